@@ -1,0 +1,30 @@
+# Two entry points for a fresh Debian machine: `make play` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+
+.PHONY: deps play build test bench clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHW_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target hearthwick2
+
+play: build
+	cd $(RELEASE_DIR) && ./hearthwick2
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	bash tools/run-tests.sh $(TEST_DIR) $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DHW_TESTS=OFF -DHW_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build

@@ -1,0 +1,3 @@
+int hwMain();
+
+int main() { return hwMain(); }

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include "engine/qevTypes.h"
+
+class qevImage;
+class qevImageGrid;
+class qevFont;
+class qevScreenImpl;
+
+// The single screen: window, back buffer, frame tick and all drawing.
+// Screen and window handling live in qevScreen.cpp, the drawing primitives in
+// qevScreenDraw.cpp, the text operations in qevScreenText.cpp.
+class qevScreen {
+public:
+    static qevScreen* Create(int width, int height, const char* title, bool windowed, int bitsPerPixel);
+    static qevScreen* Get();
+    static void Destroy();
+
+    void SetFrameRate(int framesPerSecond);
+    int GetFrameRate() const;
+    void FrameTick();
+    void PumpEvents();
+    void RequestQuit();
+    bool IsQuitRequested() const;
+
+    int GetWidth() const;
+    int GetHeight() const;
+    bool IsWindowed() const;
+    bool IsFullscreen() const;
+    void EnterFullscreen();
+    void LeaveFullscreen();
+
+    void SetCursorImage(qevImage* image, int hotX, int hotY);
+    void ShowCustomCursor(bool show);
+    static qevPoint& GetMousePosition(qevPoint& out);
+
+    void SetFont(qevFont* font);
+    qevFont* GetFont() const;
+    void SetClipRect(int left, int top, int right, int bottom);
+    void ResetClipRect();
+    qevRect GetClipRect() const;
+    bool UseFastFades() const { return true; }
+
+    // Drawing primitives.
+    void FillRect(qevRect& rect, qevColor color);
+    void FillRectRGBA(qevRect& rect, float red, float green, float blue, float alpha);
+    void DrawLine(int x1, int y1, int x2, int y2, qevColor color);
+    void DrawLineRGBA(int x1, int y1, int x2, int y2, float red, float green, float blue, float alpha);
+    void DrawFadingLine(int x1, int y1, int x2, int y2, qevColor color, float startAlpha, float endAlpha);
+    void DrawRect(const qevRect& rect, qevColor color);
+    void CopyPixels(int x, int y, int width, int height, int format, const void* pixels, int pitch);
+    void CopyToImage(qevImage* image, const qevRect& source, int x, int y);
+
+    // Image drawing.
+    void DrawImage(const qevImage* image, int x, int y);
+    void DrawImageAlpha(const qevImage* image, int x, int y, float alpha);
+    void DrawImageRectAlpha(const qevImage* image, int x, int y, const qevRect& source, float alpha);
+    void DrawCell(const qevImageGrid* grid, int x, int y, int row, int column);
+    void DrawFrame(const qevImageGrid* grid, int x, int y, int frame);
+    void DrawFrameAlpha(const qevImageGrid* grid, int x, int y, int frame, float alpha);
+    void DrawImageScaled(const qevImage* image, int x, int y, int percent, bool centred);
+    void DrawImageAlphaScaled(const qevImage* image, int x, int y, float alpha, int percent, bool centred);
+    void DrawCellScaled(const qevImageGrid* grid, int x, int y, int row, int column, int percent, bool centred);
+    void DrawCellAlphaScaled(const qevImageGrid* grid, int x, int y, int row, int column, float alpha, int percent,
+                             bool centred);
+    void DrawFrameScaled(const qevImageGrid* grid, int x, int y, int frame, int percent, bool centred);
+    void DrawFrameAlphaScaled(const qevImageGrid* grid, int x, int y, int frame, float alpha, int percent,
+                              bool centred);
+    void DrawFrameAlphaScaledF(const qevImageGrid* grid, int x, int y, int frame, float alpha, float scale,
+                               bool centred);
+    void DrawImageTinted(const qevImage* image, int x, int y, qevColor tint, float alpha, float scale);
+    void DrawFrameTinted(const qevImageGrid* grid, int x, int y, int frame, qevColor tint, float alpha, float scale);
+
+    // Text.
+    int DrawTextSpan(const char* text, int length, int x, int y, bool measureOnly, qevColor color, qevFont* font);
+    void DrawText(const char* text, int x, int y, qevColor color = qevColor(), qevFont* font = nullptr);
+    void DrawTextRight(const char* text, int rightX, int y, qevColor color = qevColor(), qevFont* font = nullptr);
+    void DrawTextCentred(const char* text, int centreX, int y, qevColor color = qevColor(), qevFont* font = nullptr);
+    int DrawJustifiedText(const char* text, int x, int y, int width, qevColor color, qevFont* font, bool measureOnly);
+
+    qevScreenImpl* Impl() const { return m_impl; }
+
+private:
+    qevScreen() = default;
+    ~qevScreen() = default;
+    qevScreenImpl* m_impl = nullptr;
+};
+
+// Free function form of qevScreen::GetMousePosition.
+qevPoint& qevGetMousePosition(qevPoint& out);

@@ -1,0 +1,39 @@
+#pragma once
+// Internal state of the screen, shared by the screen, drawing and text sources.
+#include <SDL.h>
+#include <cstdint>
+#include "engine/qevTypes.h"
+
+class qevImage;
+class qevFont;
+
+class qevScreenImpl {
+public:
+    int32_t width = 0, height = 0;
+    int32_t bitsPerPixel = 32;
+
+    bool quit = false;
+    bool windowed = true;
+    bool cursorVisible = true;
+    bool systemCursorShown = true;
+
+    qevImage* cursorImage = nullptr;  // not owned
+    int32_t cursorHotX = 0, cursorHotY = 0;
+
+    SDL_Surface* backBuffer = nullptr;  // ARGB8888
+    SDL_Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Texture* texture = nullptr;
+
+    int32_t savedX = 0, savedY = 0, savedW = 0, savedH = 0;
+
+    int32_t warpX = -1, warpY = 0;  // warpX == -1: no warp pending
+    int32_t warpCountdown = 0;
+
+    qevFont* font = nullptr;  // not owned
+    qevRect clip{};
+
+    int32_t frameRate = 30;
+    int32_t msPerFrame = 33;
+    uint32_t nextDeadline = 0;
+};
