@@ -4,6 +4,7 @@
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
 namespace {
@@ -11,6 +12,9 @@ const char kInstanceName[] = "Hearthwick2-089FA840-B10D-11D3-BC36-006067709674";
 }
 
 int hwMain() {
+    // Before anything else, so Ctrl+C always ends in the normal shutdown.
+    platform::InstallQuitSignals();
+
     // Another instance runs: it has been asked to come to the front.
     if (!platform::AcquireSingleInstance(kInstanceName)) return 0;
 

@@ -9,6 +9,7 @@
 #include "engine/qevScreenImpl.h"
 #include "engine/qevUtil.h"
 #include "platform/Input.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
 namespace {
@@ -229,6 +230,7 @@ void qevScreen::FrameTick() {
 
 void qevScreen::PumpEvents() {
     qevScreenImpl* impl = m_impl;
+    if (platform::QuitSignalled()) impl->quit = true;
     if (platform::PollRaiseRequests() && impl->window) {
         SDL_RestoreWindow(impl->window);
         SDL_RaiseWindow(impl->window);

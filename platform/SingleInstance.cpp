@@ -27,7 +27,8 @@ socklen_t MakeAddress(const std::string& name, sockaddr_un* addr) {
 }
 
 void SendRaise(const sockaddr_un& addr, socklen_t len) {
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a running instance that is busy must not hold this one up.
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0) {
         ssize_t n;

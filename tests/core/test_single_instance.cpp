@@ -111,3 +111,21 @@ TEST(SingleInstance, GameStartedTwiceSecondExitsAndFirstEndsCleanlyOnSigterm) {
     EXPECT_EQ(WaitExit(first, 20), 0);
     unsetenv("HW_INSTANCE_TAG");
 }
+
+TEST(SingleInstance, CtrlCRightAtTheStartStillEndsWithZero) {
+    std::string tag = UniqueTag("sigint");
+    setenv("HW_INSTANCE_TAG", tag.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string name = std::string(platform::SingleInstanceName("Hearthwick2-089FA840-B10D-11D3-BC36-006067709674"));
+    pid_t game = Launch(HW_GAME_EXE);
+    ASSERT_GT(game, 0);
+    bool up = false;
+    for (int i = 0; i < 500 && !up; ++i) {
+        up = NameIsListening(name);
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(game, SIGINT);  // most likely before the window exists
+    EXPECT_EQ(WaitExit(game, 20), 0);
+    unsetenv("HW_INSTANCE_TAG");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "platform/Input.h"
+#include "platform/QuitSignals.h"
 
 namespace {
 struct Posted {
@@ -188,4 +190,13 @@ TEST(EventPumpWindow, WarpsAndPositionsAreInBackBufferCoordinates) {
     EXPECT_EQ(p.x, 512);
     EXPECT_EQ(p.y, 384);
     qevScreen::Destroy();
+}
+
+TEST_F(EventPumpTest, TerminationSignalQuitsLikeClosingTheWindow) {
+    platform::InstallQuitSignals();
+    raise(SIGTERM);  // handled: the process goes on
+    EXPECT_FALSE(screen->IsQuitRequested());
+    screen->PumpEvents();
+    EXPECT_TRUE(screen->IsQuitRequested());
+    platform::ClearQuitSignal();
 }
