@@ -10,6 +10,13 @@
 namespace platform {
 namespace {
 
+// Files are read by content, not by name: a mislabelled file still plays, and
+// tracker songs come under many extensions.
+Mix_Music* LoadMusic(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    return file ? Mix_LoadMUS_RW(file, 1) : nullptr;
+}
+
 // A channel handle is (generation << 8) | index; the index 255 stands for the music.
 constexpr int kIndexBits = 8;
 constexpr int kIndexMask = (1 << kIndexBits) - 1;
@@ -257,7 +264,7 @@ int SoundChannelLevel(int channel) {
 int SoundOpenStream(const char* path) {
     Layer& l = L();
     if (!l.open || !path) return 0;
-    Mix_Music* music = Mix_LoadMUS(path);
+    Mix_Music* music = LoadMusic(path);
     if (!music) return 0;
     int id = l.nextMusic++;
     Music& m = l.musics[id];
@@ -286,10 +293,7 @@ void SoundCloseStream(int stream) { FreeMusic(stream, false); }
 int SoundLoadSong(const char* path) {
     Layer& l = L();
     if (!l.open || !path) return 0;
-    // Read by content, not by name: tracker files come in many extensions.
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) return 0;
-    Mix_Music* music = Mix_LoadMUS_RW(file, 1);
+    Mix_Music* music = LoadMusic(path);
     if (!music) return 0;
     int id = l.nextMusic++;
     Music& m = l.musics[id];
