@@ -16,13 +16,16 @@
 
 namespace {
 
+// The state in place before the test's own, read before any base constructor runs.
+struct PreviousState {
+    qevGameState* previous = qevGameState::Get();
+};
+
 // A game state whose sounds folder is the test's scratch folder.
-class SoundFolderState : public qevGameState {
+class SoundFolderState : private PreviousState, public qevGameState {
 public:
-    explicit SoundFolderState(std::string folder) : m_folder(std::move(folder)), m_previous(qevGameState::Get()) {
-        SetInstance(this);
-    }
-    ~SoundFolderState() override { SetInstance(m_previous); }
+    explicit SoundFolderState(std::string folder) : m_folder(std::move(folder)) { SetInstance(this); }
+    ~SoundFolderState() override { SetInstance(previous); }
 
     const char* GetSoundPath(const char* fileName) override {
         m_path = m_folder + "/" + fileName;
@@ -41,7 +44,6 @@ public:
 private:
     std::string m_folder;
     std::string m_path;
-    qevGameState* m_previous;
 };
 
 // Records the messages that reach it.
