@@ -1,8 +1,84 @@
 #include "core/theGameState.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/ActivitySlots.h"
+#include "core/CBankAccount.h"
+#include "core/CCareerRooms.h"
+#include "core/CFamilyStats.h"
+#include "core/CGameClock.h"
+#include "core/CGoalTracker.h"
+#include "core/CInventory.h"
+#include "core/CNoticeLine.h"
+#include "core/CPantry.h"
+#include "core/hwBytes.h"
+#include "core/hwPending.h"
+#include "engine/qevLog.h"
+#include "engine/qevUtil.h"
+#include "world/CCollisionMap.h"
+
 namespace {
+
 theGameState* g_instance = nullptr;
-}
+
+const char kIniFile[] = "qev.ini";
+const char kNewPlayerName[] = "NEW PLAYER";
+
+// Components not in the build yet keep their block as it was read, so a save writes
+// it back unchanged; their readers accept it until they arrive.
+bool KeepBlock(theGameState&) { return true; }
+
+bool ReadGameClock(theGameState& s) { return CGameClock::LoadFrom(s.GameClockData); }
+bool ReadGoals(theGameState& s) { return CGoalTracker::LoadFrom(s.GoalsData); }
+bool ReadPantry(theGameState& s) { return CPantry::LoadFrom(s.PantryData); }
+bool ReadFamilyStats(theGameState& s) { return CFamilyStats::LoadFrom(s.FamilyStatsData); }
+bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryData); }
+bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
+bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
+
+const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
+    ReadGameClock,    // eReader_GameClock
+    ReadGoals,        // eReader_Goals
+    KeepBlock,        // eReader_BallToy: CBallToy::LoadState, from flag record 3
+    KeepBlock,        // eReader_Happenings: CHappenings::Load
+    KeepBlock,        // eReader_FamilyTree: CFamilyTree::Load
+    ReadPantry,       // eReader_Pantry
+    ReadFamilyStats,  // eReader_FamilyStats
+    ReadInventory,    // eReader_Inventory
+    KeepBlock,        // eReader_Collectibles: CCollectableItem::LoadFrom
+    ReadBank,         // eReader_Bank
+    ReadCareerRooms,  // eReader_CareerRooms
+    KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
+    KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
+    KeepBlock,        // eReader_Pets: CPetManager::Load
+    KeepBlock,        // eReader_Villagers: CVillagerManager::Load
+    KeepBlock,        // eReader_HouseObjects: CHouseObjects::LoadFrom
+};
+
+theGameState::FamilyReader g_readers[eReader_Count] = {
+    kDefaultReaders[0],  kDefaultReaders[1],  kDefaultReaders[2],  kDefaultReaders[3],
+    kDefaultReaders[4],  kDefaultReaders[5],  kDefaultReaders[6],  kDefaultReaders[7],
+    kDefaultReaders[8],  kDefaultReaders[9],  kDefaultReaders[10], kDefaultReaders[11],
+    kDefaultReaders[12], kDefaultReaders[13], kDefaultReaders[14], kDefaultReaders[15],
+};
+
+// Bought renovations and the closed parts of the house they open, in re-opening order.
+struct Renovation {
+    int Item, ClosedTerrain, OpenTerrain, Hotspot, Zone;
+};
+const Renovation kRenovations[] = {
+    {233, 11, 7, 56, 52}, {231, 12, 7, 57, 48}, {228, 15, 7, 53, 49},  {232, 9, 7, 54, 53},
+    {227, 10, 7, 52, 108}, {229, 14, 7, 59, 105}, {226, 8, 7, 55, 107}, {225, 16, 6, 61, 51},
+    {234, 17, 6, 62, 109}, {230, 13, 7, 58, 106},
+};
+
+bool IsFamilySlot(int slot) { return slot >= 1 && slot <= theGameInfo::kPlayerSlots; }
+
+uint32_t CalendarNow() { return uint32_t(qevTimeNow()); }
+
+}  // namespace
 
 theGameState* theGameState::GetInstance() {
     if (!g_instance) g_instance = new theGameState();
@@ -16,17 +92,293 @@ void theGameState::DestroyInstance() {
 
 bool theGameState::HasInstance() { return g_instance != nullptr; }
 
-theGameState::theGameState() { SetInstance(this); }
+void theGameState::SetFamilyReader(eFamilyReader step, FamilyReader reader) {
+    if (step < 0 || step >= eReader_Count) return;
+    g_readers[step] = reader ? reader : kDefaultReaders[step];
+}
 
-theGameState::~theGameState() { SetInstance(nullptr); }
+theGameState::theGameState() {
+    SetInstance(this);
+    g_instance = this;
+    std::fill(std::begin(ActivitySlots), std::end(ActivitySlots), -1);
+    ScreenWidth = 1024;
+    ScreenHeight = 768;
+    WideScreen = 0;
+    CurrentScene = eScene_Splash;
+    // Camera view position (500, 500) waits for the camera.
+    SelectedVillager = -1;
+    NextAutosave = CalendarNow() + kAutosaveSeconds;
+    SetOptionDefaults();
+    if (!Load(0)) ResetGameInfo();
+}
 
-bool theGameState::IsWindowed() { return true; }
-bool theGameState::Load(int) { return false; }
-bool theGameState::Save(int) { return false; }
-bool theGameState::ScanPlayers() { return false; }
-bool theGameState::SelectPlayer() { return false; }
-bool theGameState::SaveAll() { return false; }
-void theGameState::AutosaveTick() {}
-uint32_t theGameState::GetCurrentSlot() const { return 0; }
-float theGameState::GetMusicVolume() const { return 0.5f; }
-float theGameState::GetSoundVolume() const { return 0.5f; }
+theGameState::~theGameState() {
+    SetInstance(nullptr);
+    if (g_instance == this) g_instance = nullptr;
+}
+
+bool theGameState::IsWindowed() { return FullScreen == 0; }
+
+uint32_t theGameState::GetCurrentSlot() const { return CurrentSlot; }
+float theGameState::GetMusicVolume() const { return MusicVolume; }
+float theGameState::GetSoundVolume() const { return SoundVolume; }
+
+void theGameState::SetOptionDefaults() {
+    std::fill(std::begin(MusicTracks), std::end(MusicTracks), uint8_t(1));
+    SoundVolume = 0.5f;
+    MusicVolume = 0.5f;
+    StoryVolume = 1.0f;
+    TimeSpeed = 10;
+}
+
+void theGameState::ResetGameInfo() {
+    CurrentSlot = 0;
+    PreviousSlot = 0;
+    FullScreen = (qevReadIniInt("FullScreen", 0, kIniFile) != 0 ||
+                  qevReadIniInt("ForceFullScreen", 0, kIniFile) != 0)
+                     ? 1
+                     : 0;
+    AlwaysOne = 1;
+    Reserved12 = 0;
+    for (auto& name : PlayerNames) std::memset(name, 0, sizeof name);
+    std::fill(std::begin(SlotUsed), std::end(SlotUsed), uint8_t(0));
+    NewGameFlag = 0;
+    InfoVersion = theGameInfo::kVersion;
+    CreationTime = CalendarNow();
+    CreationTimeCopy = CreationTime;
+}
+
+bool theGameState::Save(int slot) {
+    if (slot == 0) {
+        uint8_t record[hwBlocks::kGameInfoSize];
+        WriteInfo(record);
+        return SaveFile(record, sizeof record, 0);
+    }
+    if (!IsFamilySlot(slot)) return false;
+
+    CGoalTracker::SaveTo(GoalsData);
+    // Collectibles, happenings and the family tree keep their blocks until they arrive.
+    CPantry::SaveTo(PantryData);
+    // House objects: block kept.
+    CFamilyStats::SaveTo(FamilyStatsData);
+    CGameClock::SaveTo(GameClockData);
+    CInventory::SaveTo(InventoryData);
+    CBankAccount::SaveTo(BankData);
+    CCareerRooms::SaveTo(CareerRoomsData);
+    // Item belt, tips, pets and villagers: blocks kept.
+    Version = theGameData::kVersion;
+
+    std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
+    WriteData(payload.get());
+    return SaveFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot);
+}
+
+bool theGameState::Load(int slot) {
+    if (slot == 0) {
+        uint8_t record[hwBlocks::kGameInfoSize];
+        if (!LoadFile(record, sizeof record, 0)) return false;
+        ReadInfo(record);
+        if (qevReadIniInt("ForceFullScreen", 0, kIniFile) != 0)
+            FullScreen = 1;
+        else if (qevReadIniInt("ForceWindowed", 0, kIniFile) != 0)
+            FullScreen = 0;
+        return true;
+    }
+    if (!IsFamilySlot(slot)) return false;
+    return LoadFamily(slot);
+}
+
+// A family file that cannot be read falls back to its backup, so a damaged save does not
+// turn the player into a new one while the previous save still exists.
+bool theGameState::ReadFamilyFile(uint8_t* payload, int slot) {
+    const uint32_t size = uint32_t(hwBlocks::kGameDataSize);
+    if (LoadFile(payload, size, slot)) return true;
+    if (!LoadFile(payload, size, slot + 20)) return false;
+    qevLog::Get()->Printf("Save slot %d could not be read; loaded its backup", slot);
+    return true;
+}
+
+bool theGameState::LoadFamily(int slot) {
+    std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
+    if (!ReadFamilyFile(payload.get(), slot)) return false;
+    ReadData(payload.get());
+
+    static const eFamilyReader kOrder[] = {
+        eReader_GameClock, eReader_Goals,        eReader_BallToy,     eReader_Happenings,
+        eReader_FamilyTree, eReader_Pantry,      eReader_FamilyStats, eReader_Inventory,
+        eReader_Collectibles, eReader_Bank,      eReader_CareerRooms, eReader_ItemBelt,
+        eReader_Tips,       eReader_Pets,        eReader_Villagers,
+    };
+    for (eFamilyReader step : kOrder)
+        if (!g_readers[step](*this)) return false;
+
+    ReopenRenovations();
+    if (!g_readers[eReader_HouseObjects](*this)) return false;
+    CPantry::DailyTick();
+    hwPending::CatchUpAll();
+    if (Version < theGameData::kVersion) hwPending::ClearHappenings();
+    if (hwPending::FamilyGenerationNumber() == 0) WelcomeNewFamily();
+    return true;
+}
+
+void theGameState::ReopenRenovations() {
+    for (const Renovation& r : kRenovations)
+        if (CInventory::Has(r.Item))
+            CCollisionMap::ConvertTerrain(r.ClosedTerrain, r.OpenTerrain, r.Hotspot, r.Zone);
+}
+
+// A family loaded before its tree has a generation was just founded.
+void theGameState::WelcomeNewFamily() {
+    int adult = hwPending::RandomPresentAdult();
+    if (adult != -1) {
+        hwPending::AddGenerationFor(adult);
+        constexpr int kTipWhereToWork = 2135;
+        switch (hwPending::CareerCategory(adult)) {
+            case 1: hwPending::SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, 1, 1012, 986); break;
+            case 2: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, 1, 1175, 781); break;
+            case 3: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, 1, 650, 1379); break;
+            default: break;
+        }
+    }
+    int extra = qevRandom(140);
+    CBankAccount::SetBalance(50.0 + extra);
+    uint32_t now = CGameClock::Now();
+    NextProposalCheck = now + 180;
+    if (NextMaidVisit != 0 && NextMaidVisit < now) {
+        int delay = qevRandom(600);
+        NextMaidVisit = now + 180 + uint32_t(delay);
+    }
+    if (NextGardenerVisit != 0 && NextGardenerVisit < now) {
+        int delay = qevRandom(600);
+        NextGardenerVisit = now + 300 + uint32_t(delay);
+    }
+}
+
+// Stand-in for the resets of the components that are not in yet: their blocks start empty.
+void theGameState::ResetPendingBlocks() {
+    CollectiblesData.fill(0);
+    HappeningsData.fill(0);
+    FamilyTreeData.fill(0);
+    HouseObjectsData.fill(0);
+    ItemBeltData.fill(0);
+    TipsData.fill(0);
+    PetsData.fill(0);
+    VillagersData.fill(0);
+}
+
+void theGameState::NewGame() {
+    SelectVillagerOnActivate = 1;
+    std::memset(FamilyName, 0, sizeof FamilyName);
+    Reserved154316 = 0;
+
+    CGameClock::Reset();
+    CGoalTracker::Reset();
+    // Birds, bubbles, the grid reload, collectibles, happenings, overlays, the family
+    // tree and floating animations reset here once they exist.
+    ResetPendingBlocks();
+
+    hwBytes::PutU32(PantryData.data(), 4, 0);
+    CPantry::Reset(false);
+    CFamilyStats::Reset();
+    CInventory::Reset();
+    CBankAccount::Reset();
+    CCareerRooms::Reset();
+    // House objects, smoke, item belt, tips, villagers, pets, weather and house states
+    // reset here once they exist.
+
+    Version = theGameData::kVersion;
+    // Camera view position (1650, 1500) waits for the camera.
+
+    EmptyKitchenGarbage();
+    FastForward = 0;
+    HouseViewIds[0] = -1;
+    for (CNotification& n : Notifications) n.Kind = 0;
+    for (uint32_t& m : Mailbox) m = 0;
+
+    ReleaseAllActivitySlots();
+
+    for (int i = 0; i <= 20; ++i) {
+        GameFlags[i].Value = 0;
+        GameFlags[i].Flag = 0;
+    }
+    std::fill(std::begin(GroceryRecords), std::end(GroceryRecords), -1);
+    std::fill(std::begin(ExpectedBabySlots), std::end(ExpectedBabySlots), -1);
+
+    const uint32_t persistentNow = uint32_t(qevElapsedSeconds());
+    NextHouseholdEvent = CGameClock::Now() + 900;
+    NextProposalCheck = 0;
+    ProposalsReceived = 0;
+    ConceptionGate = 0;
+    FirstFamilyEmailSent = 0;
+    NextFamilyEmailTime = persistentNow + 420;
+    NextAwayLetter = 0;
+    ChoreStreakReached = 0;
+    ReverseDayNight = 0;
+    MedicineDiscount = 0;
+    // The family starts with one stored couch (decor item 450) once house objects exist.
+    NextMaidVisit = 0;
+    NextGardenerVisit = 0;
+}
+
+bool theGameState::ScanPlayers() {
+    NewGame();
+    if (!Load(0)) {
+        ResetGameInfo();
+        for (auto& name : PlayerNames) qevStrCopyN(name, kNewPlayerName, kNameSize - 1);
+        Save(0);
+    }
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        char* name = PlayerNames[slot - 1];
+        if (Load(slot)) {
+            qevStrCopyN(name, FamilyName, kNameSize - 1);
+            SlotUsed[slot - 1] = 1;
+        } else {
+            qevStrCopyN(name, kNewPlayerName, kNameSize - 1);
+            SlotUsed[slot - 1] = 0;
+        }
+    }
+    return SelectPlayer();
+}
+
+bool theGameState::SelectPlayer() {
+    NewGame();
+    NewGameFlag = 0;
+    if (CurrentSlot != 0 && Load(int(CurrentSlot))) return NewGameFlag != 0;
+    // Camera view position (400, 500) waits for the camera.
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        if (SlotUsed[slot - 1]) {
+            Load(slot);
+            CurrentSlot = uint32_t(slot);
+            return NewGameFlag != 0;
+        }
+    }
+    NewGame();
+    SetOptionDefaults();
+    CurrentSlot = 0;
+    NewGameFlag = 1;
+    return true;
+}
+
+bool theGameState::SaveAll() {
+    bool ok = Save(0);
+    if (CurrentSlot == 0) return ok;
+    bool familyOk = Save(int(CurrentSlot));
+    NextAutosave = CalendarNow() + kAutosaveSeconds;
+    return ok && familyOk;
+}
+
+void theGameState::AutosaveTick() {
+    uint32_t now = CalendarNow();
+    if (!(now > NextAutosave)) return;
+    NextAutosave = now + kAutosaveSeconds;
+    if (SaveAll()) {
+        CNoticeLine::ShowString(kGameSavedString, -1);
+    } else {
+        qevLog::Get()->Printf("Autosave failed (slot %u)", unsigned(CurrentSlot));
+    }
+}
+
+void theGameState::DeleteSlotFile(int slot) {
+    DeleteSaveFile(slot);
+    if (IsFamilySlot(slot)) DeleteSaveFile(slot + 20);
+}

@@ -1,8 +1,12 @@
 #pragma once
-// The game's single state object. This is the start-up interface the game object
-// relies on; the saved records and the components' blocks are added beside it.
+// The game's single state object: settings and player profiles (slot 0), the current
+// family's record (slots 1 to 5), and the run-time fields many parts share.
 #include <cstdint>
+#include "core/theGameData.h"
+#include "core/theGameInfo.h"
 #include "engine/qevGameState.h"
+
+class qevScene;
 
 enum eScene : int {
     eScene_Main = 0,
@@ -21,8 +25,61 @@ enum eScene : int {
     eScene_Store = 15,
 };
 
-class theGameState : public qevGameState {
+enum eLifeEvent : uint32_t {
+    eLifeEvent_None = 0,
+    eLifeEvent_Wedding = 1,
+    eLifeEvent_Birth = 2,
+    eLifeEvent_Promotion = 3,
+    eLifeEvent_Death = 4,
+    eLifeEvent_College = 5,
+    eLifeEvent_HomeRenovation = 6,
+};
+
+enum eMailItem : uint32_t {
+    eMail_None = 0,
+    eMail_IslandEvent = 1,
+    eMail_Proposal = 2,
+    eMail_AwayLetter = 3,
+};
+
+// One queued life-event notification (not saved).
+struct CNotification {
+    uint32_t Kind = 0;
+    int32_t Villager = -1;
+    char Name[26] = {};
+    char Name2[26] = {};
+};
+
+// Steps of the family load that restore a component; each may refuse its block.
+enum eFamilyReader : int {
+    eReader_GameClock,
+    eReader_Goals,
+    eReader_BallToy,
+    eReader_Happenings,
+    eReader_FamilyTree,
+    eReader_Pantry,
+    eReader_FamilyStats,
+    eReader_Inventory,
+    eReader_Collectibles,
+    eReader_Bank,
+    eReader_CareerRooms,
+    eReader_ItemBelt,
+    eReader_Tips,
+    eReader_Pets,
+    eReader_Villagers,
+    eReader_HouseObjects,
+    eReader_Count,
+};
+
+class theGameState : public qevGameState, public theGameData, public theGameInfo {
 public:
+    static constexpr int kActivitySlots = 51;
+    static constexpr int kNotifications = 20;
+    static constexpr int kMailboxSize = 10;
+    static constexpr int kAutosaveSeconds = 120;
+    static constexpr int kNewPlayerString = 2612;
+    static constexpr int kGameSavedString = 30;
+
     static theGameState* GetInstance();
     static void DestroyInstance();
     static bool HasInstance();
@@ -41,6 +98,11 @@ public:
     bool SelectPlayer();
     bool SaveAll();
     void AutosaveTick();
+    void NewGame();
+    void ResetGameInfo();
+    void SetOptionDefaults();
+    void DeleteSlotFile(int slot);
+    int GetWideScreenOffset() const { return (ScreenWidth - 1024) / 2; }
 
     // previous := current, current := id.
     void SwitchScene(int id) {
@@ -52,12 +114,61 @@ public:
     float GetMusicVolume() const;
     float GetSoundVolume() const;
 
+    // Notifications.
+    void AddNotification(uint32_t kind, int villager, int secondVillager);
+    uint32_t ShowNextNotification(qevScene* scene, bool peek);
+    void ClearNotifications();
+
+    // Mailbox.
+    void AddMail(uint32_t id);
+    uint32_t PopMail();
+    bool HasMail(uint32_t id) const;
+    bool HasAnyMail() const;
+    void ClearMail();
+    void ClearEventQueues();
+
+    // Letters from children living away.
+    void ScheduleAwayLetter();
+    void CheckAwayLetter();
+
+    // Game flag records.
+    void AddKitchenGarbage(int bags);
+    void EmptyKitchenGarbage();
+    void SetChoreFlagA();
+    void SetChoreFlagB();
+    void UpdateChoreStreak();
+
+    // Replaces one step of the family load (tests use it to make a reader refuse).
+    using FamilyReader = bool (*)(theGameState& state);
+    static void SetFamilyReader(eFamilyReader step, FamilyReader reader);
+
+    // Run-time fields (not saved).
+    int32_t HouseViewIds[2] = {-1, -1};
+    int32_t GroceryRecords[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    uint8_t FastForward = 0;
+    uint8_t CatchingUp = 0;
+    int32_t ActivitySlots[kActivitySlots];
     int32_t CurrentScene = eScene_Splash;
     int32_t PreviousScene = eScene_Splash;
+    int32_t SelectedVillager = -1;
+    int32_t RememberedVillager = -1;
+    uint8_t SelectVillagerOnActivate = 0;
+    uint32_t NextCatchUpCheck = 0;
     int32_t ScreenWidth = 1024;
     int32_t ScreenHeight = 768;
+    uint8_t WideScreen = 0;
+    uint32_t NextAutosave = 0;
+    CNotification Notifications[kNotifications + 1];
+    uint32_t Mailbox[kMailboxSize] = {};
 
 private:
     theGameState();
     ~theGameState() override;
+
+    bool LoadFamily(int slot);
+    bool ReadFamilyFile(uint8_t* payload, int slot);
+    void ReopenRenovations();
+    void WelcomeNewFamily();
+    void ResetPendingBlocks();
+    void SetChoreFlag(int mine, int other);
 };

@@ -1,0 +1,107 @@
+#include "core/CBankAccount.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/CGameClock.h"
+#include "core/CGoalTracker.h"
+#include "core/hwBytes.h"
+#include "core/hwPending.h"
+#include "core/theGameState.h"
+
+double CBankAccount::Balance = 0.0;
+float CBankAccount::Rate = 0.1f;
+uint32_t CBankAccount::LastInterest = 0;
+
+namespace {
+constexpr int kSoundCoin = 190;
+constexpr uint32_t kRateTag = 0x7F800000u;
+constexpr uint32_t kDay = 86400;
+}  // namespace
+
+void CBankAccount::Reset() {
+    Balance = 0.0;
+    Rate = 0.1f;
+    LastInterest = CGameClock::Now();
+}
+
+void CBankAccount::SetBalance(double value) { Balance = value > kMaxBalance ? kMaxBalance : value; }
+
+void CBankAccount::AddMoney(float amount, bool earned) {
+    Balance += amount;
+    if (!(theGameState::HasInstance() && theGameState::GetInstance()->FastForward))
+        hwPending::PlaySound(kSoundCoin);
+    if (earned && amount > 0.0f) {
+        int n = (amount > 0.4f && amount < 1.0f) ? 1 : int(amount);
+        for (int goal = 0; goal <= 3; ++goal) CGoalTracker::AddProgress(goal, n);
+    }
+    if (amount > 0.0f) {
+        if (Balance > kMaxBalance) Balance = kMaxBalance;
+    } else if (Balance < 0.0) {
+        Balance = 0.0;
+    }
+}
+
+float CBankAccount::GetDailyInterest() {
+    if (Balance >= kMaxBalance) return 0.0f;
+    return float(Rate * Balance + 0.005);
+}
+
+void CBankAccount::ApplyDailyInterest() {
+    uint32_t now = CGameClock::Now();
+    if (now <= LastInterest) return;
+    uint32_t days = (now - LastInterest) / kDay;
+    if (days == 0) return;
+    LastInterest += days * kDay;
+    if (days > 2) days = 2;  // a long absence pays two days at most
+    AddMoney(float(Rate * Balance * days + 0.005), true);
+}
+
+bool CBankAccount::IsRateBelowTenth() { return double(Rate) + 0.001 < double(0.1f); }
+
+bool CBankAccount::SaveTo(hwBlocks::BankBlock& block) {
+    uint8_t* p = block.data();
+    hwBytes::PutU32(p, 0, uint32_t(Balance + 0.5));
+    hwBytes::PutU32(p, 4, uint32_t((Rate + 0.001) * 100) | kRateTag);
+    hwBytes::PutU32(p, 8, LastInterest);
+    return true;
+}
+
+bool CBankAccount::LoadFrom(const hwBlocks::BankBlock& block) {
+    const uint8_t* p = block.data();
+    uint32_t rateWord = hwBytes::GetU32(p, 4);
+    if ((rateWord & kRateTag) == kRateTag) {
+        Balance = double(hwBytes::GetU32(p, 0));
+        Rate = float(rateWord & 0xFFFFu) / 100.0f;
+    } else {
+        // Older layout: balance and rate as two floats.
+        float balance = hwBytes::GetF32(p, 0);
+        float rate = hwBytes::GetF32(p, 4);
+        Balance = balance > 0.0f ? double(balance) : 0.0;
+        if (Balance > kMaxBalance) Balance = kMaxBalance;
+        Rate = (rate > 0.0f && rate <= 0.1f) ? rate : 0.1f;
+    }
+    LastInterest = hwBytes::GetU32(p, 8);
+    return true;
+}
+
+void FormatMoneyText(double value, char* output, size_t capacity, bool twoDecimals) {
+    if (!output || capacity == 0) return;
+    char text[128];
+    if (twoDecimals) {
+        std::snprintf(text, sizeof text, "%.2f", value + 0.005);
+        const char* sep = hwPending::GetString(36);
+        if (sep[0] != '\0' && sep[0] != '.') {
+            for (int i = 0; i < 100 && text[i]; ++i) {
+                if (text[i] == '.') {
+                    text[i] = sep[0];
+                    break;
+                }
+            }
+        }
+    } else {
+        double whole = value < 0.0 ? 0.0 : (value > 4294967295.0 ? 4294967295.0 : value);
+        std::snprintf(text, sizeof text, "%u", unsigned(whole));
+    }
+    std::snprintf(output, capacity, "%s", text);
+}

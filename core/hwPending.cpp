@@ -1,0 +1,72 @@
+#include "core/hwPending.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace hwPending {
+
+namespace {
+std::vector<std::string> g_log;
+int g_generation = 0;
+
+void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
+    char line[96];
+    std::snprintf(line, sizeof line, format, a, b, c, d);
+    g_log.emplace_back(line);
+}
+}  // namespace
+
+std::vector<std::string>& Log() { return g_log; }
+void ClearLog() { g_log.clear(); }
+int CountLog(const std::string& prefix) {
+    int n = 0;
+    for (const std::string& s : g_log)
+        if (s.compare(0, prefix.size(), prefix) == 0) ++n;
+    return n;
+}
+
+void PlaySound(int soundId) { Note("sound %d", soundId); }
+
+const char* GetString(int) { return ""; }
+
+void FormatString(char* out, size_t capacity, int stringId, const char*, bool, const char*) {
+    if (capacity == 0) return;
+    std::snprintf(out, capacity, "%s", GetString(stringId));
+}
+
+int FamilyGenerationNumber() { return g_generation; }
+void SetFamilyGenerationNumber(int generation) { g_generation = generation; }
+bool HasFreeChildPlace() { return false; }
+void AddGenerationFor(int villagerSlot) { Note("generation %d", villagerSlot); }
+
+const char* VillagerFirstName(int) { return nullptr; }
+int RandomPresentAdult() { return -1; }
+int CareerCategory(int) { return 0; }
+int RandomMovedOutAdult() { return -1; }
+bool SelectedVillagerDoesNotNeed(int, int) { return false; }
+void GiveFoodGroupToAll(int group) { Note("foodgroup %d", group); }
+void AgeFamily() { Note("agefamily"); }
+void RunLifeSteps() { Note("lifesteps"); }
+int CountPopulation() { return 0; }
+void CatchUpAll() { Note("catchup"); }
+
+bool OwnsPlacedDecor(int) { return false; }
+int DecorPrice(int) { return 0; }
+int DecorLevel(int) { return 0; }
+int DecorShortDesc(int) { return 0; }
+int DecorLongDesc(int) { return 0; }
+
+void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
+    Note("tip %d %d %d", tipId, flags, arrowKind);
+}
+
+void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
+    Note("announce %d", kind);
+}
+void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
+void ClearHappenings() { Note("clearhappenings"); }
+void SpawnFloatingAnim(int kind, int x, int y, int layer) {
+    Note("anim %d %d %d %d", kind, x, y, layer);
+}
+
+}  // namespace hwPending

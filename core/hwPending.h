@@ -1,0 +1,62 @@
+#pragma once
+// Services of parts of the game that are not in the build yet (sounds, string table,
+// villagers, family tree, house objects, floating animations, happenings). Each one
+// gives the answer of an empty house and notes the call, so the callers here keep their
+// final shape and tests can see what was asked. Each goes when its owner arrives.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class qevScene;
+
+namespace hwPending {
+
+// Calls noted in order ("sound 93", "terrain 11 7 56 52", ...).
+std::vector<std::string>& Log();
+void ClearLog();
+int CountLog(const std::string& prefix);
+
+// Sound effects.
+void PlaySound(int soundId);
+
+// String table: no texts yet, so every id reads as an empty text.
+const char* GetString(int stringId);
+void FormatString(char* out, size_t capacity, int stringId, const char* name, bool female,
+                  const char* name2);
+
+// Family tree: the current generation number (0 = no generation yet).
+int FamilyGenerationNumber();
+void SetFamilyGenerationNumber(int generation);
+bool HasFreeChildPlace();
+void AddGenerationFor(int villagerSlot);
+
+// Villagers: none exist yet.
+const char* VillagerFirstName(int slot);  // none: keep what is known
+int RandomPresentAdult();                 // -1 none
+int CareerCategory(int slot);
+int RandomMovedOutAdult();                // -1 none
+bool SelectedVillagerDoesNotNeed(int serviceId, int villagerSlot);
+void GiveFoodGroupToAll(int group);
+void AgeFamily();
+void RunLifeSteps();
+int CountPopulation();
+void CatchUpAll();
+
+// Decor catalogue and house objects.
+bool OwnsPlacedDecor(int decorId);
+int DecorPrice(int decorId);
+int DecorLevel(int decorId);
+int DecorShortDesc(int decorId);
+int DecorLongDesc(int decorId);
+
+// Tutorial tips.
+void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
+                int cameraX, int cameraY);
+
+// Announcements, happenings, effects.
+void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
+void AddHappening(int kind, int villager, const char* name);
+void ClearHappenings();
+void SpawnFloatingAnim(int kind, int x, int y, int layer);
+
+}  // namespace hwPending

@@ -1,0 +1,89 @@
+#pragma once
+// Shared set-up for the game-state tests: a settable calendar clock, an empty save
+// folder, a fresh game state and an empty call log.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/hwPending.h"
+#include "core/theGameState.h"
+#include "engine/qevLog.h"
+#include "engine/qevUtil.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+class FakeClock : public platform::Clock {
+public:
+    int64_t now = 1700000000;
+    int64_t CalendarNow() override { return now; }
+    uint32_t Ticks() override { return 0; }
+    void Sleep(uint32_t) override {}
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kBase = 1700000000 - 100000;
+
+    void SetUp() override {
+        platform::SetClock(&clock);
+        qevSetBaseTime(kBase);
+        platform::RandClearScript();
+        hwPending::ClearLog();
+        hwPending::SetFamilyGenerationNumber(0);
+        theGameState::DestroyInstance();
+        ClearSaveFolder();
+        gs = theGameState::GetInstance();
+    }
+    void TearDown() override {
+        theGameState::DestroyInstance();
+        qevLog::Destroy();
+        platform::RandClearScript();
+        ClearSaveFolder();
+        platform::SetClock(nullptr);
+    }
+
+    // Persistent seconds since the base time.
+    void SetPersistent(int64_t seconds) { clock.now = kBase + seconds; }
+    void Advance(int64_t seconds) { clock.now += seconds; }
+
+    std::string SlotPath(int slot) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Hearthwick 2%d.qev", slot);
+        return gs->MakePath(name, false);
+    }
+    bool SlotExists(int slot) { return std::filesystem::exists(SlotPath(slot)); }
+    std::vector<uint8_t> ReadSlot(int slot) {
+        std::ifstream in(SlotPath(slot), std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    void WriteSlot(int slot, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(SlotPath(slot), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    void ClearSaveFolder() {
+        theGameState* probe = theGameState::GetInstance();
+        std::filesystem::path folder = std::filesystem::path(probe->MakePath("x", false)).parent_path();
+        theGameState::DestroyInstance();
+        std::error_code ec;
+        for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+
+    static uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
+        return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    }
+    static float F32(const std::vector<uint8_t>& b, size_t at) {
+        uint32_t v = U32(b, at);
+        float f;
+        std::memcpy(&f, &v, 4);
+        return f;
+    }
+
+    FakeClock clock;
+    theGameState* gs = nullptr;
+};

@@ -1,0 +1,399 @@
+// Save slots: the settings record, family records at their offsets, backups, the load
+// order, the player scan and selection, and the autosave.
+#include "CoreFixture.h"
+
+#include "core/CBankAccount.h"
+#include "core/CGameClock.h"
+#include "core/CGoalTracker.h"
+#include "core/CInventory.h"
+#include "core/CNoticeLine.h"
+#include "core/CPantry.h"
+#include "core/hwBlocks.h"
+
+namespace {
+constexpr size_t kHeader = 24;
+}
+
+class SaveSlotsTest : public CoreTest {
+protected:
+    // A family in slot `slot` with the given name and balance, saved.
+    void SaveFamily(int slot, const char* name, double balance) {
+        gs->NewGame();
+        qevStrCopyN(gs->FamilyName, name, 20);
+        CBankAccount::SetBalance(balance);
+        ASSERT_TRUE(gs->Save(slot));
+    }
+};
+
+TEST_F(SaveSlotsTest, FirstStartWritesSettingsSlotOnly) {
+    EXPECT_TRUE(gs->ScanPlayers());  // no family: a new game
+    std::vector<uint8_t> f = ReadSlot(0);
+    ASSERT_EQ(f.size(), 168u);
+    EXPECT_EQ(std::string(f.begin(), f.begin() + 4), "qevg");
+    EXPECT_EQ(U32(f, 16), 144u);
+    const size_t p = kHeader;
+    EXPECT_EQ(U32(f, p + 0), 0u);  // no current slot
+    EXPECT_EQ(f[p + 8], 1);
+    EXPECT_EQ(U32(f, p + 128), 1001u);
+    for (size_t at : {16u, 37u, 58u, 79u, 100u}) {
+        EXPECT_STREQ(reinterpret_cast<const char*>(&f[p + at]), "NEW PLAYER") << at;
+    }
+    EXPECT_NE(U32(f, p + 136), 0u);
+    EXPECT_EQ(U32(f, p + 136), U32(f, p + 140));
+    for (int slot : {1, 2, 3, 4, 5, 21, 22, 23, 24, 25}) EXPECT_FALSE(SlotExists(slot)) << slot;
+    EXPECT_EQ(gs->GetCurrentSlot(), 0u);
+    EXPECT_EQ(gs->NewGameFlag, 1);
+}
+
+TEST_F(SaveSlotsTest, NewGameRecordHasBlocksAtTheirOffsets) {
+    platform::RandScript({7});  // pantry: 50 + 7 units; the outfit draws follow
+    gs->NewGame();
+    CBankAccount::SetBalance(1234.0);
+    ASSERT_TRUE(gs->Save(2));
+    std::vector<uint8_t> f = ReadSlot(2);
+    ASSERT_EQ(f.size(), 154416u);
+    EXPECT_EQ(U32(f, 16), 154392u);
+    const size_t p = kHeader;
+    // bank: whole coins, tagged rate word, last interest
+    EXPECT_EQ(U32(f, p + 92332), 1234u);
+    EXPECT_EQ(U32(f, p + 92336), 0x7F800000u | 10u);
+    // game clock: speed and previous speed 10
+    EXPECT_EQ(U32(f, p + 91124), 10u);
+    EXPECT_EQ(U32(f, p + 91128), 10u);
+    // pantry: food units, no delivery
+    EXPECT_EQ(U32(f, p + 58284), 57u);
+    EXPECT_EQ(U32(f, p + 58288), 0u);
+    // inventory: stock of item 1 is 10000, of item 4 unlimited
+    EXPECT_EQ(U32(f, p + 91144 + 4), 10000u);
+    EXPECT_EQ(U32(f, p + 91144 + 16), 0xFFFFFFFFu);
+    // family statistics word 1
+    EXPECT_EQ(U32(f, p + 91072 + 4), 99u);
+    // career rooms at level 1
+    EXPECT_EQ(U32(f, p + 92344), 1u);
+    // tail
+    EXPECT_EQ(U32(f, p + 154280), 0xFFFFFFFFu);
+    EXPECT_EQ(U32(f, p + 154320), 1001u);
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(f[p + 154366 + size_t(t)], 1);
+    EXPECT_EQ(f[p + 154371], 0);
+    EXPECT_EQ(F32(f, p + 154372), 0.5f);
+    EXPECT_EQ(F32(f, p + 154376), 0.5f);
+    EXPECT_EQ(F32(f, p + 154380), 1.0f);
+    EXPECT_EQ(U32(f, p + 154384), 10u);
+    EXPECT_EQ(f[p + 154390], 0);
+    EXPECT_EQ(f[p + 154391], 0);
+}
+
+TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
+    hwPending::SetFamilyGenerationNumber(1);  // the tree has a generation
+    gs->NewGame();
+    qevStrCopyN(gs->FamilyName, "Smith", 20);
+    CBankAccount::SetBalance(523.6);
+    CPantry::AddFood(1000);
+    CGoalTracker::AddProgress(24, 37);
+    CInventory::TakeFromStore(225);
+    gs->GameFlags[2].Value = 7;
+    gs->NextAwayLetter = 4242;
+    gs->SoundVolume = 0.25f;
+    const int32_t food = CPantry::FoodUnits;
+    ASSERT_TRUE(gs->Save(1));
+
+    gs->NewGame();
+    gs->SoundVolume = 0.9f;
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_STREQ(gs->FamilyName, "Smith");
+    EXPECT_EQ(CBankAccount::GetBalance(), 524.0);
+    EXPECT_EQ(CPantry::FoodUnits, food);
+    EXPECT_EQ(CGoalTracker::Entries[24].Progress, 37);
+    EXPECT_TRUE(CInventory::Has(225));
+    EXPECT_EQ(gs->GameFlags[2].Value, 7);
+    EXPECT_EQ(gs->NextAwayLetter, 4242u);
+    EXPECT_EQ(gs->SoundVolume, 0.25f);
+    EXPECT_EQ(gs->Version, 1001);
+    // the bought renovation re-opened its rooms
+    EXPECT_EQ(hwPending::CountLog("terrain 16 6 61 51"), 1);
+}
+
+TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
+    hwPending::SetFamilyGenerationNumber(1);
+    SaveFamily(1, "Keep", 10);
+    std::vector<uint8_t> f = ReadSlot(1);
+    const size_t p = kHeader;
+    const size_t marks[] = {hwBlocks::kCollectiblesOffset + 5, hwBlocks::kHappeningsOffset,
+                            hwBlocks::kFamilyTreeOffset + 100, hwBlocks::kHouseObjectsOffset + 32771,
+                            hwBlocks::kItemBeltOffset + 3, hwBlocks::kTipsOffset + 1731,
+                            hwBlocks::kPetsOffset + 9, hwBlocks::kVillagersOffset + 59399};
+    uint8_t v = 1;
+    for (size_t at : marks) f[p + at] = v++;
+    WriteSlot(1, f);
+    ASSERT_TRUE(gs->Load(1));
+    ASSERT_TRUE(gs->Save(1));
+    std::vector<uint8_t> g = ReadSlot(1);
+    v = 1;
+    for (size_t at : marks) EXPECT_EQ(g[p + at], v++) << at;
+}
+
+TEST_F(SaveSlotsTest, SavingTwiceKeepsOneBackupOfTheFirstSave) {
+    SaveFamily(3, "First", 100);
+    std::vector<uint8_t> first = ReadSlot(3);
+    CBankAccount::SetBalance(200);
+    ASSERT_TRUE(gs->Save(3));
+    EXPECT_EQ(ReadSlot(23), first);
+    EXPECT_EQ(U32(ReadSlot(3), kHeader + 92332), 200u);
+    int files = 0;
+    for (int slot = 0; slot <= 25; ++slot) files += SlotExists(slot) ? 1 : 0;
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(SaveSlotsTest, WrongPayloadSizeIsRefusedAndShowsAsNewPlayer) {
+    std::vector<uint8_t> f(24 + 100, 0);
+    std::memcpy(f.data(), "qevg", 4);
+    f[16] = 100;
+    WriteSlot(4, f);
+    EXPECT_FALSE(gs->Load(4));
+    gs->ScanPlayers();
+    EXPECT_STREQ(gs->PlayerNames[3], "NEW PLAYER");
+    EXPECT_EQ(gs->SlotUsed[3], 0);
+}
+
+TEST_F(SaveSlotsTest, BrokenSlotFileFallsBackToItsBackup) {
+    hwPending::SetFamilyGenerationNumber(1);
+    SaveFamily(2, "Backup", 111);
+    CBankAccount::SetBalance(222);
+    ASSERT_TRUE(gs->Save(2));  // slot 22 now holds the 111-coin save
+    std::vector<uint8_t> f = ReadSlot(2);
+    f.resize(500);  // cut short
+    WriteSlot(2, f);
+    gs->NewGame();
+    ASSERT_TRUE(gs->Load(2));
+    EXPECT_EQ(CBankAccount::GetBalance(), 111.0);
+    gs->ScanPlayers();
+    EXPECT_STREQ(gs->PlayerNames[1], "Backup");
+    EXPECT_EQ(gs->SlotUsed[1], 1);
+}
+
+TEST_F(SaveSlotsTest, DeleteSlotFileRemovesSlotAndBackup) {
+    SaveFamily(5, "Gone", 1);
+    ASSERT_TRUE(gs->Save(5));
+    ASSERT_TRUE(SlotExists(5) && SlotExists(25));
+    gs->DeleteSlotFile(5);
+    EXPECT_FALSE(SlotExists(5));
+    EXPECT_FALSE(SlotExists(25));
+    EXPECT_FALSE(gs->Load(5));
+}
+
+TEST_F(SaveSlotsTest, SettingsRecordRoundTripsAndClampsSlots) {
+    gs->CurrentSlot = 3;
+    gs->FullScreen = 1;
+    qevStrCopyN(gs->PlayerNames[2], "Abcdefghijklmnopqrstuvwxyz", 20);
+    ASSERT_TRUE(gs->Save(0));
+    std::vector<uint8_t> f = ReadSlot(0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[kHeader + 58])), "Abcdefghijklmnopqrst");
+    EXPECT_EQ(f[kHeader + 58 + 20], 0);
+    f[kHeader + 0] = 77;  // a slot number out of range
+    for (size_t i = 16; i < 121; ++i) f[kHeader + i] = 'x';  // names without terminators
+    WriteSlot(0, f);
+    ASSERT_TRUE(gs->Load(0));
+    EXPECT_EQ(gs->CurrentSlot, 0u);
+    EXPECT_FALSE(gs->IsWindowed());
+    EXPECT_EQ(std::strlen(gs->PlayerNames[4]), 20u);
+}
+
+// Load order: each reader runs in its place, and the first refusal ends the load.
+namespace {
+std::vector<int> g_readOrder;
+int g_refuseAt = -1;
+template <int Step>
+bool Probe(theGameState&) {
+    g_readOrder.push_back(Step);
+    return Step != g_refuseAt;
+}
+template <int... Steps>
+void InstallProbes(std::integer_sequence<int, Steps...>) {
+    (theGameState::SetFamilyReader(eFamilyReader(Steps), &Probe<Steps>), ...);
+}
+void RemoveProbes() {
+    for (int s = 0; s < eReader_Count; ++s) theGameState::SetFamilyReader(eFamilyReader(s), nullptr);
+}
+}  // namespace
+
+TEST_F(SaveSlotsTest, LoadRunsReadersInOrderWithHouseObjectsAfterRenovations) {
+    SaveFamily(1, "Order", 5);
+    g_readOrder.clear();
+    g_refuseAt = -1;
+    InstallProbes(std::make_integer_sequence<int, eReader_Count>());
+    EXPECT_TRUE(gs->Load(1));
+    RemoveProbes();
+    const std::vector<int> expected = {
+        eReader_GameClock,  eReader_Goals,  eReader_BallToy,     eReader_Happenings,
+        eReader_FamilyTree, eReader_Pantry, eReader_FamilyStats, eReader_Inventory,
+        eReader_Collectibles, eReader_Bank, eReader_CareerRooms, eReader_ItemBelt,
+        eReader_Tips,       eReader_Pets,   eReader_Villagers,   eReader_HouseObjects};
+    EXPECT_EQ(g_readOrder, expected);
+}
+
+TEST_F(SaveSlotsTest, LoadStopsAtFirstRefusingReader) {
+    hwPending::SetFamilyGenerationNumber(1);
+    gs->NewGame();
+    CGameClock::SetSpeed(20);
+    CPantry::FoodUnits = 321;
+    CBankAccount::SetBalance(900);
+    ASSERT_TRUE(gs->Save(1));
+
+    gs->NewGame();
+    CBankAccount::SetBalance(5);
+    theGameState::SetFamilyReader(eReader_Inventory, [](theGameState&) { return false; });
+    EXPECT_FALSE(gs->Load(1));
+    theGameState::SetFamilyReader(eReader_Inventory, nullptr);
+    EXPECT_EQ(CGameClock::Speed, 20);        // restored before the refusal
+    EXPECT_EQ(CPantry::FoodUnits, 321);      // restored before the refusal
+    EXPECT_EQ(CBankAccount::GetBalance(), 5.0);  // never reached
+    EXPECT_EQ(hwPending::CountLog("catchup"), 0);
+}
+
+struct NewFamilyCase {
+    int draw;
+    double balance;
+};
+
+class NewFamilyLoadTest : public SaveSlotsTest, public ::testing::WithParamInterface<NewFamilyCase> {};
+
+TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
+    SaveFamily(1, "Fresh", 0);
+    platform::RandScript({GetParam().draw});
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_EQ(CBankAccount::GetBalance(), GetParam().balance);
+    EXPECT_EQ(platform::RandScriptRemaining(), 0u);
+    EXPECT_EQ(gs->NextProposalCheck, CGameClock::Now() + 180);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, NewFamilyLoadTest,
+                         ::testing::Values(NewFamilyCase{0, 50}, NewFamilyCase{139, 189},
+                                           NewFamilyCase{140, 50}, NewFamilyCase{32767, 50 + 32767 % 140}));
+
+TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
+    gs->NewGame();
+    SetPersistent(200000);
+    gs->NextMaidVisit = 10;
+    gs->NextGardenerVisit = 20;
+    ASSERT_TRUE(gs->Save(1));
+    platform::RandScript({5, 100, 200});
+    ASSERT_TRUE(gs->Load(1));
+    uint32_t now = CGameClock::Now();
+    EXPECT_EQ(CBankAccount::GetBalance(), 55.0);
+    EXPECT_EQ(gs->NextMaidVisit, now + 180 + 100);
+    EXPECT_EQ(gs->NextGardenerVisit, now + 300 + 200);
+}
+
+TEST_F(SaveSlotsTest, FamilyWithGenerationKeepsItsBalance) {
+    SaveFamily(1, "Old", 777);
+    hwPending::SetFamilyGenerationNumber(2);
+    platform::RandScript({3});
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_EQ(CBankAccount::GetBalance(), 777.0);
+    EXPECT_EQ(platform::RandScriptRemaining(), 1u);
+}
+
+TEST_F(SaveSlotsTest, ScanPlayersNamesSlotsAndSelectsCurrent) {
+    hwPending::SetFamilyGenerationNumber(1);
+    SaveFamily(2, "Second", 20);
+    SaveFamily(4, "Fourth", 40);
+    gs->CurrentSlot = 4;
+    ASSERT_TRUE(gs->Save(0));
+    EXPECT_FALSE(gs->ScanPlayers());
+    const char* names[5] = {"NEW PLAYER", "Second", "NEW PLAYER", "Fourth", "NEW PLAYER"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(gs->PlayerNames[i], names[i]) << i;
+        EXPECT_EQ(gs->SlotUsed[i], (i == 1 || i == 3) ? 1 : 0) << i;
+    }
+    EXPECT_EQ(gs->GetCurrentSlot(), 4u);
+    EXPECT_STREQ(gs->FamilyName, "Fourth");
+    EXPECT_EQ(CBankAccount::GetBalance(), 40.0);
+}
+
+TEST_F(SaveSlotsTest, SelectPlayerTakesFirstUsedSlotWhenCurrentFails) {
+    hwPending::SetFamilyGenerationNumber(1);
+    SaveFamily(3, "Third", 30);
+    SaveFamily(5, "Fifth", 50);
+    gs->SlotUsed[2] = 1;
+    gs->SlotUsed[4] = 1;
+    gs->CurrentSlot = 1;  // its file does not exist
+    EXPECT_FALSE(gs->SelectPlayer());
+    EXPECT_EQ(gs->GetCurrentSlot(), 3u);
+    EXPECT_STREQ(gs->FamilyName, "Third");
+}
+
+TEST_F(SaveSlotsTest, SelectPlayerWithoutFamilyStartsNewGame) {
+    gs->SoundVolume = 0.1f;
+    gs->CurrentSlot = 0;
+    EXPECT_TRUE(gs->SelectPlayer());
+    EXPECT_EQ(gs->NewGameFlag, 1);
+    EXPECT_EQ(gs->GetCurrentSlot(), 0u);
+    EXPECT_EQ(gs->GetSoundVolume(), 0.5f);
+    EXPECT_FALSE(SlotExists(1));
+}
+
+TEST_F(SaveSlotsTest, SaveAllWritesSettingsAndCurrentFamily) {
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_TRUE(SlotExists(0));
+    EXPECT_FALSE(SlotExists(1));
+    gs->NewGame();
+    gs->CurrentSlot = 1;
+    Advance(50);
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_TRUE(SlotExists(1));
+    EXPECT_EQ(gs->NextAutosave, uint32_t(clock.now) + 120);
+}
+
+// Autosave: every 120 s of calendar time, in any scene, with or without a player.
+class AutosaveTest : public SaveSlotsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutosaveTest, FiresAfter120Seconds) {
+    gs->SwitchScene(GetParam());
+    CNoticeLine::Clear();
+    Advance(120);
+    gs->AutosaveTick();
+    EXPECT_FALSE(SlotExists(0));
+    Advance(1);
+    gs->AutosaveTick();
+    EXPECT_TRUE(SlotExists(0));
+    EXPECT_EQ(CNoticeLine::StringId, 30);
+    EXPECT_EQ(CNoticeLine::Number, -1);
+    std::filesystem::remove(SlotPath(0));
+    Advance(120);
+    gs->AutosaveTick();
+    EXPECT_FALSE(SlotExists(0));
+    Advance(1);
+    gs->AutosaveTick();
+    EXPECT_TRUE(SlotExists(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, AutosaveTest, ::testing::Values(eScene_Menu, eScene_Main));
+
+TEST_F(SaveSlotsTest, FailedAutosaveShowsNothingAndIsLogged) {
+    std::filesystem::create_directory(SlotPath(0));  // slot 0 cannot be written
+    CNoticeLine::Clear();
+    Advance(121);
+    gs->AutosaveTick();
+    EXPECT_EQ(CNoticeLine::StringId, -1);
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    qevLog::Destroy();
+    std::ifstream log(gs->MakePath("qevLog.txt", false));
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Autosave failed"), std::string::npos);
+}
+
+TEST_F(SaveSlotsTest, NewGameResetsRunTimeQueuesAndSlots) {
+    gs->ActivitySlots[7] = 3;
+    gs->AddMail(eMail_Proposal);
+    gs->AddNotification(eLifeEvent_Birth, 2, -1);
+    gs->GameFlags[21].Value = 9;
+    gs->GameFlags[5].Value = 9;
+    gs->NewGame();
+    EXPECT_EQ(gs->ActivitySlots[7], -1);
+    EXPECT_FALSE(gs->HasAnyMail());
+    EXPECT_EQ(gs->ShowNextNotification(nullptr, true), 0u);
+    EXPECT_EQ(gs->GameFlags[21].Value, 9);
+    EXPECT_EQ(gs->GameFlags[5].Value, 0);
+    EXPECT_EQ(gs->NextFamilyEmailTime, uint32_t(qevElapsedSeconds()) + 420);
+    EXPECT_EQ(gs->NextHouseholdEvent, CGameClock::Now() + 900);
+}
