@@ -16,28 +16,24 @@
 #include "engine/qevUtil.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "FakeClock.h"
 
-class FakeClock : public platform::Clock {
-public:
-    int64_t now = 1700000000;
-    int64_t CalendarNow() override { return now; }
-    uint32_t Ticks() override { return 0; }
-    void Sleep(uint32_t) override {}
-};
 
 class CoreTest : public ::testing::Test {
 protected:
     static constexpr int64_t kBase = 1700000000 - 100000;
 
     void SetUp() override {
+        clock.now = 1700000000;
         platform::SetClock(&clock);
-        qevSetBaseTime(kBase);
         platform::RandClearScript();
         hwPending::ClearLog();
         hwPending::SetFamilyGenerationNumber(0);
         theGameState::DestroyInstance();
         ClearSaveFolder();
         gs = theGameState::GetInstance();
+        // The game state starts the persistent clock at "now"; tests count from kBase.
+        qevSetBaseTime(kBase);
     }
     void TearDown() override {
         theGameState::DestroyInstance();
