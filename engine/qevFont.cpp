@@ -77,10 +77,11 @@ bool qevFontImpl::Load(const char* name, qevGlyphRecord* table, int spacing) {
             m_index[code] = i;
         }
     }
-    return IsLoaded();
+    m_loaded = m_imageWidth > 0 && m_imageHeight > 0;
+    return m_loaded;
 }
 
-bool qevFontImpl::IsLoaded() const { return m_table && m_imageWidth > 0 && m_imageHeight > 0; }
+bool qevFontImpl::IsLoaded() const { return m_loaded; }
 
 void qevFontImpl::GetGlyphRect(int character, qevRect& out) const {
     if (!m_table) {

@@ -53,6 +53,7 @@ private:
     qevGlyphRecord* m_table = nullptr;  // the subclass's, not owned
     int32_t m_index[256] = {};
     Tinted* m_tinted = nullptr;  // owned, newest first
+    bool m_loaded = false;
 };
 
 class qevFont {
