@@ -40,10 +40,81 @@ inline __m128i Unpack(__m128i v, bool high) {
 }
 #endif
 
-// Global alpha A (0..255) over a row: a' = (a x A + 127) >> 8, or A for a source without alpha.
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define QEV_BLEND_AVX2 1
+#include <immintrin.h>
+
+// Eight pixels at a time where the processor has AVX2; same arithmetic as below.
+// Returns how many pixels were done (a multiple of 8).
 template <bool Swap>
-inline void BlendRowGlobalAlpha(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha) {
+__attribute__((target("avx2"), noinline)) int BlendRowGlobalAlphaAvx2(uint32_t* d, const uint32_t* s, int w, int A,
+                                                                      bool hasAlpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k255 = _mm256_set1_epi16(255), k127w = _mm256_set1_epi16(127);
+    const __m256i kA = _mm256_set1_epi32(A), k127 = _mm256_set1_epi32(127);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i a = hasAlpha ? _mm256_srli_epi32(
+                                   _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
+                             : kA;
+        __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+        __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
+        if (Swap) {
+            sLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+            sHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        }
+        __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
+        __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo),
+                                              _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
+                             k127w),
+            8);
+        __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi),
+                                              _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
+                             k127w),
+            8);
+        __m256i out = _mm256_packus_epi16(lo, hi);
+        out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+
+__attribute__((target("avx2"), noinline)) inline int FillRowAvx2(uint32_t* d, int w, uint32_t inv, uint32_t tB,
+                                                                 uint32_t tG, uint32_t tR) {
+    // (d x inv) >> 8 is the high word of d x (inv << 8).
+    const __m256i mul = _mm256_set1_epi16(static_cast<short>(inv << 8));
+    const __m256i evenMask = _mm256_set1_epi16(0x00FF);
+    const __m256i add = _mm256_set1_epi32(static_cast<int>((tR << 16) | (tG << 8) | tB));
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i even = _mm256_mulhi_epu16(_mm256_and_si256(dv, evenMask), mul);
+        __m256i odd = _mm256_mulhi_epu16(_mm256_srli_epi16(dv, 8), mul);
+        __m256i out = _mm256_add_epi8(_mm256_or_si256(even, _mm256_slli_epi16(odd, 8)), add);
+        out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+
+inline bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// Global alpha A (0..255) over a row: a' = (a x A + 127) >> 8, or A for a source without alpha.
+// The vector loops return how many pixels they did; the caller finishes the row.
+template <bool Swap>
+inline int BlendRowGlobalAlphaSse2(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha, int i) {
 #if defined(__SSE2__)
     const __m128i kA = _mm_set1_epi32(A), k127 = _mm_set1_epi32(127);
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -65,12 +136,29 @@ inline void BlendRowGlobalAlpha(uint32_t* d, const uint32_t* s, int w, int A, bo
         out = _mm_or_si128(_mm_andnot_si128(alphaMask, out), _mm_and_si128(alphaMask, dv));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
     }
+#else
+    (void)d, (void)s, (void)w, (void)A, (void)hasAlpha;
 #endif
+    return i;
+}
+
+template <bool Swap>
+inline void BlendRowGlobalAlphaScalar(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha, int i) {
     for (; i < w; ++i) {
         uint32_t p = Swap ? SwapRB(s[i]) : s[i];
         int a = hasAlpha ? (static_cast<int>(p >> 24) * A + 127) >> 8 : A;
         d[i] = BlendPixel(d[i], p, a);
     }
+}
+
+template <bool Swap>
+inline void BlendRowGlobalAlpha(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha) {
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (w >= 8 && HasAvx2()) i = BlendRowGlobalAlphaAvx2<Swap>(d, s, w, A, hasAlpha);
+#endif
+    i = BlendRowGlobalAlphaSse2<Swap>(d, s, w, A, hasAlpha, i);
+    BlendRowGlobalAlphaScalar<Swap>(d, s, w, A, hasAlpha, i);
 }
 
 // Filled rectangle at alpha A: each colour byte becomes ((d x (255 - A)) >> 8) + ((c x A) >> 8).
@@ -83,8 +171,7 @@ struct FillTerms {
     uint32_t inv, tB, tG, tR;
 };
 
-inline void FillRow(uint32_t* d, int w, const FillTerms& t) {
-    int i = 0;
+inline int FillRowSse2(uint32_t* d, int w, const FillTerms& t, int i) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i inv = _mm_set1_epi16(static_cast<short>(t.inv));
@@ -100,7 +187,13 @@ inline void FillRow(uint32_t* d, int w, const FillTerms& t) {
         out = _mm_or_si128(_mm_andnot_si128(alphaMask, out), _mm_and_si128(alphaMask, dv));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
     }
+#else
+    (void)d, (void)w, (void)t;
 #endif
+    return i;
+}
+
+inline void FillRowScalar(uint32_t* d, int w, const FillTerms& t, int i) {
     for (; i < w; ++i) {
         uint32_t q = d[i];
         uint32_t b = ((q & 0xFF) * t.inv >> 8) + t.tB;
@@ -108,6 +201,15 @@ inline void FillRow(uint32_t* d, int w, const FillTerms& t) {
         uint32_t r = (((q >> 16) & 0xFF) * t.inv >> 8) + t.tR;
         d[i] = (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
     }
+}
+
+inline void FillRow(uint32_t* d, int w, const FillTerms& t) {
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (w >= 8 && HasAvx2()) i = FillRowAvx2(d, w, t.inv, t.tB, t.tG, t.tR);
+#endif
+    i = FillRowSse2(d, w, t, i);
+    FillRowScalar(d, w, t, i);
 }
 
 }  // namespace qevBlend
