@@ -97,9 +97,18 @@ protected:
     SDL_Surface* Back() const { return m_screen->Impl()->backBuffer; }
     uint32_t& Px(int x, int y) const { return PixelAt(Back(), x, y); }
     void FillBack(uint32_t value) const { SDL_FillRect(Back(), nullptr, value); }
-    std::string Log() const { return ReadFile(m_logPath); }
+    // The log file is complete only once closed: close it, keep what it held,
+    // and let later messages go to a fresh file.
+    std::string Log() {
+        qevLog::Destroy();
+        m_logSoFar += ReadFile(m_logPath);
+        std::error_code ec;
+        std::filesystem::remove(m_logPath, ec);
+        qevLog::Get()->SetFileName(m_logPath.c_str());
+        return m_logSoFar;
+    }
 
-    std::string m_dir, m_logPath;
+    std::string m_dir, m_logPath, m_logSoFar;
     TestGameState* m_state = nullptr;
     qevScreen* m_screen = nullptr;
 };

@@ -25,7 +25,7 @@ struct Pin {
     int row, x, width;
 };
 
-struct FontSpec {
+struct FontPlan {
     const char* name;
     const char* file;
     int lineHeight, rowPitch, rows;
@@ -46,8 +46,8 @@ std::vector<int> RecordCodes() {
     return codes;
 }
 
-const Pin* FindPin(const FontSpec& spec, int code) {
-    for (const Pin& p : spec.pins)
+const Pin* FindPin(const FontPlan& plan, int code) {
+    for (const Pin& p : plan.pins)
         if (p.code == code) return &p;
     return nullptr;
 }
@@ -60,21 +60,21 @@ int Advance(FT_Face face, int code) {
     return static_cast<int>((face->glyph->advance.x + 32) >> 6);
 }
 
-int WidthOf(const FontSpec& spec, FT_Face face, int code) {
+int WidthOf(const FontPlan& plan, FT_Face face, int code) {
     if (code == 173) return 0;  // the soft hyphen is neither drawn nor advances
-    if (code == 33) return spec.firstWidth;
-    if (const Pin* p = FindPin(spec, code)) return p->width;
+    if (code == 33) return plan.firstWidth;
+    if (const Pin* p = FindPin(plan, code)) return p->width;
     return Advance(face, code);
 }
 
 // Left to right in rows; false when the records do not fit the rows and pins.
-bool Layout(const FontSpec& spec, FT_Face face, std::vector<Record>& out) {
+bool Layout(const FontPlan& plan, FT_Face face, std::vector<Record>& out) {
     out.clear();
     int row = 0, x = 0;
     size_t rowFirst = 0;
     for (int code : RecordCodes()) {
-        int w = WidthOf(spec, face, code);
-        const Pin* pin = FindPin(spec, code);
+        int w = WidthOf(plan, face, code);
+        const Pin* pin = FindPin(plan, code);
         if (pin) {
             if (row > pin->row) return false;
             if (row < pin->row) {
@@ -97,15 +97,15 @@ bool Layout(const FontSpec& spec, FT_Face face, std::vector<Record>& out) {
             x = 0;
             rowFirst = out.size();
         }
-        if (row >= spec.rows || x + w > kImageWidth) return false;
-        int y = row * spec.rowPitch;
-        out.push_back(Record{code, x, y, x + w, y + spec.lineHeight});
+        if (row >= plan.rows || x + w > kImageWidth) return false;
+        int y = row * plan.rowPitch;
+        out.push_back(Record{code, x, y, x + w, y + plan.lineHeight});
         x += w;
     }
     return true;
 }
 
-void RenderGlyph(FT_Face face, const FontSpec& spec, const Record& r, int baseline, SDL_Surface* image) {
+void RenderGlyph(FT_Face face, const FontPlan& plan, const Record& r, int baseline, SDL_Surface* image) {
     if (r.x2 == r.x1 || r.code == 32 || r.code == 127) return;
     if (FT_Load_Char(face, static_cast<FT_ULong>(r.code), FT_LOAD_RENDER) != 0) return;
     const FT_Bitmap& bm = face->glyph->bitmap;
@@ -113,7 +113,7 @@ void RenderGlyph(FT_Face face, const FontSpec& spec, const Record& r, int baseli
     int top = r.y1 + baseline - face->glyph->bitmap_top;
     for (unsigned j = 0; j < bm.rows; ++j) {
         int y = top + static_cast<int>(j);
-        if (y < r.y1 || y >= r.y1 + spec.lineHeight) continue;
+        if (y < r.y1 || y >= r.y1 + plan.lineHeight) continue;
         for (unsigned i = 0; i < bm.width; ++i) {
             int x = left + static_cast<int>(i);
             if (x < r.x1 || x >= r.x2) continue;
@@ -125,46 +125,46 @@ void RenderGlyph(FT_Face face, const FontSpec& spec, const Record& r, int baseli
     }
 }
 
-bool Generate(FT_Library lib, const FontSpec& spec, const std::string& fontDir, const std::string& imageDir,
+bool Generate(FT_Library lib, const FontPlan& plan, const std::string& fontDir, const std::string& imageDir,
               std::vector<Record>& records) {
     FT_Face face;
-    std::string path = fontDir + "/" + spec.file;
+    std::string path = fontDir + "/" + plan.file;
     if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
         fprintf(stderr, "cannot open %s\n", path.c_str());
         return false;
     }
     int chosen = 0;
-    for (int size26 = spec.lineHeight * 64; size26 >= 6 * 64; size26 -= 8) {
+    for (int size26 = plan.lineHeight * 64; size26 >= 6 * 64; size26 -= 8) {
         if (!SetSize(face, size26)) continue;
         const FT_Size_Metrics& m = face->size->metrics;
-        if (((m.ascender - m.descender) >> 6) > spec.lineHeight) continue;
-        if (Layout(spec, face, records)) {
+        if (((m.ascender - m.descender) >> 6) > plan.lineHeight) continue;
+        if (Layout(plan, face, records)) {
             chosen = size26;
             break;
         }
     }
     if (!chosen) {
-        fprintf(stderr, "%s: no size fits\n", spec.name);
+        fprintf(stderr, "%s: no size fits\n", plan.name);
         FT_Done_Face(face);
         return false;
     }
     const FT_Size_Metrics& m = face->size->metrics;
     int ascender = static_cast<int>(m.ascender >> 6);
     int fontHeight = static_cast<int>((m.ascender - m.descender) >> 6);
-    int baseline = ascender + (spec.lineHeight - fontHeight) / 2;
+    int baseline = ascender + (plan.lineHeight - fontHeight) / 2;
 
-    int height = spec.rows * spec.rowPitch;
+    int height = plan.rows * plan.rowPitch;
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kImageWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < height; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(image->pixels) + y * image->pitch);
         for (int x = 0; x < kImageWidth; ++x) row[x] = 0x00FFFFFFu;
     }
-    for (const Record& r : records) RenderGlyph(face, spec, r, baseline, image);
-    std::string out = imageDir + "/" + spec.name + ".png";
+    for (const Record& r : records) RenderGlyph(face, plan, r, baseline, image);
+    std::string out = imageDir + "/" + plan.name + ".png";
     bool ok = IMG_SavePNG(image, out.c_str()) == 0;
     SDL_FreeSurface(image);
     FT_Done_Face(face);
-    printf("%s: %s at %.2f px, %zu records -> %s\n", spec.name, spec.file, chosen / 64.0, records.size(),
+    printf("%s: %s at %.2f px, %zu records -> %s\n", plan.name, plan.file, chosen / 64.0, records.size(),
            out.c_str());
     return ok;
 }
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     }
     std::string imageDir = argv[1], tablePath = argv[2];
     std::string fontDir = argc > 3 ? argv[3] : "/usr/share/fonts/truetype/dejavu";
-    const std::vector<FontSpec> specs = {
+    const std::vector<FontPlan> plans = {
         {"Segoe24", "DejaVuSansCondensed.ttf", 19, 26, 4, 5, {{32, 1, 341, 5}, {255, 3, 202, 8}}},
         {"Segoe24Bold", "DejaVuSansCondensed-Bold.ttf", 19, 26, 4, 6, {}},
         {"Segoe32Bold", "DejaVuSansCondensed-Bold.ttf", 26, 35, 5, 8, {{32, 2, 192, 7}}},
@@ -193,13 +193,13 @@ int main(int argc, char** argv) {
             "// font images in assets/images. Regenerate both together.\n"
             "#include \"engine/qevFontTables.h\"\n");
     int rc = 0;
-    for (const FontSpec& spec : specs) {
+    for (const FontPlan& plan : plans) {
         std::vector<Record> records;
-        if (!Generate(lib, spec, fontDir, imageDir, records)) {
+        if (!Generate(lib, plan, fontDir, imageDir, records)) {
             rc = 1;
             continue;
         }
-        fprintf(table, "\nqevGlyphRecord g_%sGlyphs[qevFontTableRecords + 1] = {\n", spec.name);
+        fprintf(table, "\nqevGlyphRecord g_%sGlyphs[qevFontTableRecords + 1] = {\n", plan.name);
         for (const Record& r : records) {
             int stored = r.code >= 128 ? r.code - 256 : r.code;
             fprintf(table, "    {%d, %d, %d, %d, %d},\n", stored, r.x1, r.y1, r.x2, r.y2);
