@@ -1,0 +1,111 @@
+#include "engine/qevScene.h"
+
+#include "engine/qevControls.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+
+namespace {
+struct ControlNode {
+    qevControl* control;
+    ControlNode* next;
+};
+}  // namespace
+
+struct qevSceneData {
+    bool active = false;
+    qevRect rect{};
+    qevScreen* screen = nullptr;
+    ControlNode* controls = nullptr;  // newest first
+};
+
+qevScene::qevScene() : m_data(new qevSceneData) {
+    m_data->screen = qevScreen::Get();
+    if (m_data->screen) {
+        m_data->rect.right = m_data->screen->GetWidth();
+        m_data->rect.bottom = m_data->screen->GetHeight();
+    }
+}
+
+qevScene::~qevScene() {
+    if (m_data->active) qevEventManager::Get()->Unregister(this, qevMask_Scene);
+    // The controls may already be gone (subclass members), so only the nodes are freed.
+    ControlNode* node = m_data->controls;
+    while (node) {
+        ControlNode* next = node->next;
+        delete node;
+        node = next;
+    }
+    delete m_data;
+}
+
+void qevScene::SetActive(bool active) {
+    m_data->active = active;
+    if (active)
+        qevEventManager::Get()->Register(this, qevMask_Scene, false);
+    else
+        qevEventManager::Get()->Unregister(this, qevMask_Scene);
+    for (ControlNode* node = m_data->controls; node; node = node->next) node->control->SetActive(active);
+    OnActivate(active);
+}
+
+bool qevScene::IsActive() const { return m_data->active; }
+
+void qevScene::GetRect(qevRect& out) const { out = m_data->rect; }
+
+qevRect qevScene::GetRect() const { return m_data->rect; }
+
+void qevScene::SetRect(int left, int top, int right, int bottom) { m_data->rect = {left, top, right, bottom}; }
+
+qevScreen* qevScene::GetScreen() const { return m_data->screen ? m_data->screen : qevScreen::Get(); }
+
+void qevScene::AddControl(qevControl* control) {
+    if (!control) return;
+    m_data->controls = new ControlNode{control, m_data->controls};
+    control->SetActive(m_data->active);
+}
+
+void qevScene::RemoveControl(qevControl* control) {
+    if (!control) return;
+    for (ControlNode** link = &m_data->controls; *link; link = &(*link)->next) {
+        if ((*link)->control == control) {
+            ControlNode* node = *link;
+            *link = node->next;
+            delete node;
+            break;
+        }
+    }
+    control->SetActive(false);
+}
+
+qevControl* qevScene::FindControl(int id) const {
+    for (ControlNode* node = m_data->controls; node; node = node->next)
+        if (node->control->GetId() == id) return node->control;
+    return nullptr;
+}
+
+void qevScene::SetControlsActive(bool active) {
+    for (ControlNode* node = m_data->controls; node; node = node->next) node->control->SetActive(active);
+}
+
+void qevScene::DeleteControls() {
+    ControlNode* node = m_data->controls;
+    m_data->controls = nullptr;
+    while (node) {
+        ControlNode* next = node->next;
+        delete node->control;
+        delete node;
+        node = next;
+    }
+}
+
+void qevScene::Update() {
+    if (m_data->active) OnUpdate();
+}
+
+void qevScene::Draw() {
+    if (!m_data->active) return;
+    OnDraw();
+    for (ControlNode* node = m_data->controls; node; node = node->next) node->control->Draw();
+    OnDrawOverlay();
+    for (ControlNode* node = m_data->controls; node; node = node->next) node->control->DrawOverlay();
+}
