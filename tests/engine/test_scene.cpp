@@ -126,3 +126,51 @@ TEST_F(SceneTest, DestroyingDialogDeletesItsControls) {
     EXPECT_TRUE(deletedA);
     EXPECT_TRUE(deletedB);
 }
+
+namespace {
+
+// On a click of button 1 it deletes button 2 (registered after it, so next in
+// the walk) and adds a new button 3: the walk in progress must stay valid.
+class RebuildingScene : public RecScene {
+public:
+    bool OnMessage(int message, int param) override {
+        RecScene::OnMessage(message, param);
+        if (message == qevMsg_Clicked && param == 1 && doomed) {
+            RemoveControl(doomed);
+            delete doomed;
+            doomed = nullptr;
+            added = new qevButton(3, strip, 10, 10, this, false);
+            AddControl(added);
+        }
+        return false;
+    }
+    qevButton* doomed = nullptr;
+    qevButton* added = nullptr;
+    qevImageStrip* strip = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, ControlsChangingDuringADispatchAreSafe) {
+    MakeGridPng("btn.png", 3, 1, 40, 20);
+    qevImageStrip strip("btn.png", 3);
+    RebuildingScene scene;
+    scene.strip = &strip;
+    qevButton first(1, &strip, 10, 10, &scene, false);
+    scene.doomed = new qevButton(2, &strip, 100, 10, &scene, false);
+    scene.AddControl(&first);
+    scene.AddControl(scene.doomed);
+    scene.SetActive(true);
+
+    Press(20, 20);
+    Release(20, 20);  // first takes it, and the scene rebuilds under the walk
+    EXPECT_EQ(scene.messages, (Messages{{8, 1}}));
+    ASSERT_NE(scene.added, nullptr);
+    EXPECT_EQ(scene.FindControl(2), nullptr);
+    // The new button is registered newest, so it is asked first from now on.
+    Click(20, 20);
+    EXPECT_EQ(scene.messages.back(), std::make_pair(8, 3));
+    scene.SetActive(false);
+    scene.RemoveControl(scene.added);
+    delete scene.added;
+}
