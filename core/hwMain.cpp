@@ -1,2 +1,31 @@
 // Entry point body; lives in the library so tests can drive it.
-int hwMain() { return 0; }
+#include <SDL.h>
+
+#include "core/theGame.h"
+#include "core/theGameState.h"
+#include "engine/qevEventManager.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+const char kInstanceName[] = "Hearthwick2-089FA840-B10D-11D3-BC36-006067709674";
+}
+
+int hwMain() {
+    // Another instance runs: it has been asked to come to the front.
+    if (!platform::AcquireSingleInstance(kInstanceName)) return 0;
+
+    theGameState* state = theGameState::GetInstance();
+    SDL_SetHint(SDL_HINT_APP_NAME, state->GetTitle());
+
+    theGame* game = new theGame();
+    if (game->Init()) {
+        game->Run();
+        game->Shutdown();
+    }
+    delete game;
+
+    theGameState::DestroyInstance();
+    qevEventManager::Destroy();
+    platform::ReleaseSingleInstance();
+    return 0;
+}

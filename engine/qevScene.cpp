@@ -14,15 +14,14 @@ struct ControlNode {
 struct qevSceneData {
     bool active = false;
     qevRect rect{};
-    qevScreen* screen = nullptr;
     ControlNode* controls = nullptr;  // newest first
 };
 
 qevScene::qevScene() : m_data(new qevSceneData) {
-    m_data->screen = qevScreen::Get();
-    if (m_data->screen) {
-        m_data->rect.right = m_data->screen->GetWidth();
-        m_data->rect.bottom = m_data->screen->GetHeight();
+    m_screen = qevScreen::Get();
+    if (m_screen) {
+        m_data->rect.right = m_screen->GetWidth();
+        m_data->rect.bottom = m_screen->GetHeight();
     }
 }
 
@@ -56,7 +55,7 @@ qevRect qevScene::GetRect() const { return m_data->rect; }
 
 void qevScene::SetRect(int left, int top, int right, int bottom) { m_data->rect = {left, top, right, bottom}; }
 
-qevScreen* qevScene::GetScreen() const { return m_data->screen ? m_data->screen : qevScreen::Get(); }
+qevScreen* qevScene::GetScreen() const { return m_screen ? m_screen : qevScreen::Get(); }
 
 void qevScene::AddControl(qevControl* control) {
     if (!control) return;

@@ -39,6 +39,8 @@ protected:
 
     qevScreen* GetScreen() const;
 
+    qevScreen* m_screen = nullptr;  // taken at construction
+
 private:
     qevScene(const qevScene&) = delete;
     qevScene& operator=(const qevScene&) = delete;

@@ -23,6 +23,11 @@ public:
     void RequestQuit();
     bool IsQuitRequested() const;
 
+    // Test aid: with pacing off the frame tick never sleeps (the deadline is
+    // still kept). On by default.
+    void SetPacing(bool enabled);
+    bool IsPacing() const;
+
     int GetWidth() const;
     int GetHeight() const;
     bool IsWindowed() const;

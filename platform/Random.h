@@ -1,6 +1,7 @@
 #pragma once
 // The classic 15-bit linear congruential generator behind qevRandom,
 // with scripted values for tests.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

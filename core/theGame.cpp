@@ -1,0 +1,192 @@
+#include "core/theGame.h"
+
+#include "core/theGameState.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScene.h"
+#include "engine/qevScreen.h"
+#include "ui/theLoadingScene.h"
+#include "ui/theMenuScene.h"
+#include "ui/theSplashScene.h"
+
+namespace {
+// Ids 3 and 14, negative ids and ids above 15 have no scene.
+bool IsSceneId(int id) { return id >= 0 && id <= 15 && id != 3 && id != 14; }
+}  // namespace
+
+theGame::theGame() {}
+
+theGame::~theGame() { DeleteOwnedScenes(); }
+
+bool theGame::Init() {
+    m_gameState = theGameState::GetInstance();
+    m_screen = qevScreen::Get();
+
+    // TODO(text resources): CTextResources::GetInstance and CreateFonts.
+    // TODO(tiled dialogs): qevTiledBackground overlaps 12 and 18.
+    // TODO(game clock): CGameClock::Reset.
+
+    if (m_screen) {
+        bool wantWindow = m_gameState->IsWindowed();
+        if (!wantWindow && m_screen->IsWindowed()) {
+            m_screen->EnterFullscreen();
+        } else if (wantWindow && m_screen->IsFullscreen()) {
+            m_screen->LeaveFullscreen();
+        }
+    }
+
+    m_splashScene = new theSplashScene();
+    m_loadingScene = new theLoadingScene();
+
+    // TODO(web client): CWebClient::LogIn(4, 0).
+
+    qevEventManager::Get()->Register(this, qevMask_Messages, false);
+    return true;
+}
+
+qevScene* theGame::SceneFor(int id) {
+    switch (id) {
+        case eScene_Menu: return m_menuScene;
+        case eScene_Splash: return m_splashScene;
+        case eScene_Loading: return m_loadingScene;
+        case eScene_Villager: return m_villagerScene;
+        case eScene_Help: return m_helpScene;
+        case eScene_AnimEditor: return m_animEditorScene;
+        // TODO(house view): theMainScene::GetInstance for eScene_Main.
+        // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene,
+        // CStoryScene, CAchievementsScene, CCollectionScene, CScrollingStoreScene.
+        default: return nullptr;
+    }
+}
+
+void theGame::DeactivatePreviousScene() {
+    const int previous = m_gameState->PreviousScene;
+    if (previous == m_gameState->CurrentScene || previous < 0 || previous >= 16) return;
+    if (previous == eScene_Splash) {
+        if (m_splashScene) m_splashScene->SetActive(false);
+        return;
+    }
+    if (previous == eScene_Loading) {
+        if (m_loadingScene && m_loadingScene->IsActive()) m_loadingScene->SetActive(false);
+        return;
+    }
+    if (!IsSceneId(previous)) return;
+    qevScene* scene = SceneFor(previous);
+    if (scene && scene->IsActive()) scene->SetActive(false);
+}
+
+void theGame::ActivateCurrent(int id, bool inUpdate) {
+    qevScene* scene = SceneFor(id);
+    if (!scene || scene->IsActive()) return;
+    if (id == eScene_Splash) {
+        // The splash follows no other scene.
+        if (inUpdate) {
+            // TODO(sound table): CSoundManager::Preload.
+        }
+    } else {
+        DeactivatePreviousScene();
+    }
+    scene->SetActive(true);
+    if (id == eScene_Menu || id == eScene_Main) {
+        delete m_loadingScene;
+        m_loadingScene = nullptr;
+    } else if (id == eScene_Loading) {
+        delete m_splashScene;
+        m_splashScene = nullptr;
+    }
+}
+
+void theGame::RunLoadingStep(int step) {
+    switch (step) {
+        case 1:
+            // TODO(global objects): bird, collectible, overlay, floating-animation, fog,
+            // hail, snow, sunbeam, villager and falling-leaf images; CCollisionMap::Load
+            // ("cmap.dat"), CDaylight::LoadLightMap ("lsmap.dat"), CWaypoints::Load
+            // ("wpts.dat"), CMapBackground::LoadTiles, CAnimDB::Load ("anims.dat",
+            // "animpts.dat"), CPetAnimSet::LoadAnchors ("petanimpts.dat");
+            // then theMainScene::GetInstance.
+            break;
+        case 2:
+            m_gameState->ScanPlayers();
+            // TODO(music player): CMusicPlayer::SetVolume(m_gameState->GetMusicVolume()).
+            // TODO(sound table): sound-effect volume from m_gameState->GetSoundVolume().
+            m_menuScene = new theMenuScene();
+            break;
+        case 3:
+            // TODO(villager profile): m_villagerScene = new theVillagerScene.
+            // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene.
+            break;
+        case 4:
+            // TODO(scene singletons): CAchievementsScene, CCollectionScene.
+            // TODO(help): m_helpScene = new theHelpScene.
+            break;
+        case 5:
+            // TODO(animation editor): m_animEditorScene = new theAlignVillagerScene.
+            break;
+        case 6:
+            // TODO(house overlays): CHouseOverlay::Rebuild.
+            break;
+        default:
+            break;  // 0 and 7: nothing to load
+    }
+}
+
+void theGame::Update() {
+    const int id = m_gameState->CurrentScene;
+    if (IsSceneId(id)) {
+        ActivateCurrent(id, true);
+        if (id == eScene_Loading && m_loadingScene) {
+            RunLoadingStep(m_loadingStep);
+            if (m_loadingStep < 7) {
+                ++m_loadingStep;
+                m_loadingScene->SetProgress(10 * m_loadingStep + 10);
+            }
+        }
+        if (qevScene* scene = SceneFor(id)) scene->Update();
+    }
+    if (m_loadingStep > 6) m_gameState->AutosaveTick();
+}
+
+void theGame::Draw() {
+    const int id = m_gameState->CurrentScene;
+    if (!IsSceneId(id)) return;
+    ActivateCurrent(id, false);
+    if (qevScene* scene = SceneFor(id)) scene->Draw();
+}
+
+void theGame::DeleteOwnedScenes() {
+    delete m_menuScene;
+    m_menuScene = nullptr;
+    delete m_villagerScene;
+    m_villagerScene = nullptr;
+    delete m_splashScene;
+    m_splashScene = nullptr;
+    delete m_helpScene;
+    m_helpScene = nullptr;
+    delete m_loadingScene;
+    m_loadingScene = nullptr;
+    delete m_animEditorScene;
+    m_animEditorScene = nullptr;
+}
+
+void theGame::Shutdown() {
+    qevEventManager::Get()->Unregister(this, qevMask_Messages);
+
+    // The player's family first, then the settings; failures are not reported.
+    if (m_gameState) {
+        m_gameState->Save(static_cast<int>(m_gameState->GetCurrentSlot()));
+        m_gameState->Save(0);
+    }
+
+    DeleteOwnedScenes();
+
+    // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
+    // dating, family tree, story, house view (theMainScene), store.
+    // TODO(resources): CLogoImages::Release, CDaylight::Release,
+    // CSoundManager::ReleaseAll, CMusicPlayer::Release, CMapBackground::Release.
+    // TODO(events, critters, stats, population, text): CIslandEventManager::Release,
+    // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance,
+    // CPopulationTracker::DestroyInstance, CTextResources::DestroyInstance.
+    theGameState::DestroyInstance();
+    m_gameState = nullptr;
+    // TODO(image table): CImageTable::DestroyInstance.
+}

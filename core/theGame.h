@@ -1,0 +1,48 @@
+#pragma once
+// The game object: owns the scenes, switches between them by scene id, runs
+// the staged loading while the loading scene is shown, and shuts down in order.
+#include <cstdint>
+#include "engine/qevGame.h"
+
+class theGameState;
+class theMenuScene;
+class theSplashScene;
+class theLoadingScene;
+class qevScene;
+class qevScreen;
+
+class theGame : public qevGame {
+public:
+    theGame();
+    ~theGame() override;
+
+    bool Init() override;
+    void Shutdown() override;
+    void Update() override;
+    void Draw() override;
+
+    void DeactivatePreviousScene();
+
+    // Test aids.
+    int32_t GetLoadingStep() const { return m_loadingStep; }
+    theSplashScene* GetSplashScene() const { return m_splashScene; }
+    theLoadingScene* GetLoadingScene() const { return m_loadingScene; }
+    theMenuScene* GetMenuScene() const { return m_menuScene; }
+
+private:
+    // The scene object of an id, or none (ids without a scene, or scenes not built).
+    qevScene* SceneFor(int id);
+    void ActivateCurrent(int id, bool inUpdate);
+    void RunLoadingStep(int step);
+    void DeleteOwnedScenes();
+
+    theGameState* m_gameState = nullptr;
+    theMenuScene* m_menuScene = nullptr;
+    qevScene* m_villagerScene = nullptr;
+    theSplashScene* m_splashScene = nullptr;
+    qevScene* m_helpScene = nullptr;
+    theLoadingScene* m_loadingScene = nullptr;
+    qevScene* m_animEditorScene = nullptr;
+    qevScreen* m_screen = nullptr;
+    int32_t m_loadingStep = 0;
+};

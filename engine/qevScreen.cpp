@@ -1,0 +1,351 @@
+// Window, renderer, streaming texture and back buffer; the frame tick, the
+// full-screen switch, mouse warps and the event pump.
+#include "engine/qevScreen.h"
+
+#include <SDL.h>
+#include <cmath>
+
+#include "engine/qevEventManager.h"
+#include "engine/qevScreenImpl.h"
+#include "engine/qevUtil.h"
+#include "platform/Input.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+qevScreen* g_screen = nullptr;
+bool g_pacing = true;
+
+void ShowSystemCursor(qevScreenImpl* impl, bool show) {
+    impl->systemCursorShown = show;
+    if (impl->window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// Moves the mouse to a back-buffer point inside the window.
+void WarpTo(qevScreenImpl* impl, int x, int y) {
+    if (platform::InputState* fake = platform::GetInputOverride()) {
+        fake->x = x;
+        fake->y = y;
+        return;
+    }
+    if (!impl->window || !impl->renderer) return;
+    int wx = 0, wy = 0;
+    SDL_RenderLogicalToWindow(impl->renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+    SDL_WarpMouseInWindow(impl->window, wx, wy);
+}
+
+void SwitchFullscreen(qevScreenImpl* impl, bool toFullscreen) {
+    qevPoint mouse;
+    qevScreen::GetMousePosition(mouse);
+    impl->warpX = mouse.x;
+    impl->warpY = mouse.y;
+    impl->warpCountdown = 60;
+    if (!impl->window) return;
+    if (toFullscreen) {
+        SDL_GetWindowPosition(impl->window, &impl->savedX, &impl->savedY);
+        SDL_GetWindowSize(impl->window, &impl->savedW, &impl->savedH);
+        SDL_SetWindowFullscreen(impl->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        impl->cursorVisible = true;
+    } else {
+        SDL_SetWindowFullscreen(impl->window, 0);
+        SDL_SetWindowSize(impl->window, impl->savedW, impl->savedH);
+        SDL_SetWindowPosition(impl->window, impl->savedX, impl->savedY);
+    }
+}
+
+void ScheduleResizeWarp(qevScreenImpl* impl) {
+    if (impl->warpX == -1 || impl->warpCountdown <= 10) {
+        impl->warpX = impl->width / 2;
+        impl->warpY = impl->height / 2;
+    }
+    impl->warpCountdown = 10;
+}
+
+int MapKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE: return qevKey_Escape;
+        case SDLK_TAB: return qevKey_Tab;
+        case SDLK_RETURN: return qevKey_Enter;
+        case SDLK_LEFT: return qevKey_Left;
+        case SDLK_RIGHT: return qevKey_Right;
+        case SDLK_UP: return qevKey_Up;
+        case SDLK_DOWN: return qevKey_Down;
+        case SDLK_PAGEUP: return qevKey_PageUp;
+        case SDLK_PAGEDOWN: return qevKey_PageDown;
+        case SDLK_HOME: return qevKey_Home;
+        case SDLK_END: return qevKey_End;
+        case SDLK_INSERT: return qevKey_Insert;
+        case SDLK_DELETE: return qevKey_Delete;
+        default: break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F10) return qevKey_F1 + static_cast<int>(sym - SDLK_F1);
+    return 0;
+}
+}  // namespace
+
+qevScreen* qevScreen::Create(int width, int height, const char* title, bool windowed, int bitsPerPixel) {
+    if (g_screen) return g_screen;
+    g_screen = new qevScreen();
+    qevScreenImpl* impl = new qevScreenImpl();
+    g_screen->m_impl = impl;
+
+    impl->width = width;
+    impl->height = height;
+    impl->bitsPerPixel = bitsPerPixel;
+    impl->quit = false;
+    impl->cursorVisible = true;
+    impl->systemCursorShown = true;
+    impl->windowed = windowed;
+
+    impl->backBuffer =
+        SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+    if (!impl->backBuffer) {
+        impl->quit = true;
+        return g_screen;
+    }
+    SDL_SetSurfaceBlendMode(impl->backBuffer, SDL_BLENDMODE_NONE);
+
+    // Any failure below is treated like a missing back buffer: quit, use nothing.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        impl->quit = true;
+        return g_screen;
+    }
+    impl->window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+        impl->quit = true;
+        return g_screen;
+    }
+    SDL_SetWindowMinimumSize(impl->window, width, height);
+    SDL_GetWindowPosition(impl->window, &impl->savedX, &impl->savedY);
+    SDL_GetWindowSize(impl->window, &impl->savedW, &impl->savedH);
+
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (!impl->renderer) {
+        impl->quit = true;
+        return g_screen;
+    }
+    // The scale quality applies to textures created after it is set.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl->texture =
+        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!impl->texture) {
+        impl->quit = true;
+        return g_screen;
+    }
+    SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
+    SDL_RenderSetLogicalSize(impl->renderer, width, height);
+
+    SDL_SetRenderDrawColor(impl->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl->renderer);
+    SDL_RenderPresent(impl->renderer);
+
+    impl->clip = qevRect{0, 0, width, height};
+    impl->nextDeadline = qevGetTicks();
+    impl->frameRate = 30;
+    impl->msPerFrame = 33;
+
+    impl->warpX = -1;
+    impl->warpCountdown = 0;
+    if (!windowed) SwitchFullscreen(impl, true);
+
+    if (SDL_Surface* icon = SDL_LoadBMP("icon.bmp")) {
+        SDL_SetWindowIcon(impl->window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+    return g_screen;
+}
+
+qevScreen* qevScreen::Get() { return g_screen; }
+
+void qevScreen::Destroy() {
+    if (!g_screen) return;
+    qevScreenImpl* impl = g_screen->m_impl;
+    impl->quit = true;
+    if (!impl->windowed) g_screen->LeaveFullscreen();
+    if (impl->texture) SDL_DestroyTexture(impl->texture);
+    if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
+    if (impl->window) SDL_DestroyWindow(impl->window);
+    if (impl->backBuffer) SDL_FreeSurface(impl->backBuffer);
+    SDL_Quit();
+    delete impl;
+    delete g_screen;
+    g_screen = nullptr;
+}
+
+void qevScreen::SetFrameRate(int framesPerSecond) {
+    if (framesPerSecond <= 0) return;  // keep the current pacing
+    m_impl->frameRate = framesPerSecond;
+    m_impl->msPerFrame = 1000 / framesPerSecond;
+}
+
+int qevScreen::GetFrameRate() const { return m_impl->frameRate; }
+
+void qevScreen::SetPacing(bool enabled) { g_pacing = enabled; }
+
+bool qevScreen::IsPacing() const { return g_pacing; }
+
+void qevScreen::FrameTick() {
+    qevScreenImpl* impl = m_impl;
+
+    // Cursor: the system one at (or beyond) the window's edge, else the custom one.
+    qevPoint mouse;
+    GetMousePosition(mouse);
+    bool atEdge = mouse.x < 1 || mouse.x >= impl->width - 1 || mouse.y < 1 || mouse.y >= impl->height - 1;
+    if (impl->windowed && atEdge) {
+        if (!impl->systemCursorShown) ShowSystemCursor(impl, true);
+    } else if (impl->systemCursorShown && (impl->cursorImage || !impl->cursorVisible)) {
+        ShowSystemCursor(impl, false);
+    }
+    if (impl->cursorImage && impl->cursorVisible && !impl->systemCursorShown && impl->backBuffer) {
+        DrawImage(impl->cursorImage, mouse.x - impl->cursorHotX, mouse.y - impl->cursorHotY);
+    }
+
+    // Pacing: wait only for what is left of this frame; late frames are not made up.
+    uint32_t now = qevGetTicks();
+    int32_t remaining = static_cast<int32_t>(impl->nextDeadline - now);
+    if (g_pacing && remaining > 0 && remaining < impl->msPerFrame) qevSleep(static_cast<uint32_t>(remaining));
+    impl->nextDeadline = qevGetTicks() + static_cast<uint32_t>(impl->msPerFrame);
+
+    // Present, then a pending warp.
+    if (impl->renderer && impl->texture && impl->backBuffer) {
+        SDL_UpdateTexture(impl->texture, nullptr, impl->backBuffer->pixels, impl->backBuffer->pitch);
+        SDL_RenderClear(impl->renderer);
+        SDL_RenderCopy(impl->renderer, impl->texture, nullptr, nullptr);
+        SDL_RenderPresent(impl->renderer);
+    }
+    if (impl->warpX != -1) {
+        bool due = impl->warpCountdown < 0;
+        --impl->warpCountdown;
+        if (due) {
+            WarpTo(impl, impl->warpX, impl->warpY);
+            impl->warpX = -1;
+        }
+    }
+
+    PumpEvents();
+}
+
+void qevScreen::PumpEvents() {
+    qevScreenImpl* impl = m_impl;
+    if (platform::PollRaiseRequests() && impl->window) {
+        SDL_RestoreWindow(impl->window);
+        SDL_RaiseWindow(impl->window);
+    }
+    qevEventManager* events = qevEventManager::Get();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                impl->quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_RESIZED) ScheduleResizeWarp(impl);
+                break;
+            case SDL_KEYDOWN: {
+                SDL_Keycode sym = ev.key.keysym.sym;
+                if (sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT)) {
+                    impl->quit = true;
+                    return;  // the rest stays queued for the next frame
+                }
+                if (sym == SDLK_BACKSPACE) {
+                    events->PostKey(qevEvent_Char, 8, 8);
+                } else if (int code = MapKey(sym)) {
+                    events->PostKey(qevEvent_Key, code, static_cast<int>(sym));
+                }
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (ev.text.text[0] != '\0' && ev.text.text[1] == '\0') {
+                    events->PostKey(qevEvent_Char, 0, static_cast<unsigned char>(ev.text.text[0]));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int type = qevEvent_MouseMove;
+                if (ev.type != SDL_MOUSEMOTION) {
+                    if (ev.button.button != SDL_BUTTON_LEFT) break;
+                    type = ev.type == SDL_MOUSEBUTTONDOWN ? qevEvent_ButtonDown : qevEvent_ButtonUp;
+                }
+                // Where the mouse is now, not where the event says it was.
+                qevPoint p;
+                GetMousePosition(p);
+                events->PostMouse(type, p.x, p.y);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void qevScreen::RequestQuit() { m_impl->quit = true; }
+
+bool qevScreen::IsQuitRequested() const { return m_impl->quit; }
+
+int qevScreen::GetWidth() const { return m_impl->width; }
+
+int qevScreen::GetHeight() const { return m_impl->height; }
+
+bool qevScreen::IsWindowed() const { return m_impl->windowed; }
+
+bool qevScreen::IsFullscreen() const { return !m_impl->windowed; }
+
+void qevScreen::EnterFullscreen() {
+    if (!m_impl->windowed) return;
+    SwitchFullscreen(m_impl, true);
+    m_impl->windowed = false;
+}
+
+void qevScreen::LeaveFullscreen() {
+    if (m_impl->windowed) return;
+    SwitchFullscreen(m_impl, false);
+    m_impl->windowed = true;
+}
+
+void qevScreen::SetCursorImage(qevImage* image, int hotX, int hotY) {
+    m_impl->cursorImage = image;
+    m_impl->cursorHotX = hotX;
+    m_impl->cursorHotY = hotY;
+    if (m_impl->cursorVisible) ShowSystemCursor(m_impl, image == nullptr);
+}
+
+void qevScreen::ShowCustomCursor(bool show) {
+    m_impl->cursorVisible = show;
+    if (show && !m_impl->cursorImage && !m_impl->systemCursorShown) ShowSystemCursor(m_impl, true);
+}
+
+qevPoint& qevScreen::GetMousePosition(qevPoint& out) {
+    int x = 0, y = 0;
+    if (platform::MouseWindowPosition(&x, &y)) {
+        out.x = x;
+        out.y = y;
+        return out;
+    }
+    // Events and hit tests work in back-buffer coordinates, whatever the window's size.
+    if (g_screen && g_screen->m_impl->renderer) {
+        float lx = 0.0f, ly = 0.0f;
+        SDL_RenderWindowToLogical(g_screen->m_impl->renderer, x, y, &lx, &ly);
+        x = static_cast<int>(std::floor(lx));
+        y = static_cast<int>(std::floor(ly));
+    }
+    out.x = x;
+    out.y = y;
+    return out;
+}
+
+qevPoint& qevGetMousePosition(qevPoint& out) { return qevScreen::GetMousePosition(out); }
+
+void qevScreen::SetFont(qevFont* font) { m_impl->font = font; }
+
+qevFont* qevScreen::GetFont() const { return m_impl->font; }
+
+void qevScreen::SetClipRect(int left, int top, int right, int bottom) {
+    m_impl->clip = qevRect{left, top, right, bottom};
+}
+
+void qevScreen::ResetClipRect() { m_impl->clip = qevRect{0, 0, m_impl->width, m_impl->height}; }
+
+qevRect qevScreen::GetClipRect() const { return m_impl->clip; }
