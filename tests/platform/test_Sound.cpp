@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <vector>
+
+#include "platform/Sound.h"
+#include "platform/SoundTestFiles.h"
+
+using namespace platform;
+
+namespace {
+
+class SoundLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_dir.Path().empty());
+        m_long = m_dir.File("long.wav");
+        m_short = m_dir.File("short.wav");
+        m_music = m_dir.File("music.wav");
+        ASSERT_TRUE(soundtest::WriteWav(m_long, 5.0));
+        ASSERT_TRUE(soundtest::WriteWav(m_short, 0.03, 44100));
+        ASSERT_TRUE(soundtest::WriteWav(m_music, 30.0));
+        ASSERT_TRUE(SoundOpen(44100, 32));
+    }
+    void TearDown() override { SoundClose(); }
+
+    static int MixerVolume(int index) { return Mix_Volume(index, -1); }
+
+    soundtest::ScratchDir m_dir;
+    std::string m_long, m_short, m_music;
+};
+
+TEST_F(SoundLayer, OpensAt44100With32Channels) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    EXPECT_EQ(frequency, 44100);
+    EXPECT_EQ(SoundChannelCount(), 32);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 32);
+    EXPECT_TRUE(SoundOpen(44100, 32));  // opening again keeps it as it is
+    EXPECT_EQ(SoundChannelCount(), 32);
+
+    SoundClose();
+    EXPECT_FALSE(SoundIsOpen());
+    EXPECT_EQ(SoundChannelCount(), 0);
+    EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    EXPECT_TRUE(SoundOpen(44100, 32));  // and it opens again afterwards
+}
+
+TEST_F(SoundLayer, SamplePlaysAndStops) {
+    int sample = SoundLoadSample(m_long.c_str());
+    ASSERT_NE(sample, 0);
+    EXPECT_EQ(SoundSampleCount(), 1);
+    int channel = SoundPlaySample(sample);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(SoundIsChannelPlaying(channel));
+    EXPECT_EQ(SoundChannelLevel(channel), 255);
+    SoundStopChannel(channel);
+    EXPECT_FALSE(SoundIsChannelPlaying(channel));
+
+    EXPECT_EQ(SoundLoadSample(m_dir.File("missing.wav").c_str()), 0);
+    EXPECT_EQ(SoundLoadSample(nullptr), 0);
+    EXPECT_EQ(SoundPlaySample(0), kSoundNoChannel);
+    EXPECT_EQ(SoundPlaySample(sample + 100), kSoundNoChannel);
+}
+
+TEST_F(SoundLayer, LevelsMapToTheMixer) {
+    int sample = SoundLoadSample(m_long.c_str());
+    SoundSetSampleLoop(sample, true);
+    int channel = SoundPlaySample(sample);
+    ASSERT_GE(channel, 0);
+    struct Case {
+        int level, expectLevel, expectMixer;
+    };
+    const Case cases[] = {{255, 255, 128}, {127, 127, 64}, {0, 0, 0}, {300, 255, 128}, {-5, 0, 0}};
+    for (const Case& c : cases) {
+        SoundSetChannelLevel(channel, c.level);
+        EXPECT_EQ(SoundChannelLevel(channel), c.expectLevel) << c.level;
+        EXPECT_EQ(MixerVolume(0), c.expectMixer) << c.level;
+    }
+}
+
+TEST_F(SoundLayer, StaleChannelHandleNeverTouchesTheNextPlay) {
+    int a = SoundLoadSample(m_long.c_str());
+    int b = SoundLoadSample(m_long.c_str());
+    SoundSetSampleLoop(a, true);
+    SoundSetSampleLoop(b, true);
+    int first = SoundPlaySample(a);
+    ASSERT_GE(first, 0);
+    SoundSetChannelLevel(first, 10);
+    Mix_HaltChannel(-1);  // as if it had run out
+    int second = SoundPlaySample(b);
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(first & 0xFF, second & 0xFF) << "the test wants the same mixing channel reused";
+    EXPECT_NE(first, second);
+
+    // The new play starts at full level, not at what the old one had.
+    EXPECT_EQ(MixerVolume(second & 0xFF), 128);
+    EXPECT_FALSE(SoundIsChannelPlaying(first));
+    EXPECT_EQ(SoundChannelLevel(first), -1);
+    SoundSetChannelLevel(first, 0);
+    SoundStopChannel(first);
+    EXPECT_TRUE(SoundIsChannelPlaying(second));
+    EXPECT_EQ(SoundChannelLevel(second), 255);
+    EXPECT_EQ(MixerVolume(second & 0xFF), 128);
+}
+
+TEST_F(SoundLayer, FailedPlayNeverSetsEveryChannel) {
+    int sample = SoundLoadSample(m_long.c_str());
+    SoundSetSampleLoop(sample, true);
+    std::vector<int> channels;
+    for (int i = 0; i < 32; ++i) channels.push_back(SoundPlaySample(sample));
+    for (int c : channels) ASSERT_GE(c, 0);
+    int none = SoundPlaySample(sample);
+    EXPECT_EQ(none, kSoundNoChannel);
+
+    const int bogus[] = {kSoundNoChannel, -2, 0x7FFFFF00, 12345};
+    for (int handle : bogus) {
+        SoundSetChannelLevel(handle, 0);
+        SoundStopChannel(handle);
+        EXPECT_FALSE(SoundIsChannelPlaying(handle));
+    }
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(MixerVolume(i), 128) << i;
+        EXPECT_TRUE(SoundIsChannelPlaying(channels[static_cast<size_t>(i)])) << i;
+    }
+}
+
+TEST_F(SoundLayer, LoopKeepsASampleGoing) {
+    soundtest::MixPasses passes;
+    int once = SoundLoadSample(m_short.c_str());
+    int looped = SoundLoadSample(m_short.c_str());
+    SoundSetSampleLoop(looped, true);
+    int a = SoundPlaySample(once);
+    int b = SoundPlaySample(looped);
+    ASSERT_TRUE(passes.Wait(4));
+    EXPECT_FALSE(SoundIsChannelPlaying(a));
+    EXPECT_TRUE(SoundIsChannelPlaying(b));
+}
+
+TEST_F(SoundLayer, FreeingAPlayingSampleStopsIt) {
+    int sample = SoundLoadSample(m_long.c_str());
+    SoundSetSampleLoop(sample, true);
+    int channel = SoundPlaySample(sample);
+    SoundFreeSample(sample);
+    EXPECT_FALSE(SoundIsChannelPlaying(channel));
+    EXPECT_EQ(SoundSampleCount(), 0);
+    SoundFreeSample(sample);  // twice is harmless
+    EXPECT_EQ(SoundPlaySample(sample), kSoundNoChannel);
+}
+
+TEST_F(SoundLayer, CloseFreesWhatIsLeftFirst) {
+    int a = SoundLoadSample(m_long.c_str());
+    SoundLoadSample(m_short.c_str());
+    int stream = SoundOpenStream(m_music.c_str());
+    ASSERT_NE(stream, 0);
+    SoundPlaySample(a);
+    SoundPlayStream(stream);
+    SoundClose();
+    EXPECT_EQ(SoundSampleCount(), 0);
+    EXPECT_EQ(SoundMusicOwner(), 0);
+    // Handles from before the close are gone, not dangling.
+    SoundFreeSample(a);
+    SoundCloseStream(stream);
+    EXPECT_EQ(SoundPlaySample(a), kSoundNoChannel);
+}
+
+TEST_F(SoundLayer, OneMusicAtATime) {
+    int s1 = SoundOpenStream(m_music.c_str());
+    int s2 = SoundOpenStream(m_music.c_str());
+    int song = SoundLoadSong(m_music.c_str());
+    ASSERT_NE(s1, 0);
+    ASSERT_NE(s2, 0);
+    ASSERT_NE(song, 0);
+
+    int c1 = SoundPlayStream(s1);
+    ASSERT_GE(c1, 0);
+    EXPECT_TRUE(SoundIsChannelPlaying(c1));
+    int c2 = SoundPlayStream(s2);
+    ASSERT_GE(c2, 0);
+    EXPECT_NE(c1, c2);
+    EXPECT_EQ(SoundMusicOwner(), s2);
+    EXPECT_FALSE(SoundIsChannelPlaying(c1));
+    EXPECT_TRUE(SoundIsChannelPlaying(c2));
+
+    // The first stream no longer owns the music: its stop and level do nothing.
+    SoundStopStream(s1);
+    SoundStopChannel(c1);
+    SoundSetChannelLevel(c1, 5);
+    EXPECT_TRUE(SoundIsChannelPlaying(c2));
+    EXPECT_EQ(SoundMusicLevel(), 255);
+    SoundSetChannelLevel(c2, 127);
+    EXPECT_EQ(SoundMusicLevel(), 127);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+
+    // A song takes the music over, and gives it back to nobody when stopped.
+    SoundSetSongLevel(song, 128);
+    EXPECT_EQ(SoundMusicLevel(), 127);  // not the owner yet: only kept
+    SoundPlaySong(song);
+    EXPECT_EQ(SoundMusicLevel(), 128);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    EXPECT_TRUE(SoundIsSongPlaying(song));
+    EXPECT_FALSE(SoundIsChannelPlaying(c2));
+    SoundStopStream(s2);
+    EXPECT_TRUE(SoundIsSongPlaying(song));
+    SoundSetSongLevel(song, 256);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+
+    SoundPlayStream(s1);
+    EXPECT_FALSE(SoundIsSongPlaying(song));
+    SoundStopSong(song);  // not the owner: the stream goes on
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    // Stream calls on a song and song calls on a stream are ignored.
+    SoundPlaySong(s1);
+    EXPECT_EQ(SoundMusicOwner(), s1);
+    EXPECT_EQ(SoundPlayStream(song), kSoundNoChannel);
+    EXPECT_EQ(SoundMusicOwner(), s1);
+
+    SoundCloseStream(s1);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(SoundMusicOwner(), 0);
+    EXPECT_EQ(SoundMusicLevel(), -1);
+    SoundCloseStream(s2);
+    SoundFreeSong(song);
+}
+
+TEST_F(SoundLayer, MusicLoops) {
+    soundtest::MixPasses passes;
+    int once = SoundOpenStream(m_short.c_str());
+    int looped = SoundOpenStream(m_short.c_str());
+    ASSERT_NE(once, 0);
+    ASSERT_NE(looped, 0);
+    int c = SoundPlayStream(once);
+    ASSERT_TRUE(passes.Wait(4));
+    EXPECT_FALSE(SoundIsChannelPlaying(c));
+    SoundSetStreamLoop(looped, true);
+    c = SoundPlayStream(looped);
+    ASSERT_TRUE(passes.Wait(4));
+    EXPECT_TRUE(SoundIsChannelPlaying(c));
+}
+
+TEST_F(SoundLayer, MissingMusicFiles) {
+    EXPECT_EQ(SoundOpenStream(m_dir.File("none.ogg").c_str()), 0);
+    EXPECT_EQ(SoundLoadSong(m_dir.File("none.mod").c_str()), 0);
+    std::string junk = m_dir.File("junk.ogg");
+    {
+        std::ofstream f(junk);
+        f << "not a sound";
+    }
+    EXPECT_EQ(SoundOpenStream(junk.c_str()), 0);
+}
+
+// Without a device the layer stays closed, loads readable samples as silent
+// ones and plays nothing.
+TEST(SoundLayerNoDevice, RunsSilent) {
+    soundtest::ScratchDir dir;
+    std::string wav = dir.File("a.wav");
+    ASSERT_TRUE(soundtest::WriteWav(wav, 0.1));
+    soundtest::NoAudioDevice noDevice;
+    EXPECT_FALSE(SoundOpen(44100, 32));
+    EXPECT_FALSE(SoundIsOpen());
+    EXPECT_EQ(SoundChannelCount(), 0);
+
+    int sample = SoundLoadSample(wav.c_str());
+    EXPECT_NE(sample, 0);
+    EXPECT_EQ(SoundLoadSample(dir.File("missing.wav").c_str()), 0);
+    SoundSetSampleLoop(sample, true);
+    int channel = SoundPlaySample(sample);
+    EXPECT_EQ(channel, kSoundNoChannel);
+    SoundSetChannelLevel(channel, 10);
+    EXPECT_FALSE(SoundIsChannelPlaying(channel));
+
+    EXPECT_EQ(SoundOpenStream(wav.c_str()), 0);
+    EXPECT_EQ(SoundLoadSong(wav.c_str()), 0);
+    SoundPlaySong(0);
+    EXPECT_EQ(SoundMusicOwner(), 0);
+
+    SoundClose();
+    EXPECT_EQ(SoundSampleCount(), 0);
+}
+
+}  // namespace
