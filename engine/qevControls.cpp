@@ -5,7 +5,7 @@
 #include "engine/qevControlsUtil.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevImage.h"
-#include "engine/qevSoundFx.h"
+#include "engine/qevSound.h"
 #include "engine/qevUtil.h"
 
 using qevctl::CopyText;
