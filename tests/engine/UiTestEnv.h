@@ -19,9 +19,7 @@
 #include "engine/qevScreenImpl.h"
 #include "engine/qevTypes.h"
 #include "platform/Clock.h"
-#ifdef HW_UI_STUBS
-#include "stub_seams.h"
-#endif
+#include "platform/Input.h"
 
 namespace uitest {
 
@@ -100,8 +98,10 @@ protected:
         ASSERT_NE(dir, nullptr);
         m_folder = dir;
         platform::SetClock(&clock);
+        platform::SetInputOverride(&input());
         state = new TestState(m_folder);
         ASSERT_NE(qevScreen::Create(1024, 768, "test", true, 32), nullptr);
+        qevScreen::Get()->SetPacing(false);
         FillBackBuffer(0xFF000000);
         SetMouse(0, 0);
         SetLeftButton(false);
@@ -110,6 +110,7 @@ protected:
         qevScreen::Destroy();
         qevEventManager::Destroy();
         delete state;
+        platform::SetInputOverride(nullptr);
         platform::SetClock(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
@@ -143,39 +144,94 @@ protected:
         SDL_FreeSurface(s);
     }
 
-    static void SetMouse(int x, int y) {
-#ifdef HW_UI_STUBS
-        stub::mouseX = x;
-        stub::mouseY = y;
-#endif
+    static platform::InputState& input() {
+        static platform::InputState state;
+        return state;
     }
-    static void SetLeftButton(bool down) {
-#ifdef HW_UI_STUBS
-        stub::leftDown = down;
-#endif
+    static void SetMouse(int x, int y) {
+        input().x = x;
+        input().y = y;
+    }
+    static void SetLeftButton(bool down) { input().leftDown = down; }
+
+    // Synthetic window-system input, delivered by the screen's event pump.
+    static void Pump() { qevScreen::Get()->PumpEvents(); }
+    static void PushMouse(Uint32 type) {
+        SDL_Event ev{};
+        ev.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            ev.motion.x = input().x;
+            ev.motion.y = input().y;
+        } else {
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.x = input().x;
+            ev.button.y = input().y;
+        }
+        SDL_PushEvent(&ev);
+    }
+    static void Move(int x, int y) {
+        SetMouse(x, y);
+        PushMouse(SDL_MOUSEMOTION);
+        Pump();
+    }
+    static void Press(int x, int y) {
+        SetMouse(x, y);
+        SetLeftButton(true);
+        PushMouse(SDL_MOUSEBUTTONDOWN);
+        Pump();
+    }
+    static void Release(int x, int y) {
+        SetMouse(x, y);
+        SetLeftButton(false);
+        PushMouse(SDL_MOUSEBUTTONUP);
+        Pump();
+    }
+    static void Click(int x, int y) {
+        Press(x, y);
+        Release(x, y);
+    }
+    static void TypeChar(int c) {
+        SDL_Event ev{};
+        if (c == 8) {
+            ev.type = SDL_KEYDOWN;
+            ev.key.keysym.sym = SDLK_BACKSPACE;
+        } else {
+            ev.type = SDL_TEXTINPUT;
+            ev.text.text[0] = static_cast<char>(c);
+        }
+        SDL_PushEvent(&ev);
+        Pump();
+    }
+    static void PressKey(SDL_Keycode sym) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.sym = sym;
+        SDL_PushEvent(&ev);
+        Pump();
     }
 
-    // Synthetic input, as the event pump delivers it.
-    static bool Move(int x, int y) {
+    // The same posted straight to the event manager, answering whether it was handled.
+    static bool PostMove(int x, int y) {
         SetMouse(x, y);
         return qevEventManager::Get()->PostMouse(qevEvent_MouseMove, x, y);
     }
-    static bool Press(int x, int y) {
+    static bool PostPress(int x, int y) {
         SetMouse(x, y);
         SetLeftButton(true);
         return qevEventManager::Get()->PostMouse(qevEvent_ButtonDown, x, y);
     }
-    static bool Release(int x, int y) {
+    static bool PostRelease(int x, int y) {
         SetMouse(x, y);
         SetLeftButton(false);
         return qevEventManager::Get()->PostMouse(qevEvent_ButtonUp, x, y);
     }
-    static bool Click(int x, int y) {
-        Press(x, y);
-        return Release(x, y);
+    static bool PostClick(int x, int y) {
+        PostPress(x, y);
+        return PostRelease(x, y);
     }
-    static bool TypeChar(int c) { return qevEventManager::Get()->PostKey(qevEvent_Char, c == 8 ? 8 : 0, c); }
-    static bool PressKey(int code) { return qevEventManager::Get()->PostKey(qevEvent_Key, code, 0); }
+    static bool PostChar(int c) { return qevEventManager::Get()->PostKey(qevEvent_Char, c == 8 ? 8 : 0, c); }
+    static bool PostKeyCode(int code) { return qevEventManager::Get()->PostKey(qevEvent_Key, code, 0); }
 
     FakeClock clock;
     TestState* state = nullptr;

@@ -74,9 +74,9 @@ TEST_F(ControlsTest, ButtonPressDragReleaseSequences) {
         parent.SetActive(true);
         bool result = false;
         for (const Step& s : c.steps) {
-            if (s.kind == 'p') result = Press(s.x, s.y);
-            if (s.kind == 'm') result = Move(s.x, s.y);
-            if (s.kind == 'r') result = Release(s.x, s.y);
+            if (s.kind == 'p') result = PostPress(s.x, s.y);
+            if (s.kind == 'm') result = PostMove(s.x, s.y);
+            if (s.kind == 'r') result = PostRelease(s.x, s.y);
             if (s.kind == 'm' && s.x == 300) {
                 EXPECT_EQ(button.GetState(), 0) << c.name;
                 EXPECT_TRUE(button.IsPressed()) << c.name;
@@ -94,7 +94,7 @@ TEST_F(ControlsTest, ReleaseWithoutPressReturnsTheParentsAnswer) {
     qevButton button(4, strip, 10, 10, &scene(), false);
     scene().AddControl(&button);
     scene().SetActive(true);
-    EXPECT_TRUE(Release(120, 70));
+    EXPECT_TRUE(PostRelease(120, 70));
     EXPECT_EQ(scene().messages, (Messages{{9, 4}}));
 }
 
@@ -105,19 +105,19 @@ TEST_F(ControlsTest, ShapeTestIgnoresTransparentPixelsOfFrameZero) {
     scene().AddControl(&plain);
     scene().SetActive(true);
     // The top-left quarter of each frame is clear.
-    EXPECT_FALSE(Click(115, 65));
+    EXPECT_FALSE(PostClick(115, 65));
     EXPECT_TRUE(scene().messages.empty());
-    EXPECT_TRUE(Click(140, 75));
-    EXPECT_TRUE(Click(115, 95));  // without the test the clear corner counts
+    EXPECT_TRUE(PostClick(140, 75));
+    EXPECT_TRUE(PostClick(115, 95));  // without the test the clear corner counts
     EXPECT_EQ(scene().messages, (Messages{{8, 1}, {8, 2}}));
 }
 
 TEST_F(ControlsTest, ButtonWithoutParentSendsNothing) {
     qevButton button(4, strip, 10, 10, nullptr, false);
     button.SetActive(true);
-    EXPECT_TRUE(Press(20, 20));
-    EXPECT_TRUE(Release(20, 20));
-    EXPECT_FALSE(Release(20, 20));
+    EXPECT_TRUE(PostPress(20, 20));
+    EXPECT_TRUE(PostRelease(20, 20));
+    EXPECT_FALSE(PostRelease(20, 20));
     EXPECT_EQ(button.GetState(), 1);
     button.SetActive(false);
 }
@@ -191,13 +191,13 @@ TEST_F(ControlsTest, RadioGroupKeepsOneChecked) {
     for (auto* r : {&a, &b, &c}) scene().AddControl(r);
     scene().SetActive(true);
 
-    EXPECT_TRUE(Click(105, 75));  // b
+    EXPECT_TRUE(PostClick(105, 75));  // b
     EXPECT_FALSE(a.IsChecked());
     EXPECT_TRUE(b.IsChecked());
     EXPECT_FALSE(c.IsChecked());
-    EXPECT_TRUE(Click(105, 75));  // b again stays checked and reports again
+    EXPECT_TRUE(PostClick(105, 75));  // b again stays checked and reports again
     EXPECT_TRUE(b.IsChecked());
-    EXPECT_TRUE(Click(105, 95));  // c
+    EXPECT_TRUE(PostClick(105, 95));  // c
     EXPECT_FALSE(b.IsChecked());
     EXPECT_TRUE(c.IsChecked());
     EXPECT_EQ(scene().messages, (Messages{{8, 2}, {8, 2}, {8, 3}}));

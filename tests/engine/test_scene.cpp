@@ -49,7 +49,7 @@ TEST_F(SceneTest, ControlsAreAskedBeforeTheSceneEarliestAddedFirst) {
     scene.AddControl(&second);
     scene.SetActive(true);
 
-    EXPECT_TRUE(Click(115, 65));
+    EXPECT_TRUE(PostClick(115, 65));
     ASSERT_EQ(scene.messages.size(), 1u);
     EXPECT_EQ(scene.messages[0], std::make_pair(8, 11));
     EXPECT_TRUE(scene.mouse.empty());  // consumed before the scene

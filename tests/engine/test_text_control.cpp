@@ -72,33 +72,33 @@ TEST_F(TextControlTest, ClickBeginsEditingTypingChangesAndEnterEnds) {
     parent->AddControl(field);
     parent->SetActive(true);
 
-    EXPECT_TRUE(Click(120, 70));
+    EXPECT_TRUE(PostClick(120, 70));
     EXPECT_TRUE(field->IsEditing());
     EXPECT_EQ(listener.messages, (Messages{{10, 21}}));
 
-    EXPECT_TRUE(TypeChar('c'));
-    EXPECT_TRUE(TypeChar(8));
-    EXPECT_TRUE(TypeChar(8));
+    EXPECT_TRUE(PostChar('c'));
+    EXPECT_TRUE(PostChar(8));
+    EXPECT_TRUE(PostChar(8));
     EXPECT_EQ(Text(*field), "a");
     EXPECT_EQ(listener.messages, (Messages{{10, 21}, {12, 21}, {12, 21}, {12, 21}}));
 
     // Characters outside 32..255 are swallowed without a message; other keys too.
-    EXPECT_TRUE(TypeChar(7));
-    EXPECT_TRUE(PressKey(qevKey_Left));
+    EXPECT_TRUE(PostChar(7));
+    EXPECT_TRUE(PostKeyCode(qevKey_Left));
     EXPECT_EQ(listener.messages.size(), 4u);
 
     // Escape is left to the dialog; Enter ends editing and is consumed; a second Enter passes.
-    EXPECT_FALSE(PressKey(qevKey_Escape));
+    EXPECT_FALSE(PostKeyCode(qevKey_Escape));
     EXPECT_EQ(parent->keys.size(), 1u);
-    EXPECT_TRUE(PressKey(qevKey_Enter));
+    EXPECT_TRUE(PostKeyCode(qevKey_Enter));
     EXPECT_FALSE(field->IsEditing());
     EXPECT_EQ(Only(parent->messages, 11), (Messages{{11, 21}}));
     EXPECT_EQ(parent->keys.size(), 1u);
-    EXPECT_FALSE(PressKey(qevKey_Enter));
+    EXPECT_FALSE(PostKeyCode(qevKey_Enter));
     EXPECT_EQ(parent->keys.size(), 2u);
 
     // Not editing: characters are not handled.
-    EXPECT_FALSE(TypeChar('x'));
+    EXPECT_FALSE(PostChar('x'));
     EXPECT_EQ(Text(*field), "a");
     parent->SetActive(false);
     delete field;
@@ -112,7 +112,7 @@ TEST_F(TextControlTest, SecondClickAndTabEndEditing) {
     Click(120, 70);
     EXPECT_FALSE(field->IsEditing());
     field->BeginEditing();
-    EXPECT_TRUE(PressKey(qevKey_Tab));
+    EXPECT_TRUE(PostKeyCode(qevKey_Tab));
     EXPECT_FALSE(field->IsEditing());
     EXPECT_EQ(Only(parent->messages, 11), (Messages{{11, 3}, {11, 3}}));
     parent->SetActive(false);
@@ -125,11 +125,11 @@ TEST_F(TextControlTest, FullFieldAndEmptyBackspaceSendNothing) {
     parent->SetActive(true);
     field->BeginEditing();
     listener.messages.clear();
-    EXPECT_TRUE(TypeChar('d'));
+    EXPECT_TRUE(PostChar('d'));
     EXPECT_EQ(Text(*field), "abc");
     for (int i = 0; i < 3; ++i) TypeChar(8);
     EXPECT_EQ(listener.messages.size(), 3u);
-    EXPECT_TRUE(TypeChar(8));  // empty now
+    EXPECT_TRUE(PostChar(8));  // empty now
     EXPECT_EQ(listener.messages.size(), 3u);
     EXPECT_EQ(field->GetTextLength(), 0);
     parent->SetActive(false);
