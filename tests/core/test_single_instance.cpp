@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/SingleInstance.h"
+
+extern char** environ;
+
+namespace {
+// A name of our own, so parallel tests and a running game never meet.
+std::string UniqueTag(const char* what) {
+    return std::string("-test-") + what + "-" + std::to_string(getpid());
+}
+
+bool NameIsListening(const std::string& name) {
+    std::ifstream in("/proc/net/unix");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() > name.size() && line.compare(line.size() - name.size() - 1, std::string::npos, "@" + name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Waits for a child; -1 when it did not end in time (it is then killed).
+int WaitExit(pid_t pid, int seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+pid_t Launch(const std::string& exe) {
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+    return pid;
+}
+}  // namespace
+
+TEST(SingleInstance, SecondHolderIsRefusedAndTheFirstIsAskedToRaise) {
+    std::string tag = UniqueTag("inproc");
+    setenv("HW_INSTANCE_TAG", tag.c_str(), 1);
+    ASSERT_TRUE(platform::AcquireSingleInstance("hw-single"));
+    EXPECT_FALSE(platform::PollRaiseRequests());
+
+    // A fresh process (without our listener) trying the same name.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The forked copy holds the listening socket too; close it first.
+        platform::ReleaseSingleInstance();
+        bool first = platform::AcquireSingleInstance("hw-single");
+        _exit(first ? 1 : 0);
+    }
+    EXPECT_EQ(WaitExit(child, 10), 0) << "the second instance must be refused";
+
+    bool raised = false;
+    for (int i = 0; i < 100 && !raised; ++i) {
+        raised = platform::PollRaiseRequests();
+        if (!raised) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_FALSE(platform::PollRaiseRequests());  // taken once
+
+    platform::ReleaseSingleInstance();
+    EXPECT_TRUE(platform::AcquireSingleInstance("hw-single"));  // free again
+    platform::ReleaseSingleInstance();
+    unsetenv("HW_INSTANCE_TAG");
+}
+
+TEST(SingleInstance, GameStartedTwiceSecondExitsAndFirstEndsCleanlyOnSigterm) {
+    std::string tag = UniqueTag("game");
+    setenv("HW_INSTANCE_TAG", tag.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string name = std::string(platform::SingleInstanceName("Hearthwick2-089FA840-B10D-11D3-BC36-006067709674"));
+
+    pid_t first = Launch(HW_GAME_EXE);
+    ASSERT_GT(first, 0);
+    bool up = false;
+    for (int i = 0; i < 500 && !up; ++i) {  // at most 10 s
+        up = NameIsListening(name);
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!up) {
+        WaitExit(first, 0);
+        FAIL() << "the first instance never came up";
+    }
+    pid_t second = Launch(HW_GAME_EXE);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitExit(second, 10), 0);
+
+    // Still running after the second one left.
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0);
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitExit(first, 20), 0);
+    unsetenv("HW_INSTANCE_TAG");
+}

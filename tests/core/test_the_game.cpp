@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "FakeClock.h"
+#include "core/theGame.h"
+#include "core/theGameState.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+#include "engine/qevScreenImpl.h"
+#include "ui/theLoadingScene.h"
+#include "ui/theMenuScene.h"
+#include "ui/theSplashScene.h"
+
+class TheGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = theGameState::GetInstance();
+        game = new theGame();
+        qevScreen::Get()->SetPacing(false);
+        ASSERT_TRUE(game->Init());
+    }
+    void TearDown() override {
+        game->Shutdown();
+        delete game;
+        theGameState::DestroyInstance();
+        qevEventManager::Destroy();
+    }
+    // One frame of the main loop without the frame tick.
+    void Frame() {
+        game->Update();
+        game->Draw();
+        fake.clock.ticks += 33;
+    }
+    // Runs frames until the splash gives way to the loading scene.
+    void PassSplash() {
+        Frame();
+        fake.clock.ticks += theSplashScene::kShowMs;
+        Frame();
+        ASSERT_EQ(state->CurrentScene, eScene_Loading);
+    }
+
+    ScopedFakeClock fake;
+    theGameState* state = nullptr;
+    theGame* game = nullptr;
+};
+
+TEST_F(TheGameTest, SplashIsActivatedFirstAndHidesTheCursor) {
+    ASSERT_NE(game->GetSplashScene(), nullptr);
+    ASSERT_NE(game->GetLoadingScene(), nullptr);
+    EXPECT_EQ(game->GetMenuScene(), nullptr);
+    Frame();
+    EXPECT_TRUE(game->GetSplashScene()->IsActive());
+    EXPECT_TRUE(qevEventManager::Get()->IsRegistered(game->GetSplashScene()));
+    EXPECT_FALSE(qevScreen::Get()->Impl()->cursorVisible);
+    EXPECT_EQ(state->CurrentScene, eScene_Splash);
+    EXPECT_EQ(game->GetLoadingStep(), 0);  // no loading while the splash shows
+}
+
+TEST_F(TheGameTest, SwitchDuringUpdateTakesEffectInTheSameFramesDraw) {
+    Frame();
+    fake.clock.ticks += theSplashScene::kShowMs;
+    game->Update();  // the splash asks for the loading scene
+    EXPECT_EQ(state->CurrentScene, eScene_Loading);
+    EXPECT_EQ(state->PreviousScene, eScene_Splash);
+    ASSERT_NE(game->GetLoadingScene(), nullptr);
+    EXPECT_FALSE(game->GetLoadingScene()->IsActive());
+    game->Draw();
+    EXPECT_TRUE(game->GetLoadingScene()->IsActive());
+    EXPECT_EQ(game->GetSplashScene(), nullptr);  // deleted once loading is active
+    EXPECT_TRUE(qevScreen::Get()->Impl()->cursorVisible);
+    EXPECT_EQ(game->GetLoadingScene()->GetProgress(), 0);  // its update runs from the next frame
+}
+
+TEST_F(TheGameTest, LoadingStepsSetTheBarFrom20To80ThenTheMenu) {
+    PassSplash();
+    // Each loading frame: the game sets 10 x step + 10, then the scene adds one.
+    const int afterFrame[] = {21, 31, 41, 51, 61, 71, 81};
+    for (int i = 0; i < 7; ++i) {
+        Frame();
+        EXPECT_EQ(game->GetLoadingStep(), i + 1);
+        ASSERT_NE(game->GetLoadingScene(), nullptr);
+        EXPECT_EQ(game->GetLoadingScene()->GetProgress(), afterFrame[i]) << "loading frame " << i + 1;
+        EXPECT_EQ(game->GetMenuScene() != nullptr, i >= 2) << "the menu is made in step 2";
+    }
+    // 82 .. 99: the menu comes 18 frames after the last step.
+    for (int i = 0; i < 17; ++i) {
+        Frame();
+        ASSERT_EQ(state->CurrentScene, eScene_Loading) << i;
+    }
+    Frame();
+    EXPECT_EQ(state->CurrentScene, eScene_Menu);
+    EXPECT_EQ(game->GetLoadingStep(), 7);
+    ASSERT_NE(game->GetMenuScene(), nullptr);
+    EXPECT_TRUE(game->GetMenuScene()->IsActive());
+    EXPECT_EQ(game->GetLoadingScene(), nullptr);
+    EXPECT_EQ(game->GetSplashScene(), nullptr);
+}
+
+TEST_F(TheGameTest, MenuEscapeQuits) {
+    PassSplash();
+    for (int i = 0; i < 30 && state->CurrentScene != eScene_Menu; ++i) Frame();
+    ASSERT_EQ(state->CurrentScene, eScene_Menu);
+    EXPECT_FALSE(qevScreen::Get()->IsQuitRequested());
+    EXPECT_TRUE(qevEventManager::Get()->PostKey(qevEvent_Key, qevKey_Escape, 27));
+    EXPECT_TRUE(qevScreen::Get()->IsQuitRequested());
+}
+
+TEST_F(TheGameTest, IdsWithoutASceneDoNothing) {
+    PassSplash();
+    for (int i = 0; i < 30 && state->CurrentScene != eScene_Menu; ++i) Frame();
+    theMenuScene* menu = game->GetMenuScene();
+    ASSERT_NE(menu, nullptr);
+    for (int id : {3, 14, 16, -1}) {
+        state->SwitchScene(id);
+        Frame();
+        EXPECT_TRUE(menu->IsActive()) << "id " << id << " deactivated nothing";
+        state->SwitchScene(eScene_Menu);
+    }
+}
+
+TEST_F(TheGameTest, ReturningToAnActiveSceneDoesNotReactivateIt) {
+    PassSplash();
+    for (int i = 0; i < 30 && state->CurrentScene != eScene_Menu; ++i) Frame();
+    theMenuScene* menu = game->GetMenuScene();
+    qevEventManager::Get()->Register(game, 4, false);  // newer than the menu
+    state->SwitchScene(eScene_Menu);                   // previous = current = menu
+    Frame();
+    EXPECT_TRUE(menu->IsActive());
+    uint32_t mask = 0;
+    EXPECT_TRUE(qevEventManager::Get()->IsRegistered(menu, &mask));
+    EXPECT_EQ(mask, 15u);
+}
+
+TEST_F(TheGameTest, ShutdownUnregistersTheGameAndDeletesTheScenes) {
+    EXPECT_TRUE(qevEventManager::Get()->IsRegistered(game));
+    PassSplash();
+    game->Shutdown();
+    EXPECT_FALSE(qevEventManager::Get()->IsRegistered(game));
+    EXPECT_EQ(game->GetLoadingScene(), nullptr);
+    EXPECT_FALSE(theGameState::HasInstance());
+    state = theGameState::GetInstance();  // TearDown shuts down once more
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cstdlib>
+
+#include "FakeClock.h"
+#include "engine/qevScreen.h"
+#include "engine/qevScreenImpl.h"
+#include "platform/Input.h"
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetInputOverride(&mouse); }
+    void TearDown() override {
+        qevScreen::Destroy();
+        platform::SetInputOverride(nullptr);
+    }
+    qevScreen* Make(bool windowed = true) {
+        qevScreen* s = qevScreen::Create(1024, 768, "Test", windowed, 32);
+        s->SetPacing(false);
+        return s;
+    }
+    ScopedFakeClock fake;
+    platform::InputState mouse;
+};
+
+TEST_F(ScreenTest, CreatesWindowRendererAndTextureOnce) {
+    qevScreen* s = Make();
+    ASSERT_NE(s, nullptr);
+    qevScreenImpl* impl = s->Impl();
+    EXPECT_FALSE(s->IsQuitRequested());
+    ASSERT_NE(impl->window, nullptr);
+    ASSERT_NE(impl->renderer, nullptr);
+    ASSERT_NE(impl->texture, nullptr);
+    ASSERT_NE(impl->backBuffer, nullptr);
+    EXPECT_EQ(impl->backBuffer->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_QueryTexture(impl->texture, &format, &access, &w, &h);
+    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(impl->texture, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(impl->renderer, &lw, &lh);
+    EXPECT_EQ(lw, 1024);
+    EXPECT_EQ(lh, 768);
+    EXPECT_EQ(s->GetClipRect(), (qevRect{0, 0, 1024, 768}));
+    EXPECT_EQ(s->GetFrameRate(), 30);
+    EXPECT_EQ(impl->msPerFrame, 33);
+
+    EXPECT_EQ(qevScreen::Create(640, 480, "Other", false, 16), s);  // the first screen, unchanged
+    EXPECT_EQ(s->GetWidth(), 1024);
+    EXPECT_TRUE(s->IsWindowed());
+    EXPECT_EQ(qevScreen::Get(), s);
+}
+
+TEST_F(ScreenTest, DestroyForgetsTheScreenAndIsSafeTwice) {
+    Make();
+    qevScreen::Destroy();
+    EXPECT_EQ(qevScreen::Get(), nullptr);
+    qevScreen::Destroy();
+}
+
+TEST_F(ScreenTest, FailedBackBufferSetsQuitAndCreatesNoWindow) {
+    qevScreen* s = qevScreen::Create(-1, 768, "Test", true, 32);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsQuitRequested());
+    EXPECT_EQ(s->Impl()->window, nullptr);
+    s->FrameTick();  // must not touch anything missing
+}
+
+TEST_F(ScreenTest, FailedWindowSystemSetsQuit) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    qevScreen* s = qevScreen::Create(1024, 768, "Test", false, 32);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsQuitRequested());
+    EXPECT_EQ(s->Impl()->window, nullptr);
+    EXPECT_EQ(s->Impl()->renderer, nullptr);
+    s->FrameTick();
+    s->EnterFullscreen();
+    s->LeaveFullscreen();
+}
+
+TEST_F(ScreenTest, FramePacingWaitsOnlyForWhatIsLeft) {
+    qevScreen* s = Make();
+    s->SetPacing(true);
+    s->FrameTick();  // deadline was "now" at creation: no wait
+    EXPECT_TRUE(fake.clock.sleeps.empty());
+
+    struct Step {
+        int processingMs;
+        int expectedSleep;  // -1: no sleep
+    } steps[] = {{10, 23}, {50, -1}, {0, -1}, {32, 1}, {33, -1}};
+    for (const Step& step : steps) {
+        fake.clock.sleeps.clear();
+        fake.clock.ticks += static_cast<uint32_t>(step.processingMs);
+        s->FrameTick();
+        if (step.expectedSleep < 0) {
+            EXPECT_TRUE(fake.clock.sleeps.empty()) << "processing " << step.processingMs;
+        } else {
+            ASSERT_EQ(fake.clock.sleeps.size(), 1u) << "processing " << step.processingMs;
+            EXPECT_EQ(fake.clock.sleeps[0], static_cast<uint32_t>(step.expectedSleep));
+        }
+        EXPECT_EQ(s->Impl()->nextDeadline, fake.clock.ticks + 33);
+    }
+}
+
+TEST_F(ScreenTest, PacingOffNeverSleepsButKeepsTheDeadline) {
+    qevScreen* s = Make();
+    fake.clock.ticks += 5;
+    s->FrameTick();
+    fake.clock.ticks += 5;
+    s->FrameTick();
+    EXPECT_TRUE(fake.clock.sleeps.empty());
+    EXPECT_EQ(s->Impl()->nextDeadline, fake.clock.ticks + 33);
+}
+
+TEST_F(ScreenTest, FrameRateSetsMillisecondsPerFrame) {
+    qevScreen* s = Make();
+    s->SetFrameRate(60);
+    EXPECT_EQ(s->Impl()->msPerFrame, 16);
+    s->SetFrameRate(0);
+    EXPECT_EQ(s->GetFrameRate(), 60);
+}
+
+TEST_F(ScreenTest, ResizeWarpsToTheCentreAtTheTwelfthPresent) {
+    qevScreen* s = Make();
+    mouse.x = 7;
+    mouse.y = 9;
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_RESIZED;
+    ev.window.data1 = 1600;
+    ev.window.data2 = 1000;
+    SDL_PushEvent(&ev);
+    s->PumpEvents();
+    EXPECT_EQ(s->Impl()->warpCountdown, 10);
+    for (int i = 1; i <= 11; ++i) s->FrameTick();
+    EXPECT_EQ(mouse.x, 7);
+    s->FrameTick();
+    EXPECT_EQ(mouse.x, 512);
+    EXPECT_EQ(mouse.y, 384);
+    EXPECT_EQ(s->Impl()->warpX, -1);
+}
+
+TEST_F(ScreenTest, ResizeDuringAFullScreenWarpKeepsItsTarget) {
+    qevScreen* s = Make();
+    mouse.x = 100;
+    mouse.y = 200;
+    s->EnterFullscreen();
+    EXPECT_TRUE(s->IsFullscreen());
+    EXPECT_EQ(s->Impl()->warpCountdown, 60);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_RESIZED;
+    SDL_PushEvent(&ev);
+    s->PumpEvents();
+    EXPECT_EQ(s->Impl()->warpX, 100);
+    EXPECT_EQ(s->Impl()->warpCountdown, 10);
+}
+
+TEST_F(ScreenTest, FullScreenAtCreationWarpsAtPresent62) {
+    mouse.x = 100;
+    mouse.y = 200;
+    qevScreen* s = Make(false);
+    EXPECT_FALSE(s->IsWindowed());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window system's own resize news
+    mouse.x = 5;
+    mouse.y = 5;
+    for (int i = 1; i <= 61; ++i) s->FrameTick();
+    EXPECT_EQ(mouse.x, 5);
+    s->FrameTick();
+    EXPECT_EQ(mouse.x, 100);
+    EXPECT_EQ(mouse.y, 200);
+}
+
+TEST_F(ScreenTest, FullScreenSwitchesOnlyWhenTheModeChanges) {
+    qevScreen* s = Make();
+    s->LeaveFullscreen();
+    EXPECT_EQ(s->Impl()->warpX, -1);  // already windowed: nothing happened
+    s->ShowCustomCursor(false);
+    s->EnterFullscreen();
+    EXPECT_FALSE(s->IsWindowed());
+    EXPECT_TRUE(s->Impl()->cursorVisible);  // going full screen shows the cursor again
+    s->Impl()->warpX = -1;
+    s->EnterFullscreen();
+    EXPECT_EQ(s->Impl()->warpX, -1);
+    s->LeaveFullscreen();
+    EXPECT_TRUE(s->IsWindowed());
+    EXPECT_EQ(s->Impl()->warpCountdown, 60);
+}
+
+TEST_F(ScreenTest, SystemCursorReturnsAtTheWindowEdge) {
+    qevScreen* s = Make();
+    // An image is set, but at the edge no custom cursor is drawn, so it is never read.
+    qevImage* image = reinterpret_cast<qevImage*>(&mouse);
+    s->SetCursorImage(image, 3, 3);
+    EXPECT_FALSE(s->Impl()->systemCursorShown);
+    struct Case {
+        int x, y;
+    } edges[] = {{0, 300}, {1023, 300}, {500, 0}, {500, 767}, {-20, 300}};
+    for (const Case& c : edges) {
+        s->Impl()->systemCursorShown = false;
+        mouse.x = c.x;
+        mouse.y = c.y;
+        s->FrameTick();
+        EXPECT_TRUE(s->Impl()->systemCursorShown) << c.x << "," << c.y;
+    }
+    s->SetCursorImage(nullptr, 0, 0);
+}
+
+TEST_F(ScreenTest, HiddenCursorFlag) {
+    qevScreen* s = Make();
+    mouse.x = 1;
+    mouse.y = 1;
+    s->ShowCustomCursor(false);
+    s->FrameTick();
+    EXPECT_FALSE(s->Impl()->systemCursorShown);  // inside the window: no cursor at all
+    mouse.x = 0;
+    s->FrameTick();
+    EXPECT_TRUE(s->Impl()->systemCursorShown);  // windowed edge: the system one
+    mouse.x = 1;
+    s->FrameTick();
+    EXPECT_FALSE(s->Impl()->systemCursorShown);
+    s->ShowCustomCursor(true);  // no image: the system cursor comes back at once
+    EXPECT_TRUE(s->Impl()->systemCursorShown);
+    s->FrameTick();
+    EXPECT_TRUE(s->Impl()->systemCursorShown);
+}
+
+TEST_F(ScreenTest, FullScreenHidesTheCursorEvenAtTheEdge) {
+    qevScreen* s = Make(false);
+    s->ShowCustomCursor(false);
+    mouse.x = 0;
+    mouse.y = 0;
+    s->FrameTick();
+    EXPECT_FALSE(s->Impl()->systemCursorShown);
+}
+
+TEST_F(ScreenTest, ClipAndFont) {
+    qevScreen* s = Make();
+    s->SetClipRect(10, 20, 30, 40);
+    EXPECT_EQ(s->GetClipRect(), (qevRect{10, 20, 30, 40}));
+    s->ResetClipRect();
+    EXPECT_EQ(s->GetClipRect(), (qevRect{0, 0, 1024, 768}));
+    EXPECT_EQ(s->GetFont(), nullptr);
+    EXPECT_TRUE(s->UseFastFades());
+}
+
+TEST(ScreenMouse, PositionNeedsNoScreen) {
+    platform::InputState mouse;
+    mouse.x = 33;
+    mouse.y = 44;
+    platform::SetInputOverride(&mouse);
+    qevPoint p;
+    EXPECT_EQ(qevGetMousePosition(p).x, 33);
+    EXPECT_EQ(qevScreen::GetMousePosition(p).y, 44);
+    platform::SetInputOverride(nullptr);
+    qevScreen::GetMousePosition(p);  // the real mouse, without a window
+}
