@@ -16,6 +16,10 @@ public:
     static qevScreen* Get();
     static void Destroy();
 
+    // Test aid: a screen with only a back buffer (no window, not the one Get returns).
+    static qevScreen* CreateForTest(int width, int height);
+    static void DestroyForTest();
+
     void SetFrameRate(int framesPerSecond);
     int GetFrameRate() const;
     void FrameTick();

@@ -1,0 +1,211 @@
+#include "engine/qevImage.h"
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include "engine/qevGameState.h"
+#include "engine/qevLog.h"
+
+namespace {
+
+const char* ImagePath(const char* fileName) {
+    qevGameState* state = qevGameState::Get();
+    return state ? state->GetImagePath(fileName) : fileName;
+}
+
+// Blank images keep red in the lowest byte and alpha in the highest.
+SDL_Surface* CreateBlankSurface(int width, int height) {
+    return SDL_CreateRGBSurface(0, width, height, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+}
+
+}  // namespace
+
+qevImageImpl::~qevImageImpl() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+void qevImageImpl::Load(const char* fileName) {
+    if (!fileName || !*fileName) return;
+    std::string path = ImagePath(fileName);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        loaded = CreateBlankSurface(100, 100);
+        qevLog::Get()->Printf(" Missing Graphic -> %s", fileName);
+        if (!loaded) return;
+    }
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (format) {
+        surface = SDL_ConvertSurface(loaded, format, 0);
+        SDL_FreeFormat(format);
+    }
+    SDL_FreeSurface(loaded);
+    hasAlpha = true;
+}
+
+void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
+    surface = CreateBlankSurface(width, height);
+    if (surface) SDL_FillRect(surface, nullptr, 0);
+    hasAlpha = alpha;
+}
+
+qevImage::qevImage(const char* fileName) : m_impl(new qevImageImpl()) { m_impl->Load(fileName); }
+
+qevImage::qevImage(int width, int height, bool hasAlpha) : m_impl(new qevImageImpl()) {
+    m_impl->CreateBlank(width, height, hasAlpha);
+}
+
+qevImage::qevImage() {}
+
+qevImage::~qevImage() { delete m_impl; }
+
+int qevImage::GetWidth() const { return GetSurface() ? GetSurface()->w : 0; }
+int qevImage::GetHeight() const { return GetSurface() ? GetSurface()->h : 0; }
+bool qevImage::HasAlpha() const { return m_impl && m_impl->hasAlpha; }
+
+bool qevImage::IsOpaqueAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
+    if (!HasAlpha()) return true;
+    SDL_Surface* s = GetSurface();
+    if (SDL_LockSurface(s) != 0) return false;
+    uint32_t pixel = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
+    SDL_UnlockSurface(s);
+    uint8_t r, g, b, a;
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    return a != 0;
+}
+
+void qevImage::CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect* sourceRect) {
+    if (!source || !HasAlpha() || !source->HasAlpha()) return;
+    SDL_Surface* dst = GetSurface();
+    SDL_Surface* src = source->GetSurface();
+    if (!dst || !src) return;
+    qevRect r = sourceRect ? *sourceRect : qevRect{0, 0, src->w, src->h};
+    // Stay inside both surfaces, whatever the caller passed.
+    if (x < 0) { r.left -= x; x = 0; }
+    if (y < 0) { r.top -= y; y = 0; }
+    if (r.left < 0) { x -= r.left; r.left = 0; }
+    if (r.top < 0) { y -= r.top; r.top = 0; }
+    r.right = std::min(r.right, src->w);
+    r.bottom = std::min(r.bottom, src->h);
+    int w = std::min(r.Width(), dst->w - x);
+    int h = std::min(r.Height(), dst->h - y);
+    if (w < 1 || h < 1) return;
+    bool high = (SDL_MapRGBA(dst->format, 255, 255, 255, 0) & 0xFF) != 0;
+    uint32_t mask = high ? 0xFF000000u : 0x000000FFu;
+    if (SDL_LockSurface(dst) != 0) return;
+    if (SDL_LockSurface(src) != 0) {
+        SDL_UnlockSurface(dst);
+        return;
+    }
+    for (int j = 0; j < h; ++j) {
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                              (r.top + j) * src->pitch) + r.left;
+        uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + j) * dst->pitch) + x;
+        for (int i = 0; i < w; ++i) d[i] = (d[i] & ~mask) | (s[i] & mask);
+    }
+    SDL_UnlockSurface(src);
+    SDL_UnlockSurface(dst);
+}
+
+bool qevImage::Exists(const char* fileName) {
+    if (!fileName || !*fileName) return false;
+    FILE* f = fopen(ImagePath(fileName), "rb");
+    if (!f) return false;
+    fclose(f);
+    return true;
+}
+
+// Grids.
+
+qevImageGrid::qevImageGrid(const char* fileName, int columns, int rows) : qevImage(fileName) {
+    SetupFrames(columns, rows, GetWidth(), GetHeight());
+}
+
+qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
+                           int columns, int rows) {
+    m_tilesAcross = std::max(1, tilesAcross);
+    m_tilesDown = std::max(1, tilesDown);
+    int count = m_tilesAcross * m_tilesDown;
+    m_tiles = new qevImageImpl*[count];
+    char name[512];
+    for (int r = 0; r < m_tilesDown; ++r) {
+        for (int c = 0; c < m_tilesAcross; ++c) {
+            snprintf(name, sizeof name, "%s%d%d%s", baseName ? baseName : "", c, r, extension ? extension : "");
+            qevImageImpl* tile = new qevImageImpl();
+            tile->Load(name);
+            m_tiles[r * m_tilesAcross + c] = tile;
+        }
+    }
+    auto width = [](const qevImageImpl* t) { return t->surface ? t->surface->w : 0; };
+    auto height = [](const qevImageImpl* t) { return t->surface ? t->surface->h : 0; };
+    int sheetWidth = 0, sheetHeight = 0;
+    for (int c = 0; c < m_tilesAcross; ++c) sheetWidth += width(m_tiles[c]);
+    for (int r = 0; r < m_tilesDown; ++r) sheetHeight += height(m_tiles[r * m_tilesAcross + m_tilesAcross - 1]);
+    SetupFrames(columns, rows, sheetWidth, sheetHeight);
+    m_tileWidth = width(m_tiles[0]);
+    m_tileHeight = height(m_tiles[0]);
+    // A frame larger than a tile (or a zero frame) still maps every cell to some tile.
+    m_columnsPerTile = m_frameWidth > 0 ? std::max(1, m_tileWidth / m_frameWidth) : 1;
+    m_rowsPerTile = m_frameHeight > 0 ? std::max(1, m_tileHeight / m_frameHeight) : 1;
+}
+
+qevImageGrid::~qevImageGrid() {
+    if (m_tiles) {
+        m_impl = nullptr;
+        for (int i = 0; i < m_tilesAcross * m_tilesDown; ++i) delete m_tiles[i];
+        delete[] m_tiles;
+    }
+}
+
+void qevImageGrid::SetupFrames(int columns, int rows, int sheetWidth, int sheetHeight) {
+    // A grid of no columns or rows would divide by zero; it is one column (row) wide.
+    m_columns = std::max(1, columns);
+    m_rows = std::max(1, rows);
+    m_frameWidth = sheetWidth / m_columns;
+    m_frameHeight = sheetHeight / m_rows;
+}
+
+qevImageImpl* qevImageGrid::TileFor(int& column, int& row) const {
+    int count = m_tilesAcross * m_tilesDown;
+    int tile = m_tilesAcross * (row / m_rowsPerTile) + column / m_columnsPerTile;
+    if (tile >= count) tile %= count;
+    column %= m_columnsPerTile;
+    row %= m_rowsPerTile;
+    return m_tiles[tile];
+}
+
+void qevImageGrid::GetCellRect(int column, int row, qevRect& out) const {
+    column = std::max(0, column);
+    row = std::max(0, row);
+    if (m_tiles) m_impl = TileFor(column, row);
+    column = std::min(column, m_columns - 1);
+    row = std::min(row, m_rows - 1);
+    out.left = m_frameWidth * column;
+    out.top = m_frameHeight * row;
+    out.right = out.left + m_frameWidth;
+    out.bottom = out.top + m_frameHeight;
+}
+
+void qevImageGrid::GetFrameRect(int frame, qevRect& out) const {
+    frame = std::max(0, frame);
+    GetCellRect(frame % m_columns, frame / m_columns, out);
+}
+
+bool qevImageGrid::IsOpaqueAtCell(int column, int row, int x, int y) const {
+    column = std::max(0, column);
+    row = std::max(0, row);
+    if (!m_tiles) return IsOpaqueAt(x + m_frameWidth * column, y + m_frameHeight * row);
+    qevImageImpl* tile = TileFor(column, row);
+    if (!tile || !tile->surface) return false;
+    // Ask the tile through a borrowed image view.
+    qevImageImpl* saved = m_impl;
+    m_impl = tile;
+    bool opaque = IsOpaqueAt(x + m_frameWidth * column, y + m_frameHeight * row);
+    m_impl = saved;
+    return opaque;
+}
+
+bool qevImageGrid::IsOpaqueAtFrame(int frame, int x, int y) const {
+    frame = std::max(0, frame);
+    return IsOpaqueAtCell(frame % m_columns, frame / m_columns, x, y);
+}

@@ -1,0 +1,657 @@
+// Drawing primitives and blitters of the back buffer. All blending is 8-bit integer
+// arithmetic on the colour bytes; only SDL's own blit and fill write whole pixels.
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+#include "engine/qevImage.h"
+#include "engine/qevScreen.h"
+#include "engine/qevScreenImpl.h"
+#include "engine/qevScreenBlend.h"
+#include "engine/qevScreenGlyph.h"
+
+using namespace qevBlend;
+
+namespace {
+
+inline uint32_t* PixelRow(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+}
+
+// Locks a surface for the lifetime of the guard.
+class SurfaceLock {
+public:
+    explicit SurfaceLock(SDL_Surface* s) : m_surface(s), m_ok(s && SDL_LockSurface(s) == 0) {}
+    ~SurfaceLock() {
+        if (m_ok) SDL_UnlockSurface(m_surface);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    SDL_Surface* m_surface;
+    bool m_ok;
+};
+
+// A source surface in one of the two 32-bit layouts the blend loops read directly;
+// anything else is converted for the duration of the call.
+class BlendSource {
+public:
+    explicit BlendSource(SDL_Surface* s) {
+        if (!s) return;
+        uint32_t f = s->format->format;
+        if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888) {
+            m_surface = s;
+        } else {
+            m_converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            m_surface = m_converted;
+        }
+        if (m_surface) m_swap = m_surface->format->format == SDL_PIXELFORMAT_ABGR8888;
+    }
+    ~BlendSource() {
+        if (m_converted) SDL_FreeSurface(m_converted);
+    }
+    SDL_Surface* surface() const { return m_surface; }
+    bool swap() const { return m_swap; }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+    SDL_Surface* m_converted = nullptr;
+    bool m_swap = false;
+};
+
+bool BackBufferUsable(SDL_Surface* bb) { return bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888; }
+
+// Plain clip step: adjusts the source rectangle and position in place.
+bool PlainClip(const qevRect& c, qevRect& src, int& x, int& y) {
+    int w = src.Width(), h = src.Height();
+    if (x >= c.right || y >= c.bottom || x + w < c.left || y + h < c.top) return false;
+    if (x < c.left) {
+        src.left += c.left - x;
+        x = c.left;
+    }
+    if (x + src.Width() > c.right) src.right -= x + src.Width() - c.right;
+    if (y < c.top) {
+        src.top += c.top - y;
+        y = c.top;
+    }
+    if (y + src.Height() > c.bottom) src.bottom -= y + src.Height() - c.bottom;
+    return true;
+}
+
+// Scaled clip step; the cuts are made in destination pixels and turned into source pixels.
+bool ScaledClip(const qevRect& c, qevRect& src, int& x, int& y, int percent, bool centred) {
+    if (percent == 100) return PlainClip(c, src, x, y);
+    if (percent <= 0) return false;
+    float s = percent / 100.0f;
+    int width = src.Width(), height = src.Height();
+    int w = static_cast<int>(width * s + 0.5f);
+    int h = static_cast<int>(height * s + 0.5f);
+    if (centred) {
+        x -= (w - width) / 2;
+        y -= (h - height) / 2;
+    }
+    if (x >= c.right || y >= c.bottom || x + w < c.left || y + h < c.top) return false;
+    if (x < c.left) {
+        int cut = c.left - x;
+        src.left += static_cast<int>(cut / s + 0.5f);
+        x = c.left;
+        w -= cut;
+    }
+    if (x + w > c.right) src.right -= static_cast<int>((x + w - c.right) / s + 0.5f);
+    if (y < c.top) {
+        int cut = c.top - y;
+        src.top += static_cast<int>(cut / s + 0.5f);
+        y = c.top;
+        h -= cut;
+    }
+    if (y + h > c.bottom) src.bottom -= static_cast<int>((y + h - c.bottom) / s + 0.5f);
+    return true;
+}
+
+void PlainBlit(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y) {
+    if (!bb || !src || r.Width() <= 0 || r.Height() <= 0) return;
+    SDL_Rect sr{r.left, r.top, r.Width(), r.Height()};
+    SDL_Rect dr{x, y, 0, 0};
+    SDL_BlitSurface(src, &sr, bb, &dr);
+}
+
+// Cuts the source rectangle to the surface and the destination to the back buffer,
+// moving the position along; false when nothing is left.
+bool ClipUnscaled(SDL_Surface* bb, SDL_Surface* src, qevRect& r, int& x, int& y) {
+    if (r.left < 0) { x -= r.left; r.left = 0; }
+    if (r.top < 0) { y -= r.top; r.top = 0; }
+    r.right = std::min(r.right, src->w);
+    r.bottom = std::min(r.bottom, src->h);
+    if (x < 0) { r.left -= x; x = 0; }
+    if (y < 0) { r.top -= y; y = 0; }
+    r.right = std::min(r.right, r.left + (bb->w - x));
+    r.bottom = std::min(r.bottom, r.top + (bb->h - y));
+    return r.Width() > 0 && r.Height() > 0;
+}
+
+// Alpha not 1, scale 1: every source pixel is blended, transparent ones included.
+void BlitPartialAlpha(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x, int y, qevRect r, int A) {
+    SDL_Surface* src = source.surface();
+    if (!ClipUnscaled(bb, src, r, x, y)) return;
+    SurfaceLock lockDst(bb), lockSrc(src);
+    if (!lockDst.ok() || !lockSrc.ok()) return;
+    int w = r.Width();
+    for (int j = r.top; j < r.bottom; ++j) {
+        const uint32_t* s = PixelRow(src, j) + r.left;
+        uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
+        if (source.swap())
+            BlendRowGlobalAlpha<true>(d, s, w, A, hasAlpha);
+        else
+            BlendRowGlobalAlpha<false>(d, s, w, A, hasAlpha);
+    }
+}
+
+// One destination pixel of the scaled paths from a source value (or box average).
+inline void ScaledPixel(uint32_t& d, uint32_t p, bool hasAlpha, bool opaqueGlobal, int A) {
+    int ea;
+    if (hasAlpha) {
+        int a = static_cast<int>(p >> 24);
+        if (a == 0) return;
+        ea = opaqueGlobal ? a : (a * A + 127) >> 8;
+    } else {
+        if (opaqueGlobal) {
+            d = (d & 0xFF000000u) | (p & 0x00FFFFFFu);
+            return;
+        }
+        ea = A;
+    }
+    d = BlendPixel(d, p, ea);
+}
+
+void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x, int y, qevRect r, float alpha,
+                float scale) {
+    SDL_Surface* src = source.surface();
+    // Keep the source rectangle inside the surface.
+    if (r.left < 0) { x += static_cast<int>(-r.left * scale); r.left = 0; }
+    if (r.top < 0) { y += static_cast<int>(-r.top * scale); r.top = 0; }
+    r.right = std::min(r.right, src->w);
+    r.bottom = std::min(r.bottom, src->h);
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+
+    int dw = static_cast<int>(r.Width() * scale);
+    int dh = static_cast<int>(r.Height() * scale);
+    if (dw <= 0 || dh <= 0) return;
+    const int W = bb->w, H = bb->h;
+    if (x >= W || y >= H || x + dw <= 0 || y + dh <= 0) return;
+    if (x < 0) {
+        int cut = -x;
+        r.left += static_cast<int>(cut / scale);
+        dw -= cut;
+        x = 0;
+    }
+    if (x + dw > W) {
+        int cut = x + dw - W;
+        r.right -= static_cast<int>(cut / scale);
+        dw -= cut;
+    }
+    if (y < 0) {
+        int cut = -y;
+        r.top += static_cast<int>(cut / scale);
+        dh -= cut;
+        y = 0;
+    }
+    if (y + dh > H) {
+        int cut = y + dh - H;
+        r.bottom -= static_cast<int>(cut / scale);
+        dh -= cut;
+    }
+    const int sw = r.Width(), sh = r.Height();
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const double stepX = static_cast<double>(sw) / dw;
+    const double stepY = static_cast<double>(sh) / dh;
+    const bool opaqueGlobal = alpha == 1.0f;
+    const int A = static_cast<int>(alpha * 255.0f + 0.5f);
+    const bool swap = source.swap();
+
+    SurfaceLock lockDst(bb), lockSrc(src);
+    if (!lockDst.ok() || !lockSrc.ok()) return;
+
+    if (scale > 1.0f) {
+        // Nearest neighbour; one accumulated coordinate per column and per row.
+        std::vector<int> column(dw);
+        double acc = r.left;
+        for (int j = 0; j < dw; ++j) {
+            column[j] = std::min(static_cast<int>(acc), r.right - 1);
+            acc += stepX;
+        }
+        double accY = r.top;
+        for (int i = 0; i < dh; ++i) {
+            int sy = std::min(static_cast<int>(accY), r.bottom - 1);
+            accY += stepY;
+            const uint32_t* s = PixelRow(src, sy);
+            uint32_t* d = PixelRow(bb, y + i) + x;
+            for (int j = 0; j < dw; ++j) {
+                uint32_t p = s[column[j]];
+                if (swap) p = SwapRB(p);
+                ScaledPixel(d[j], p, hasAlpha, opaqueGlobal, A);
+            }
+        }
+        return;
+    }
+
+    // Box average: each destination pixel averages the block of source pixels it covers.
+    std::vector<int> colStart(dw), colEnd(dw);
+    {
+        int start = r.left;
+        const int last = r.left + sw - 1;
+        double acc = r.left - stepX / 2;
+        for (int j = 0; j < dw; ++j) {
+            acc += stepX;
+            int end = std::min(static_cast<int>(acc) + 1, last);
+            colStart[j] = start;
+            colEnd[j] = end;
+            start = end + 1;
+        }
+    }
+    int rowStart = r.top;
+    const int lastRow = r.top + sh - 1;
+    double accY = r.top - stepY / 2;
+    for (int i = 0; i < dh; ++i) {
+        accY += stepY;
+        int rowEnd = std::min(static_cast<int>(accY) + 1, lastRow);
+        int rs = rowStart;
+        rowStart = rowEnd + 1;
+        if (rs > rowEnd) continue;
+        uint32_t* d = PixelRow(bb, y + i) + x;
+        const int rows = rowEnd - rs + 1;
+        for (int j = 0; j < dw; ++j) {
+            const int cs = colStart[j], ce = colEnd[j];
+            if (cs > ce) continue;
+            uint32_t sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
+            for (int sy = rs; sy <= rowEnd; ++sy) {
+                const uint32_t* s = PixelRow(src, sy);
+                for (int sx = cs; sx <= ce; ++sx) {
+                    uint32_t p = s[sx];
+                    sum0 += p & 0xFF;
+                    sum1 += (p >> 8) & 0xFF;
+                    sum2 += (p >> 16) & 0xFF;
+                    sum3 += p >> 24;
+                }
+            }
+            const uint32_t count = static_cast<uint32_t>(rows * (ce - cs + 1));
+            uint32_t p = (sum0 / count) | ((sum1 / count) << 8) | ((sum2 / count) << 16) | ((sum3 / count) << 24);
+            if (swap) p = SwapRB(p);
+            ScaledPixel(d[j], p, hasAlpha, opaqueGlobal, A);
+        }
+    }
+}
+
+// The general blitter: plain blit at alpha 1 and natural size, otherwise the blend loops.
+void GeneralBlit(SDL_Surface* bb, SDL_Surface* src, bool hasAlpha, int x, int y, const qevRect& r, float alpha,
+                 float scale) {
+    if (!BackBufferUsable(bb) || !src) return;
+    if (!(alpha > 0.0f) || !(scale > 0.0f)) return;
+    if (alpha > 1.0f) alpha = 1.0f;
+    if (alpha == 1.0f && scale == 1.0f) {
+        PlainBlit(bb, src, r, x, y);
+        return;
+    }
+    BlendSource source(src);
+    if (!source.surface()) return;
+    if (scale != 1.0f) {
+        BlitScaled(bb, source, hasAlpha, x, y, r, alpha, scale);
+    } else {
+        BlitPartialAlpha(bb, source, hasAlpha, x, y, r, static_cast<int>(alpha * 255.0f + 0.5f));
+    }
+}
+
+inline int ColorByte(float v) {
+    v = std::min(std::max(v, 0.0f), 1.0f);
+    return static_cast<int>(v * 255.0f);
+}
+
+inline bool InsideClip(const qevRect& c, SDL_Surface* bb, int x, int y) {
+    return x >= c.left && x < c.right && y >= c.top && y < c.bottom && x >= 0 && y >= 0 && x < bb->w && y < bb->h;
+}
+
+// Bresenham from (x1, y1) to (x2, y2), both end points included; plot(x, y, step index).
+template <class Plot>
+void Bresenham(int x1, int y1, int x2, int y2, Plot plot) {
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+    int x = x1, y = y1;
+    plot(x, y, 0);
+    int n = 0;
+    if (2 * dx <= 2 * dy) {
+        int error = 2 * dx - dy;
+        while (y != y2) {
+            if (error >= 0) {
+                x += sx;
+                error -= 2 * dy;
+            }
+            y += sy;
+            plot(x, y, ++n);
+            error += 2 * dx;
+        }
+    } else {
+        int error = 2 * dy - dx;
+        while (x != x2) {
+            if (error >= 0) {
+                y += sy;
+                error -= 2 * dx;
+            }
+            x += sx;
+            plot(x, y, ++n);
+            error += 2 * dy;
+        }
+    }
+}
+
+// Tinted draw of an image with an alpha channel: the tint is mixed into the colour bytes.
+void TintAlphaImage(SDL_Surface* bb, const BlendSource& source, int x, int y, qevRect r, qevColor tint, int A) {
+    SDL_Surface* src = source.surface();
+    if (!ClipUnscaled(bb, src, r, x, y)) return;
+    SurfaceLock lockDst(bb), lockSrc(src);
+    if (!lockDst.ok() || !lockSrc.ok()) return;
+    const int tA = tint.a;
+    const uint32_t tcB = (tint.b * tA) >> 8, tcG = (tint.g * tA) >> 8, tcR = (tint.r * tA) >> 8;
+    const uint32_t keep = 255 - tA;
+    const int w = r.Width();
+    for (int j = r.top; j < r.bottom; ++j) {
+        const uint32_t* s = PixelRow(src, j) + r.left;
+        uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
+        for (int i = 0; i < w; ++i) {
+            uint32_t p = source.swap() ? SwapRB(s[i]) : s[i];
+            uint32_t cB = ((p & 0xFF) * keep >> 8) + tcB;
+            uint32_t cG = (((p >> 8) & 0xFF) * keep >> 8) + tcG;
+            uint32_t cR = (((p >> 16) & 0xFF) * keep >> 8) + tcR;
+            uint32_t a = p >> 24;
+            if (A != 255) a = a * static_cast<uint32_t>(A) / 255;
+            uint32_t q = d[i];
+            uint32_t inv = 255 - a;
+            uint32_t oB = ((q & 0xFF) * inv >> 8) + (cB * a >> 8);
+            uint32_t oG = (((q >> 8) & 0xFF) * inv >> 8) + (cG * a >> 8);
+            uint32_t oR = (((q >> 16) & 0xFF) * inv >> 8) + (cR * a >> 8);
+            d[i] = (q & 0xFF000000u) | (oR << 16) | (oG << 8) | oB;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- Primitives ----
+
+void qevScreen::FillRect(qevRect& rect, qevColor color) {
+    FillRectRGBA(rect, color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+}
+
+void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, float alpha) {
+    const qevRect& c = m_impl->clip;
+    if (rect.left > c.right || rect.right < c.left || rect.top > c.bottom || rect.bottom < c.top) return;
+    rect.left = std::max(rect.left, c.left);
+    rect.top = std::max(rect.top, c.top);
+    rect.right = std::min(rect.right, c.right);
+    rect.bottom = std::min(rect.bottom, c.bottom);
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
+    // Never outside the surface, whatever clip rectangle was set.
+    const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, bb->w), bottom = std::min(rect.bottom, bb->h);
+    if (right <= left || bottom <= top) return;
+    const int R = ColorByte(red), G = ColorByte(green), B = ColorByte(blue);
+    if (alpha >= 1.0f) {
+        SDL_Rect sr{left, top, right - left, bottom - top};
+        SDL_FillRect(bb, &sr, SDL_MapRGB(bb->format, static_cast<Uint8>(R), static_cast<Uint8>(G),
+                                         static_cast<Uint8>(B)));
+        return;
+    }
+    const int A = static_cast<int>(alpha * 255.0f + 0.5f);
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    const FillTerms terms(R, G, B, A);
+    for (int y = top; y < bottom; ++y) FillRow(PixelRow(bb, y) + left, right - left, terms);
+}
+
+void qevScreen::DrawLine(int x1, int y1, int x2, int y2, qevColor color) {
+    DrawLineRGBA(x1, y1, x2, y2, color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+}
+
+void qevScreen::DrawLineRGBA(int x1, int y1, int x2, int y2, float red, float green, float blue, float alpha) {
+    const qevRect c = m_impl->clip;
+    if (x1 == x2 || y1 == y2) {
+        qevRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+        if (r.right <= c.left || r.left >= c.right || r.bottom <= c.top || r.top >= c.bottom) return;
+        r.left = std::max(r.left, c.left);
+        r.top = std::max(r.top, c.top);
+        r.right = std::min(r.right, c.right);
+        r.bottom = std::min(r.bottom, c.bottom);
+        FillRectRGBA(r, red, green, blue, alpha);
+        return;
+    }
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
+    if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
+    const FillTerms terms(ColorByte(red), ColorByte(green), ColorByte(blue),
+                          static_cast<int>(std::min(alpha, 1.0f) * 255.0f + 0.5f));
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    Bresenham(x1, y1, x2, y2, [&](int x, int y, int) { FillRow(PixelRow(bb, y) + x, 1, terms); });
+}
+
+void qevScreen::DrawFadingLine(int x1, int y1, int x2, int y2, qevColor color, float startAlpha, float endAlpha) {
+    const qevRect c = m_impl->clip;
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!BackBufferUsable(bb)) return;
+    if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
+    auto alphaByte = [](float a) { return std::min(std::max(static_cast<int>(a * 255.0f + 0.5f), 0), 255); };
+    const int A0 = alphaByte(startAlpha), A1 = alphaByte(endAlpha);
+    const int longer = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    int step = longer > 0 ? (std::abs(A1 - A0) * 256) / (2 * longer) : 0;
+    if (endAlpha < startAlpha) step = -step;
+    int acc = A0 * 256;
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    Bresenham(x1, y1, x2, y2, [&](int x, int y, int n) {
+        if (n > 0) acc += step;
+        const FillTerms terms(color.r, color.g, color.b, acc >> 8);
+        FillRow(PixelRow(bb, y) + x, 1, terms);
+    });
+}
+
+void qevScreen::DrawRect(const qevRect& rect, qevColor color) {
+    const float r = color.r / 255.0f, g = color.g / 255.0f, b = color.b / 255.0f, a = color.a / 255.0f;
+    DrawLineRGBA(rect.left, rect.top, rect.right, rect.top, r, g, b, a);
+    DrawLineRGBA(rect.right, rect.top, rect.right, rect.bottom, r, g, b, a);
+    DrawLineRGBA(rect.right, rect.bottom, rect.left, rect.bottom, r, g, b, a);
+    DrawLineRGBA(rect.left, rect.bottom, rect.left, rect.top, r, g, b, a);
+}
+
+void qevScreen::CopyPixels(int x, int y, int width, int height, int format, const void* pixels, int pitch) {
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (format != 0 || !pixels || width < 1 || height < 1 || !BackBufferUsable(bb)) return;
+    const qevRect& c = m_impl->clip;
+    if (!InsideClip(c, bb, x, y) || !InsideClip(c, bb, x + width - 1, y + height - 1)) return;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const size_t stride = pitch == 0 ? rowBytes : static_cast<size_t>(pitch);
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    const uint8_t* s = static_cast<const uint8_t*>(pixels);
+    for (int j = 0; j < height; ++j, s += stride) memcpy(PixelRow(bb, y + j) + x, s, rowBytes);
+}
+
+void qevScreen::CopyToImage(qevImage* image, const qevRect& source, int x, int y) {
+    SDL_Surface* dst = image ? image->GetSurface() : nullptr;
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!dst || !bb) return;
+    const int w = std::min(source.Width(), dst->w - x);
+    const int h = std::min(source.Height(), dst->h - y);
+    if (w < 1 || h < 1) return;
+    SDL_Rect sr{source.left, source.top, w, h};
+    SDL_Rect dr{x, y, 0, 0};
+    SDL_BlitSurface(bb, &sr, dst, &dr);
+}
+
+// ---- Image drawing ----
+
+namespace {
+
+struct Source {
+    SDL_Surface* surface = nullptr;
+    bool hasAlpha = false;
+    qevRect rect;
+};
+
+bool ImageSource(const qevImage* image, Source& out) {
+    if (!image || !image->GetSurface()) return false;
+    out.surface = image->GetSurface();
+    out.hasAlpha = image->HasAlpha();
+    out.rect = qevRect{0, 0, out.surface->w, out.surface->h};
+    return true;
+}
+
+bool CellSource(const qevImageGrid* grid, int column, int row, Source& out) {
+    if (!grid) return false;
+    grid->GetCellRect(column, row, out.rect);
+    out.surface = grid->GetSurface();
+    out.hasAlpha = grid->HasAlpha();
+    return out.surface != nullptr;
+}
+
+bool FrameSource(const qevImageGrid* grid, int frame, Source& out) {
+    if (!grid) return false;
+    grid->GetFrameRect(frame, out.rect);
+    out.surface = grid->GetSurface();
+    out.hasAlpha = grid->HasAlpha();
+    return out.surface != nullptr;
+}
+
+void DrawPlain(qevScreenImpl* impl, Source src, int x, int y) {
+    if (!PlainClip(impl->clip, src.rect, x, y)) return;
+    PlainBlit(impl->backBuffer, src.surface, src.rect, x, y);
+}
+
+void DrawAlpha(qevScreenImpl* impl, Source src, int x, int y, float alpha) {
+    if (!PlainClip(impl->clip, src.rect, x, y)) return;
+    GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, 1.0f);
+}
+
+void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int percent, float scale, bool centred) {
+    if (!ScaledClip(impl->clip, src.rect, x, y, percent, centred)) return;
+    GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
+}
+
+}  // namespace
+
+void qevScreen::DrawImage(const qevImage* image, int x, int y) {
+    Source s;
+    if (ImageSource(image, s)) DrawPlain(m_impl, s, x, y);
+}
+
+void qevScreen::DrawImageAlpha(const qevImage* image, int x, int y, float alpha) {
+    Source s;
+    if (ImageSource(image, s)) DrawAlpha(m_impl, s, x, y, alpha);
+}
+
+void qevScreen::DrawImageRectAlpha(const qevImage* image, int x, int y, const qevRect& source, float alpha) {
+    Source s;
+    if (!ImageSource(image, s)) return;
+    s.rect = source;
+    DrawAlpha(m_impl, s, x, y, alpha);
+}
+
+void qevScreen::DrawCell(const qevImageGrid* grid, int x, int y, int row, int column) {
+    Source s;
+    if (CellSource(grid, column, row, s)) DrawPlain(m_impl, s, x, y);
+}
+
+void qevScreen::DrawFrame(const qevImageGrid* grid, int x, int y, int frame) {
+    Source s;
+    if (FrameSource(grid, frame, s)) DrawPlain(m_impl, s, x, y);
+}
+
+void qevScreen::DrawFrameAlpha(const qevImageGrid* grid, int x, int y, int frame, float alpha) {
+    Source s;
+    if (FrameSource(grid, frame, s)) DrawAlpha(m_impl, s, x, y, alpha);
+}
+
+void qevScreen::DrawImageScaled(const qevImage* image, int x, int y, int percent, bool centred) {
+    Source s;
+    if (ImageSource(image, s)) DrawScaled(m_impl, s, x, y, 1.0f, percent, percent / 100.0f, centred);
+}
+
+void qevScreen::DrawImageAlphaScaled(const qevImage* image, int x, int y, float alpha, int percent, bool centred) {
+    Source s;
+    if (ImageSource(image, s)) DrawScaled(m_impl, s, x, y, alpha, percent, percent / 100.0f, centred);
+}
+
+void qevScreen::DrawCellScaled(const qevImageGrid* grid, int x, int y, int row, int column, int percent,
+                               bool centred) {
+    Source s;
+    if (CellSource(grid, column, row, s)) DrawScaled(m_impl, s, x, y, 1.0f, percent, percent / 100.0f, centred);
+}
+
+void qevScreen::DrawCellAlphaScaled(const qevImageGrid* grid, int x, int y, int row, int column, float alpha,
+                                    int percent, bool centred) {
+    if (!grid) return;
+    Source s;
+    if (FrameSource(grid, row * grid->GetColumns() + column, s))
+        DrawScaled(m_impl, s, x, y, alpha, percent, percent / 100.0f, centred);
+}
+
+void qevScreen::DrawFrameScaled(const qevImageGrid* grid, int x, int y, int frame, int percent, bool centred) {
+    Source s;
+    if (FrameSource(grid, frame, s)) DrawScaled(m_impl, s, x, y, 1.0f, percent, percent / 100.0f, centred);
+}
+
+void qevScreen::DrawFrameAlphaScaled(const qevImageGrid* grid, int x, int y, int frame, float alpha, int percent,
+                                     bool centred) {
+    Source s;
+    if (FrameSource(grid, frame, s)) DrawScaled(m_impl, s, x, y, alpha, percent, percent / 100.0f, centred);
+}
+
+void qevScreen::DrawFrameAlphaScaledF(const qevImageGrid* grid, int x, int y, int frame, float alpha, float scale,
+                                      bool centred) {
+    Source s;
+    if (FrameSource(grid, frame, s))
+        DrawScaled(m_impl, s, x, y, alpha, static_cast<int>(scale * 100.0f), scale, centred);
+}
+
+namespace {
+
+void DrawTinted(qevScreen* screen, qevScreenImpl* impl, Source src, int x, int y, qevColor tint, float alpha,
+                float scale) {
+    if (!PlainClip(impl->clip, src.rect, x, y)) return;
+    SDL_Surface* bb = impl->backBuffer;
+    if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
+    alpha = std::min(alpha, 1.0f);
+    const int tA = tint.a;
+    if (src.hasAlpha && tA > 0) {
+        // Drawn at natural size whatever the scale.
+        BlendSource source(src.surface);
+        if (source.surface())
+            TintAlphaImage(bb, source, x, y, src.rect, tint, static_cast<int>(alpha * 255.0f));
+        return;
+    }
+    if (tA < 255) GeneralBlit(bb, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
+    if (tA > 0) {
+        qevRect r{x, y, x + src.rect.Width(), y + src.rect.Height()};
+        screen->FillRectRGBA(r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f);
+    }
+}
+
+}  // namespace
+
+void qevScreen::DrawImageTinted(const qevImage* image, int x, int y, qevColor tint, float alpha, float scale) {
+    Source s;
+    if (ImageSource(image, s)) DrawTinted(this, m_impl, s, x, y, tint, alpha, scale);
+}
+
+void qevScreen::DrawFrameTinted(const qevImageGrid* grid, int x, int y, int frame, qevColor tint, float alpha,
+                                float scale) {
+    Source s;
+    if (FrameSource(grid, frame, s)) DrawTinted(this, m_impl, s, x, y, tint, alpha, scale);
+}
+
+// The text operations draw their glyphs through these.
+void qevScreenDrawGlyph(qevScreenImpl* impl, SDL_Surface* surface, qevRect rect, int x, int y, int alphaByte) {
+    if (!PlainClip(impl->clip, rect, x, y)) return;
+    if (alphaByte == 255)
+        PlainBlit(impl->backBuffer, surface, rect, x, y);
+    else
+        GeneralBlit(impl->backBuffer, surface, true, x, y, rect, alphaByte / 255.0f, 1.0f);
+}
