@@ -64,19 +64,13 @@ public:
         int n = 0;
         for (int c = 33; c < 127; ++c, ++n) SetRecord(n, c);
         SetRecord(n++, 32);
-        m_table[n][0] = 0;
+        m_table[n] = {0, 0, 0, 0, 0};
         Load("testfont.png", m_table, 0);
     }
 
 private:
-    void SetRecord(int n, int c) {
-        m_table[n][0] = c;
-        m_table[n][1] = n * kGlyphWidth;
-        m_table[n][2] = 0;
-        m_table[n][3] = n * kGlyphWidth + kGlyphWidth;
-        m_table[n][4] = kLineHeight;
-    }
-    int32_t m_table[100][5] = {};
+    void SetRecord(int n, int c) { m_table[n] = {c, n * kGlyphWidth, 0, n * kGlyphWidth + kGlyphWidth, kLineHeight}; }
+    qevGlyphRecord m_table[100] = {};
 };
 
 inline SDL_Surface* BackBuffer() { return qevScreen::Get()->Impl()->backBuffer; }
