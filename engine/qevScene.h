@@ -1,23 +1,33 @@
 #pragma once
-// Base of every view: receives events while active, updates and draws itself.
 #include "engine/qevEventHandler.h"
 #include "engine/qevTypes.h"
 
+class qevControl;
 class qevScreen;
+struct qevSceneData;
 
+// Base of every view: a screen rectangle that receives events, runs per-frame
+// logic and draws itself and its child controls.
 class qevScene : public qevEventHandler {
 public:
     qevScene();
     ~qevScene() override;
 
-    // Activating registers the scene for all events (mask 15, not blocking);
-    // deactivating removes the registration.
     void SetActive(bool active);
-    bool IsActive() const { return m_active; }
+    bool IsActive() const;
 
-    void GetRect(qevRect& out) const { out = m_rect; }
-    void SetRect(int left, int top, int right, int bottom) { m_rect = qevRect{left, top, right, bottom}; }
+    void GetRect(qevRect& out) const;
+    qevRect GetRect() const;
+    void SetRect(int left, int top, int right, int bottom);
 
+    // The scene owns the list nodes, not the controls.
+    void AddControl(qevControl* control);
+    void RemoveControl(qevControl* control);
+    qevControl* FindControl(int id) const;
+    void SetControlsActive(bool active);
+    void DeleteControls();
+
+    // Called by the application loop and by dialogs each frame.
     virtual void Update();
     virtual void Draw();
 
@@ -27,9 +37,12 @@ protected:
     virtual void OnUpdate() {}
     virtual void OnActivate(bool /*active*/) {}
 
-    qevScreen* m_screen = nullptr;
+    qevScreen* GetScreen() const;
+
+    qevScreen* m_screen = nullptr;  // taken at construction
 
 private:
-    bool m_active = false;
-    qevRect m_rect{};
+    qevScene(const qevScene&) = delete;
+    qevScene& operator=(const qevScene&) = delete;
+    qevSceneData* m_data;
 };
