@@ -28,8 +28,10 @@ int32_t qevDialog::DoModal(qevScene* parent, bool modeless) {
     do {
         Update();
         Draw();
-        if (m_screen) m_screen->FrameTick();
-        qevRunFrameHooks();
+        if (m_screen)
+            m_screen->FrameTick();  // runs the frame hooks too
+        else
+            qevRunFrameHooks();
     } while (!IsDone() && !(m_screen && m_screen->IsQuitRequested()) && m_parent && m_parent->IsActive());
     SetActive(false);
     return GetResult();

@@ -1,7 +1,7 @@
 #pragma once
-// Per-frame callbacks run from a modal dialog's nested loop (and from any other
-// loop that calls qevRunFrameHooks), so that work queued for the main thread,
-// such as web replies, is delivered while a dialog holds the application loop.
+// Per-frame callbacks run at the end of every frame tick (and by a modal loop
+// that has no screen), so that work queued for the main thread, such as web
+// replies, is delivered also while a dialog holds the application loop.
 
 using qevFrameHook = void (*)(void* context);
 

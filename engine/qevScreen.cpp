@@ -1,6 +1,7 @@
 // Window, renderer, streaming texture and back buffer; the frame tick, the
 // full-screen switch, mouse warps and the event pump.
 #include "engine/qevScreen.h"
+#include "engine/qevFrameHooks.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -226,6 +227,8 @@ void qevScreen::FrameTick() {
     }
 
     PumpEvents();
+    // Work handed to the main thread (web replies) runs every frame, modal loops included.
+    qevRunFrameHooks();
 }
 
 void qevScreen::PumpEvents() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/qevFrameHooks.h"
+#include "engine/qevScreen.h"
 
 namespace {
 
@@ -50,4 +51,20 @@ TEST(FrameHooks, ChangesDuringARunAreSafe) {
     qevRemoveFrameHook(AddsA, nullptr);
     qevRemoveFrameHook(HookA, nullptr);
     EXPECT_EQ(qevFrameHookCount(), 0);
+}
+
+TEST(FrameHooksTick, EveryFrameTickRunsTheHooks) {
+    static int calls = 0;
+    calls = 0;
+    qevScreen* screen = qevScreen::Create(64, 48, "hooks", true, 32);
+    ASSERT_NE(screen, nullptr);
+    screen->SetPacing(false);
+    auto hook = [](void*) { ++calls; };
+    qevAddFrameHook(hook, nullptr);
+    screen->FrameTick();
+    screen->FrameTick();
+    qevRemoveFrameHook(hook, nullptr);
+    screen->FrameTick();
+    EXPECT_EQ(calls, 2);
+    qevScreen::Destroy();
 }
