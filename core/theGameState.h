@@ -51,11 +51,19 @@ public:
     uint32_t GetCurrentSlot() const;
     float GetMusicVolume() const;
     float GetSoundVolume() const;
+    // The player's music choices: tracks 0 (menu) to 4, all enabled by default.
+    bool IsMusicTrackEnabled(int track) const {
+        return track >= 0 && track < 5 && MusicTracksEnabled[track] != 0;
+    }
+    void SetMusicTrackEnabled(int track, bool enabled) {
+        if (track >= 0 && track < 5) MusicTracksEnabled[track] = enabled ? 1 : 0;
+    }
 
     int32_t CurrentScene = eScene_Splash;
     int32_t PreviousScene = eScene_Splash;
     int32_t ScreenWidth = 1024;
     int32_t ScreenHeight = 768;
+    uint8_t MusicTracksEnabled[5] = {1, 1, 1, 1, 1};
 
 private:
     theGameState();
