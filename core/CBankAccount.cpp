@@ -5,8 +5,9 @@
 
 #include "core/CGameClock.h"
 #include "core/CGoalTracker.h"
+#include "core/CSoundManager.h"
+#include "core/CTextResources.h"
 #include "core/hwBytes.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 
 double CBankAccount::Balance = 0.0;
@@ -14,7 +15,6 @@ float CBankAccount::Rate = 0.1f;
 uint32_t CBankAccount::LastInterest = 0;
 
 namespace {
-constexpr int kSoundCoin = 190;
 constexpr uint32_t kRateTag = 0x7F800000u;
 constexpr uint32_t kDay = 86400;
 }  // namespace
@@ -30,7 +30,7 @@ void CBankAccount::SetBalance(double value) { Balance = value > kMaxBalance ? kM
 void CBankAccount::AddMoney(float amount, bool earned) {
     Balance += amount;
     if (!(theGameState::HasInstance() && theGameState::GetInstance()->FastForward))
-        hwPending::PlaySound(kSoundCoin);
+        g_SoundManager.PlaySound(eSound_Coin);
     if (earned && amount > 0.0f) {
         int n = (amount > 0.4f && amount < 1.0f) ? 1 : int(amount);
         for (int goal = 0; goal <= 3; ++goal) CGoalTracker::AddProgress(goal, n);
@@ -90,7 +90,7 @@ void FormatMoneyText(double value, char* output, size_t capacity, bool twoDecima
     char text[128];
     if (twoDecimals) {
         std::snprintf(text, sizeof text, "%.2f", value + 0.005);
-        const char* sep = hwPending::GetString(36);
+        const char* sep = CTextResources::GetInstance()->GetString(eString_Decimal);
         if (sep[0] != '\0' && sep[0] != '.') {
             for (int i = 0; i < 100 && text[i]; ++i) {
                 if (text[i] == '.') {

@@ -2,6 +2,7 @@
 
 #include "core/CBankAccount.h"
 #include "core/CGameClock.h"
+#include "core/CSoundManager.h"
 #include "core/hwBytes.h"
 #include "core/hwPending.h"
 #include "core/theGameState.h"
@@ -114,7 +115,6 @@ const CGoalRow kGoals[CGoalTracker::kGoalCount] = {
     {94, 12, 25, 810, 811},
 };
 
-constexpr int kSoundGong = 93;
 constexpr int kFrameMs = 33;
 constexpr int kCollectionGoals[12] = {74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 93, 94};
 
@@ -252,7 +252,7 @@ void CGoalTracker::UpdatePopup() {
     // First frame of the next card: it pays its reward now.
     PopupDurationMs = kPopupDuration;
     PopupTimer = 0;
-    hwPending::PlaySound(kSoundGong);
+    g_SoundManager.PlaySound(eSound_Gong);
     CBankAccount::AddMoney(float(RewardOf(PopupQueue[0])), false);
     theGameState* gs = theGameState::GetInstance();
     int shift = gs->WideScreen ? gs->GetWideScreenOffset() : 0;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/hwPending.h"
+#include "core/CTextResources.h"
 #include "engine/qevUtil.h"
 
 char CNoticeLine::Text[256] = {0};
@@ -12,8 +12,7 @@ int32_t CNoticeLine::StringId = -1;
 int32_t CNoticeLine::Number = -1;
 
 namespace {
-constexpr int kStringHe = 1988;
-constexpr int kStringShe = 1989;
+const char* Lookup(int stringId) { return CTextResources::GetInstance()->GetString(stringId); }
 
 void Shown(int stringId, int number) {
     CNoticeLine::StringId = stringId;
@@ -34,7 +33,7 @@ void CNoticeLine::Update() {
 }
 
 void CNoticeLine::ShowString(int stringId, int number) {
-    const char* text = hwPending::GetString(stringId);
+    const char* text = Lookup(stringId);
     if (number >= 0)
         std::snprintf(Text, sizeof Text, "%s %d", text, number);
     else
@@ -43,13 +42,13 @@ void CNoticeLine::ShowString(int stringId, int number) {
 }
 
 void CNoticeLine::ShowWithPronoun(int stringId, bool female) {
-    std::snprintf(Text, sizeof Text, "%s%s", hwPending::GetString(female ? kStringShe : kStringHe),
-                  hwPending::GetString(stringId));
+    std::snprintf(Text, sizeof Text, "%s%s", Lookup(female ? eSayShe : eSayHe), Lookup(stringId));
     Shown(stringId, -1);
 }
 
 void CNoticeLine::ShowFormatted(int stringId, const char* name, bool female, const char* name2) {
-    hwPending::FormatString(Text, sizeof Text, stringId, name, female, name2);
+    // The second name is always taken as a man's.
+    CTextResources::GetInstance()->FormatString(Text, sizeof Text, stringId, name, !female, 0, name2, true);
     Shown(stringId, -1);
 }
 

@@ -1,12 +1,12 @@
 // Notification queue, mailbox, away letters and the game flag records of theGameState.
 #include <cstring>
 
+#include "core/CSoundManager.h"
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 
 namespace {
-constexpr int kSoundLifeEventSting = 191;
 constexpr int kKitchenGarbage = 2;
 constexpr int kChoreA = 4;
 constexpr int kChoreB = 5;
@@ -61,7 +61,7 @@ uint32_t theGameState::ShowNextNotification(qevScene* scene, bool peek) {
     const char* name = first.Name[0] ? first.Name : nullptr;
     const char* name2 = first.Name2[0] ? first.Name2 : nullptr;
     if (kind != eLifeEvent_HomeRenovation) {
-        hwPending::PlaySound(kSoundLifeEventSting);
+        g_SoundManager.PlaySound(eSound_LifeEventSting);
         hwPending::ShowLifeEventAnnouncement(scene, int(kind), name, name2);
     }
     hwPending::AddHappening(int(kind), first.Villager, kind == eLifeEvent_Wedding ? nullptr : first.Name);

@@ -25,15 +25,6 @@ int CountLog(const std::string& prefix) {
     return n;
 }
 
-void PlaySound(int soundId) { Note("sound %d", soundId); }
-
-const char* GetString(int) { return ""; }
-
-void FormatString(char* out, size_t capacity, int stringId, const char*, bool, const char*) {
-    if (capacity == 0) return;
-    std::snprintf(out, capacity, "%s", GetString(stringId));
-}
-
 int FamilyGenerationNumber() { return g_generation; }
 void SetFamilyGenerationNumber(int generation) { g_generation = generation; }
 bool HasFreeChildPlace() { return false; }

@@ -1,9 +1,8 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (sounds, string table,
-// villagers, family tree, house objects, floating animations, happenings). Each one
-// gives the answer of an empty house and notes the call, so the callers here keep their
-// final shape and tests can see what was asked. Each goes when its owner arrives.
-#include <cstddef>
+// Services of parts of the game that are not in the build yet (villagers, family tree,
+// house objects, tips, floating animations, happenings). Each one gives the answer of an
+// empty house and notes the call, so the callers here keep their final shape and tests
+// can see what was asked. Each goes when its owner arrives.
 #include <string>
 #include <vector>
 
@@ -11,18 +10,10 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("sound 93", "terrain 11 7 56 52", ...).
+// Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
-
-// Sound effects.
-void PlaySound(int soundId);
-
-// String table: no texts yet, so every id reads as an empty text.
-const char* GetString(int stringId);
-void FormatString(char* out, size_t capacity, int stringId, const char* name, bool female,
-                  const char* name2);
 
 // Family tree: the current generation number (0 = no generation yet).
 int FamilyGenerationNumber();

@@ -1,5 +1,10 @@
 #include "core/theGame.h"
 
+#include "core/CImageTable.h"
+#include "core/CMusicPlayer.h"
+#include "core/CPopulationTracker.h"
+#include "core/CSoundManager.h"
+#include "core/CTextResources.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScene.h"
@@ -21,7 +26,8 @@ bool theGame::Init() {
     m_gameState = theGameState::GetInstance();
     m_screen = qevScreen::Get();
 
-    // TODO(text resources): CTextResources::GetInstance and CreateFonts.
+    // A missing font image ends the program here (exit code 3).
+    CTextResources::GetInstance()->CreateFonts();
     // TODO(tiled dialogs): qevTiledBackground overlaps 12 and 18.
     // TODO(game clock): CGameClock::Reset.
 
@@ -79,9 +85,7 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
     if (!scene || scene->IsActive()) return;
     if (id == eScene_Splash) {
         // The splash follows no other scene.
-        if (inUpdate) {
-            // TODO(sound table): CSoundManager::Preload.
-        }
+        if (inUpdate) g_SoundManager.Preload();
     } else {
         DeactivatePreviousScene();
     }
@@ -107,8 +111,8 @@ void theGame::RunLoadingStep(int step) {
             break;
         case 2:
             m_gameState->ScanPlayers();
-            // TODO(music player): CMusicPlayer::SetVolume(m_gameState->GetMusicVolume()).
-            // TODO(sound table): sound-effect volume from m_gameState->GetSoundVolume().
+            g_MusicPlayer.SetVolume(m_gameState->GetMusicVolume());
+            g_SoundManager.SetMasterVolume(m_gameState->GetSoundVolume());
             m_menuScene = new theMenuScene();
             break;
         case 3:
@@ -181,12 +185,15 @@ void theGame::Shutdown() {
 
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
     // dating, family tree, story, house view (theMainScene), store.
-    // TODO(resources): CLogoImages::Release, CDaylight::Release,
-    // CSoundManager::ReleaseAll, CMusicPlayer::Release, CMapBackground::Release.
-    // TODO(events, critters, stats, population, text): CIslandEventManager::Release,
-    // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance,
-    // CPopulationTracker::DestroyInstance, CTextResources::DestroyInstance.
+    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds,
+    // CMapBackground::Release after the music.
+    g_SoundManager.ReleaseAll();
+    g_MusicPlayer.Release();
+    // TODO(events, critters, stats): CIslandEventManager::Release,
+    // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance.
+    CPopulationTracker::DestroyInstance();
+    CTextResources::DestroyInstance();
     theGameState::DestroyInstance();
     m_gameState = nullptr;
-    // TODO(image table): CImageTable::DestroyInstance.
+    CImageTable::DestroyInstance();
 }

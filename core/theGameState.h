@@ -113,6 +113,13 @@ public:
     uint32_t GetCurrentSlot() const;
     float GetMusicVolume() const;
     float GetSoundVolume() const;
+    // The player's music choices, saved with the family: tracks 0 (menu) to 4.
+    bool IsMusicTrackEnabled(int track) const {
+        return track >= 0 && track < 5 && MusicTracks[track] != 0;
+    }
+    void SetMusicTrackEnabled(int track, bool enabled) {
+        if (track >= 0 && track < 5) MusicTracks[track] = enabled ? 1 : 0;
+    }
 
     // Notifications.
     void AddNotification(uint32_t kind, int villager, int secondVillager);

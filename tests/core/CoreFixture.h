@@ -1,22 +1,30 @@
 #pragma once
 // Shared set-up for the game-state tests: a settable calendar clock, an empty save
-// folder, a fresh game state and an empty call log.
+// folder, a fresh game state and an empty call log; sound effects on request.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/CSoundManager.h"
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/SoundTestFiles.h"
 #include "FakeClock.h"
+#include "ScratchDir.h"
 
 
 class CoreTest : public ::testing::Test {
@@ -36,6 +44,8 @@ protected:
         qevSetBaseTime(kBase);
     }
     void TearDown() override {
+        g_SoundManager.ReleaseAll();
+        m_soundDir.reset();
         theGameState::DestroyInstance();
         qevLog::Destroy();
         platform::RandClearScript();
@@ -80,6 +90,25 @@ protected:
         return f;
     }
 
+    // Loads every sound effect, the program's sounds folder holding long WAV data under
+    // the given file names (the others stay silent). The program keeps its name, so the
+    // save folder stays where it is. Id 0's file is there too: the first sound looked up
+    // settles where the sounds folder is.
+    void LoadSounds(std::initializer_list<const char*> files) {
+        std::string program = platform::ProgramName();
+        m_soundDir = std::make_unique<ScratchDir>();
+        m_soundDir->UseProgram("bin", program);
+        std::string folder = m_soundDir->path + "/bin/sounds";
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(soundtest::WriteWav(folder + "/babygurgle2.wav", 0.1));
+        for (const char* f : files) ASSERT_TRUE(soundtest::WriteWav(folder + "/" + f, 5.0)) << f;
+        g_SoundManager.Preload();
+        ASSERT_TRUE(platform::SoundIsOpen());
+    }
+    // Effects sounding now: each play takes a channel of its own.
+    static int ChannelsPlaying() { return platform::SoundIsOpen() ? Mix_Playing(-1) : 0; }
+
     FakeClock clock;
     theGameState* gs = nullptr;
+    std::unique_ptr<ScratchDir> m_soundDir;
 };

@@ -51,11 +51,12 @@ TEST_F(EconomyTest, BalanceStaysWithinLimits) {
 }
 
 TEST_F(EconomyTest, CoinSoundIsMutedWhileFastForwarding) {
+    LoadSounds({"coin.ogg"});
     CBankAccount::AddMoney(1.0f, false);
-    EXPECT_EQ(hwPending::CountLog("sound 190"), 1);
+    EXPECT_EQ(ChannelsPlaying(), 1);
     gs->FastForward = 1;
     CBankAccount::AddMoney(1.0f, false);
-    EXPECT_EQ(hwPending::CountLog("sound 190"), 1);
+    EXPECT_EQ(ChannelsPlaying(), 1);
 }
 
 TEST_F(EconomyTest, InterestPaysAtMostTwoDays) {

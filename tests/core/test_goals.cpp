@@ -50,6 +50,7 @@ TEST_F(GoalsTest, CollectionGoalsCascade) {
 }
 
 TEST_F(GoalsTest, CardsShowInOrderAndPayWhenShown) {
+    LoadSounds({"gong1.ogg"});
     CGoalTracker::Unlock(3);   // 1000 coins
     CGoalTracker::Unlock(27);  // 250
     CGoalTracker::Unlock(9);   // 25
@@ -57,7 +58,7 @@ TEST_F(GoalsTest, CardsShowInOrderAndPayWhenShown) {
     std::vector<double> balances;
     int frames = RunPopups(&balances);
     EXPECT_EQ(balances, (std::vector<double>{1000, 1250, 1275}));
-    EXPECT_EQ(hwPending::CountLog("sound 93"), 3);
+    EXPECT_EQ(ChannelsPlaying(), 3);  // a gong for each card
     EXPECT_EQ(hwPending::CountLog("anim 2 "), 27);
     // 3.5 s each at 33 ms per frame, plus the frame that starts each card.
     EXPECT_EQ(frames, 3 * (1 + 3500 / 33 + 1));

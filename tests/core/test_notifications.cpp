@@ -51,17 +51,19 @@ TEST_F(NotificationsTest, FullQueueDropsAndShowingLosesTheLast) {
 }
 
 TEST_F(NotificationsTest, PeekShowAndRenovation) {
+    LoadSounds({"sting.ogg"});
     gs->AddNotification(eLifeEvent_Birth, 2, -1);
     gs->AddNotification(eLifeEvent_HomeRenovation, -1, -1);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, true), 2u);
     EXPECT_EQ(QueueLength(), 2);
     EXPECT_EQ(hwPending::Log().size(), 0u);
+    EXPECT_EQ(ChannelsPlaying(), 0);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, false), 2u);
-    EXPECT_EQ(hwPending::CountLog("sound 191"), 1);
+    EXPECT_EQ(ChannelsPlaying(), 1);  // the sting
     EXPECT_EQ(hwPending::CountLog("announce 2"), 1);
     EXPECT_EQ(hwPending::CountLog("happening 2 2"), 1);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, false), 6u);
-    EXPECT_EQ(hwPending::CountLog("sound 191"), 1);
+    EXPECT_EQ(ChannelsPlaying(), 1);
     EXPECT_EQ(hwPending::CountLog("announce"), 1);
     EXPECT_EQ(hwPending::CountLog("happening 6 -1"), 1);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, false), 0u);
@@ -140,7 +142,7 @@ TEST_F(NotificationsTest, NoticeLineLastsFiveSeconds) {
     CNoticeLine::ShowString(30, 0);
     EXPECT_EQ(CNoticeLine::StringId, 30);
     EXPECT_EQ(CNoticeLine::Number, 0);
-    EXPECT_STREQ(CNoticeLine::Text, " 0");  // the string's text, a blank and the number
+    EXPECT_STREQ(CNoticeLine::Text, "Game auto saved. 0");  // the string's text, a blank and the number
     SetPersistent(10005);
     CNoticeLine::Update();
     EXPECT_TRUE(CNoticeLine::IsShowing());
@@ -151,7 +153,7 @@ TEST_F(NotificationsTest, NoticeLineLastsFiveSeconds) {
 
     CNoticeLine::ShowString(31, -1);
     EXPECT_EQ(CNoticeLine::Number, -1);
-    EXPECT_STREQ(CNoticeLine::Text, "");
+    EXPECT_STREQ(CNoticeLine::Text, "You sold some furniture!");
     EXPECT_EQ(CNoticeLine::Expiry, 10011u);
 }
 
@@ -163,6 +165,22 @@ TEST_F(NotificationsTest, NoticeTextIsCut) {
     EXPECT_EQ(CNoticeLine::StringId, 40);
     CNoticeLine::Clear();
     EXPECT_FALSE(CNoticeLine::IsShowing());
+}
+
+TEST_F(NotificationsTest, NoticeLineTexts) {
+    CNoticeLine::ShowWithPronoun(2027, true);
+    EXPECT_STREQ(CNoticeLine::Text, "She sees the fireplace.");
+    CNoticeLine::ShowWithPronoun(2027, false);
+    EXPECT_STREQ(CNoticeLine::Text, "He sees the fireplace.");
+    // The first name takes the female flag; the second is always a man's.
+    CNoticeLine::ShowFormatted(862, "Marella", true, nullptr);
+    EXPECT_STREQ(CNoticeLine::Text, "Marella finally got a promotion! She worked so hard for it. ");
+    CNoticeLine::ShowFormatted(862, "Ak", false, nullptr);
+    EXPECT_STREQ(CNoticeLine::Text, "Ak finally got a promotion! He worked so hard for it. ");
+    CNoticeLine::ShowFormatted(1905, "Ak", false, "Bo");
+    EXPECT_STREQ(CNoticeLine::Text, "Ak sees Bo.");
+    EXPECT_EQ(CNoticeLine::StringId, 1905);
+    EXPECT_TRUE(CNoticeLine::IsShowing());
 }
 
 TEST_F(NotificationsTest, ActivitySlotsRelease) {

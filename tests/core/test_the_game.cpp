@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeClock.h"
+#include "core/CImageTable.h"
+#include "core/CMusicPlayer.h"
+#include "core/CSoundManager.h"
+#include "core/CTextResources.h"
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
@@ -137,5 +141,32 @@ TEST_F(TheGameTest, ShutdownUnregistersTheGameAndDeletesTheScenes) {
     EXPECT_FALSE(qevEventManager::Get()->IsRegistered(game));
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
     EXPECT_FALSE(theGameState::HasInstance());
+    state = theGameState::GetInstance();  // TearDown shuts down once more
+}
+
+TEST_F(TheGameTest, ResourcesComeUpInOrderAndGoAtShutdown) {
+    // Init: the four fonts, the title font current on the screen.
+    CTextResources* text = CTextResources::GetInstance();
+    ASSERT_NE(text->GetDefaultFont(), nullptr);
+    EXPECT_NE(text->GetDefaultFont(), text->GetTitleFont());
+    EXPECT_EQ(qevScreen::Get()->GetFont(), text->GetTitleFont());
+    // The splash's first update loads the sound effects (silent without their files).
+    EXPECT_EQ(g_SoundManager.GetSlot(eSound_Gong).sound, nullptr);
+    Frame();
+    EXPECT_NE(g_SoundManager.GetSlot(eSound_Gong).sound, nullptr);
+    // Loading step 2 hands the saved volumes on.
+    fake.clock.ticks += theSplashScene::kShowMs;
+    Frame();
+    ASSERT_EQ(state->CurrentScene, eScene_Loading);
+    for (int step = 0; step <= 2; ++step) Frame();
+    EXPECT_NE(game->GetMenuScene(), nullptr);
+    EXPECT_FLOAT_EQ(g_MusicPlayer.GetVolume(), state->GetMusicVolume());
+    EXPECT_FLOAT_EQ(g_SoundManager.GetMasterVolume(), state->GetSoundVolume());
+
+    ASSERT_NE(CImageTable::GetInstance()->GetImage(2), nullptr);
+    game->Shutdown();
+    EXPECT_EQ(g_SoundManager.GetSlot(eSound_Gong).sound, nullptr);
+    EXPECT_EQ(FindImageRow(2)->image, nullptr);
+    EXPECT_EQ(qevScreen::Get()->GetFont(), nullptr);
     state = theGameState::GetInstance();  // TearDown shuts down once more
 }
