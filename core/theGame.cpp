@@ -1,5 +1,6 @@
 #include "core/theGame.h"
 
+#include "core/CGameClock.h"
 #include "core/CImageTable.h"
 #include "core/CMusicPlayer.h"
 #include "core/CPopulationTracker.h"
@@ -29,7 +30,7 @@ bool theGame::Init() {
     // A missing font image ends the program here (exit code 3).
     CTextResources::GetInstance()->CreateFonts();
     // TODO(tiled dialogs): qevTiledBackground overlaps 12 and 18.
-    // TODO(game clock): CGameClock::Reset.
+    CGameClock::Reset();
 
     if (m_screen) {
         bool wantWindow = m_gameState->IsWindowed();
