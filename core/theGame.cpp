@@ -12,6 +12,7 @@
 #include "engine/qevScreen.h"
 #include "ui/theLoadingScene.h"
 #include "ui/theMenuScene.h"
+#include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
 
 namespace {
@@ -29,7 +30,8 @@ bool theGame::Init() {
 
     // A missing font image ends the program here (exit code 3).
     CTextResources::GetInstance()->CreateFonts();
-    // TODO(tiled dialogs): qevTiledBackground overlaps 12 and 18.
+    qevTiledBackground::s_overlapX = 12;
+    qevTiledBackground::s_overlapY = 18;
     CGameClock::Reset();
 
     if (m_screen) {

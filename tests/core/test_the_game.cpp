@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeClock.h"
+#include "engine/qevDialog.h"
 #include "core/CImageTable.h"
 #include "core/CMusicPlayer.h"
 #include "core/CSoundManager.h"
@@ -150,6 +151,8 @@ TEST_F(TheGameTest, ResourcesComeUpInOrderAndGoAtShutdown) {
     ASSERT_NE(text->GetDefaultFont(), nullptr);
     EXPECT_NE(text->GetDefaultFont(), text->GetTitleFont());
     EXPECT_EQ(qevScreen::Get()->GetFont(), text->GetTitleFont());
+    EXPECT_EQ(qevTiledBackground::s_overlapX, 12);
+    EXPECT_EQ(qevTiledBackground::s_overlapY, 18);
     // The splash's first update loads the sound effects (silent without their files).
     EXPECT_EQ(g_SoundManager.GetSlot(eSound_Gong).sound, nullptr);
     Frame();
