@@ -134,7 +134,8 @@ void theGameData::ReadData(const uint8_t* p) {
         ExpectedBabySlots[i] = (slot >= 0 && slot < kHouseholdSlots) ? slot : -1;
     }
     GetText(p, kFamilyNameAt, kFamilyNameSize, FamilyName);
-    Reserved154316 = GetI32(p, kReserved154316At);
+    FamilyName[kFamilyNameMax] = '\0';  // a family name has at most 20 characters
+    Reserved154316 = 0;  // nothing uses this word; it is always written as 0
     Version = GetI32(p, kVersionAt);
     NextHouseholdEvent = GetU32(p, kNextHouseholdEventAt);
     ConceptionGate = GetU32(p, kConceptionGateAt);

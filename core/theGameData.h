@@ -30,6 +30,7 @@ struct theGameData {
                             kMusicVolumeAt = 154376, kStoryVolumeAt = 154380, kTimeSpeedAt = 154384,
                             kReverseDayNightAt = 154388, kMedicineDiscountAt = 154389;
     static constexpr size_t kFamilyNameSize = 24;
+    static constexpr size_t kFamilyNameMax = 20;  // characters
     static_assert(kExpectedBabiesAt == hwBlocks::kTailOffset, "tail start");
     static_assert(kFamilyNameAt + kFamilyNameSize == kReserved154316At, "family name");
     static_assert(kMusicTracksAt + 5 + 1 == kSoundVolumeAt, "music tracks");

@@ -29,7 +29,7 @@ void theGameInfo::ReadInfo(const uint8_t* r) {
     if (PreviousSlot > uint32_t(kPlayerSlots)) PreviousSlot = 0;
     AlwaysOne = GetU8(r, kAlwaysOneAt);
     FullScreen = GetU8(r, kFullScreenAt) ? 1 : 0;
-    Reserved12 = GetU32(r, kReserved12At);
+    Reserved12 = 0;  // nothing uses this word; it is always written as 0
     for (int i = 0; i < kPlayerSlots; ++i)
         GetText(r, kNamesAt + size_t(i) * kNameSize, kNameSize, PlayerNames[i]);
     for (int i = 0; i < kPlayerSlots; ++i) SlotUsed[i] = GetU8(r, kUsedAt + size_t(i)) ? 1 : 0;

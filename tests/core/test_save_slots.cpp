@@ -190,12 +190,40 @@ TEST_F(SaveSlotsTest, SettingsRecordRoundTripsAndClampsSlots) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[kHeader + 58])), "Abcdefghijklmnopqrst");
     EXPECT_EQ(f[kHeader + 58 + 20], 0);
     f[kHeader + 0] = 77;  // a slot number out of range
+    f[kHeader + 13] = 9;  // the unused word at 12
     for (size_t i = 16; i < 121; ++i) f[kHeader + i] = 'x';  // names without terminators
     WriteSlot(0, f);
     ASSERT_TRUE(gs->Load(0));
     EXPECT_EQ(gs->CurrentSlot, 0u);
     EXPECT_FALSE(gs->IsWindowed());
     EXPECT_EQ(std::strlen(gs->PlayerNames[4]), 20u);
+    ASSERT_TRUE(gs->Save(0));
+    EXPECT_EQ(U32(ReadSlot(0), kHeader + 12), 0u);
+}
+
+// Tail fields of a damaged family file are clamped on load, and the unused word is
+// written back as 0.
+TEST_F(SaveSlotsTest, LoadedTailIsClamped) {
+    hwPending::SetFamilyGenerationNumber(1);
+    SaveFamily(1, "Tail", 10);
+    std::vector<uint8_t> f = ReadSlot(1);
+    const size_t p = kHeader;
+    for (size_t i = 0; i < 24; ++i) f[p + 154292 + i] = 'n';  // a name of 24 letters, unterminated
+    f[p + 154316] = 5;                                        // the unused word
+    const struct {
+        size_t at;
+        uint32_t stored, loaded;
+    } babies[] = {{154280, 29, 29}, {154284, 30, 0xFFFFFFFFu}, {154288, 0x80000000u, 0xFFFFFFFFu}};
+    for (const auto& b : babies) std::memcpy(&f[p + b.at], &b.stored, 4);
+    WriteSlot(1, f);
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_EQ(std::string(gs->FamilyName), std::string(20, 'n'));
+    ASSERT_TRUE(gs->Save(1));
+    std::vector<uint8_t> g = ReadSlot(1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g[p + 154292])), std::string(20, 'n'));
+    for (size_t i = 20; i < 24; ++i) EXPECT_EQ(g[p + 154292 + i], 0) << i;
+    EXPECT_EQ(U32(g, p + 154316), 0u);
+    for (const auto& b : babies) EXPECT_EQ(U32(g, p + b.at), b.loaded) << b.at;
 }
 
 // Load order: each reader runs in its place, and the first refusal ends the load.
