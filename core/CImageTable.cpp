@@ -41,7 +41,7 @@ void CImageTable::DestroyInstance() {
         row.image = nullptr;
         row.strip = nullptr;
         row.grid = nullptr;
-        row.useCount = 0;
+        // Use counts stay: they count fetches, not owners.
     }
     delete g_imageTable;
     g_imageTable = nullptr;

@@ -49,17 +49,18 @@ bool IniReadValue(const std::string& path, const char* section, const char* key,
 int IniParseInt(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    // One optional sign, then an optional lower-case base prefix.
     bool negative = false;
-    while (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') negative = !negative;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
     unsigned base = 10;
     if (i + 1 < text.size() && text[i] == '0') {
         char p = text[i + 1];
-        if (p == 'x' || p == 'X') base = 16;
-        else if (p == 'o' || p == 'O') base = 8;
-        else if (p == 'b' || p == 'B') base = 2;
+        if (p == 'x') base = 16;
+        else if (p == 'o') base = 8;
+        else if (p == 'b') base = 2;
         if (base != 10) i += 2;
     }
     uint32_t value = 0;

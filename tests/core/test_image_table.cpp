@@ -29,6 +29,8 @@ protected:
         UiTest::SetUp();
         m_logPath = m_folder + "/log.txt";
         qevLog::Get()->SetFileName(m_logPath.c_str());
+        // Shutdown leaves use counts alone; start every test from zero.
+        for (CImageRow& row : g_ImageRows) row.useCount = 0;
         table = CImageTable::GetInstance();
     }
     void TearDown() override {
@@ -268,12 +270,17 @@ TEST_F(ImageTableTest, ShutdownFreesEverything) {
     EXPECT_EQ(FindImageRow(296)->strip, nullptr);
     EXPECT_EQ(FindImageRow(7)->grid, nullptr);
     EXPECT_EQ(FindImageRow(0)->image, nullptr);
-    EXPECT_EQ(FindImageRow(7)->useCount, 0);
+    EXPECT_EQ(FindImageRow(7)->useCount, 1);  // counts are left as they were
+    EXPECT_EQ(FindImageRow(0)->useCount, 1);
     // The table comes back empty and loads again on demand.
     table = CImageTable::GetInstance();
     qevImageGrid* again = table->GetFrames(296);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetFrameWidth(), 8);
+    // A leftover count with nothing loaded releases safely and reloads.
+    table->Release(7);
+    EXPECT_EQ(FindImageRow(7)->useCount, 0);
+    EXPECT_NE(table->GetFrames(7), nullptr);
 }
 
 TEST_F(ImageTableTest, DrawHelpers) {

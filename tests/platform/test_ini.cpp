@@ -92,4 +92,12 @@ TEST(IniParse, PrefixesAndSigns) {
     EXPECT_EQ(platform::IniParseInt("-0x10"), -16);
     EXPECT_EQ(platform::IniParseInt("0"), 0);
     EXPECT_EQ(platform::IniParseInt("- 3"), 0);
+    // A single sign only, and the prefixes are lower case.
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"--5", 0}, {"+-5", 0}, {"-+5", 0}, {"0X1F", 0}, {"0O17", 0}, {"0B101", 0}, {"0xff", 255}, {"0xFF", 255},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::IniParseInt(c.text), c.expected) << c.text;
 }
