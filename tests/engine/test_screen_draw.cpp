@@ -333,6 +333,32 @@ TEST_F(DrawTest, ScaledDrawsEnlargeAndShrink) {
     EXPECT_EQ(Changed(Argb(255, 0, 0, 0)), Block(0, 0, 2, 2));
 }
 
+TEST_F(DrawTest, ShrinkBlocksEndAtTruncatedProductsOfTheStep) {
+    // 6 x 6 at 84 %: 5 x 5, step 1.2. Block ends are truncate(-0.6 + (i + 1) x 1.2) + 1,
+    // capped at 5: 1, 2, 2.9999.. -> 3, 5, then an empty block at the far edge.
+    FillBack(Argb(255, 0, 0, 0));
+    qevImage six(1, 1, true);
+    MakeArgb(six, 6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) PixelAt(six.GetSurface(), x, y) = Argb(255, 40 * x, 40 * y, 0);
+    m_screen->DrawImageScaled(&six, 0, 0, 84, false);
+    struct Block {
+        int first, last;  // source columns (and rows) averaged; first > last: untouched
+    };
+    const Block blocks[] = {{0, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 5}};
+    for (int i = 0; i < 5; ++i) {
+        const Block& b = blocks[i];
+        if (b.first > b.last) {
+            EXPECT_EQ(Px(i, 0), Argb(255, 0, 0, 0)) << i;
+            EXPECT_EQ(Px(0, i), Argb(255, 0, 0, 0)) << i;
+            continue;
+        }
+        const uint32_t mean = static_cast<uint32_t>(40 * (b.first + b.last) / 2);
+        EXPECT_EQ(Byte(Px(i, 0), 16), RefBlend(mean, 0, 255)) << "column " << i;
+        EXPECT_EQ(Byte(Px(0, i), 8), RefBlend(mean, 0, 255)) << "row " << i;
+    }
+}
+
 TEST_F(DrawTest, ScaledDrawsSkipTransparentPixelsAndBlendWithGlobalAlpha) {
     FillBack(Argb(255, 50, 50, 50));
     qevImage image(1, 1, true);
