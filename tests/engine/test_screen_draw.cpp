@@ -193,6 +193,13 @@ TEST_F(DrawTest, CopyToImageCutsToTheImage) {
     EXPECT_EQ(a, 255);
     SDL_GetRGBA(PixelAt(s, 0, 0), s->format, &r, &g, &b, &a);
     EXPECT_EQ(a, 0);
+    // Whole pixels are copied, a transparent back-buffer pixel included.
+    Px(5, 5) = Argb(0, 1, 2, 3);
+    m_screen->CopyToImage(&image, qevRect{5, 5, 6, 6}, 0, 0);
+    SDL_GetRGBA(PixelAt(s, 0, 0), s->format, &r, &g, &b, &a);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(a, 0);
     qevImage untouched(3, 3, true);
     m_screen->CopyToImage(&untouched, qevRect{0, 0, 4, 4}, 3, 0);  // no room left
     EXPECT_EQ(PixelAt(untouched.GetSurface(), 2, 0), 0u);
