@@ -205,6 +205,17 @@ TEST_F(DrawTest, CopyToImageCutsToTheImage) {
     EXPECT_EQ(PixelAt(untouched.GetSurface(), 2, 0), 0u);
 }
 
+TEST_F(DrawTest, PlainBlitBlendsImagesWithAlphaAndCopiesOthers) {
+    for (bool hasAlpha : {true, false}) {
+        FillBack(Argb(255, 0, 0, 0));
+        qevImage image(2, 2, hasAlpha);
+        SDL_Surface* s = image.GetSurface();
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 0));
+        m_screen->DrawImage(&image, 5, 5);
+        EXPECT_EQ(Px(6, 6), hasAlpha ? Argb(255, 0, 0, 0) : Argb(0, 10, 20, 30)) << hasAlpha;
+    }
+}
+
 TEST_F(DrawTest, PartialAlphaBlitBlendsEveryPixelIncludingTransparentOnes) {
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x) Px(x, y) = DestPixel(x, y);
