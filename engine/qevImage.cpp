@@ -45,6 +45,8 @@ void qevImageImpl::Load(const char* fileName) {
 void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
     surface = CreateBlankSurface(width, height);
     if (surface) SDL_FillRect(surface, nullptr, 0);
+    // Without alpha the bytes are not coverage: SDL's blit copies instead of blending.
+    if (surface && !alpha) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     hasAlpha = alpha;
 }
 

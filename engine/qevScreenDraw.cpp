@@ -235,14 +235,14 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
     }
 
     // Box average: each destination pixel averages the block of source pixels it covers.
+    // Block ends come from a product, not a running sum: a sum drifts across the integer
+    // boundaries (6 -> 5 pixels would move a column into the wrong block).
     std::vector<int> colStart(dw), colEnd(dw);
     {
         int start = r.left;
         const int last = r.left + sw - 1;
-        double acc = r.left - stepX / 2;
         for (int j = 0; j < dw; ++j) {
-            acc += stepX;
-            int end = std::min(static_cast<int>(acc) + 1, last);
+            int end = std::min(static_cast<int>(r.left - stepX / 2 + (j + 1) * stepX) + 1, last);
             colStart[j] = start;
             colEnd[j] = end;
             start = end + 1;
@@ -250,10 +250,8 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
     }
     int rowStart = r.top;
     const int lastRow = r.top + sh - 1;
-    double accY = r.top - stepY / 2;
     for (int i = 0; i < dh; ++i) {
-        accY += stepY;
-        int rowEnd = std::min(static_cast<int>(accY) + 1, lastRow);
+        int rowEnd = std::min(static_cast<int>(r.top - stepY / 2 + (i + 1) * stepY) + 1, lastRow);
         int rs = rowStart;
         rowStart = rowEnd + 1;
         if (rs > rowEnd) continue;

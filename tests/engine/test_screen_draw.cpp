@@ -193,9 +193,27 @@ TEST_F(DrawTest, CopyToImageCutsToTheImage) {
     EXPECT_EQ(a, 255);
     SDL_GetRGBA(PixelAt(s, 0, 0), s->format, &r, &g, &b, &a);
     EXPECT_EQ(a, 0);
+    // Whole pixels are copied, a transparent back-buffer pixel included.
+    Px(5, 5) = Argb(0, 1, 2, 3);
+    m_screen->CopyToImage(&image, qevRect{5, 5, 6, 6}, 0, 0);
+    SDL_GetRGBA(PixelAt(s, 0, 0), s->format, &r, &g, &b, &a);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(a, 0);
     qevImage untouched(3, 3, true);
     m_screen->CopyToImage(&untouched, qevRect{0, 0, 4, 4}, 3, 0);  // no room left
     EXPECT_EQ(PixelAt(untouched.GetSurface(), 2, 0), 0u);
+}
+
+TEST_F(DrawTest, PlainBlitBlendsImagesWithAlphaAndCopiesOthers) {
+    for (bool hasAlpha : {true, false}) {
+        FillBack(Argb(255, 0, 0, 0));
+        qevImage image(2, 2, hasAlpha);
+        SDL_Surface* s = image.GetSurface();
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 0));
+        m_screen->DrawImage(&image, 5, 5);
+        EXPECT_EQ(Px(6, 6), hasAlpha ? Argb(255, 0, 0, 0) : Argb(0, 10, 20, 30)) << hasAlpha;
+    }
 }
 
 TEST_F(DrawTest, PartialAlphaBlitBlendsEveryPixelIncludingTransparentOnes) {
@@ -331,6 +349,32 @@ TEST_F(DrawTest, ScaledDrawsEnlargeAndShrink) {
     EXPECT_EQ(Byte(Px(1, 1), 16), RefBlend(avgRed(3, 3, 3, 3), 0, 255));
     EXPECT_EQ(Byte(Px(1, 0), 8), RefBlend(9, 0, 255));
     EXPECT_EQ(Changed(Argb(255, 0, 0, 0)), Block(0, 0, 2, 2));
+}
+
+TEST_F(DrawTest, ShrinkBlocksEndAtTruncatedProductsOfTheStep) {
+    // 6 x 6 at 84 %: 5 x 5, step 1.2. Block ends are truncate(-0.6 + (i + 1) x 1.2) + 1,
+    // capped at 5: 1, 2, 2.9999.. -> 3, 5, then an empty block at the far edge.
+    FillBack(Argb(255, 0, 0, 0));
+    qevImage six(1, 1, true);
+    MakeArgb(six, 6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) PixelAt(six.GetSurface(), x, y) = Argb(255, 40 * x, 40 * y, 0);
+    m_screen->DrawImageScaled(&six, 0, 0, 84, false);
+    struct Block {
+        int first, last;  // source columns (and rows) averaged; first > last: untouched
+    };
+    const Block blocks[] = {{0, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 5}};
+    for (int i = 0; i < 5; ++i) {
+        const Block& b = blocks[i];
+        if (b.first > b.last) {
+            EXPECT_EQ(Px(i, 0), Argb(255, 0, 0, 0)) << i;
+            EXPECT_EQ(Px(0, i), Argb(255, 0, 0, 0)) << i;
+            continue;
+        }
+        const uint32_t mean = static_cast<uint32_t>(40 * (b.first + b.last) / 2);
+        EXPECT_EQ(Byte(Px(i, 0), 16), RefBlend(mean, 0, 255)) << "column " << i;
+        EXPECT_EQ(Byte(Px(0, i), 8), RefBlend(mean, 0, 255)) << "row " << i;
+    }
 }
 
 TEST_F(DrawTest, ScaledDrawsSkipTransparentPixelsAndBlendWithGlobalAlpha) {
