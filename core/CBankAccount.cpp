@@ -5,10 +5,14 @@
 
 #include "core/CGameClock.h"
 #include "core/CGoalTracker.h"
+#include "core/CImageTable.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
 #include "core/hwBytes.h"
 #include "core/theGameState.h"
+#include "engine/qevFont.h"
+#include "engine/qevImage.h"
+#include "engine/qevScreen.h"
 
 double CBankAccount::Balance = 0.0;
 float CBankAccount::Rate = 0.1f;
@@ -17,6 +21,8 @@ uint32_t CBankAccount::LastInterest = 0;
 namespace {
 constexpr uint32_t kRateTag = 0x7F800000u;
 constexpr uint32_t kDay = 86400;
+constexpr int kCoinImage = 9;
+constexpr int kCoinRoom = 32;  // the icon takes the last 32 pixels of the line
 }  // namespace
 
 void CBankAccount::Reset() {
@@ -83,6 +89,32 @@ bool CBankAccount::LoadFrom(const hwBlocks::BankBlock& block) {
     }
     LastInterest = hwBytes::GetU32(p, 8);
     return true;
+}
+
+void CBankAccount::DrawAmount(int x, int y, uint32_t flags, qevColor colour, qevFont* font, const char* prefix,
+                              int32_t value) {
+    qevScreen* screen = qevScreen::Get();
+    if (!screen) return;
+    char amount[64];
+    FormatMoneyText((flags & kAmountGivenValue) ? double(value) : Balance, amount, sizeof amount, false);
+    char text[320];
+    std::snprintf(text, sizeof text, "%s%s", prefix ? prefix : "", amount);
+
+    qevFont* f = font ? font : screen->GetFont();
+    const bool icon = (flags & kAmountCoinIcon) != 0;
+    int lineEnd = x;
+    if (flags & kAmountCentred) {
+        int width = f ? f->GetTextWidth(text, 1.0f) : 0;
+        lineEnd = x + (width + (icon ? kCoinRoom : 0)) / 2;
+    }
+    screen->DrawTextRight(text, icon ? lineEnd - kCoinRoom : lineEnd, y, colour, f);
+    if (icon) {
+        CImageTable* table = CImageTable::GetInstance();
+        qevImage* coin = table->GetImage(kCoinImage);
+        int lineHeight = f ? f->GetTextHeight(nullptr) : 0;
+        int iconHeight = coin ? coin->GetHeight() : 0;
+        table->Draw(kCoinImage, lineEnd - 28, y + (lineHeight - iconHeight) / 3, 1.0f, 100);
+    }
 }
 
 void FormatMoneyText(double value, char* output, size_t capacity, bool twoDecimals) {

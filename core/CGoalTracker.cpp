@@ -2,17 +2,24 @@
 
 #include "core/CBankAccount.h"
 #include "core/CGameClock.h"
+#include "core/CImageTable.h"
 #include "core/CSoundManager.h"
+#include "core/CTextResources.h"
 #include "core/hwBytes.h"
 #include "core/hwPending.h"
 #include "core/theGameState.h"
+#include "engine/qevDialog.h"
+#include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
+
+#include <cstdio>
 
 CGoalState CGoalTracker::Entries[CGoalTracker::kEntryCount];
 int32_t CGoalTracker::PopupQueue[CGoalTracker::kGoalCount] = {};
 int32_t CGoalTracker::PopupTimer = 0;
 int32_t CGoalTracker::PopupDurationMs = 0;
 uint8_t CGoalTracker::PopupVisible = 0;
+qevTiledBackground* CGoalTracker::PopupBackground = nullptr;
 
 namespace {
 
@@ -270,4 +277,60 @@ float CGoalTracker::PopupAlpha() {
     int left = PopupDurationMs - PopupTimer;
     if (left < 1000) return left > 0 ? float(left) / 1000.0f : 0.0f;
     return 1.0f;
+}
+
+void CGoalTracker::DrawPopup() {
+    if (!PopupVisible || PopupQueue[0] == -1) return;
+    theGameState* gs = theGameState::GetInstance();
+    int shift = gs->WideScreen ? gs->GetWideScreenOffset() : 0;
+    DrawRow(75 + shift, 522, PopupQueue[0], true, PopupAlpha());
+}
+
+void CGoalTracker::DrawRow(int x, int y, int goal, bool popup, float alpha) {
+    qevScreen* screen = qevScreen::Get();
+    if (!screen) return;
+    CImageTable* images = CImageTable::GetInstance();
+    const bool unlocked = IsUnlocked(goal);
+    qevColor colour;  // the default colour
+    if (popup) {
+        if (!PopupBackground) PopupBackground = new qevTiledBackground(images->GetFrames(351), 899, 60);
+        PopupBackground->Draw(x, y - 24, 0.7f * alpha);
+        // An alpha of 0 would mean the default colour: the faintest card text keeps 1.
+        int a = int(alpha * 255.0f);
+        if (a < 1) a = 1;
+        if (a > 255) a = 255;
+        colour = qevColor(5, 76, 128, uint8_t(a));
+    } else {
+        images->Draw(unlocked ? 626 : 625, x + 8, y, 1.0f, 100);
+    }
+    if (!IsGoal(goal)) return;
+
+    CTextResources* text = CTextResources::GetInstance();
+    qevFont* small = text->GetFont(eFont_Segoe24Bold);
+    const CGoalRow& row = kGoals[goal];
+    screen->DrawTextCentred(text->GetString(row.TitleString), x + 367, y + 4, colour, nullptr);
+    screen->DrawTextCentred(text->GetString(row.DescriptionString), x + 367, y + 33, colour, small);
+    char line[256];
+    if (popup) {
+        std::snprintf(line, sizeof line, text->GetString(eString_AwardedCoins), RewardOf(goal));
+        screen->DrawTextCentred(line, x + 367, y + 55, colour, small);
+    }
+    if (unlocked) {
+        screen->DrawTextCentred(text->GetString(eString_Completed), x + 791, y + 18, colour, nullptr);
+        return;
+    }
+    if (row.Target < 2) return;
+    images->Draw(627, x + 680, y + 14, 1.0f, 100);
+    int percent = GetPercent(goal);
+    if (percent > 0) {
+        qevRect bar{x + 682, y + 16, x + 682 + percent * 222 / 100, y + 41};
+        screen->FillRect(bar, qevColor(216, 120, 10, 255));
+    }
+    std::snprintf(line, sizeof line, text->GetString(eString_ProgressOf), Entries[goal].Progress, row.Target);
+    screen->DrawTextCentred(line, x + 793, y + 18, qevColor(255, 255, 255, 255), small);
+}
+
+void CGoalTracker::ReleasePopupBackground() {
+    delete PopupBackground;
+    PopupBackground = nullptr;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "core/hwBlocks.h"
 
+class qevTiledBackground;
+
 struct CGoalState {
     uint8_t Unlocked = 0;
     int32_t Progress = 0;
@@ -44,9 +46,16 @@ public:
     // Fade of the card being shown: 1, or less during its last second.
     static float PopupAlpha();
 
+    // The card of the first queued goal, by the house view's draw.
+    static void DrawPopup();
+    // One goal as a row of the goals list, or as the popup card (fading with alpha).
+    static void DrawRow(int x, int y, int goal, bool popup, float alpha);
+    static void ReleasePopupBackground();
+
     static CGoalState Entries[kEntryCount];
     static int32_t PopupQueue[kGoalCount];
     static int32_t PopupTimer;
     static int32_t PopupDurationMs;
     static uint8_t PopupVisible;
+    static qevTiledBackground* PopupBackground;  // owned; made by the first card drawn
 };

@@ -28,6 +28,11 @@ public:
     static void FillCategoryList(const int32_t* source, int32_t* destination, int count, int start);
     static bool IsDecorOfferCandidate(int id);
 
+    // Icon of a store item 1..428, centred on (x, y) unless at the top-left corner.
+    static void DrawItemIcon(int x, int y, int id, int frameBase, bool atTopLeft, bool shadow);
+    // An item fitted into a box: decor through the house objects, store items centred.
+    static void DrawItemInBox(int left, int top, int right, int bottom, int id);
+
     static int32_t Stock[kStockCount];
     static uint8_t Owned[kOwnedCount];
     static int32_t OutfitOffers[6];  // items 18, 19, 20, 21, 22, 23

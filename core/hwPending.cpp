@@ -46,6 +46,11 @@ int DecorPrice(int) { return 0; }
 int DecorLevel(int) { return 0; }
 int DecorShortDesc(int) { return 0; }
 int DecorLongDesc(int) { return 0; }
+void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame) {
+    char line[96];
+    std::snprintf(line, sizeof line, "catalog %d %d %d %d %d %d", decorId, left, top, right, bottom, frame);
+    g_log.emplace_back(line);
+}
 
 void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
     Note("tip %d %d %d", tipId, flags, arrowKind);

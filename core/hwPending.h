@@ -39,6 +39,8 @@ int DecorPrice(int decorId);
 int DecorLevel(int decorId);
 int DecorShortDesc(int decorId);
 int DecorLongDesc(int decorId);
+// Store picture of a decor item fitted into a box (the house objects draw it).
+void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame);
 
 // Tutorial tips.
 void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,

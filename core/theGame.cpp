@@ -1,6 +1,7 @@
 #include "core/theGame.h"
 
 #include "core/CGameClock.h"
+#include "core/CGoalTracker.h"
 #include "core/CImageTable.h"
 #include "core/CMusicPlayer.h"
 #include "core/CPopulationTracker.h"
@@ -186,6 +187,8 @@ void theGame::Shutdown() {
 
     DeleteOwnedScenes();
 
+    // The goal cards' background goes with the goals screen.
+    CGoalTracker::ReleasePopupBackground();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
     // dating, family tree, story, house view (theMainScene), store.
     // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds,

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "engine/qevDialog.h"
+#include "core/CGoalTracker.h"
 #include "core/CImageTable.h"
 #include "core/CMusicPlayer.h"
 #include "core/CSoundManager.h"
@@ -167,7 +168,10 @@ TEST_F(TheGameTest, ResourcesComeUpInOrderAndGoAtShutdown) {
     EXPECT_FLOAT_EQ(g_SoundManager.GetMasterVolume(), state->GetSoundVolume());
 
     ASSERT_NE(CImageTable::GetInstance()->GetImage(2), nullptr);
+    CGoalTracker::DrawRow(75, 522, 0, true, 1.0f);  // a goal card makes its background
+    ASSERT_NE(CGoalTracker::PopupBackground, nullptr);
     game->Shutdown();
+    EXPECT_EQ(CGoalTracker::PopupBackground, nullptr);
     EXPECT_EQ(g_SoundManager.GetSlot(eSound_Gong).sound, nullptr);
     EXPECT_EQ(FindImageRow(2)->image, nullptr);
     EXPECT_EQ(qevScreen::Get()->GetFont(), nullptr);
