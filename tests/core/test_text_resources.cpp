@@ -11,6 +11,7 @@
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
 #include "platform/Random.h"
+#include "TestGameState.h"
 
 namespace {
 
@@ -33,23 +34,9 @@ int CountOf(const std::string& text, const std::string& what) {
 }
 
 // A game state whose assets folder holds the test's "sm.xml".
-class AssetState : public qevGameState {
+class AssetState : public TestGameState {
 public:
-    explicit AssetState(std::string path) : m_path(std::move(path)) { SetInstance(this); }
-    ~AssetState() override { SetInstance(nullptr); }
-    const char* GetAssetPath(const char*) override { return m_path.c_str(); }
-    const char* GetTitle() override { return "t"; }
-    const char* GetSaveNamePrefix() override { return "t"; }
-    int GetScreenWidth() override { return 1024; }
-    int GetScreenHeight() override { return 768; }
-    int GetBitsPerPixel() override { return 32; }
-    int GetMode() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string m_path;
+    explicit AssetState(std::string path) { assetPath = std::move(path); }
 };
 
 class OverrideTest : public ::testing::Test {

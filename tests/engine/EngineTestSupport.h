@@ -17,30 +17,11 @@
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
+#include "TestGameState.h"
 
 namespace hwtest {
 
-class TestGameState : public qevGameState {
-public:
-    explicit TestGameState(std::string imageDir) : m_imageDir(std::move(imageDir)) { SetInstance(this); }
-    ~TestGameState() override { SetInstance(nullptr); }
-    const char* GetImagePath(const char* fileName) override {
-        m_path = m_imageDir + "/" + fileName;
-        return m_path.c_str();
-    }
-    const char* GetTitle() override { return "Hearthwick 2"; }
-    const char* GetSaveNamePrefix() override { return "Hearthwick 2"; }
-    int GetScreenWidth() override { return 1024; }
-    int GetScreenHeight() override { return 768; }
-    int GetBitsPerPixel() override { return 32; }
-    int GetMode() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string m_imageDir, m_path;
-};
+using TestGameState = ::TestGameState;
 
 inline std::string MakeScratchDir() {
     char tmpl[] = "/tmp/hw_draw_XXXXXX";

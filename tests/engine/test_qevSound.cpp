@@ -13,37 +13,14 @@
 #include "engine/qevTypes.h"
 #include "platform/Sound.h"
 #include "platform/SoundTestFiles.h"
+#include "TestGameState.h"
 
 namespace {
 
-// The state in place before the test's own, read before any base constructor runs.
-struct PreviousState {
-    qevGameState* previous = qevGameState::Get();
-};
-
 // A game state whose sounds folder is the test's scratch folder.
-class SoundFolderState : private PreviousState, public qevGameState {
+class SoundFolderState : public TestGameState {
 public:
-    explicit SoundFolderState(std::string folder) : m_folder(std::move(folder)) { SetInstance(this); }
-    ~SoundFolderState() override { SetInstance(previous); }
-
-    const char* GetSoundPath(const char* fileName) override {
-        m_path = m_folder + "/" + fileName;
-        return m_path.c_str();
-    }
-    const char* GetTitle() override { return "Hearthwick 2"; }
-    const char* GetSaveNamePrefix() override { return "Hearthwick 2"; }
-    int GetScreenWidth() override { return 1024; }
-    int GetScreenHeight() override { return 768; }
-    int GetBitsPerPixel() override { return 32; }
-    int GetMode() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string m_folder;
-    std::string m_path;
+    explicit SoundFolderState(std::string folder) { soundDir = std::move(folder); }
 };
 
 // Records the messages that reach it.
