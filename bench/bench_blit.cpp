@@ -12,31 +12,16 @@
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
+#include "TestGameState.h"
 
 namespace {
 
 constexpr int kW = 1024, kH = 768;
 
-class BenchState : public qevGameState {
+// The game's own font images, straight from the source tree.
+class BenchState : public TestGameState {
 public:
-    BenchState() { SetInstance(this); }
-    ~BenchState() override { SetInstance(nullptr); }
-    const char* GetImagePath(const char* fileName) override {
-        m_path = std::string(HW_SOURCE_DIR) + "/assets/images/" + fileName;
-        return m_path.c_str();
-    }
-    const char* GetTitle() override { return "Hearthwick 2"; }
-    const char* GetSaveNamePrefix() override { return "Hearthwick 2"; }
-    int GetScreenWidth() override { return kW; }
-    int GetScreenHeight() override { return kH; }
-    int GetBitsPerPixel() override { return 32; }
-    int GetMode() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string m_path;
+    BenchState() : TestGameState(std::string(HW_SOURCE_DIR) + "/assets/images") {}
 };
 
 // Megapixels per second of a step that touches `pixels` pixels, timed over about 0.3 s.

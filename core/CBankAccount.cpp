@@ -1,4 +1,5 @@
 #include "core/CBankAccount.h"
+#include "engine/qevUtil.h"
 
 #include <cstdio>
 #include <cstring>
@@ -135,5 +136,5 @@ void FormatMoneyText(double value, char* output, size_t capacity, bool twoDecima
         double whole = value < 0.0 ? 0.0 : (value > 4294967295.0 ? 4294967295.0 : value);
         std::snprintf(text, sizeof text, "%u", unsigned(whole));
     }
-    std::snprintf(output, capacity, "%s", text);
+    qevStrCopyN(output, text, capacity - 1);
 }
