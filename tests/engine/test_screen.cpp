@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <cstdlib>
 
+#include "EngineTestSupport.h"
 #include "FakeClock.h"
+#include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "platform/Input.h"
@@ -261,4 +263,28 @@ TEST(ScreenMouse, PositionNeedsNoScreen) {
     EXPECT_EQ(qevScreen::GetMousePosition(p).y, 44);
     platform::SetInputOverride(nullptr);
     qevScreen::GetMousePosition(p);  // the real mouse, without a window
+}
+
+TEST_F(ScreenTest, CustomCursorIsDrawnAtItsHotSpotOnlyInsideTheEdge) {
+    qevScreen* s = Make();
+    qevImage cursor(4, 4, false);
+    hwtest::MakeArgb(cursor, 4, 4, false);
+    SDL_FillRect(cursor.GetSurface(), nullptr, 0xFF123456u);
+    s->SetCursorImage(&cursor, 1, 1);
+    SDL_Surface* bb = s->Impl()->backBuffer;
+    struct Case {
+        int x, y;
+        bool drawn;
+    } cases[] = {{1, 300, true}, {0, 300, false}, {1022, 300, true}, {1023, 300, false}, {500, 1, true}};
+    for (const Case& c : cases) {
+        SDL_FillRect(bb, nullptr, 0);
+        mouse.x = c.x;
+        mouse.y = c.y;
+        s->FrameTick();
+        EXPECT_EQ(s->Impl()->systemCursorShown, !c.drawn) << c.x << "," << c.y;
+        // The image's top-left lands at the mouse minus the hot spot.
+        uint32_t corner = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + (c.y - 1) * bb->pitch)[c.x - 1];
+        EXPECT_EQ(corner, c.drawn ? 0xFF123456u : 0u) << c.x << "," << c.y;
+    }
+    s->SetCursorImage(nullptr, 0, 0);
 }
