@@ -20,38 +20,19 @@
 #include "engine/qevTypes.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "FakeClock.h"
+#include "TestGameState.h"
 
 namespace uitest {
 
-class FakeClock : public platform::Clock {
-public:
-    uint32_t ticks = 1000;
-    uint32_t Ticks() override { return ticks; }
-    void Sleep(uint32_t ms) override { ticks += ms; }
-};
+using FakeClock = ::FakeClock;
 
-class TestState : public qevGameState {
+class TestState : public TestGameState {
 public:
-    explicit TestState(std::string folder) : m_folder(std::move(folder)) { SetInstance(this); }
-    ~TestState() override { SetInstance(nullptr); }
-    const char* GetImagePath(const char* fileName) override {
-        m_path = m_folder + "/" + fileName;
-        return m_path.c_str();
+    explicit TestState(std::string folder) : TestGameState(std::move(folder)) {
+        title = "test";
+        loadResult = true;
     }
-    const char* GetTitle() override { return "test"; }
-    const char* GetSaveNamePrefix() override { return "test"; }
-    int GetScreenWidth() override { return 1024; }
-    int GetScreenHeight() override { return 768; }
-    int GetBitsPerPixel() override { return 32; }
-    int GetMode() override { return mode; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return true; }
-    bool Save(int) override { return true; }
-    int mode = 0;
-
-private:
-    std::string m_folder;
-    std::string m_path;
 };
 
 // Every glyph is a white cell 8 pixels wide and 20 high.
