@@ -13,25 +13,13 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ChildProcess.h"
 #include "ScratchDir.h"
 
-extern char** environ;
+using hwtest::Launch;
+using hwtest::WaitExit;
 
 namespace {
-
-// The child's exit code; -1 when it did not end in time (it is then killed).
-int WaitExit(pid_t pid, int seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < until) {
-        pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
 
 TEST(MissingFonts, GameLogsTheFontImageAndEndsWithCode3) {
     namespace fs = std::filesystem;
@@ -57,10 +45,8 @@ TEST(MissingFonts, GameLogsTheFontImageAndEndsWithCode3) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    pid_t pid = 0;
-    std::string exePath = exe.string();
-    char* argv[] = {const_cast<char*>(exePath.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid, exePath.c_str(), nullptr, nullptr, argv, environ), 0);
+    pid_t pid = Launch(exe.string());
+    ASSERT_GT(pid, 0);
     EXPECT_EQ(WaitExit(pid, 30), 3);
     unsetenv("HW_INSTANCE_TAG");
 

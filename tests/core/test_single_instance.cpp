@@ -12,7 +12,11 @@
 
 #include "platform/SingleInstance.h"
 
-extern char** environ;
+
+#include "ChildProcess.h"
+
+using hwtest::Launch;
+using hwtest::WaitExit;
 
 namespace {
 // A name of our own, so parallel tests and a running game never meet.
@@ -30,26 +34,7 @@ bool NameIsListening(const std::string& name) {
     return false;
 }
 
-// Waits for a child; -1 when it did not end in time (it is then killed).
-int WaitExit(pid_t pid, int seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < until) {
-        pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
 
-pid_t Launch(const std::string& exe) {
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-    return pid;
-}
 }  // namespace
 
 TEST(SingleInstance, SecondHolderIsRefusedAndTheFirstIsAskedToRaise) {
