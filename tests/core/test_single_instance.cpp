@@ -10,10 +10,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/SingleInstance.h"
-
-
 #include "ChildProcess.h"
+#include "platform/SingleInstance.h"
 
 using hwtest::Launch;
 using hwtest::WaitExit;
