@@ -9,10 +9,18 @@ namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
 
+// Only the latest calls are kept, so a long session does not grow the list.
+constexpr size_t kMaxNotes = 256;
+
+void Push(const char* line) {
+    if (g_log.size() >= kMaxNotes) g_log.erase(g_log.begin());
+    g_log.emplace_back(line);
+}
+
 void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
     char line[96];
     std::snprintf(line, sizeof line, format, a, b, c, d);
-    g_log.emplace_back(line);
+    Push(line);
 }
 }  // namespace
 
@@ -49,7 +57,7 @@ int DecorLongDesc(int) { return 0; }
 void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame) {
     char line[96];
     std::snprintf(line, sizeof line, "catalog %d %d %d %d %d %d", decorId, left, top, right, bottom, frame);
-    g_log.emplace_back(line);
+    Push(line);
 }
 
 void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
