@@ -11,7 +11,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo -n); fi
+# Root installs directly; anyone else through sudo, which may ask for a password
+# only when there is a terminal to ask on.
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif [ -t 0 ]; then
+  sudo=(sudo)
+else
+  sudo=(sudo -n)
+fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q </dev/null
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
