@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
@@ -73,6 +74,10 @@ TEST(SingleInstance, GameStartedTwiceSecondExitsAndFirstEndsCleanlyOnSigterm) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string name = std::string(platform::SingleInstanceName("Hearthwick2-089FA840-B10D-11D3-BC36-006067709674"));
 
+    // The settings slot the shutdown writes, in the save folder under the documents folder.
+    const std::string slot0 = std::string(getenv("HOME")) + "/Documents/QEV/hearthwick2/Hearthwick 20.qev";
+    std::remove(slot0.c_str());
+
     pid_t first = Launch(HW_GAME_EXE);
     ASSERT_GT(first, 0);
     bool up = false;
@@ -92,6 +97,9 @@ TEST(SingleInstance, GameStartedTwiceSecondExitsAndFirstEndsCleanlyOnSigterm) {
     EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0);
     kill(first, SIGTERM);
     EXPECT_EQ(WaitExit(first, 20), 0);
+    std::ifstream saved(slot0, std::ios::binary | std::ios::ate);
+    ASSERT_TRUE(saved.good()) << slot0;
+    EXPECT_EQ(static_cast<long>(saved.tellg()), 168);
     unsetenv("HW_INSTANCE_TAG");
 }
 
