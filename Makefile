@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: deps play build test bench clean
+.PHONY: deps play build test bench content clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +25,12 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DHW_TESTS=OFF -DHW_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# Regenerates the committed stand-in content (pictures, sounds, house and animation
+# data) from the sources in tools/gen-*/. Each generator is reproducible.
+content:
+	@bash tools/install-content-deps.sh
+	@for g in tools/gen-*/generate.sh; do [ -f "$$g" ] && echo "== $$g" && bash "$$g" || exit 1; done
 
 clean:
 	rm -rf build
