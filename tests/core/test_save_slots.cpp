@@ -16,12 +16,19 @@ constexpr size_t kHeader = 24;
 
 class SaveSlotsTest : public CoreTest {
 protected:
-    // A family in slot `slot` with the given name and balance, saved.
-    void SaveFamily(int slot, const char* name, double balance) {
+    // A family in slot `slot` with the given name and balance, saved; founded unless
+    // told otherwise (its tree has a first generation, so loading it is no welcome).
+    void SaveFamily(int slot, const char* name, double balance, bool founded = true) {
         gs->NewGame();
+        if (founded) MarkGenerations({1});
         qevStrCopyN(gs->FamilyName, name, 20);
         CBankAccount::SetBalance(balance);
         ASSERT_TRUE(gs->Save(slot));
+    }
+    // The Present flags of the first generations in the family-tree block.
+    void MarkGenerations(std::initializer_list<int> present) {
+        size_t g = 0;
+        for (int flag : present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
     }
 };
 
@@ -84,8 +91,8 @@ TEST_F(SaveSlotsTest, NewGameRecordHasBlocksAtTheirOffsets) {
 }
 
 TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
-    hwPending::SetFamilyGenerationNumber(1);  // the tree has a generation
     gs->NewGame();
+    MarkGenerations({1});  // the tree has a generation
     qevStrCopyN(gs->FamilyName, "Smith", 20);
     CBankAccount::SetBalance(523.6);
     CPantry::AddFood(1000);
@@ -114,7 +121,6 @@ TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
 }
 
 TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(1, "Keep", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
@@ -156,7 +162,6 @@ TEST_F(SaveSlotsTest, WrongPayloadSizeIsRefusedAndShowsAsNewPlayer) {
 }
 
 TEST_F(SaveSlotsTest, BrokenSlotFileFallsBackToItsBackup) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(2, "Backup", 111);
     CBankAccount::SetBalance(222);
     ASSERT_TRUE(gs->Save(2));  // slot 22 now holds the 111-coin save
@@ -204,7 +209,6 @@ TEST_F(SaveSlotsTest, SettingsRecordRoundTripsAndClampsSlots) {
 // Tail fields of a damaged family file are clamped on load, and the unused word is
 // written back as 0.
 TEST_F(SaveSlotsTest, LoadedTailIsClamped) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(1, "Tail", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
@@ -260,8 +264,8 @@ TEST_F(SaveSlotsTest, LoadRunsReadersInOrderWithHouseObjectsAfterRenovations) {
 }
 
 TEST_F(SaveSlotsTest, LoadStopsAtFirstRefusingReader) {
-    hwPending::SetFamilyGenerationNumber(1);
     gs->NewGame();
+    MarkGenerations({1});
     CGameClock::SetSpeed(20);
     CPantry::FoodUnits = 321;
     CBankAccount::SetBalance(900);
@@ -286,7 +290,7 @@ struct NewFamilyCase {
 class NewFamilyLoadTest : public SaveSlotsTest, public ::testing::WithParamInterface<NewFamilyCase> {};
 
 TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
-    SaveFamily(1, "Fresh", 0);
+    SaveFamily(1, "Fresh", 0, false);
     platform::RandScript({GetParam().draw});
     ASSERT_TRUE(gs->Load(1));
     EXPECT_EQ(CBankAccount::GetBalance(), GetParam().balance);
@@ -312,17 +316,38 @@ TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
     EXPECT_EQ(gs->NextGardenerVisit, now + 300 + 200);
 }
 
-TEST_F(SaveSlotsTest, FamilyWithGenerationKeepsItsBalance) {
-    SaveFamily(1, "Old", 777);
-    hwPending::SetFamilyGenerationNumber(2);
-    platform::RandScript({3});
-    ASSERT_TRUE(gs->Load(1));
-    EXPECT_EQ(CBankAccount::GetBalance(), 777.0);
-    EXPECT_EQ(platform::RandScriptRemaining(), 1u);
+// The welcome goes by the saved tree alone: its leading present generations, counted as
+// the tree's own load counts them.
+struct WelcomeCase {
+    std::vector<int> present;
+    bool welcome;
+};
+
+class WelcomeDecisionTest : public SaveSlotsTest, public ::testing::WithParamInterface<WelcomeCase> {};
+
+TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
+    gs->NewGame();
+    size_t g = 0;
+    for (int flag : GetParam().present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
+    CBankAccount::SetBalance(12345);
+    ASSERT_TRUE(gs->Save(1));
+    for (int round = 0; round < 2; ++round) {
+        gs->NewGame();
+        hwPending::SetFamilyGenerationNumber(0);  // what the store's stand-in says is not asked
+        platform::RandScript({3});
+        ASSERT_TRUE(gs->Load(1));
+        EXPECT_EQ(CBankAccount::GetBalance(), GetParam().welcome ? 53.0 : 12345.0) << round;
+        EXPECT_EQ(platform::RandScriptRemaining(), GetParam().welcome ? 0u : 1u) << round;
+        ASSERT_TRUE(gs->Save(1));  // and again from what this load saved
+    }
 }
 
+INSTANTIATE_TEST_SUITE_P(Trees, WelcomeDecisionTest,
+                         ::testing::Values(WelcomeCase{{}, true}, WelcomeCase{{1}, false},
+                                           WelcomeCase{{1, 1, 0, 1}, false}, WelcomeCase{{0, 1}, true},
+                                           WelcomeCase{{7}, false}, WelcomeCase{std::vector<int>(30, 1), false}));
+
 TEST_F(SaveSlotsTest, ScanPlayersNamesSlotsAndSelectsCurrent) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(2, "Second", 20);
     SaveFamily(4, "Fourth", 40);
     gs->CurrentSlot = 4;
@@ -339,7 +364,6 @@ TEST_F(SaveSlotsTest, ScanPlayersNamesSlotsAndSelectsCurrent) {
 }
 
 TEST_F(SaveSlotsTest, SelectPlayerTakesFirstUsedSlotWhenCurrentFails) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(3, "Third", 30);
     SaveFamily(5, "Fifth", 50);
     gs->SlotUsed[2] = 1;
