@@ -47,7 +47,8 @@ void CBankAccount::AddMoney(float amount, bool earned) {
     if (!(theGameState::HasInstance() && theGameState::GetInstance()->FastForward))
         g_SoundManager.PlaySound(eSound_Coin);
     if (earned && amount > 0.0f) {
-        int n = (amount > 0.4f && amount < 1.0f) ? 1 : int(amount);
+        // Two days' interest on a full account is more than an int holds.
+        int n = (amount > 0.4f && amount < 1.0f) ? 1 : (amount >= 2147483648.0f ? INT32_MAX : int(amount));
         for (int goal = 0; goal <= 3; ++goal) CGoalTracker::AddProgress(goal, n);
     }
     if (amount > 0.0f) {

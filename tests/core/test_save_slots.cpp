@@ -322,6 +322,9 @@ struct WelcomeCase {
     std::vector<int> present;
     bool welcome;
 };
+void PrintTo(const WelcomeCase& c, std::ostream* os) {
+    *os << (c.welcome ? "welcome" : "no welcome") << " for " << c.present.size() << " flags";
+}
 
 class WelcomeDecisionTest : public SaveSlotsTest, public ::testing::WithParamInterface<WelcomeCase> {};
 
@@ -333,7 +336,8 @@ TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
     ASSERT_TRUE(gs->Save(1));
     for (int round = 0; round < 2; ++round) {
         gs->NewGame();
-        hwPending::SetFamilyGenerationNumber(0);  // what the store's stand-in says is not asked
+        // The store's stand-in, told the opposite, is not asked.
+        hwPending::SetFamilyGenerationNumber(GetParam().welcome ? 5 : 0);
         platform::RandScript({3});
         ASSERT_TRUE(gs->Load(1));
         EXPECT_EQ(CBankAccount::GetBalance(), GetParam().welcome ? 53.0 : 12345.0) << round;
@@ -345,7 +349,12 @@ TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
 INSTANTIATE_TEST_SUITE_P(Trees, WelcomeDecisionTest,
                          ::testing::Values(WelcomeCase{{}, true}, WelcomeCase{{1}, false},
                                            WelcomeCase{{1, 1, 0, 1}, false}, WelcomeCase{{0, 1}, true},
-                                           WelcomeCase{{7}, false}, WelcomeCase{std::vector<int>(30, 1), false}));
+                                           WelcomeCase{{7}, false}, WelcomeCase{std::vector<int>(30, 1), false}),
+                         [](const ::testing::TestParamInfo<WelcomeCase>& info) {
+                             std::string name = "Present";
+                             for (int flag : info.param.present) name += std::to_string(flag);
+                             return name;
+                         });
 
 TEST_F(SaveSlotsTest, ScanPlayersNamesSlotsAndSelectsCurrent) {
     SaveFamily(2, "Second", 20);
@@ -448,4 +457,122 @@ TEST_F(SaveSlotsTest, NewGameResetsRunTimeQueuesAndSlots) {
     EXPECT_EQ(gs->GameFlags[5].Value, 0);
     EXPECT_EQ(gs->NextFamilyEmailTime, uint32_t(qevElapsedSeconds()) + 420);
     EXPECT_EQ(gs->NextHouseholdEvent, CGameClock::Now() + 900);
+}
+
+// A family slot is written only by a run that has loaded or made that family.
+class FamilyInPlayTest : public SaveSlotsTest {
+protected:
+    // Slot 1 (and its backup 21) hold "Kept"; slot 0 names it the current player.
+    void SetUpSavedPlayer() {
+        SaveFamily(1, "Kept", 321);
+        ASSERT_TRUE(gs->Save(1));
+        gs->CurrentSlot = 1;
+        gs->SlotUsed[0] = 1;
+        qevStrCopyN(gs->PlayerNames[0], "Kept", 20);
+        ASSERT_TRUE(gs->Save(0));
+        slot1 = ReadSlot(1);
+        backup = ReadSlot(21);
+        ASSERT_FALSE(slot1.empty());
+        ASSERT_FALSE(backup.empty());
+    }
+    // A new run: the constructor reads the settings only, as during the splash.
+    void NewRun() {
+        theGameState::DestroyInstance();
+        gs = theGameState::GetInstance();
+    }
+    void ExpectFamilyFilesUntouched() {
+        EXPECT_EQ(ReadSlot(1), slot1);
+        EXPECT_EQ(ReadSlot(21), backup);
+    }
+    std::string LogText() {
+        qevLog::Destroy();
+        std::ifstream in(gs->MakePath("qevLog.txt", false));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::vector<uint8_t> slot1, backup;
+};
+
+TEST_F(FamilyInPlayTest, BeforeTheScanNothingWritesTheFamily) {
+    SetUpSavedPlayer();
+    NewRun();
+    ASSERT_EQ(gs->GetCurrentSlot(), 1u);
+    EXPECT_FALSE(gs->HoldsFamilyOf(1));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(gs->SaveAll()) << "the settings are saved, the family skipped";
+        Advance(121);
+        gs->AutosaveTick();
+        EXPECT_FALSE(gs->Save(1));
+        NewRun();
+    }
+    ExpectFamilyFilesUntouched();
+    std::vector<uint8_t> settings = ReadSlot(0);
+    ASSERT_EQ(settings.size(), 168u);
+    EXPECT_EQ(U32(settings, kHeader + 0), 1u);  // written from what was read
+    EXPECT_STREQ(reinterpret_cast<const char*>(&settings[kHeader + 16]), "Kept");
+    EXPECT_NE(LogText().find("Save slot 1 skipped"), std::string::npos);
+}
+
+TEST_F(FamilyInPlayTest, TheLoadedFamilyIsWrittenToItsOwnSlotOnly) {
+    SetUpSavedPlayer();
+    NewRun();
+    ASSERT_FALSE(gs->ScanPlayers());
+    EXPECT_TRUE(gs->HoldsFamilyOf(1));
+    EXPECT_FALSE(gs->HoldsFamilyOf(2));
+    EXPECT_FALSE(gs->Save(2));
+    EXPECT_FALSE(SlotExists(2));
+    // The player dialog names another slot before that player is loaded.
+    gs->PreviousSlot = 1;
+    gs->CurrentSlot = 2;
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_FALSE(SlotExists(2));
+    ExpectFamilyFilesUntouched();
+    gs->CurrentSlot = 1;
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_EQ(ReadSlot(21), slot1);  // the earlier save became the backup
+}
+
+TEST_F(FamilyInPlayTest, ANewFamilyBelongsToTheSlotItIsFirstSavedIn) {
+    gs->NewGame();
+    EXPECT_TRUE(gs->HoldsFamilyOf(3));
+    EXPECT_FALSE(gs->HoldsFamilyOf(0));
+    EXPECT_FALSE(gs->HoldsFamilyOf(6));
+    gs->CurrentSlot = 3;
+    ASSERT_TRUE(gs->SaveAll());
+    EXPECT_TRUE(SlotExists(3));
+    EXPECT_TRUE(gs->HoldsFamilyOf(3));
+    EXPECT_FALSE(gs->HoldsFamilyOf(4));
+}
+
+TEST_F(FamilyInPlayTest, ALoadThatBreaksOffLeavesNoFamilyToWrite) {
+    SetUpSavedPlayer();
+    NewRun();
+    theGameState::SetFamilyReader(eReader_Pets, [](theGameState&) { return false; });
+    EXPECT_FALSE(gs->Load(1));
+    theGameState::SetFamilyReader(eReader_Pets, nullptr);
+    EXPECT_FALSE(gs->HoldsFamilyOf(1));
+    EXPECT_TRUE(gs->SaveAll());
+    ExpectFamilyFilesUntouched();
+}
+
+TEST_F(FamilyInPlayTest, AFirstUsedSlotThatCannotBeReadIsNotOverwrittenByTheNewGame) {
+    SetUpSavedPlayer();
+    NewRun();
+    gs->CurrentSlot = 4;  // no file
+    gs->SlotUsed[0] = 0;
+    gs->SlotUsed[1] = 1;  // claimed used, but nothing to read
+    EXPECT_FALSE(gs->SelectPlayer());
+    EXPECT_EQ(gs->GetCurrentSlot(), 2u);
+    EXPECT_FALSE(gs->HoldsFamilyOf(2));
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_FALSE(SlotExists(2));
+}
+
+TEST_F(FamilyInPlayTest, ADeletedPlayerIsNotSavedBack) {
+    SetUpSavedPlayer();
+    ASSERT_TRUE(gs->Load(1));
+    gs->DeleteSlotFile(1);
+    EXPECT_FALSE(gs->HoldsFamilyOf(1));
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_FALSE(SlotExists(1));
+    EXPECT_FALSE(SlotExists(21));
 }
