@@ -174,5 +174,6 @@ bool IsInsideWorld(int x, int y) { return x >= 0 && x < CCamera::kWorldSize && y
 qevPoint RandomWorldPoint() {
     const int x = qevRandom(CCamera::kWorldSize);
     const int y = qevRandom(CCamera::kWorldSize);
-    return qevPoint{std::min(std::max(x, 0), CCamera::kWorldSize - 1), std::min(std::max(y, 0), CCamera::kWorldSize - 1)};
+    const int last = CCamera::kWorldSize - 1;
+    return qevPoint{std::min(std::max(x, 0), last), std::min(std::max(y, 0), last)};
 }
