@@ -100,6 +100,12 @@ public:
     bool HoldsFirstActivitySlots() const;
     // False when furniture is in the way: out is the blocking point, (-1, -1) for no way.
     bool CheckPathTo(int x, int y, qevPoint& out);
+    void SetActivityText(int stringId);  // at most 39 characters
+    // Takes the head direction only when it fits the body's facing.
+    bool TrySetHeadDir(int head);
+    // A like that stops being a dislike; the result is that of the removal.
+    bool AddLike(int trait);
+    void AddRandomLike();
 
     void Save(CSavedVillager& saved) const;
     void Load(const CSavedVillager& saved);

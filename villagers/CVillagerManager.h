@@ -54,6 +54,7 @@ public:
     // Lookups. Present: in use and not moved out; living: health 1 or more.
     CVillager& GetVillager(int slot);
     CVillager& GetFamilyMember(int slot);
+    qevPoint GetVillagerPosition(int slot);  // top-left of the sprite box
     CVillager* GetSelected();
     bool IsPresent(int slot, bool includeVisitors);
     CVillager* FindWorkingMother();

@@ -74,7 +74,7 @@ struct CVillagerStats {
     void CureSymptom(int symptom);
     // Lapsed food groups are cleared first.
     int CountFoodGroups();
-    int GetWantsKidsBand() const;  // WantsKids / 20
+    int GetWantsKidsBand() const;  // 5 - WantsKids / 20, so 1..5
     const char* WantsKidsText() const;
     // Called on the mother's stats.
     bool RollConception(int motherAge, int fatherAge, int fatherFertility);
