@@ -200,3 +200,23 @@ TEST_F(HouseDrawingTest, DrawListMapsWorldPointsThroughOffsetAndZoom) {
     EXPECT_TRUE(IsRed(Px(201, 201)));
     EXPECT_EQ(Px(202, 202), kBlack);
 }
+
+TEST_F(HouseDrawingTest, EveryKindDrawsThroughItsOwner) {
+    CDrawList list;
+    std::vector<std::pair<int, int>> drawn;
+    const int kinds[] = {eDrawList_Ball,  eDrawList_Bird, eDrawList_LyingItem,   eDrawList_FloatingAnim,
+                         eDrawList_Villager, eDrawList_Pet, eDrawList_HouseObject, eDrawList_LandedSnow};
+    std::vector<std::unique_ptr<FakeOwner>> owners;
+    for (int kind : kinds) {
+        owners.push_back(std::make_unique<FakeOwner>(kind, &drawn));
+        list.SetOwner(kind, owners.back().get());
+    }
+    list.Begin(0, 0, 1.0f);
+    for (int k = 0; k <= 12; ++k) list.Add(k, 100 + k, 1, 12 - k);  // reversed keys
+    list.Flush();
+    std::vector<std::pair<int, int>> expected;
+    for (int k = 12; k >= 0; --k)
+        for (int kind : kinds)
+            if (kind == k) expected.emplace_back(k, 100 + k);
+    EXPECT_EQ(drawn, expected);
+}
