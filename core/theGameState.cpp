@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 
 namespace {
@@ -105,7 +106,7 @@ theGameState::theGameState() {
     ScreenHeight = 768;
     WideScreen = 0;
     CurrentScene = eScene_Splash;
-    // Camera view position (500, 500) waits for the camera.
+    g_Camera.SetPosition(500, 500);
     SelectedVillager = -1;
     NextAutosave = CalendarNow() + kAutosaveSeconds;
     SetOptionDefaults();
@@ -243,7 +244,7 @@ bool theGameState::FamilyHasHadWelcome() const {
 void theGameState::ReopenRenovations() {
     for (const Renovation& r : kRenovations)
         if (CInventory::Has(r.Item))
-            CCollisionMap::ConvertTerrain(r.ClosedTerrain, r.OpenTerrain, r.Hotspot, r.Zone);
+            g_CollisionMap.ConvertTerrain(r.ClosedTerrain, r.OpenTerrain, false, true, r.Hotspot, r.Zone);
 }
 
 // A family loaded before its tree has a generation was just founded.
@@ -293,8 +294,10 @@ void theGameState::NewGame() {
 
     CGameClock::Reset();
     CGoalTracker::Reset();
-    // Birds, bubbles, the grid reload, collectibles, happenings, overlays, the family
-    // tree and floating animations reset here once they exist.
+    // Birds and bubbles reset here once they exist.
+    g_CollisionMap.Load();
+    // Collectibles, happenings, overlays, the family tree and floating animations reset
+    // here once they exist.
     ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
@@ -307,7 +310,8 @@ void theGameState::NewGame() {
     // reset here once they exist.
 
     Version = theGameData::kVersion;
-    // Camera view position (1650, 1500) waits for the camera.
+    g_Camera.RecomputeView(true);
+    g_Camera.SetPosition(1650, 1500);
 
     EmptyKitchenGarbage();
     FastForward = 0;
@@ -364,7 +368,7 @@ bool theGameState::SelectPlayer() {
     NewGame();
     NewGameFlag = 0;
     if (CurrentSlot != 0 && Load(int(CurrentSlot))) return NewGameFlag != 0;
-    // Camera view position (400, 500) waits for the camera.
+    g_Camera.SetPosition(400, 500);
     for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         if (SlotUsed[slot - 1]) {
             // Unread, the new game in memory is not that player's family.
