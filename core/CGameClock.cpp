@@ -88,6 +88,8 @@ bool CGameClock::LoadFrom(const hwBlocks::GameClockBlock& block) {
     Base = hwBytes::GetU32(p, 12);
     uint32_t savedAt = hwBytes::GetU32(p, 16);
     uint32_t now = PersistentNow();
+    // An origin after now (the persistent clock restarted since): rebase there, as Now would.
+    if (Origin > now) Origin = now;
     // A clock set back since the save would wrap into years of absence: count none.
     OfflineSeconds = now > savedAt ? now - savedAt : 0;
     uint32_t stopped = StoppedSeconds();

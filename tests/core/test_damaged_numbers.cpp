@@ -139,6 +139,7 @@ TEST_F(DamagedNumbersTest, ClockSpeedsOutOfRangeRunInRealTime) {
                 Load(file);
                 EXPECT_EQ(CGameClock::Speed, c.loaded) << c.speed;
                 EXPECT_EQ(CGameClock::PreviousSpeed, c.loaded) << c.speed;
+                EXPECT_LE(CGameClock::Origin, uint32_t(qevElapsedSeconds())) << origin;
                 if (c.loaded == 0) {
                     EXPECT_EQ(CGameClock::Now(), base);
                 }
