@@ -2,12 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
+
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
+std::set<int> g_tipsShown;
+int g_messCount = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -62,6 +68,32 @@ void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int 
 
 void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
     Note("tip %d %d %d", tipId, flags, arrowKind);
+}
+
+void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
+bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
+void SetTipShown(int tipId, bool shown) {
+    if (shown)
+        g_tipsShown.insert(tipId);
+    else
+        g_tipsShown.erase(tipId);
+}
+void ClearTipsShown() { g_tipsShown.clear(); }
+
+bool CollectableTakeItem(int villagerSlot, int type) {
+    Note("takeitem %d %d", villagerSlot, type);
+    return true;
+}
+void CollectableDropItem(int villagerSlot, int type) { Note("dropitem %d %d", villagerSlot, type); }
+int MessCount() { return g_messCount; }
+void SetMessCount(int count) { g_messCount = count; }
+void RebuildHouseOverlay() { Note("overlay"); }
+float DaylightHour() {
+    float h = qevLocalHourOfDay();
+    if (theGameState::HasInstance() && theGameState::GetInstance()->ReverseDayNight) h += 12.0f;
+    while (h >= 24.0f) h -= 24.0f;
+    while (h < 0.0f) h += 24.0f;
+    return h;
 }
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {

@@ -45,6 +45,22 @@ void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int 
 // Tutorial tips.
 void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
                 int cameraX, int cameraY);
+void RequestTip(int tipId, int scene, bool force);
+bool IsTipShown(int tipId);                 // a new family has seen none
+void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
+void ClearTipsShown();
+
+// Yard and house things the villagers' records ask about.
+// The collectables handler: may the villager take this prop, and it puts one down.
+bool CollectableTakeItem(int villagerSlot, int type);  // true: no handler refuses
+void CollectableDropItem(int villagerSlot, int type);
+// Socks, wrappers, weeds and dirt smudges lying about.
+int MessCount();
+void SetMessCount(int count);
+void RebuildHouseOverlay();
+// The hour of day 0..24 the daylight goes by: the local hour, half a day on when the
+// family reverses day and night.
+float DaylightHour();
 
 // Announcements, happenings, effects.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
