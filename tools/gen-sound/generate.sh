@@ -4,7 +4,7 @@
 # Same sources, same bytes. Extra arguments go to gensound.py (--only NAME ...).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in oggenc; do
+for tool in oggenc oggdec; do
   command -v "$tool" >/dev/null || { echo "gen-sound: $tool is missing (tools/install-content-deps.sh)" >&2; exit 1; }
 done
 export PYTHONDONTWRITEBYTECODE=1

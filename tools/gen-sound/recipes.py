@@ -50,7 +50,7 @@ class Params:
         return self.i("loop", 0) == 1
 
     def unused(self):
-        return sorted(set(self.values) - self.used - {"peak", "seed", "q", "loop"})
+        return sorted(set(self.values) - self.used - {"peak", "seed", "q", "loop", "fadein", "fadeout"})
 
 
 # Small helpers ----------------------------------------------------------------
@@ -596,9 +596,10 @@ def r_dog(rng, p):
     pitch = p.f("pitch", 300.0)
     size = p.f("fscale", 0.95)
     if kind == "growl":
-        return V.speak(rng, "r:%.2f" % p.f("dur", 1.2), "man", pitch=pitch, fscale=size,
-                       contour="0:.9 .5:1.05 1:.9", rough=1.2, breath=0.3, tilt=1.2,
-                       level_curve="0:0 .15:1 .85:1 1:0")
+        g = V.speak(rng, "r:%.2f" % p.f("dur", 1.2), "man", pitch=pitch, fscale=size,
+                    contour="0:.9 .5:1.05 1:.9", rough=1.2, breath=0.3, tilt=1.2,
+                    level_curve="0:0 .15:1 .85:1 1:0")
+        return S.lowpass(g, 1400.0)  # a growl rumbles low in the throat
     if kind == "whine":
         return V.speak(rng, "i:%.2f u:%.2f" % (p.f("dur", 0.8) * 0.7, p.f("dur", 0.8) * 0.3), "child",
                        pitch=pitch, fscale=size * 1.3, contour="0:1 .3:1.2 .7:1.1 1:.8", breath=0.1, vibrato=0.03)
