@@ -1,8 +1,8 @@
 """Draws spectrograms of sound files into one picture, to look a set over.
 
-    preview.py out.png file.ogg [file.wav ...]
+    preview.py [--fmax HZ] out.png file.ogg [file.wav ...]
 
-Each row: the name, the waveform's envelope and a spectrogram (0..11 kHz, 60 dB),
+Each row: the name, the loudness and a spectrogram (0..fmax, 11 kHz unless given; 60 dB),
 stretched to the row's width.
 Files are decoded with sox.
 """
@@ -24,13 +24,14 @@ def decode(path):
     return np.frombuffer(raw, dtype="<i2").astype(float) / 32768.0
 
 
-def spectrogram(x, width, height):
+def spectrogram(x, width, height, fmax=SR / 2):
     frame = 512
     if len(x) < frame:
         x = np.concatenate([x, np.zeros(frame - len(x))])
     hops = np.linspace(0, len(x) - frame, width).astype(int)
     win = np.hanning(frame)
     spec = np.abs(np.fft.rfft(np.stack([x[h:h + frame] * win for h in hops]), axis=1))
+    spec = spec[:, :max(2, int(len(spec[0]) * min(1.0, fmax / (SR / 2))))]
     db = 20 * np.log10(spec + 1e-9)
     db = np.clip((db - db.max() + 60.0) / 60.0, 0.0, 1.0)
     img = (db[:, ::-1].T * 255).astype(np.uint8)
@@ -38,8 +39,13 @@ def spectrogram(x, width, height):
 
 
 def main():
-    out = sys.argv[1]
-    files = sys.argv[2:]
+    args = sys.argv[1:]
+    fmax = SR / 2
+    if args and args[0] == "--fmax":
+        fmax = float(args[1])
+        args = args[2:]
+    out = args[0]
+    files = args[1:]
     sheet = Image.new("RGB", (LABEL + WIDTH, ROW * len(files)), "white")
     draw = ImageDraw.Draw(sheet)
     try:
@@ -63,7 +69,7 @@ def main():
         for px, v in enumerate(env):
             h = int(v * 30)
             draw.line([(LABEL + px, y0 + 20 - h // 2), (LABEL + px, y0 + 20 + h // 2)], fill="navy")
-        sheet.paste(spectrogram(x, w, ROW - 44), (LABEL, y0 + 40))
+        sheet.paste(spectrogram(x, w, ROW - 44, fmax), (LABEL, y0 + 40))
     sheet.save(out)
 
 

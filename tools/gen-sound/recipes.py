@@ -481,7 +481,6 @@ def chirp_sequence(rng, style, base, count, dur):
         else:
             raise ValueError(style)
         c = c * np.hanning(len(c)) ** 0.6
-        c = c + 0.15 * np.sin(2 * np.arcsin(np.clip(c, -1, 1)))  # a touch of second harmonic
         S.place(out, c * rng.uniform(0.7, 1.0), t0)
         t0 += len(c) / SR + gap
         if t0 > dur - 0.1:
