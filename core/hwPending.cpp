@@ -38,6 +38,7 @@ struct SoundSpot {
     int sound, x, y;
 };
 std::vector<SoundSpot> g_sounds;
+qevPoint g_scroll;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -54,6 +55,7 @@ void ClearLog() {
     ForgetAnims();
     g_bubblesOn = false;
     g_sounds.clear();
+    g_scroll = qevPoint{};
 }
 
 int CountLog(const std::string& prefix) {
@@ -79,7 +81,6 @@ void RunLifeSteps() { Note("lifesteps"); }
 int CountPopulation() { return 0; }
 void CatchUpAll() { Note("catchup"); }
 
-bool OwnsPlacedDecor(int) { return false; }
 void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame) {
     char line[96];
     std::snprintf(line, sizeof line, "catalog %d %d %d %d %d %d", decorId, left, top, right, bottom, frame);
@@ -100,6 +101,7 @@ int VillagerBehaviorStarts(int slot) { return Villager(slot) ? Villager(slot)->b
 int VillagerCurrentBehavior(int slot) { return Villager(slot) ? Villager(slot)->currentBehavior : 0; }
 bool VillagerIsWatcher(int slot) { return Villager(slot) && Villager(slot)->watcher; }
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
+int VillagerAtScreenPoint(int, int) { return -1; }
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     char line[128];
     int n = std::snprintf(line, sizeof line, "behavior %d %d", slot, behavior);
@@ -123,8 +125,16 @@ int AdoptPet(int itemId, int x, int y) {
     return -1;
 }
 bool PetIsActive(int) { return false; }
+void PetPosition(int, int& x, int& y) { x = y = 0; }
 void DeactivatePet(int slot) { Note("petoff %d", slot); }
 void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
+
+qevPoint CameraScroll() { return g_scroll; }
+void SetCameraScroll(int x, int y) { g_scroll = qevPoint{x, y}; }
+bool CameraIsPointInView(int x, int y) {
+    return x >= g_scroll.x + 64 && x <= g_scroll.x + 1024 && y >= g_scroll.y && y <= g_scroll.y + 730;
+}
+void CameraGlideToCentre(int x, int y) { Note("glide %d %d", x, y); }
 
 void RebuildHouseOverlay() { Note("overlay"); }
 void BubbleEmitterStart(int x, int y) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/qevTypes.h"
+
 class qevScene;
 
 namespace hwPending {
@@ -35,7 +37,6 @@ int CountPopulation();
 void CatchUpAll();
 
 // House objects (until they arrive).
-bool OwnsPlacedDecor(int decorId);
 void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame);
 
 // Villagers seen by the house objects: none exist unless a test makes one.
@@ -55,6 +56,7 @@ int VillagerBehaviorStarts(int slot);
 int VillagerCurrentBehavior(int slot);
 bool VillagerIsWatcher(int slot);  // household member present, not moved out, alive
 void ClearVillagerPlan(int slot);
+int VillagerAtScreenPoint(int x, int y);  // -1 none
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
@@ -67,8 +69,15 @@ void RequestTip(int tipId, int scene, bool force);
 int CountPets();
 int AdoptPet(int itemId, int x, int y);  // slot or -1
 bool PetIsActive(int slot);
+void PetPosition(int slot, int& x, int& y);
 void DeactivatePet(int slot);  // the pet turns back into its item
 void CallAllPetsToPoint(int x, int y);
+
+// Camera (until it lands): the scroll position, and a glide that shows a world point.
+qevPoint CameraScroll();
+void SetCameraScroll(int x, int y);
+bool CameraIsPointInView(int x, int y);
+void CameraGlideToCentre(int x, int y);
 
 // House overlay and bubbles.
 void RebuildHouseOverlay();
