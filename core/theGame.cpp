@@ -16,6 +16,8 @@
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
 #include "world/CCollisionMap.h"
+#include "world/CMapBackground.h"
+#include "world/CWaypoints.h"
 
 namespace {
 // Ids 3 and 14, negative ids and ids above 15 have no scene.
@@ -111,9 +113,11 @@ void theGame::RunLoadingStep(int step) {
             // hail, snow, sunbeam, villager and falling-leaf images.
             g_CollisionMap.Load();
             // TODO(daylight): CDaylight::LoadLightMap ("lsmap.dat").
-            // TODO(global objects): CWaypoints::Load ("wpts.dat"), CMapBackground::LoadTiles,
-            // CAnimDB::Load ("anims.dat", "animpts.dat"), CPetAnimSet::LoadAnchors
-            // ("petanimpts.dat"); then theMainScene::GetInstance.
+            g_Waypoints.Load();
+            g_MapBackground.LoadTiles();
+            // TODO(animation data): CAnimDB::Load ("anims.dat", "animpts.dat"),
+            // CPetAnimSet::LoadAnchors ("petanimpts.dat").
+            // TODO(house view): theMainScene::GetInstance.
             break;
         case 2:
             m_gameState->ScanPlayers();
@@ -193,10 +197,10 @@ void theGame::Shutdown() {
     CGoalTracker::ReleasePopupBackground();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
     // dating, family tree, story, house view (theMainScene), store.
-    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds,
-    // CMapBackground::Release after the music.
+    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds.
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
+    g_MapBackground.Release();
     // TODO(events, critters, stats): CIslandEventManager::Release,
     // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance.
     CPopulationTracker::DestroyInstance();

@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
@@ -108,7 +109,7 @@ theGameState::theGameState() {
     ScreenHeight = 768;
     WideScreen = 0;
     CurrentScene = eScene_Splash;
-    // Camera view position (500, 500) waits for the camera.
+    g_Camera.SetPosition(500, 500);
     SelectedVillager = -1;
     NextAutosave = CalendarNow() + kAutosaveSeconds;
     SetOptionDefaults();
@@ -293,7 +294,8 @@ void theGameState::NewGame() {
     CEnvironment::Reset();
 
     Version = theGameData::kVersion;
-    // Camera view position (1650, 1500) waits for the camera.
+    g_Camera.RecomputeView(true);
+    g_Camera.SetPosition(1650, 1500);
 
     EmptyKitchenGarbage();
     FastForward = 0;
@@ -350,7 +352,7 @@ bool theGameState::SelectPlayer() {
     NewGame();
     NewGameFlag = 0;
     if (CurrentSlot != 0 && Load(int(CurrentSlot))) return NewGameFlag != 0;
-    // Camera view position (400, 500) waits for the camera.
+    g_Camera.SetPosition(400, 500);
     for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         if (SlotUsed[slot - 1]) {
             Load(slot);
