@@ -38,7 +38,6 @@ struct SoundSpot {
     int sound, x, y;
 };
 std::vector<SoundSpot> g_sounds;
-qevPoint g_scroll;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -55,7 +54,6 @@ void ClearLog() {
     ForgetAnims();
     g_bubblesOn = false;
     g_sounds.clear();
-    g_scroll = qevPoint{};
 }
 
 int CountLog(const std::string& prefix) {
@@ -80,12 +78,6 @@ void AgeFamily() { Note("agefamily"); }
 void RunLifeSteps() { Note("lifesteps"); }
 int CountPopulation() { return 0; }
 void CatchUpAll() { Note("catchup"); }
-
-void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame) {
-    char line[96];
-    std::snprintf(line, sizeof line, "catalog %d %d %d %d %d %d", decorId, left, top, right, bottom, frame);
-    Push(line);
-}
 
 void SetFakeVillager(int slot, const FakeVillager& v) {
     if (slot >= 0 && slot < kVillagerSlots) g_villagers[slot] = v;
@@ -128,13 +120,6 @@ bool PetIsActive(int) { return false; }
 void PetPosition(int, int& x, int& y) { x = y = 0; }
 void DeactivatePet(int slot) { Note("petoff %d", slot); }
 void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
-
-qevPoint CameraScroll() { return g_scroll; }
-void SetCameraScroll(int x, int y) { g_scroll = qevPoint{x, y}; }
-bool CameraIsPointInView(int x, int y) {
-    return x >= g_scroll.x + 64 && x <= g_scroll.x + 1024 && y >= g_scroll.y && y <= g_scroll.y + 730;
-}
-void CameraGlideToCentre(int x, int y) { Note("glide %d %d", x, y); }
 
 void RebuildHouseOverlay() { Note("overlay"); }
 void BubbleEmitterStart(int x, int y) {

@@ -36,9 +36,6 @@ void RunLifeSteps();
 int CountPopulation();
 void CatchUpAll();
 
-// House objects (until they arrive).
-void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame);
-
 // Villagers seen by the house objects: none exist unless a test makes one.
 struct FakeVillager {
     bool present = false;
@@ -72,12 +69,6 @@ bool PetIsActive(int slot);
 void PetPosition(int slot, int& x, int& y);
 void DeactivatePet(int slot);  // the pet turns back into its item
 void CallAllPetsToPoint(int x, int y);
-
-// Camera (until it lands): the scroll position, and a glide that shows a world point.
-qevPoint CameraScroll();
-void SetCameraScroll(int x, int y);
-bool CameraIsPointInView(int x, int y);
-void CameraGlideToCentre(int x, int y);
 
 // House overlay and bubbles.
 void RebuildHouseOverlay();

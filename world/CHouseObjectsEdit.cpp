@@ -10,6 +10,7 @@
 #include "core/CNoticeLine.h"
 #include "core/hwPending.h"
 #include "engine/qevImage.h"
+#include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 
@@ -19,8 +20,7 @@ constexpr int kSlot = CHouseObjects::kTraySlotWidth;
 constexpr int kTraySlide = 6;
 constexpr int kSellFallLimit = 1855;
 
-// TODO(camera): g_Camera's scroll position.
-qevPoint Scroll() { return hwPending::CameraScroll(); }
+qevPoint Scroll() { return qevPoint{g_Camera.ScrollX, g_Camera.ScrollY}; }
 
 qevPoint ToWorld(int x, int y) {
     const qevPoint s = Scroll();
@@ -430,8 +430,14 @@ void CHouseObjects::DropSelected(bool) {
         placed.Y = AlignDown(placed.Y);
         PlacementValid = 1;
         const qevPoint c = PictureCentreAt(t, placed.X, placed.Y);
-        // TODO(camera): CCamera::IsPointInView; CentreOn at once, put the scroll back, GoTo.
-        if (!hwPending::CameraIsPointInView(c.x, c.y)) hwPending::CameraGlideToCentre(c.x, c.y);
+        if (!g_Camera.IsPointInView(c.x, c.y)) {
+            // Work out the view that centres it, then glide there from where the view is.
+            const int fromX = g_Camera.ScrollX, fromY = g_Camera.ScrollY;
+            g_Camera.CentreOn(c.x, c.y, false);
+            const int toX = g_Camera.ScrollX, toY = g_Camera.ScrollY;
+            g_Camera.SetPosition(fromX, fromY);
+            g_Camera.GoTo(toX, toY);
+        }
     }
     if (endOfDrag) {
         HoverButtons = pet ? 0 : 1;
