@@ -38,6 +38,7 @@ struct SoundSpot {
     int sound, x, y;
 };
 std::vector<SoundSpot> g_sounds;
+int g_petCount = 0;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -54,6 +55,7 @@ void ClearLog() {
     ForgetAnims();
     g_bubblesOn = false;
     g_sounds.clear();
+    g_petCount = 0;
 }
 
 int CountLog(const std::string& prefix) {
@@ -111,7 +113,8 @@ void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
 }
 void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
 
-int CountPets() { return 0; }
+void SetFakePetCount(int count) { g_petCount = count; }
+int CountPets() { return g_petCount; }
 int AdoptPet(int itemId, int x, int y) {
     Note("adopt %d %d %d", itemId, x, y);
     return -1;

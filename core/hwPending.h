@@ -62,7 +62,8 @@ void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int
                 int cameraX, int cameraY);
 void RequestTip(int tipId, int scene, bool force);
 
-// Pets: none live.
+// Pets: none live (tests may say how many are counted).
+void SetFakePetCount(int count);
 int CountPets();
 int AdoptPet(int itemId, int x, int y);  // slot or -1
 bool PetIsActive(int slot);

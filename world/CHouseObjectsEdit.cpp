@@ -155,18 +155,17 @@ void CHouseObjects::UpdateTray() {
     if (!TrayDragging && ScrollVelocity != 0.0f) {
         const float travel = ScrollVelocity;
         TrayScroll += int(ScrollVelocity);
-        ScrollVelocity *= 0.95f;
-        if (ScrollVelocity > -0.5f && ScrollVelocity < 0.5f) ScrollVelocity = 0.0f;
+        // An automatic scroll keeps its speed until it arrives, however long the tray.
+        if (!AutoScroll) {
+            ScrollVelocity *= 0.95f;
+            if (ScrollVelocity > -0.5f && ScrollVelocity < 0.5f) ScrollVelocity = 0.0f;
+        }
         if (TrayScroll < 0) TrayScroll = 0;
         if (TrayScroll > MaxScroll && !AutoScroll) TrayScroll = MaxScroll;
-        if (AutoScroll) {
-            const bool reached = travel > 0 ? TrayScroll >= AutoScrollTarget : TrayScroll <= AutoScrollTarget;
-            // A scroll that dies out short of its target ends there all the same.
-            if (reached || ScrollVelocity == 0.0f) {
-                ScrollVelocity = 0.0f;
-                AutoScroll = 0;
-                TrayScroll = MaxScroll;
-            }
+        if (AutoScroll && (travel > 0 ? TrayScroll >= AutoScrollTarget : TrayScroll <= AutoScrollTarget)) {
+            ScrollVelocity = 0.0f;
+            AutoScroll = 0;
+            TrayScroll = MaxScroll;
         }
     }
     if (!TrayOpen && Hovered != -1 && HoverButtons) DropSelected();
