@@ -1,8 +1,9 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (villagers, family tree,
-// house objects, tips, floating animations, happenings). Each one gives the answer of an
-// empty house and notes the call, so the callers here keep their final shape and tests
-// can see what was asked. Each goes when its owner arrives.
+// Services of parts of the game that are not in the build yet (villagers, pets, family
+// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
+// happenings). Each one gives the answer of an empty house and notes the call, so the
+// callers here keep their final shape and tests can see what was asked. Each goes when
+// its owner arrives.
 #include <string>
 #include <vector>
 
