@@ -154,6 +154,8 @@ TEST_F(HouseObjectsTest, DamagedBlocksLoseOnlyWhatIsWrong) {
 }
 
 TEST_F(HouseObjectsTest, FamilyLoadReopensRoomsBeforeStamping) {
+    gs->NewGame();  // a family in play, without its couch
+    CHouseObjects::Reset();
     // A closed room (terrain 16, the deck) with a bought bed standing on it.
     for (int r = 10; r < 20; ++r)
         for (int c = 10; c < 20; ++c) g_CollisionMap.EncodeCell(r, c, true, 16, 51, 61, 0);
