@@ -14,6 +14,8 @@ constexpr int kMaxLoadedAge = 2000;  // a hundred years: nobody lives that long
 constexpr int kRows = 50;            // head and outfit rows of the sheets
 constexpr int kTraits = 121;
 constexpr int kMaxNameIndex = 157;
+// A master keeps what its last promotion left over 3,000 until its next work cycle.
+constexpr int kMaxProgress = CCareer::kPromotionProgress + 476;
 
 qevLog* LogOf(const CVillager& v) { return v.Log ? v.Log : qevLog::Get(); }
 
@@ -67,7 +69,7 @@ bool MakeSound(CVillager& v, int& repairs) {
         ++n;
     } else {
         n += Fix(c.Level, eCareerLevel_Beginner, eCareerLevel_Master);
-        n += Fix(c.Progress, 0, CCareer::kPromotionProgress);
+        n += Fix(c.Progress, 0, kMaxProgress);
         int32_t salary = c.Salary;
         c.UpdateSalary();
         n += salary != c.Salary;
