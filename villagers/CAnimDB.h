@@ -73,8 +73,15 @@ public:
     CAnimDB();
     // Reads "anims.dat" and "animpts.dat", then sets the anchors the game draws with.
     void Load();
-    // Writes both files back; only the alignment editor calls it.
-    void Save() const;
+    // Writes both files back through temporary files; only the alignment editor calls
+    // it. False (and logged) when a file could not be written; the old one then stays.
+    bool Save() const;
+
+    // Editor support. Appends a record without frames: its index, -1 when the table is full.
+    int AddRecord(const char* name, int playMode, float speed);
+    // Removes a record, moving the later ones down; the built-ins (0..28) stay. Anything
+    // that holds an index checks it against Count again.
+    bool RemoveRecord(int index);
 
     int FindByName(const char* name) const;  // -1 when none
     int GetFrameCount(int index) const;      // 0 outside the table
@@ -90,7 +97,7 @@ public:
     qevPoint GetExtraAnchor(int row, int variant, int sheetRow, float scale,
                             qevImageGrid** outImage = nullptr, int* outColumn = nullptr) const;
 
-    static int RandomHeadForFacing(int facing, bool mayLookUp);
+    static int RandomHeadForFacing(int facing, bool mayLookUp = false);
     // A head value of an animation frame made into one that fits the facing.
     static int ResolveHead(int head, int facing);
 };
