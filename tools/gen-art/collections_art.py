@@ -304,15 +304,27 @@ def bone_piece(ctx, x, y, w, h, i, kind="raptor"):
     stroke(ctx, BONE_LINE, 1.2)
 
 
-def _bone_line(ctx, pts, wdt):
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    stroke(ctx, BONE_LINE, wdt + 3)
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    stroke(ctx, BONE, wdt)
+def _bone_line(ctx, pts, wdt, knobs=True):
+    """Bones from point to point, with a knob at every joint."""
+    for pass_, (c, extra) in enumerate(((BONE_LINE, 3), (BONE, 0))):
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        stroke(ctx, c, wdt + extra)
+        if knobs and wdt >= 4:
+            for p in pts[1:-1]:
+                ellipse(ctx, p[0], p[1], wdt * 0.85 + extra / 2, wdt * 0.85 + extra / 2)
+                ctx.set_source_rgb(*c)
+                ctx.fill()
+
+
+def _membrane(ctx, pts):
+    poly(ctx, pts)
+    ctx.set_source_rgba(*BONE, 0.35)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*BONE_LINE, 0.5)
+    ctx.set_line_width(1.2)
+    ctx.stroke()
 
 
 def _vertebrae(ctx, pts, r0, r1):
@@ -389,15 +401,15 @@ def draw_raptor(ctx):
         ctx.move_to(x0, y0)
         ctx.curve_to(x0 - 22, y0 + 40, x0 - 5, y0 + 75 - k * 5, x0 + 18, y0 + 85 - k * 8)
         stroke(ctx, BONE, 3.5)
-    _bone_line(ctx, [(462, 318), (440, 350), (455, 378)], 6)
+    _bone_line(ctx, [(462, 318), (440, 350), (455, 378)], 7)
     _claw_foot(ctx, 455, 380, 18, -1)
     ellipse(ctx, 585, 300, 30, 22)
     ctx.set_source_rgb(*BONE)
     ctx.fill_preserve()
     stroke(ctx, BONE_LINE, 2)
-    _bone_line(ctx, [(560, 305), (535, 395), (520, 450), (500, 468)], 9)
+    _bone_line(ctx, [(560, 305), (535, 395), (520, 450), (500, 468)], 12)
     _claw_foot(ctx, 498, 470, 26, -1)
-    _bone_line(ctx, [(595, 310), (615, 392), (598, 448), (612, 470)], 9)
+    _bone_line(ctx, [(595, 310), (615, 392), (598, 448), (612, 470)], 12)
     _claw_foot(ctx, 610, 472, 26, -1)
     _skull(ctx, 287, 205, 100, 62)
     # the little arms reach down in front of the chest
@@ -407,25 +419,34 @@ def draw_raptor(ctx):
 
 def draw_ptero(ctx):
     # a pterodactyl with spread wings, head to the upper left
+    _membrane(ctx, [(430, 305), (300, 330), (285, 420), (350, 560), (395, 470), (470, 330)])
+    _membrane(ctx, [(470, 310), (560, 220), (660, 160), (800, 215), (640, 260), (520, 355)])
     _skull(ctx, 207, 152, 150, 52, crest=True, beak=True)
     neck = _curve((350, 195), (380, 250), (420, 300), 6)
-    _vertebrae(ctx, neck, 7, 10)
+    _vertebrae(ctx, neck, 8, 11)
     body = _curve((425, 300), (470, 325), (520, 360), 5)
-    _vertebrae(ctx, body, 12, 9)
+    _vertebrae(ctx, body, 14, 10)
+    for k in range(4):
+        x0, y0 = 440 + k * 18, 308 + k * 10
+        ctx.move_to(x0, y0)
+        ctx.curve_to(x0 - 10, y0 + 25, x0 + 5, y0 + 40, x0 + 20, y0 + 42)
+        stroke(ctx, BONE_LINE, 6)
+        ctx.move_to(x0, y0)
+        ctx.curve_to(x0 - 10, y0 + 25, x0 + 5, y0 + 40, x0 + 20, y0 + 42)
+        stroke(ctx, BONE, 3.5)
     # left wing: arm to a long finger reaching down to the lower left
-    _bone_line(ctx, [(430, 305), (300, 330), (285, 420), (350, 560)], 9)
-    _bone_line(ctx, [(300, 332), (395, 300)], 5)
+    _bone_line(ctx, [(430, 305), (300, 330), (285, 420), (350, 560)], 11)
+    _bone_line(ctx, [(300, 332), (395, 300)], 6)
     # right wing: up to the upper right
-    _bone_line(ctx, [(470, 310), (560, 220), (660, 160), (800, 215)], 9)
-    _bone_line(ctx, [(560, 222), (585, 150)], 5)
-    _bone_line(ctx, [(600, 190), (700, 190)], 4)
-    # wing membranes drawn faint between the bones
-    # legs
-    _bone_line(ctx, [(505, 360), (570, 420), (585, 470)], 7)
-    _claw_foot(ctx, 586, 472, 18, 1)
-    _bone_line(ctx, [(520, 355), (615, 360), (650, 400)], 7)
-    _claw_foot(ctx, 652, 402, 18, 1)
-    _bone_line(ctx, [(470, 330), (420, 420), (400, 470)], 5)
+    _bone_line(ctx, [(470, 310), (560, 220), (660, 160), (800, 215)], 11)
+    _bone_line(ctx, [(560, 222), (585, 150)], 6)
+    _bone_line(ctx, [(600, 190), (700, 190)], 5)
+    # legs and the short tail
+    _bone_line(ctx, [(505, 360), (570, 420), (585, 470)], 9)
+    _claw_foot(ctx, 586, 472, 20, 1)
+    _bone_line(ctx, [(520, 355), (615, 360), (650, 400)], 9)
+    _claw_foot(ctx, 652, 402, 20, 1)
+    _bone_line(ctx, [(470, 330), (420, 420), (400, 470)], 6)
 
 
 RAPTOR_PLACES = [(285, 203), (466, 222), (605, 230), (630, 345), (567, 386), (599, 406), (525, 412), (465, 425),

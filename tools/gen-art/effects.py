@@ -253,7 +253,8 @@ def puffs(e):
     c = e.arg("color", "grey")
     style = e.arg("style", "rise")
     r = Rand(seed_of(e.file))
-    seeds = [(r.uniform(0.3, 0.7), r.uniform(0, 1), r.uniform(0.6, 1.0)) for _ in range(5)]
+    seeds = [(r.uniform(0.3, 0.7) if style == "rise" else (k + r.uniform(0.1, 0.9)) / 6, r.uniform(0, 1), r.uniform(0.6, 1.0))
+             for k in range(6 if style != "rise" else 5)]
 
     def draw(ctx, i, n, w, h):
         t = (i + 1) / n
@@ -299,7 +300,8 @@ def boiling(e):
 def bits_toss(e):
     """Chopped greens and salad leaves flying up and falling back."""
     r = Rand(seed_of(e.file))
-    bits = [(r.uniform(-1, 1), r.uniform(0.6, 1.0), r.uniform(0, 6.28), ["leaf", "green", "red", "orange"][r.int(4)]) for _ in range(9)]
+    colours = e.arg("colours", "leaf,green,green_dk").split(",")
+    bits = [(r.uniform(-1, 1), r.uniform(0.6, 1.0), r.uniform(0, 6.28), colours[r.int(len(colours))]) for _ in range(9)]
 
     def draw(ctx, i, n, w, h):
         t = (i + 1) / (n + 1)
@@ -608,7 +610,7 @@ def dragonfly(e):
             for sd in (-1, 1):
                 ctx.save()
                 ctx.translate(dx, 0)
-                ctx.rotate(sd * (math.pi / 2 - 0.25 * up) - math.pi / 2 * (sd - 1) * 0)
+                ctx.rotate(sd * (0.15 + 0.2 * up) * (1 if k else -1))
                 ellipse(ctx, 0, sd * h * 0.22, w * 0.06, h * 0.22)
                 ctx.restore()
                 fill(ctx, (0.85, 0.95, 1.0), 0.65)
@@ -717,7 +719,15 @@ def light_mask(e):
         ctx.rectangle(0, 0, w, h)
         ctx.set_source(g)
         ctx.fill()
-    return frames_of(e, draw)
+    # only the alpha counts: one colour everywhere keeps the files small
+    from PIL import Image
+    out = []
+    for f in frames_of(e, draw):
+        a = f.getchannel("A")
+        solid = Image.new("RGBA", f.size, (255, 242, 204, 255))
+        solid.putalpha(a)
+        out.append(solid)
+    return out
 
 
 # --- screens and machines of the furniture ------------------------------------------------

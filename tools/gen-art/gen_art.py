@@ -128,12 +128,23 @@ def save(img, path, e):
         img.save(path, "PNG", optimize=True)
 
 
-def contact_sheet(items, path):
-    """Every picture small with its name, in table order."""
-    cell_w, cell_h, thumb = 200, 170, 150
+def first_frames(img, e, count):
+    if e.frames <= 1 or not e.fw:
+        return [img]
+    out = []
+    for f in range(min(count, e.frames)):
+        x, y = (f % e.cols) * e.fw, (f // e.cols) * e.fh
+        out.append(img.crop((x, y, x + e.fw, y + e.fh)))
+    return out
+
+
+def contact_sheet(items, path, extra=()):
+    """Every picture small with its name, in table order: a plain picture whole, a
+    framed one as its first frames. Mock-ups of assembled pieces follow."""
+    cell_w, cell_h, thumb = 200, 176, 150
     cols = 8
-    n = len(items)
-    rows = (n + cols - 1) // cols
+    cells = list(items) + [(name, img, None) for name, img in extra]
+    rows = (len(cells) + cols - 1) // cols
     sheet_img = Image.new("RGB", (cols * cell_w, rows * cell_h), (60, 64, 72))
     draw = ImageDraw.Draw(sheet_img)
     font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", 11)
@@ -143,16 +154,26 @@ def contact_sheet(items, path):
         for x in range(0, thumb, 10):
             if (x // 10 + y // 10) % 2:
                 cd.rectangle((x, y, x + 9, y + 9), fill=(185, 185, 185))
-    for i, (name, img, e) in enumerate(items):
+    for i, (name, img, e) in enumerate(cells):
         x0, y0 = (i % cols) * cell_w, (i // cols) * cell_h
-        t = img.copy()
-        t.thumbnail((thumb, thumb))
         sheet_img.paste(checker, (x0 + 25, y0 + 4))
-        ox = x0 + 25 + (thumb - t.width) // 2
-        oy = y0 + 4 + (thumb - t.height) // 2
-        sheet_img.paste(t, (ox, oy), t if t.mode == "RGBA" else None)
+        frames = first_frames(img, e, 4) if e else [img]
+        if len(frames) == 1:
+            t = frames[0].copy()
+            t.thumbnail((thumb, thumb))
+            sheet_img.paste(t, (x0 + 25 + (thumb - t.width) // 2, y0 + 4 + (thumb - t.height) // 2), t)
+        else:
+            half = thumb // 2
+            for k, f in enumerate(frames):
+                t = f.copy()
+                t.thumbnail((half - 2, half - 2))
+                ox = x0 + 25 + (k % 2) * half + (half - t.width) // 2
+                oy = y0 + 4 + (k // 2) * half + (half - t.height) // 2
+                sheet_img.paste(t, (ox, oy), t)
         label = name if len(name) <= 32 else name[:30] + ".."
-        draw.text((x0 + 4, y0 + thumb + 6), label, fill=(255, 255, 255), font=font)
+        draw.text((x0 + 4, y0 + thumb + 5), label, fill=(255, 255, 255), font=font)
+        size = f"{img.width}x{img.height}" + (f" ({e.cols}x{e.rows} of {e.fw}x{e.fh})" if e and e.frames > 1 else "")
+        draw.text((x0 + 4, y0 + thumb + 18), size, fill=(190, 200, 210), font=font)
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     sheet_img.save(path, "PNG")
 
@@ -181,7 +202,8 @@ def main():
         save(img, os.path.join(opts.out, e.file), e)
         items.append((e.file, img, e))
     if opts.contact:
-        contact_sheet(items, opts.contact)
+        import mockups
+        contact_sheet(items, opts.contact, mockups.build({name: img for name, img, _ in items}))
         print(f"contact sheet: {opts.contact}")
     print(f"{len(items)} pictures written to {os.path.relpath(opts.out, ROOT)}")
 

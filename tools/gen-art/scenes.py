@@ -77,8 +77,14 @@ def big_house(ctx, x, y, s):
         stroke(ctx, "white", 4 - k, 0.7)
 
 
-def title_banner(ctx, cx, cy, size, sub=None):
-    """The game's title in its banner."""
+def title_banner(ctx, cx, cy, size, sub=None, max_w=None):
+    """The game's title in its banner (shrunk to max_w when given)."""
+    if max_w:
+        from artlib import set_font, text_width
+        set_font(ctx, size, True, FONT_SERIF)
+        while size > 8 and text_width(ctx, TITLE) > max_w:
+            size -= 1
+            set_font(ctx, size, True, FONT_SERIF)
     text(ctx, TITLE, cx + 3, cy + 4, size, (0, 0, 0), align="center", face=FONT_SERIF, a=0.35)
     text(ctx, TITLE, cx, cy, size, "gold", align="center", face=FONT_SERIF, outline="brown_dk", outline_w=size / 9)
     text(ctx, TITLE, cx, cy, size, "gold", align="center", face=FONT_SERIF)
@@ -86,7 +92,7 @@ def title_banner(ctx, cx, cy, size, sub=None):
         text(ctx, sub, cx, cy + size * 0.55, size * 0.3, "white", align="center", outline="teal", outline_w=3)
 
 
-def landscape(ctx, w, h, seed, tone="day", with_house=None):
+def landscape(ctx, w, h, seed, tone="day", with_house=None, sun=(0.82, 0.18), cloud_band=(0.08, 0.35)):
     r = Rand(seed)
     if tone == "day":
         sky(ctx, w, h, (0.45, 0.72, 0.95), (0.85, 0.93, 0.99))
@@ -94,12 +100,13 @@ def landscape(ctx, w, h, seed, tone="day", with_house=None):
         sky(ctx, w, h, (0.32, 0.35, 0.62), (0.98, 0.72, 0.5))
     else:
         sky(ctx, w, h, (0.62, 0.8, 0.92), (0.96, 0.95, 0.86))
-    ellipse(ctx, w * 0.82, h * 0.18, 46, 46)
-    ctx.set_source(rgrad(w * 0.82, h * 0.18, 10, 90, [(0, (1, 0.97, 0.8), 1), (0.5, (1, 0.9, 0.5), 0.9), (1, (1, 0.9, 0.5), 0)]))
+    sx, sy = w * sun[0], h * sun[1]
+    ellipse(ctx, sx, sy, 90, 90)
+    ctx.set_source(rgrad(sx, sy, 10, 90, [(0, (1, 0.97, 0.8), 1), (0.5, (1, 0.9, 0.5), 0.9), (1, (1, 0.9, 0.5), 0)]))
     ctx.fill()
-    ellipse(ctx, w * 0.82, h * 0.18, 40, 40)
+    ellipse(ctx, sx, sy, 40, 40)
     fill(ctx, (1, 0.93, 0.6))
-    clouds(ctx, w, h, r, 5, h * 0.08, h * 0.35)
+    clouds(ctx, w, h, r, 5, h * cloud_band[0], h * cloud_band[1])
     hills(ctx, w, h, r, [(0.62, 40, (0.45, 0.68, 0.42)), (0.72, 45, (0.38, 0.62, 0.3))])
     trees_row(ctx, w, h, r, 9, h * 0.66, 50, 80)
     if with_house:
@@ -129,7 +136,7 @@ def scene(e):
     elif kind == "house":
         landscape(ctx, w, h, seed, with_house=(540, 300, 230))
     elif kind == "menu":
-        landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170))
+        landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170), sun=(0.1, 0.42), cloud_band=(0.36, 0.5))
         # a soft light behind the buttons in the middle
         ellipse(ctx, w / 2, 460, 260, 170)
         ctx.set_source(rgrad(w / 2, 460, 20, 260, [(0, "white", 0.45), (1, "white", 0.0)]))
@@ -145,7 +152,7 @@ def scene(e):
         stroke(ctx, "gold", 3)
         title_banner(ctx, w / 2, 530, 88)
     elif kind == "loading":
-        landscape(ctx, w, h, seed, "dusk", with_house=(60, 520, 150))
+        landscape(ctx, w, h, seed, "dusk", with_house=(40, 612, 100), sun=(0.86, 0.3), cloud_band=(0.28, 0.36))
         title_banner(ctx, w / 2, 150, 84)
         panel(ctx, 150, 300, 724, 290, "paper", 0.9)
     elif kind == "awards":
@@ -172,11 +179,12 @@ def scene(e):
         ctx.rectangle(0, 0, w, h)
         ctx.set_source(vgrad(ctx, 0, h, [(0, (0.98, 0.95, 0.86), 1), (1, (0.92, 0.86, 0.72), 1)]))
         ctx.fill()
-        tree_art(ctx, 40, 40, 180, 700, seed)
-        tree_art(ctx, w - 220, 40, 180, 700, seed + 1)
         rrect(ctx, 88, 180, 877, 600, 18)
         fill_keep(ctx, (0.18, 0.38, 0.3), 0.92)
         stroke(ctx, (10 / 255, 128 / 255, 102 / 255), 3)
+        # two slim trees in the margins beside the rows
+        tree_art(ctx, 0, 60, 88, 708, seed)
+        tree_art(ctx, w - 86, 60, 88, 708, seed + 1)
         for x0 in (300, 700):
             T.leaf(ctx, x0, 100, 40, 0.0, "leaf")
             T.leaf(ctx, x0 + 24, 100, 40, math.pi, "leaf")
@@ -230,8 +238,8 @@ def profile_bg(ctx, w, h, seed):
     ctx.rectangle(0, 0, w, h)
     ctx.set_source(vgrad(ctx, 0, h, [(0, (0.10, 0.28, 0.44), 1), (1, (0.04, 0.12, 0.22), 1)]))
     ctx.fill()
-    panel(ctx, 24, 100, 540, 600, (0.12, 0.36, 0.55), 0.85, "gold")
-    panel(ctx, 578, 14, 424, 700, (0.12, 0.36, 0.55), 0.85, "gold")
+    panel(ctx, 20, 100, 384, 600, (0.12, 0.36, 0.55), 0.85, "gold")
+    panel(ctx, 414, 14, 592, 700, (0.12, 0.36, 0.55), 0.85, "gold")
     # portrait frame between the previous and next buttons
     rrect(ctx, 98, 118, 136, 176, 14)
     ctx.set_source(vgrad(ctx, 118, 294, [(0, "sky", 1), (1, lighter("sky", 0.6), 1)]))
@@ -247,10 +255,10 @@ def profile_bg(ctx, w, h, seed):
         stroke(ctx, "white", 1.5, 0.6)
     # row lines
     for y in (425, 493, 566, 638):
-        ctx.move_to(50, y + 36)
-        ctx.line_to(540, y + 36)
+        ctx.move_to(44, y + 36)
+        ctx.line_to(384, y + 36)
     for y in (33, 83, 136, 577, 633, 677):
-        ctx.move_to(600, y + 36)
+        ctx.move_to(440, y + 36)
         ctx.line_to(985, y + 36)
     stroke(ctx, "white", 1, 0.15)
     # sort choices for the family order: by age, as they are, by health
@@ -341,7 +349,7 @@ def logo(e):
         return cv.image()
     s = h / 200
     big_house(ctx, w / 2 - 100 * s, 6 * s, 90 * s)
-    title_banner(ctx, w / 2, h * 0.86, h * 0.36)
+    title_banner(ctx, w / 2, h * 0.86, h * 0.36, max_w=w - 16)
     return cv.image()
 
 

@@ -526,12 +526,17 @@ def drill(ctx, x, y, w, h, c="orange"):
 
 def tape(ctx, x, y, w, h):
     cx, cy = x + w / 2, y + h / 2
-    ellipse(ctx, cx, cy, w * 0.38, h * 0.38)
-    body(ctx, "grey", cy - h * 0.38, cy + h * 0.38)
-    ellipse(ctx, cx, cy, w * 0.18, h * 0.18)
-    flat(ctx, "cream", 1.2)
-    poly(ctx, [(cx + w * 0.2, cy + h * 0.32), (cx + w * 0.46, cy + h * 0.44), (cx + w * 0.4, cy + h * 0.5), (cx + w * 0.16, cy + h * 0.38)])
-    flat(ctx, "grey", 1)
+    poly(ctx, [(cx + w * 0.1, cy + h * 0.36), (cx + w * 0.42, cy + h * 0.42), (cx + w * 0.4, cy + h * 0.5), (cx + w * 0.06, cy + h * 0.44)])
+    flat(ctx, (0.7, 0.72, 0.75), 1)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ellipse(ctx, cx, cy, w * 0.4, h * 0.4)
+    ellipse(ctx, cx, cy, w * 0.2, h * 0.2)
+    ctx.set_source(hgrad(ctx, cx - w * 0.4, cx + w * 0.4, [(0, (0.55, 0.57, 0.6), 1), (0.4, (0.88, 0.9, 0.92), 1), (1, (0.5, 0.52, 0.55), 1)]))
+    ctx.fill_preserve()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    stroke(ctx, LINE, 1.6)
+    ellipse(ctx, cx, cy, w * 0.3, h * 0.3)
+    stroke(ctx, (0.45, 0.47, 0.5), 1)
 
 
 def tub(ctx, x, y, w, h, c="white", label=None):
@@ -1521,9 +1526,9 @@ def door_exit(ctx, x, y, w, h):
     flat(ctx, "green", 1.2)
 
 
-def question(ctx, x, y, w, h):
+def question(ctx, x, y, w, h, c="green"):
     ellipse(ctx, x + w / 2, y + h / 2, w * 0.4, h * 0.4)
-    body(ctx, "blue", y + h * 0.1, y + h * 0.9)
+    body(ctx, c, y + h * 0.1, y + h * 0.9)
     text_mid(ctx, "?", x + w / 2, y + h / 2, h * 0.55, "white")
 
 

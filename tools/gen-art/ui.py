@@ -523,16 +523,15 @@ def scroll_part(e):
         fill_keep(ctx, (0.1, 0.12, 0.16), 0.7)
         stroke(ctx, "white", 1.2, 0.6)
     else:
-        ctx.rectangle(2, 0, w - 4, h)
-        if part == "top":
-            ctx.new_path()
-            rrect(ctx, 2, 1, w - 4, h + 10, (w - 4) / 2)
-        elif part == "bottom":
-            ctx.new_path()
-            rrect(ctx, 2, -10, w - 4, h + 9, (w - 4) / 2)
         ctx.save()
         ctx.rectangle(0, 0, w, h)
         ctx.clip()
+        if part == "top":
+            rrect(ctx, 2, 1, w - 4, h + 10, (w - 4) / 2)
+        elif part == "bottom":
+            rrect(ctx, 2, -10, w - 4, h + 9, (w - 4) / 2)
+        else:
+            ctx.rectangle(2, -2, w - 4, h + 4)
         ctx.set_source(hgrad(ctx, 2, w - 2, [(0, lighter("orange", 0.4), 1), (1, "orange_dk", 1)]))
         ctx.fill_preserve()
         stroke(ctx, darker("orange", 0.5), 1.5)
