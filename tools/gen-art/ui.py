@@ -789,13 +789,14 @@ def card_frame(e):
     """Family tree portrait cards: a framed window (opaque everywhere inside the
     card, transparent round the corners) where the portrait is drawn."""
     win = [float(v) for v in e.arg("window").split(",")]
+    top = float(e.arg("top", 1))
     cv = Canvas(e.fw, e.fh)
     ctx = cv.ctx
     w, h = e.fw, e.fh
-    rrect(ctx, 2, 3, w - 4, h - 4, 12)
+    rrect(ctx, 2, top + 2, w - 4, h - top - 3, 10)
     fill(ctx, (0, 0, 0), 0.3)
-    rrect(ctx, 1, 1, w - 4, h - 4, 12)
-    ctx.set_source(vgrad(ctx, 0, h, [(0, lighter("gold", 0.45), 1), (1, darker("gold", 0.25), 1)]))
+    rrect(ctx, 1, top, w - 4, h - top - 3, 10)
+    ctx.set_source(vgrad(ctx, top, h, [(0, lighter("gold", 0.45), 1), (1, darker("gold", 0.25), 1)]))
     ctx.fill_preserve()
     stroke(ctx, "brown_dk", 2)
     x0, y0, x1, y1 = win
