@@ -410,6 +410,14 @@ TEST_F(VillagerTest, AHeldVillagerOnlyTurnsItsHead) {
     v.Update();
     EXPECT_EQ(v.Facing, 2);
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
+    platform::RandScript({19, 29, 1, 2});  // the body turns southeast, the head with it
+    v.Update();
+    EXPECT_EQ(v.Facing, 1);
+    EXPECT_EQ(v.HeadDir, 4);
+    platform::RandScript({19, 30, 3, 1});  // the head alone
+    v.Update();
+    EXPECT_EQ(v.Facing, 1);
+    EXPECT_EQ(v.HeadDir, 1);
 }
 
 TEST_F(VillagerTest, CheckPathFindsTheWayOrWhereItIsBlocked) {
