@@ -236,21 +236,23 @@ void CVillagerStats::UpdateHappiness(CVillager& villager) {
     int placed = CHouseObjects::CountPlaced();
     AddMood(placed < 30 ? placed : 30);
 
-    if (CInventory::Has(499) && likes.Contains(eTrait_TV)) AddMood(15);
-    if (CInventory::Has(537) && likes.Contains(eTrait_Art)) AddMood(3);
-    if (CInventory::Has(264) && likes.Contains(eTrait_Tools)) AddMood(10);
-    if (CInventory::Has(514) || (CInventory::Has(501) && likes.Contains(eTrait_Fish))) AddMood(15);
-    if (CInventory::Has(230) && likes.Contains(eTrait_Bathing)) AddMood(10);
-    if (CInventory::Has(535) && likes.Contains(eTrait_Exercising)) AddMood(15);
-    if (CInventory::Has(519) && likes.Contains(eTrait_Music)) AddMood(15);
-    if (CInventory::Has(523) && likes.Contains(eTrait_Pinball)) AddMood(45);
-    if (CInventory::Has(520) && likes.Contains(eTrait_Pinball)) AddMood(15);
-    if ((CInventory::Has(484) || CInventory::Has(485)) && likes.Contains(eTrait_Swimming)) AddMood(35);
-    if (CInventory::Has(481) &&
-        (likes.Contains(eTrait_Solitude) || likes.Contains(eTrait_Quiet) || likes.Contains(eTrait_Resting)))
+    // Likes first: asking for a piece of furniture walks the house's objects.
+    if (likes.Contains(eTrait_TV) && CInventory::Has(499)) AddMood(15);
+    if (likes.Contains(eTrait_Art) && CInventory::Has(537)) AddMood(3);
+    if (likes.Contains(eTrait_Tools) && CInventory::Has(264)) AddMood(10);
+    if (CInventory::Has(514) || (likes.Contains(eTrait_Fish) && CInventory::Has(501))) AddMood(15);
+    if (likes.Contains(eTrait_Bathing) && CInventory::Has(230)) AddMood(10);
+    if (likes.Contains(eTrait_Exercising) && CInventory::Has(535)) AddMood(15);
+    if (likes.Contains(eTrait_Music) && CInventory::Has(519)) AddMood(15);
+    if (likes.Contains(eTrait_Pinball) && CInventory::Has(523)) AddMood(45);
+    if (likes.Contains(eTrait_Pinball) && CInventory::Has(520)) AddMood(15);
+    if (likes.Contains(eTrait_Swimming) && (CInventory::Has(484) || CInventory::Has(485))) AddMood(35);
+    if ((likes.Contains(eTrait_Solitude) || likes.Contains(eTrait_Quiet) || likes.Contains(eTrait_Resting)) &&
+        CInventory::Has(481))
         AddMood(15);
-    bool grill = CInventory::Has(429) || CInventory::Has(430) || CInventory::Has(431) || CInventory::Has(432);
-    if (grill && (likes.Contains(eTrait_BBQ) || likes.Contains(eTrait_Burgers))) AddMood(25);
+    if ((likes.Contains(eTrait_BBQ) || likes.Contains(eTrait_Burgers)) &&
+        (CInventory::Has(429) || CInventory::Has(430) || CInventory::Has(431) || CInventory::Has(432)))
+        AddMood(25);
     if (likes.Contains(eTrait_Cooking)) AddMood((25 * CCareerRooms::CountUpgrades(0) - 25) * 20);
     if (likes.Contains(eTrait_Computers)) AddMood((25 * CCareerRooms::CountUpgrades(1) - 25) * 20);
     if (likes.Contains(eTrait_Tools)) AddMood((25 * CCareerRooms::CountUpgrades(2) - 25) * 20);

@@ -509,6 +509,42 @@ TEST_F(StatsTest, MoodTermsTurnIntoHappiness) {
              x.Likes.Add(eTrait_Quiet);
          },
          18, 50},
+        {"wall painting",
+         [](CVillager& x) {
+             Place(537);
+             x.Likes.Add(eTrait_Art);
+         },
+         12, 50},
+        {"second bathroom",
+         [](CVillager& x) {
+             Own(230);
+             x.Likes.Add(eTrait_Bathing);
+         },
+         17, 50},
+        {"treadmill",
+         [](CVillager& x) {
+             Place(535);
+             x.Likes.Add(eTrait_Exercising);
+         },
+         18, 50},
+        {"music",
+         [](CVillager& x) {
+             Place(519);
+             x.Likes.Add(eTrait_Music);
+         },
+         18, 50},
+        {"kiddie pool",
+         [](CVillager& x) {
+             Place(484);
+             x.Likes.Add(eTrait_Swimming);
+         },
+         28, 50},
+        {"tool wall, one workshop upgrade",
+         [](CVillager& x) {
+             Own(264);
+             x.Likes.Add(eTrait_Tools);
+         },
+         15, 50},
         {"cook, plain kitchen", [](CVillager& x) { x.Likes.Add(eTrait_Cooking); }, -240, 46},
         {"cook, one upgrade",
          [](CVillager& x) {
