@@ -270,7 +270,8 @@ def draw(ctx, placed, look):
                     P.line3([add(hip, mul(sub(knee, hip), 0.15)), knee, add(knee, mul(sub(ankle, knee), 0.85))],
                             0.7, shade(trouser, 1.18))
             P.chain([ankle, toe], b.w_shoe * bulky, [look.shoes])
-        parts.append((part_depth(placed, [hip, knee, ankle]) - 0.8, leg))
+        # Under a skirt the legs always go first, whatever the pose.
+        parts.append((part_depth(placed, [hip, knee, ankle]) - (100.0 if dressy else 0.8), leg))
 
     # Pelvis (trousers), skirt and torso.
     def lower():

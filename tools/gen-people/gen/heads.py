@@ -60,7 +60,8 @@ def look_at(direction):
 
 
 class Ellipsoid:
-    def __init__(self, centre, radii, material, space='head', rot=None, mask=None, colour=None, name=''):
+    def __init__(self, centre, radii, material, space='head', rot=None, mask=None, colour=None, name='',
+                 near_only=False):
         self.centre = np.asarray(centre, dtype=float)
         self.radii = np.asarray(radii, dtype=float)
         self.material = material
@@ -69,6 +70,7 @@ class Ellipsoid:
         self.mask = mask
         self.colour = colour
         self.name = name
+        self.near_only = near_only   # a masked-out near side shows nothing behind it
 
 
 class Style:
@@ -118,7 +120,7 @@ class Style:
             self.curls = True
         elif n == 'long' and gender == 0:
             self.shell, self.front, self.temple, self.back = 0.13, 0.36, -0.3, -0.8
-            self.extra.append(((0.0, -0.55, -0.58), (1.0, 0.75, 0.42), None))
+            self.extra.append(((0.0, -0.55, -0.58), (1.0, 0.75, 0.42), None, 'open front'))
         elif n == 'slick':
             self.shell, self.front, self.temple = 0.06, 0.52, 0.12
         elif n == 'wavy':
@@ -139,7 +141,7 @@ class Style:
             self.sideburns = False
             self.part = 0.0
             panel = (1.02, 1.25, 0.42) if n != 'curlylong' else (1.2, 1.3, 0.5)
-            self.extra.append(((0.0, -0.95, -0.62), panel, None))
+            self.extra.append(((0.0, -0.95, -0.62), panel, None, 'open front'))
             lock = (0.3, 0.82, 0.3) if n != 'curlylong' else (0.4, 0.86, 0.36)
             for sgn in (-1, 1):
                 self.extra.append(((sgn * 0.92, -0.62, -0.12), lock, rot_z(sgn * 8)))
@@ -151,7 +153,7 @@ class Style:
         elif n == 'shoulder':
             self.shell, self.front, self.temple, self.back = 0.12, 0.3, -0.25, -0.8
             self.sideburns = False
-            self.extra.append(((0.0, -0.7, -0.62), (1.02, 0.95, 0.42), None))
+            self.extra.append(((0.0, -0.7, -0.62), (1.02, 0.95, 0.42), None, 'open front'))
             for sgn in (-1, 1):
                 self.extra.append(((sgn * 0.93, -0.45, -0.08), (0.3, 0.62, 0.32), rot_z(sgn * 6)))
         elif n == 'bob':
@@ -311,8 +313,14 @@ def render(spec, width, height, neck, radius, ss, big):
         lon, lat = spherical(p, skull_c, shell_r)
         return hairline(style, lon, lat)
     prims.append(Ellipsoid(skull_c, shell_r, HAIR, mask=shell_mask, name='shell'))
-    for centre, radii, rot in style.extra:
-        prims.append(Ellipsoid(skull_c + np.asarray(centre) * R, np.asarray(radii) * R, HAIR, rot=rot, name='extra'))
+    def open_front(p):
+        # Hair hanging behind the head leaves the throat free in front.
+        return ~((p[:, 1] < -0.05 * R) & (np.abs(p[:, 0]) < 0.62 * R) & (p[:, 2] > -0.4 * R))
+    for entry in style.extra:
+        centre, radii, rot = entry[:3]
+        mask = open_front if len(entry) > 3 else None
+        prims.append(Ellipsoid(skull_c + np.asarray(centre) * R, np.asarray(radii) * R, HAIR, rot=rot, mask=mask,
+                               name='extra', near_only=mask is not None))
     tie_colour = ACCESSORIES[spec.variant % len(ACCESSORIES)]
     for centre, radius in style.ties:
         prims.append(Ellipsoid(skull_c + np.asarray(centre) * R, np.array([radius] * 3) * R, TIE, colour=tie_colour,
@@ -339,7 +347,10 @@ def render(spec, width, height, neck, radius, ss, big):
         disc = B * B - 4 * A * C
         hit = disc >= 0
         sq = np.sqrt(np.where(hit, disc, 0.0))
-        for t in ((-B - sq) / (2 * A), (-B + sq) / (2 * A)):
+        near = (-B - sq) / (2 * A)
+        # The far side matters only where a mask may have cut the near side away.
+        sides = (near, (-B + sq) / (2 * A)) if e.mask is not None and not e.near_only else (near,)
+        for t in sides:
             ok = hit & (t < best_t) & (t > 0)
             if not ok.any():
                 continue
@@ -355,8 +366,6 @@ def render(spec, width, height, neck, radius, ss, big):
             best_k = np.where(ok, k, best_k)
             best_p = np.where(ok[:, None], p, best_p)
             best_n = np.where(ok[:, None], nrm, best_n)
-            if e.mask is None:
-                break   # the far side of a whole ellipsoid is always behind its near side
     # Normals to view space.
     n = best_n.copy()
     for k, e in enumerate(prims):

@@ -74,6 +74,9 @@ class Pen:
     def depth(self, p):
         return depth(self.world(p))
 
+    def faces_camera(self, v):
+        return dot(self.world(v), (0.0, -0.866, 0.5)) > 0.0
+
     def set(self, colour, alpha=1.0):
         self.ctx.set_source_rgba(colour[0], colour[1], colour[2], alpha)
 
@@ -342,10 +345,11 @@ def quadruped(pen, sp, gait, special):
                 pen.set(c['wrinkles'])
                 pen.ctx.set_line_width(0.6)
                 pen.ctx.stroke()
-        x, y = pen.sp(on_body(0.0, -body_r * 0.5, body_len * 0.5))
-        pen.ctx.arc(x, y, body_r * 0.8 * pen.s, 0, 2 * math.pi)
-        pen.set(belly)
-        pen.ctx.fill()
+        if pen.faces_camera(axes[2]):
+            x, y = pen.sp(on_body(0.0, -body_r * 0.5, body_len * 0.5))
+            pen.ctx.arc(x, y, body_r * 0.8 * pen.s, 0, 2 * math.pi)
+            pen.set(belly)
+            pen.ctx.fill()
     pen.blob(centre, radii, fur, axes=axes, extra=body_marks)
     if fluffy:
         for f in (-body_len * 0.7, 0.0, body_len * 0.7):
@@ -396,8 +400,8 @@ def quadruped(pen, sp, gait, special):
         if dog:
             tail = [base, add(base, (sway * 0.5, 2.5 * up, -2.5)), add(base, (sway, 4.5 * up, -3.5))]
         else:
-            tail = [base, add(base, (sway * 0.4, 2.0 * up, -3.5)), add(base, (sway * 0.8, 6.0 * up, -5.0)),
-                    add(base, (sway, 9.0 * up, -4.0))]
+            tail = [base, add(base, (sway * 0.4 + 0.5, 2.0 * up, -3.5)), add(base, (sway * 0.8 + 1.8, 5.5 * up, -5.0)),
+                    add(base, (sway + 3.2, 8.0 * up, -4.2))]
     tw = (2.6 if dog else 2.0) * (1.7 if fluffy else 1.0) * (0.7 if 'wrinkles' in c else 1.0)
     pen.limb(tail, tw, fluffy or fur, bias=-0.2)
 
@@ -546,6 +550,8 @@ def hamster(pen, sp, gait, special):
     axes = ((1.0, 0.0, 0.0), norm(rotate_uf((0.0, 1.0, 0.0), pitch)), norm(rotate_uf((0.0, 0.0, 1.0), pitch)))
 
     def belly_patch():
+        if not pen.faces_camera(axes[2]):
+            return
         x, y = pen.sp(add(centre, (0.0, -1.0, 5.0)))
         pen.ctx.arc(x, y, 4.0, 0, 6.3)
         pen.set(c['belly'])

@@ -11,7 +11,7 @@ PORTRAIT_SCALE = 101.0 / 51.0
 HEAD_CELL = (56, 48)
 HEAD_RADIUS = 11.5
 BIG_CELL = (100, 100)
-BIG_RADIUS = HEAD_RADIUS * 1.6
+BIG_RADIUS = 19.5
 HEAD_SS, BIG_SS = 4, 3
 
 # Body frames of each sheet, in column order.
