@@ -676,4 +676,7 @@ def grid():
             ctx.clip()
             mouths[column][look] = draw_cell(ctx, look, column)
             ctx.restore()
+    # The eating scripts take column 56's mouth point as the offset from the feet to
+    # the bowl; the pet eats with its head down, as in column 57.
+    mouths[56] = list(mouths[57])
     return cairo_to_rgba(surf), mouths
