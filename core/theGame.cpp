@@ -15,6 +15,9 @@
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
+#include "world/CCollisionMap.h"
+#include "world/CMapBackground.h"
+#include "world/CWaypoints.h"
 
 namespace {
 // Ids 3 and 14, negative ids and ids above 15 have no scene.
@@ -107,11 +110,14 @@ void theGame::RunLoadingStep(int step) {
     switch (step) {
         case 1:
             // TODO(global objects): bird, collectible, overlay, floating-animation, fog,
-            // hail, snow, sunbeam, villager and falling-leaf images; CCollisionMap::Load
-            // ("cmap.dat"), CDaylight::LoadLightMap ("lsmap.dat"), CWaypoints::Load
-            // ("wpts.dat"), CMapBackground::LoadTiles, CAnimDB::Load ("anims.dat",
-            // "animpts.dat"), CPetAnimSet::LoadAnchors ("petanimpts.dat");
-            // then theMainScene::GetInstance.
+            // hail, snow, sunbeam, villager and falling-leaf images.
+            g_CollisionMap.Load();
+            // TODO(daylight): CDaylight::LoadLightMap ("lsmap.dat").
+            g_Waypoints.Load();
+            g_MapBackground.LoadTiles();
+            // TODO(animation data): CAnimDB::Load ("anims.dat", "animpts.dat"),
+            // CPetAnimSet::LoadAnchors ("petanimpts.dat").
+            // TODO(house view): theMainScene::GetInstance.
             break;
         case 2:
             m_gameState->ScanPlayers();
@@ -179,9 +185,12 @@ void theGame::DeleteOwnedScenes() {
 void theGame::Shutdown() {
     qevEventManager::Get()->Unregister(this, qevMask_Messages);
 
-    // The player's family first, then the settings; failures are not reported.
+    // The player's family first, then the settings (a failed write is logged). A family
+    // this run has not loaded or made, as when the quit comes during the splash, is left
+    // as it is on disk.
     if (m_gameState) {
-        m_gameState->Save(static_cast<int>(m_gameState->GetCurrentSlot()));
+        const int slot = static_cast<int>(m_gameState->GetCurrentSlot());
+        if (slot == 0 || m_gameState->HoldsFamilyOf(slot)) m_gameState->Save(slot);
         m_gameState->Save(0);
     }
 
@@ -191,10 +200,10 @@ void theGame::Shutdown() {
     CGoalTracker::ReleasePopupBackground();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
     // dating, family tree, story, house view (theMainScene), store.
-    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds,
-    // CMapBackground::Release after the music.
+    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds.
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
+    g_MapBackground.Release();
     // TODO(events, critters, stats): CIslandEventManager::Release,
     // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance.
     CPopulationTracker::DestroyInstance();

@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kPeopleImages[] = {7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585};
+const int kPeopleImages[] = {7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 584};
 
 struct Point {
     int x, y;

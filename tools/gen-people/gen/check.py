@@ -12,11 +12,11 @@ from . import anchors
 from .common import ASSETS, HERE, IMAGES, ROOT
 
 # Image ids of this generator's pictures.
-IMAGE_IDS = (7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585)
+IMAGE_IDS = (7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 584)
 IMAGE_FILES = ('pet_grid.png', 'bigheads00.png', 'bigheads10.png', 'highrez_bodies_final2.png',
                'female_heads00.png', 'female_heads10.png', 'female_bodies00.png', 'female_actions00.png',
                'female_sit00.png', 'male_heads00.png', 'male_heads10.png', 'male_bodies00.png',
-               'male_actions00.png', 'male_sit00.png', 'peep_shadow1.png', 'ripple.png')
+               'male_actions00.png', 'male_sit00.png', 'peep_shadow1.png')
 SIZE_BUDGET = 6 * 1024 * 1024
 
 # The animations the game addresses by index: name, mode, speed, frames. Kept

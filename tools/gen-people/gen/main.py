@@ -70,8 +70,6 @@ def write_villagers(log):
         log(name)
     save_png(os.path.join(IMAGES, 'peep_shadow1.png'), villagers.shadow())
     log('peep_shadow1.png')
-    save_png(os.path.join(IMAGES, 'ripple.png'), villagers.ripple())
-    log('ripple.png')
 
 
 def write_pets(log):

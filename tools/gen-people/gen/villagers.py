@@ -80,24 +80,3 @@ def shadow():
     out[..., 0:3] = (20, 24, 18)
     out[..., 3] = np.round(a * 255).astype(np.uint8)
     return out
-
-
-def ripple():
-    """Four frames of rings spreading on water, centred in 64 x 64 frames."""
-    frames = []
-    for k in range(4):
-        surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, 64, 64)
-        ctx = cairo.Context(surf)
-        for ring in range(3):
-            r = 7 + ring * 8 + k * 2.6
-            fade = max(0.0, 1.0 - (ring * 8 + k * 2.6) / 26.0)
-            ctx.save()
-            ctx.translate(32, 32)
-            ctx.scale(1.0, 0.45)
-            ctx.arc(0, 0, r, 0, 6.2832)
-            ctx.restore()
-            ctx.set_source_rgba(0.92, 0.97, 1.0, 0.95 * fade)
-            ctx.set_line_width(2.2 - ring * 0.4)
-            ctx.stroke()
-        frames.append(cairo_to_rgba(surf))
-    return np.concatenate(frames, axis=1)
