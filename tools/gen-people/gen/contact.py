@@ -98,9 +98,15 @@ def composite(images):
 
 
 def sheet_thumb(name, max_w, max_h):
+    """A picture small enough for the sheet; tall sheets show their first rows at a
+    readable size."""
     im = Image.open(os.path.join(IMAGES, name)).convert('RGBA')
-    scale = min(1.0, max_w / im.width, max_h / im.height)
-    return im.resize((max(1, int(im.width * scale)), max(1, int(im.height * scale))), Image.BILINEAR), scale
+    scale = min(1.0, max_w / im.width, max(0.4, max_h / im.height))
+    shown = im
+    if im.height * scale > max_h:
+        shown = im.crop((0, 0, im.width, int(max_h / scale)))
+    return shown.resize((max(1, int(shown.width * scale)), max(1, int(shown.height * scale))),
+                        Image.BILINEAR), scale, shown.height
 
 
 def write(path):
@@ -109,14 +115,15 @@ def write(path):
     box_w, box_h = 780, 700
     f = font(13)
     for name in IMAGE_FILES:
-        thumb, scale = sheet_thumb(name, box_w, box_h)
+        thumb, scale, rows_shown = sheet_thumb(name, box_w, box_h)
         full = Image.open(os.path.join(IMAGES, name))
         panel = Image.new('RGBA', (box_w + 20, thumb.height + 30), (236, 236, 228, 255))
         checker = Image.new('RGBA', thumb.size, (210, 222, 200, 255))
         panel.alpha_composite(checker, (10, 24))
         panel.alpha_composite(thumb, (10, 24))
-        ImageDraw.Draw(panel).text((10, 4), '%s  (%d x %d, shown at %d%%)' % (name, full.width, full.height,
-                                                                            round(scale * 100)),
+        part = '' if rows_shown == full.height else ', top %d px' % rows_shown
+        ImageDraw.Draw(panel).text((10, 4), '%s  (%d x %d, shown at %d%%%s)' % (name, full.width, full.height,
+                                                                              round(scale * 100), part),
                                    fill=(0, 0, 0, 255), font=f)
         panels.append((name, panel))
     # Lay out: the composite across the top, the sheets two per row below it.
