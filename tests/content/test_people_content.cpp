@@ -1,11 +1,13 @@
 // The villager and pet pictures load through the image table from assets/images,
-// their figures stand on the anchor points the game draws them with, and the
-// animation data files in assets/assets keep their byte layouts.
+// their figures stand on the anchor points the game draws them with (the animation
+// database's for the villagers), and the animation data files in assets/assets keep
+// their byte layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "core/CImageTable.h"
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
+#include "villagers/CAnimDB.h"
 
 namespace {
 
@@ -25,55 +28,6 @@ const int kPeopleImages[] = {7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 
 struct Point {
     int x, y;
 };
-
-// Where the game puts the body cells: the sheet, column, the pixel put on the feet
-// and the pixel that takes the head, by body frame and gender (0 man, 1 woman).
-struct BodyAnchor {
-    int image, column;
-    Point place, attach;
-};
-
-BodyAnchor BodyAnchorOf(int frame, int gender) {
-    const int bodies = gender ? 577 : 581, actions = gender ? 578 : 582, sitting = gender ? 579 : 583;
-    const Point head{45, 19};
-    if (frame < 32) return {bodies, frame, {45, 70}, head};
-    if (frame == 32) return {actions, 0, {gender ? 52 : 51, 55}, head};
-    if (frame == 33) return {actions, 1, {62, gender ? 55 : 56}, head};
-    if (frame <= 35) return {actions, frame - 32, {67, gender ? 51 : 52}, head};
-    if (frame <= 39) return {actions, frame - 32, {45, 66}, head};
-    if (frame <= 43) return {actions, frame - 32, {45, 69}, head};
-    if (frame <= 45) return {actions, frame - 32, {45, 70}, head};
-    if (frame == 46) return {actions, 14, {gender ? 47 : 45, 70}, head};
-    if (frame <= 53) return {sitting, frame - 47, {45, 47}, head};
-    if (frame == 54) return {sitting, 7, {47, 37}, {25, 19}};
-    if (frame == 55) return {sitting, 8, {41, 36}, {65, 19}};
-    return {22, gender, {82, 143}, {82, 42}};
-}
-
-// The neck pixel of head record row 0..14 for a head variant; a few women's
-// variants sit higher in their cells.
-Point NeckOf(int row, int gender, int variant) {
-    Point p = row < 12 ? Point{28, 36} : Point{50, 66};
-    if (gender == 0) return p;
-    struct Shift {
-        int row, variant, dx, dy;
-    };
-    static const Shift shifts[] = {
-        {11, 6, 0, -2},   {11, 11, 0, -2},  {11, 13, 0, -2},  {11, 16, 0, -2},  {11, 19, 0, -2},  {11, 25, 0, -2},
-        {11, 38, 0, -2},  {11, 40, 0, -2},  {11, 48, 0, -2},  {12, 1, 0, -9},   {12, 6, 0, -12},  {12, 11, 0, -12},
-        {12, 13, 0, -15}, {12, 16, 0, -15}, {12, 19, 0, -12}, {12, 20, 0, -9},  {12, 25, 0, -15}, {12, 30, 0, -9},
-        {12, 36, 0, -9},  {12, 38, 0, -12}, {12, 40, 0, -15}, {12, 48, 0, -12}, {13, 1, 0, -11},  {13, 6, 0, -13},
-        {13, 10, 0, -4},  {13, 11, 0, -13}, {13, 13, 0, -14}, {13, 16, 0, -14}, {13, 19, 0, -13}, {13, 20, 0, -11},
-        {13, 23, -1, 0},  {13, 25, 0, -14}, {13, 30, 0, -11}, {13, 36, 0, -11}, {13, 38, 0, -12}, {13, 40, 0, -14},
-        {13, 43, 0, -4},  {13, 48, 0, -12}, {14, 1, 0, -12},  {14, 6, 0, -14},  {14, 11, 0, -14}, {14, 13, 0, -14},
-        {14, 16, 0, -14}, {14, 19, 0, -14}, {14, 20, 0, -12}, {14, 25, 0, -14}, {14, 30, 0, -12}, {14, 36, 0, -12},
-        {14, 38, 0, -14}, {14, 40, 0, -14}, {14, 48, 0, -14},
-    };
-    for (const Shift& s : shifts) {
-        if (s.row == row && s.variant == variant) return {p.x + s.dx, p.y + s.dy};
-    }
-    return p;
-}
 
 // The default feet pixel of a pet grid cell (column 0..75, look 0..13).
 Point PetFeetOf(int column, int look) {
@@ -105,12 +59,25 @@ int32_t I32(const std::string& data, size_t offset) {
     return v;
 }
 
+// Images and data files from the source tree.
+class SourceState : public TestGameState {
+public:
+    SourceState() : TestGameState(std::string(HW_SOURCE_DIR) + "/assets/images") {}
+    const char* GetAssetPath(const char* fileName) override {
+        m_asset = std::string(HW_SOURCE_DIR) + "/assets/assets/" + fileName;
+        return m_asset.c_str();
+    }
+
+private:
+    std::string m_asset;
+};
+
 class PeopleContent : public ::testing::Test {
 protected:
     void SetUp() override {
         m_log = m_scratch.path + "/log.txt";
         qevLog::Get()->SetFileName(m_log.c_str());
-        m_state = new TestGameState(std::string(HW_SOURCE_DIR) + "/assets/images");
+        m_state = new SourceState();
         for (CImageRow& row : g_ImageRows) row.useCount = 0;
         table = CImageTable::GetInstance();
     }
@@ -140,7 +107,7 @@ protected:
 
     ScratchDir m_scratch;
     std::string m_log;
-    TestGameState* m_state = nullptr;
+    SourceState* m_state = nullptr;
     CImageTable* table = nullptr;
 };
 
@@ -183,20 +150,24 @@ TEST_F(PeopleContent, SheetsOfBothGendersMatch) {
 }
 
 TEST_F(PeopleContent, EveryBodyCellStandsOnItsFeetAndCarriesAHead) {
+    auto db = std::make_unique<CAnimDB>();
+    db->Load();
     int bad = 0;
     for (int gender = 0; gender < 2; ++gender) {
-        for (int frame = 0; frame <= 56; ++frame) {
-            BodyAnchor a = BodyAnchorOf(frame, gender);
-            qevImageGrid* grid = table->GetFrames(a.image);
-            ASSERT_NE(grid, nullptr);
-            ASSERT_LT(a.column, grid->GetColumns());
-            ASSERT_LT(a.place.x, grid->GetFrameWidth()) << frame;
-            ASSERT_LT(a.place.y, grid->GetFrameHeight()) << frame;
-            int reach = frame == 56 ? 8 : 4;
+        for (int frame = 0; frame < eAnimFrame_NumberOf; ++frame) {
+            int reach = frame == eAnimFrame_Detail ? 8 : 4;
             for (int outfit = 0; outfit < 50; ++outfit) {
-                Point shoulders{a.attach.x, a.attach.y + reach / 2};
-                bool feet = OpaqueNear(grid, a.column, outfit, a.place, reach);
-                bool neck = OpaqueNear(grid, a.column, outfit, shoulders, reach - 1);
+                qevImageGrid* grid = nullptr;
+                int column = -1;
+                qevPoint place = db->GetHeadAnchor(frame, 0, gender, outfit, 1.0f, &grid, &column);
+                qevPoint attach = db->GetBodyAnchor(frame, 0, gender, outfit, 1.0f);
+                ASSERT_NE(grid, nullptr) << frame;
+                ASSERT_GE(column, 0);
+                ASSERT_LT(column, grid->GetColumns());
+                ASSERT_LT(place.x, grid->GetFrameWidth()) << frame;
+                ASSERT_LT(place.y, grid->GetFrameHeight()) << frame;
+                bool feet = OpaqueNear(grid, column, outfit, {place.x, place.y}, reach);
+                bool neck = OpaqueNear(grid, column, outfit, {attach.x, attach.y + reach / 2}, reach - 1);
                 if (!feet || !neck) {
                     ADD_FAILURE() << "frame " << frame << " gender " << gender << " outfit " << outfit
                                   << (feet ? "" : ": no feet at the place point")
@@ -209,19 +180,22 @@ TEST_F(PeopleContent, EveryBodyCellStandsOnItsFeetAndCarriesAHead) {
 }
 
 TEST_F(PeopleContent, EveryHeadMeetsItsBodyAtTheNeck) {
+    auto db = std::make_unique<CAnimDB>();
+    db->Load();
     int bad = 0;
     for (int gender = 0; gender < 2; ++gender) {
-        for (int row = 0; row < 15; ++row) {
-            int image = row < 12 ? (gender ? 576 : 580) : 21;
-            int column = row < 12 ? row : (gender ? row - 9 : row - 12);
-            qevImageGrid* grid = table->GetFrames(image);
-            ASSERT_NE(grid, nullptr);
-            for (int elder = 0; elder < 2; ++elder) {
-                int c = column + elder * grid->GetColumns() / 2;
-                for (int variant = 0; variant < 50; ++variant) {
-                    Point neck = NeckOf(row, gender, variant);
-                    Point above{neck.x, neck.y - 2};
-                    if (!OpaqueNear(grid, c, variant, above, 2)) {
+        for (int row = 0; row < CAnimDB::kHeadRecords; ++row) {
+            for (int variant = 0; variant < 50; ++variant) {
+                qevImageGrid* grid = nullptr;
+                int column = -1;
+                qevPoint neck = db->GetExtraAnchor(row, gender, variant, 1.0f, &grid, &column);
+                ASSERT_NE(grid, nullptr) << row;
+                ASSERT_GE(column, 0);
+                // Young heads, then the elder heads half a sheet further.
+                for (int elder = 0; elder < 2; ++elder) {
+                    int c = column + elder * grid->GetColumns() / 2;
+                    ASSERT_LT(c, grid->GetColumns());
+                    if (!OpaqueNear(grid, c, variant, {neck.x, neck.y - 2}, 2)) {
                         ADD_FAILURE() << "head " << row << " gender " << gender << " elder " << elder << " variant "
                                       << variant << ": nothing at the neck point";
                         if (++bad > 10) return;
