@@ -225,6 +225,12 @@ TEST_F(PeopleContent, EveryPetCellStandsOnItsFeet) {
 }
 
 TEST_F(PeopleContent, AnimationFilesKeepTheirLayouts) {
+    // The game's loader takes both files without a complaint.
+    auto db = std::make_unique<CAnimDB>();
+    db->Load();
+    EXPECT_GT(db->Count, 29);
+    EXPECT_EQ(Log(), "");
+
     std::string anims = ReadFile(AssetPath("anims.dat"));
     ASSERT_GE(anims.size(), 8u);
     int32_t size = I32(anims, 0), count = I32(anims, 4);
