@@ -1,7 +1,6 @@
 #pragma once
 // Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
-// happenings). Each one gives the answer of an empty house and notes the call, so the
+// tree, tips, happenings). Each one gives the answer of an empty house and notes the call, so the
 // callers here keep their final shape and tests can see what was asked. Each goes when
 // its owner arrives.
 #include <string>
@@ -15,7 +14,7 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, fake villagers).
+// Also forgets what the stand-ins below hold (fake villagers, pets).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -72,30 +71,9 @@ void PetPosition(int slot, int& x, int& y);
 void DeactivatePet(int slot);  // the pet turns back into its item
 void CallAllPetsToPoint(int x, int y);
 
-// House overlay and bubbles.
-void RebuildHouseOverlay();
-void BubbleEmitterStart(int x, int y);
-void BubbleEmitterStop();
-bool BubbleEmitterIsOn();
-
-// Floating animations: a pool of 512 entries that only remembers kinds.
-int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
-                      bool centred);
-int FloatingAnimSpawnSimple(int kind, int x, int y);
-void FloatingAnimStopKind(int kind);
-void FloatingAnimRelease(int index);
-int FloatingAnimCountKind(int kind);
-
-// Positional sounds: Add returns the slot of an equal sound at the same point.
-int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,
-                          float volume);
-int EnvironmentalSoundCount();
-void EnvironmentalSoundUpdate();
-
-// Announcements, happenings, effects.
+// Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
-void SpawnFloatingAnim(int kind, int x, int y, int layer);
 
 }  // namespace hwPending
