@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
+
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
+std::set<int> g_tipsShown;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -38,6 +41,7 @@ void ClearLog() {
     g_log.clear();
     for (FakeVillager& v : g_villagers) v = FakeVillager{};
     g_petCount = 0;
+    g_tipsShown.clear();
 }
 
 int CountLog(const std::string& prefix) {
@@ -105,6 +109,14 @@ bool PetIsActive(int) { return false; }
 void PetPosition(int, int& x, int& y) { x = y = 0; }
 void DeactivatePet(int slot) { Note("petoff %d", slot); }
 void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
+
+bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
+void SetTipShown(int tipId, bool shown) {
+    if (shown)
+        g_tipsShown.insert(tipId);
+    else
+        g_tipsShown.erase(tipId);
+}
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);

@@ -14,7 +14,7 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (fake villagers, pets).
+// Also forgets what the stand-ins below hold (fake villagers, tips shown, pets).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -61,6 +61,8 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
                 int cameraX, int cameraY);
 void RequestTip(int tipId, int scene, bool force);
+bool IsTipShown(int tipId);                 // a new family has seen none
+void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
 
 // Pets: none live (tests may say how many are counted).
 void SetFakePetCount(int count);
