@@ -1,7 +1,6 @@
 #pragma once
 // Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
-// happenings). Each one gives the answer of an empty house and notes the call, so the
+// tree, tips, happenings). Each one gives the answer of an empty house and notes the call, so the
 // callers here keep their final shape and tests can see what was asked. Each goes when
 // its owner arrives.
 #include <string>
@@ -15,8 +14,7 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, fake villagers, tips
-// shown, mess).
+// Also forgets what the stand-ins below hold (fake villagers, tips shown, pets).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -66,17 +64,6 @@ void RequestTip(int tipId, int scene, bool force);
 bool IsTipShown(int tipId);                 // a new family has seen none
 void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
 
-// Yard and house things the villagers' records ask about.
-// The collectables handler: may the villager take this prop, and it puts one down.
-bool CollectableTakeItem(int villagerSlot, int type);  // true: no handler refuses
-void CollectableDropItem(int villagerSlot, int type);
-// Socks, wrappers, weeds and dirt smudges lying about.
-int MessCount();
-void SetMessCount(int count);
-// The hour of day 0..24 the daylight goes by: the local hour, half a day on when the
-// family reverses day and night.
-float DaylightHour();
-
 // Pets: none live (tests may say how many are counted).
 void SetFakePetCount(int count);
 int CountPets();
@@ -86,30 +73,9 @@ void PetPosition(int slot, int& x, int& y);
 void DeactivatePet(int slot);  // the pet turns back into its item
 void CallAllPetsToPoint(int x, int y);
 
-// House overlay and bubbles.
-void RebuildHouseOverlay();
-void BubbleEmitterStart(int x, int y);
-void BubbleEmitterStop();
-bool BubbleEmitterIsOn();
-
-// Floating animations: a pool of 512 entries that only remembers kinds.
-int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
-                      bool centred);
-int FloatingAnimSpawnSimple(int kind, int x, int y);
-void FloatingAnimStopKind(int kind);
-void FloatingAnimRelease(int index);
-int FloatingAnimCountKind(int kind);
-
-// Positional sounds: Add returns the slot of an equal sound at the same point.
-int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,
-                          float volume);
-int EnvironmentalSoundCount();
-void EnvironmentalSoundUpdate();
-
-// Announcements, happenings, effects.
+// Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
-void SpawnFloatingAnim(int kind, int x, int y, int layer);
 
 }  // namespace hwPending

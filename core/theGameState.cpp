@@ -21,6 +21,13 @@
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CBallToy.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CBubbleEmitter.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseOverlay.h"
 
 namespace {
 
@@ -35,6 +42,12 @@ bool KeepBlock(theGameState&) { return true; }
 
 bool ReadGameClock(theGameState& s) { return CGameClock::LoadFrom(s.GameClockData); }
 bool ReadGoals(theGameState& s) { return CGoalTracker::LoadFrom(s.GoalsData); }
+// The ball has no block of its own: it lies where its flag record says.
+bool ReadBallToy(theGameState&) {
+    g_BallToy.LoadState();
+    return true;
+}
+bool ReadCollectibles(theGameState& s) { return g_CollectableItem.LoadFrom(s.CollectiblesData); }
 bool ReadPantry(theGameState& s) { return CPantry::LoadFrom(s.PantryData); }
 bool ReadFamilyStats(theGameState& s) { return CFamilyStats::LoadFrom(s.FamilyStatsData); }
 bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryData); }
@@ -45,13 +58,13 @@ bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseO
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
-    KeepBlock,        // eReader_BallToy: CBallToy::LoadState, from flag record 3
+    ReadBallToy,      // eReader_BallToy
     KeepBlock,        // eReader_Happenings: CHappenings::Load
     KeepBlock,        // eReader_FamilyTree: CFamilyTree::Load
     ReadPantry,       // eReader_Pantry
     ReadFamilyStats,  // eReader_FamilyStats
     ReadInventory,    // eReader_Inventory
-    KeepBlock,        // eReader_Collectibles: CCollectableItem::LoadFrom
+    ReadCollectibles, // eReader_Collectibles
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
@@ -166,7 +179,8 @@ bool theGameState::Save(int slot) {
     }
 
     CGoalTracker::SaveTo(GoalsData);
-    // Collectibles, happenings and the family tree keep their blocks until they arrive.
+    g_CollectableItem.SaveTo(CollectiblesData);
+    // Happenings and the family tree keep their blocks until they arrive.
     CPantry::SaveTo(PantryData);
     CHouseObjects::SaveTo(HouseObjectsData);
     CFamilyStats::SaveTo(FamilyStatsData);
@@ -279,7 +293,6 @@ void theGameState::WelcomeNewFamily() {
 
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
-    CollectiblesData.fill(0);
     HappeningsData.fill(0);
     FamilyTreeData.fill(0);
     ItemBeltData.fill(0);
@@ -296,10 +309,14 @@ void theGameState::NewGame() {
 
     CGameClock::Reset();
     CGoalTracker::Reset();
-    // Birds and bubbles reset here once they exist.
+    g_BirdFlock.Reset();
+    g_BubbleEmitter.Reset();
     g_CollisionMap.Load();
-    // Collectibles, happenings, overlays, the family tree and floating animations reset
-    // here once they exist.
+    g_CollectableItem.NewGame();
+    // Happenings reset here once they exist.
+    g_HouseOverlay.Init();
+    // The family tree resets here once it exists.
+    g_FloatingAnim.Reset();
     ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
@@ -309,7 +326,8 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke, item belt, tips, villagers, pets and weather reset here once they exist.
+    // Smoke, item belt, tips, villagers and pets reset here once they exist.
+    g_Weather.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();
 
