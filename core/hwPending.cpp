@@ -28,7 +28,6 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
 
 constexpr int kVillagerSlots = 37;
 FakeVillager g_villagers[kVillagerSlots];
-int g_petCount = 0;
 
 const FakeVillager* Villager(int slot) {
     if (slot < 0 || slot >= kVillagerSlots || !g_villagers[slot].present) return nullptr;
@@ -40,7 +39,6 @@ std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
     for (FakeVillager& v : g_villagers) v = FakeVillager{};
-    g_petCount = 0;
     g_tipsShown.clear();
 }
 
@@ -98,17 +96,6 @@ void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
     Note("tip %d %d %d", tipId, flags, arrowKind);
 }
 void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
-
-void SetFakePetCount(int count) { g_petCount = count; }
-int CountPets() { return g_petCount; }
-int AdoptPet(int itemId, int x, int y) {
-    Note("adopt %d %d %d", itemId, x, y);
-    return -1;
-}
-bool PetIsActive(int) { return false; }
-void PetPosition(int, int& x, int& y) { x = y = 0; }
-void DeactivatePet(int slot) { Note("petoff %d", slot); }
-void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
 
 bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
 void SetTipShown(int tipId, bool shown) {

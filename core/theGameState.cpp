@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -54,6 +55,7 @@ bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryDat
 bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
+bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -69,7 +71,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
-    KeepBlock,        // eReader_Pets: CPetManager::Load
+    ReadPets,         // eReader_Pets
     KeepBlock,        // eReader_Villagers: CVillagerManager::Load
     ReadHouseObjects, // eReader_HouseObjects
 };
@@ -188,7 +190,8 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt, tips, pets and villagers: blocks kept.
+    // Item belt, tips and villagers: blocks kept.
+    g_PetManager.Save(PetsData);
     Version = theGameData::kVersion;
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
@@ -297,7 +300,6 @@ void theGameState::ResetPendingBlocks() {
     FamilyTreeData.fill(0);
     ItemBeltData.fill(0);
     TipsData.fill(0);
-    PetsData.fill(0);
     VillagersData.fill(0);
 }
 
@@ -326,7 +328,8 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke, item belt, tips, villagers and pets reset here once they exist.
+    // Smoke, item belt, tips and villagers reset here once they exist.
+    g_PetManager.Reset();
     g_Weather.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();

@@ -15,6 +15,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 #include "world/effects/CFloatingAnim.h"
@@ -441,8 +442,7 @@ bool CHouseObjects::ToggleObjectAt(int worldX, int worldY) {
     SetObjectActive(serial, true, delay);
     if (o.Item == kFoodBowls) {
         ScheduleSwitchOff(serial, 300);
-        // TODO(pets): CPetManager::CallAllToPoint.
-        hwPending::CallAllPetsToPoint(o.X, o.Y);
+        g_PetManager.CallAllToPoint(o.X, o.Y);
     }
     return true;
 }

@@ -28,6 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CHouseObjects.h"
 
 namespace {
@@ -90,9 +91,10 @@ protected:
         if (founded) gs->FamilyTreeData[4] = 1;  // the tree's first generation is present
         qevStrCopyN(gs->FamilyName, "Ashdown", 20);
         CBankAccount::SetBalance(balance);
-        // Marks in blocks of parts still to come, which only a file read can bring back.
+        // A mark in a block of a part still to come, which only a file read can bring
+        // back, and a pet.
         gs->VillagersData[17] = 0x5A;
-        gs->PetsData[3] = 0xA5;
+        ASSERT_EQ(g_PetManager.Adopt(577, 0, 0), 0);
         ASSERT_TRUE(gs->Save(1));
         ASSERT_TRUE(gs->Save(1));
         if (settings) {
@@ -227,7 +229,9 @@ TEST_P(QuitMomentTest, CtrlCDuringTheStartLeavesTheFamilyAsSaved) {
     EXPECT_EQ(CBankAccount::GetBalance(), 4321.0);
     EXPECT_TRUE(SameFamilyFile(ReadBytes(SlotPath(1)), savedSlot));
     EXPECT_EQ(gs->VillagersData[17], 0x5A);
-    EXPECT_EQ(gs->PetsData[3], 0xA5);
+    EXPECT_TRUE(g_PetManager.IsActive(0));
+    EXPECT_EQ(g_PetManager.GetPet(0).ItemId, 577);
+    EXPECT_EQ(g_PetManager.CountPets(), 1);
     ASSERT_EQ(CHouseObjects::Count, 1);  // the new family's couch, stored
     EXPECT_EQ(CHouseObjects::Objects[0].Item, 450);
     std::vector<uint8_t> backup = ReadBytes(SlotPath(21));

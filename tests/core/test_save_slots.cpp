@@ -296,11 +296,19 @@ struct NewFamilyCase {
     double balance;
 };
 
+// Loading a family first resets the 30 pet slots, each drawing its place and velocity
+// (four draws); the values after these reach the welcome.
+std::vector<int> AfterPetResets(std::initializer_list<int> values) {
+    std::vector<int> script(30 * 4, 0);
+    script.insert(script.end(), values);
+    return script;
+}
+
 class NewFamilyLoadTest : public SaveSlotsTest, public ::testing::WithParamInterface<NewFamilyCase> {};
 
 TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
     SaveFamily(1, "Fresh", 0, false);
-    platform::RandScript({GetParam().draw});
+    platform::RandScript(AfterPetResets({GetParam().draw}));
     ASSERT_TRUE(gs->Load(1));
     EXPECT_EQ(CBankAccount::GetBalance(), GetParam().balance);
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
@@ -317,7 +325,7 @@ TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
     gs->NextMaidVisit = 10;
     gs->NextGardenerVisit = 20;
     ASSERT_TRUE(gs->Save(1));
-    platform::RandScript({5, 100, 200});
+    platform::RandScript(AfterPetResets({5, 100, 200}));
     ASSERT_TRUE(gs->Load(1));
     uint32_t now = CGameClock::Now();
     EXPECT_EQ(CBankAccount::GetBalance(), 55.0);
@@ -347,7 +355,7 @@ TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
         gs->NewGame();
         // The store's stand-in, told the opposite, is not asked.
         hwPending::SetFamilyGenerationNumber(GetParam().welcome ? 5 : 0);
-        platform::RandScript({3});
+        platform::RandScript(AfterPetResets({3}));
         ASSERT_TRUE(gs->Load(1));
         EXPECT_EQ(CBankAccount::GetBalance(), GetParam().welcome ? 53.0 : 12345.0) << round;
         EXPECT_EQ(platform::RandScriptRemaining(), GetParam().welcome ? 0u : 1u) << round;
