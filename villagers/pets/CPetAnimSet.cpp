@@ -29,6 +29,7 @@ const char kAnchorFile[] = "petanimpts.dat";
 constexpr size_t kRecordBytes = sizeof(CPetAnchorRecord);  // 468
 constexpr size_t kHalfBytes = sizeof(CPetAnchorHalf);      // 232
 constexpr int kLooks = CPetAnchorHalf::kLooks;
+constexpr int kLastDog = 9;
 constexpr int kTarantula = 13;
 // Anchor points further than this from the cell's corner cannot place a cell on its
 // pet; a record holding one is damaged.
@@ -177,8 +178,8 @@ CPetAnimSet::CPetAnimSet() {
 }
 
 void CPetAnimSet::LoadAnchors() {
-    // The defaults are taken modulo the grid's cell; without the picture they stay as
-    // they are rather than divide by nothing.
+    // Without the picture the cell size is unknown: the points stay as they are rather
+    // than divide by nothing.
     int cellWidth = 0, cellHeight = 0;
     if (qevImageGrid* grid = CImageTable::GetInstance()->GetFrames(kGridImage)) {
         qevRect cell;
@@ -193,8 +194,12 @@ void CPetAnimSet::LoadAnchors() {
         a.Halves[0].Column = c;
         for (int look = 0; look < kLooks; ++look) {
             qevPoint p = DefaultFeet(c, look);
-            if (cellWidth > 0) p.x %= cellWidth;
-            if (cellHeight > 0) p.y %= cellHeight;
+            // Only the cats' and dogs' points are taken within the cell; the tarantula's
+            // climbing points lie below it on purpose.
+            if (look <= kLastDog) {
+                if (cellWidth > 0) p.x %= cellWidth;
+                if (cellHeight > 0) p.y %= cellHeight;
+            }
             a.Halves[0].PointsB[look] = p;
         }
     }
