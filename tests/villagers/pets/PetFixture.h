@@ -10,6 +10,7 @@
 #include "core/CInventory.h"
 #include "engine/qevLog.h"
 #include "villagers/CPath.h"
+#include "villagers/eDirection.h"
 #include "villagers/pets/CPet.h"
 #include "villagers/pets/CPetAnimSet.h"
 #include "villagers/pets/CPetBehaviorTable.h"
