@@ -193,7 +193,9 @@ void CPetManager::DrawPet(int slot) {
     }
     const qevPoint feet = pet.GetFeetPosition();
     if (!(look == 13 && frame >= 68)) {  // no shadow for the tarantula on the wall
-        if (!ShadowImage) ShadowImage = CImageTable::GetInstance()->GetImage(kShadowImage);
+        // Asked of the table each time, which keeps it loaded: a pointer kept here would
+        // dangle once the table is released.
+        ShadowImage = CImageTable::GetInstance()->GetImage(kShadowImage);
         g_DrawList.DrawImageScaled(ShadowImage, feet.x - int(float(ox) * s), feet.y - int(float(oy) * s), s, 1.0f,
                                    false);
     }
