@@ -15,6 +15,7 @@
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
+#include "world/CCollisionMap.h"
 
 namespace {
 // Ids 3 and 14, negative ids and ids above 15 have no scene.
@@ -107,11 +108,12 @@ void theGame::RunLoadingStep(int step) {
     switch (step) {
         case 1:
             // TODO(global objects): bird, collectible, overlay, floating-animation, fog,
-            // hail, snow, sunbeam, villager and falling-leaf images; CCollisionMap::Load
-            // ("cmap.dat"), CDaylight::LoadLightMap ("lsmap.dat"), CWaypoints::Load
-            // ("wpts.dat"), CMapBackground::LoadTiles, CAnimDB::Load ("anims.dat",
-            // "animpts.dat"), CPetAnimSet::LoadAnchors ("petanimpts.dat");
-            // then theMainScene::GetInstance.
+            // hail, snow, sunbeam, villager and falling-leaf images.
+            g_CollisionMap.Load();
+            // TODO(daylight): CDaylight::LoadLightMap ("lsmap.dat").
+            // TODO(global objects): CWaypoints::Load ("wpts.dat"), CMapBackground::LoadTiles,
+            // CAnimDB::Load ("anims.dat", "animpts.dat"), CPetAnimSet::LoadAnchors
+            // ("petanimpts.dat"); then theMainScene::GetInstance.
             break;
         case 2:
             m_gameState->ScanPlayers();

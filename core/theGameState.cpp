@@ -224,7 +224,7 @@ bool theGameState::LoadFamily(int slot) {
 void theGameState::ReopenRenovations() {
     for (const Renovation& r : kRenovations)
         if (CInventory::Has(r.Item))
-            CCollisionMap::ConvertTerrain(r.ClosedTerrain, r.OpenTerrain, r.Hotspot, r.Zone);
+            g_CollisionMap.ConvertTerrain(r.ClosedTerrain, r.OpenTerrain, false, true, r.Hotspot, r.Zone);
 }
 
 // A family loaded before its tree has a generation was just founded.
@@ -273,8 +273,10 @@ void theGameState::NewGame() {
 
     CGameClock::Reset();
     CGoalTracker::Reset();
-    // Birds, bubbles, the grid reload, collectibles, happenings, overlays, the family
-    // tree and floating animations reset here once they exist.
+    // Birds and bubbles reset here once they exist.
+    g_CollisionMap.Load();
+    // Collectibles, happenings, overlays, the family tree and floating animations reset
+    // here once they exist.
     ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);

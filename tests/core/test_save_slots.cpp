@@ -9,6 +9,7 @@
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
 #include "core/hwBlocks.h"
+#include "world/CCollisionMap.h"
 
 namespace {
 constexpr size_t kHeader = 24;
@@ -99,6 +100,9 @@ TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
 
     gs->NewGame();
     gs->SoundVolume = 0.9f;
+    g_CollisionMap.Clear();
+    g_CollisionMap.EncodeCell(7, 8, true, 16, 51, 61, 2);  // the deck, bought
+    g_CollisionMap.EncodeCell(7, 9, true, 15, 49, 53, 0);  // bedroom 1, not bought
     ASSERT_TRUE(gs->Load(1));
     EXPECT_STREQ(gs->FamilyName, "Smith");
     EXPECT_EQ(CBankAccount::GetBalance(), 524.0);
@@ -110,7 +114,8 @@ TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
     EXPECT_EQ(gs->SoundVolume, 0.25f);
     EXPECT_EQ(gs->Version, 1001);
     // the bought renovation re-opened its rooms
-    EXPECT_EQ(hwPending::CountLog("terrain 16 6 61 51"), 1);
+    EXPECT_EQ(g_CollisionMap.LookupCell(7, 8), CCollisionMap::EncodeWord(false, 6, 0, 0, 2));
+    EXPECT_EQ(g_CollisionMap.LookupCell(7, 9), CCollisionMap::EncodeWord(true, 15, 49, 53, 0));
 }
 
 TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
