@@ -15,7 +15,10 @@
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
+#include "villagers/CAnimDB.h"
 #include "world/CCollisionMap.h"
+#include "world/CMapBackground.h"
+#include "world/CWaypoints.h"
 
 namespace {
 // Ids 3 and 14, negative ids and ids above 15 have no scene.
@@ -111,9 +114,11 @@ void theGame::RunLoadingStep(int step) {
             // hail, snow, sunbeam, villager and falling-leaf images.
             g_CollisionMap.Load();
             // TODO(daylight): CDaylight::LoadLightMap ("lsmap.dat").
-            // TODO(global objects): CWaypoints::Load ("wpts.dat"), CMapBackground::LoadTiles,
-            // CAnimDB::Load ("anims.dat", "animpts.dat"), CPetAnimSet::LoadAnchors
-            // ("petanimpts.dat"); then theMainScene::GetInstance.
+            g_Waypoints.Load();
+            g_MapBackground.LoadTiles();
+            g_AnimDB.Load();
+            // TODO(animation data): CPetAnimSet::LoadAnchors ("petanimpts.dat").
+            // TODO(house view): theMainScene::GetInstance.
             break;
         case 2:
             m_gameState->ScanPlayers();
@@ -181,9 +186,12 @@ void theGame::DeleteOwnedScenes() {
 void theGame::Shutdown() {
     qevEventManager::Get()->Unregister(this, qevMask_Messages);
 
-    // The player's family first, then the settings; failures are not reported.
+    // The player's family first, then the settings (a failed write is logged). A family
+    // this run has not loaded or made, as when the quit comes during the splash, is left
+    // as it is on disk.
     if (m_gameState) {
-        m_gameState->Save(static_cast<int>(m_gameState->GetCurrentSlot()));
+        const int slot = static_cast<int>(m_gameState->GetCurrentSlot());
+        if (slot == 0 || m_gameState->HoldsFamilyOf(slot)) m_gameState->Save(slot);
         m_gameState->Save(0);
     }
 
@@ -193,10 +201,10 @@ void theGame::Shutdown() {
     CGoalTracker::ReleasePopupBackground();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
     // dating, family tree, story, house view (theMainScene), store.
-    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds,
-    // CMapBackground::Release after the music.
+    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds.
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
+    g_MapBackground.Release();
     // TODO(events, critters, stats): CIslandEventManager::Release,
     // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance.
     CPopulationTracker::DestroyInstance();

@@ -17,7 +17,10 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "world/CCamera.h"
 #include "world/CCollisionMap.h"
+#include "world/CEnvironment.h"
+#include "world/CHouseObjects.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ bool ReadFamilyStats(theGameState& s) { return CFamilyStats::LoadFrom(s.FamilySt
 bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryData); }
 bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
+bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -54,7 +58,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
     KeepBlock,        // eReader_Pets: CPetManager::Load
     KeepBlock,        // eReader_Villagers: CVillagerManager::Load
-    KeepBlock,        // eReader_HouseObjects: CHouseObjects::LoadFrom
+    ReadHouseObjects, // eReader_HouseObjects
 };
 
 theGameState::FamilyReader g_readers[eReader_Count] = {
@@ -105,7 +109,7 @@ theGameState::theGameState() {
     ScreenHeight = 768;
     WideScreen = 0;
     CurrentScene = eScene_Splash;
-    // Camera view position (500, 500) waits for the camera.
+    g_Camera.SetPosition(500, 500);
     SelectedVillager = -1;
     NextAutosave = CalendarNow() + kAutosaveSeconds;
     SetOptionDefaults();
@@ -155,11 +159,16 @@ bool theGameState::Save(int slot) {
         return SaveFile(record, sizeof record, 0);
     }
     if (!IsFamilySlot(slot)) return false;
+    if (!HoldsFamilyOf(slot)) {
+        // Writing would put another family, or none, over this player's.
+        qevLog::Get()->Printf("Save slot %d skipped: its family is not the one in play", slot);
+        return false;
+    }
 
     CGoalTracker::SaveTo(GoalsData);
     // Collectibles, happenings and the family tree keep their blocks until they arrive.
     CPantry::SaveTo(PantryData);
-    // House objects: block kept.
+    CHouseObjects::SaveTo(HouseObjectsData);
     CFamilyStats::SaveTo(FamilyStatsData);
     CGameClock::SaveTo(GameClockData);
     CInventory::SaveTo(InventoryData);
@@ -170,7 +179,13 @@ bool theGameState::Save(int slot) {
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
     WriteData(payload.get());
-    return SaveFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot);
+    if (!SaveFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot)) return false;
+    m_familyInMemory = slot;
+    return true;
+}
+
+bool theGameState::HoldsFamilyOf(int slot) const {
+    return IsFamilySlot(slot) && (m_familyInMemory == slot || m_familyInMemory == kNewFamily);
 }
 
 bool theGameState::Load(int slot) {
@@ -202,6 +217,7 @@ bool theGameState::LoadFamily(int slot) {
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
     if (!ReadFamilyFile(payload.get(), slot)) return false;
     ReadData(payload.get());
+    m_familyInMemory = kNoFamily;  // until every part has taken its block
 
     static const eFamilyReader kOrder[] = {
         eReader_GameClock, eReader_Goals,        eReader_BallToy,     eReader_Happenings,
@@ -217,8 +233,15 @@ bool theGameState::LoadFamily(int slot) {
     CPantry::DailyTick();
     hwPending::CatchUpAll();
     if (Version < theGameData::kVersion) hwPending::ClearHappenings();
-    if (hwPending::FamilyGenerationNumber() == 0) WelcomeNewFamily();
+    if (!FamilyHasHadWelcome()) WelcomeNewFamily();
+    m_familyInMemory = slot;
     return true;
+}
+
+// The family tree's first generation is entered by the welcome: a saved tree without one
+// means a family just founded. Counted as the tree's own load counts its generations.
+bool theGameState::FamilyHasHadWelcome() const {
+    return hwBlocks::CountPresentGenerations(FamilyTreeData) > 0;
 }
 
 void theGameState::ReopenRenovations() {
@@ -259,7 +282,6 @@ void theGameState::ResetPendingBlocks() {
     CollectiblesData.fill(0);
     HappeningsData.fill(0);
     FamilyTreeData.fill(0);
-    HouseObjectsData.fill(0);
     ItemBeltData.fill(0);
     TipsData.fill(0);
     PetsData.fill(0);
@@ -267,6 +289,7 @@ void theGameState::ResetPendingBlocks() {
 }
 
 void theGameState::NewGame() {
+    m_familyInMemory = kNewFamily;
     SelectVillagerOnActivate = 1;
     std::memset(FamilyName, 0, sizeof FamilyName);
     Reserved154316 = 0;
@@ -281,15 +304,18 @@ void theGameState::NewGame() {
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
     CPantry::Reset(false);
+    CHouseObjects::Reset();
     CFamilyStats::Reset();
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // House objects, smoke, item belt, tips, villagers, pets, weather and house states
-    // reset here once they exist.
+    // Smoke, item belt, tips, villagers, pets and weather reset here once they exist.
+    CEnvironment::RegisterAmbientSounds();
+    CEnvironment::Reset();
 
     Version = theGameData::kVersion;
-    // Camera view position (1650, 1500) waits for the camera.
+    g_Camera.RecomputeView(true);
+    g_Camera.SetPosition(1650, 1500);
 
     EmptyKitchenGarbage();
     FastForward = 0;
@@ -317,7 +343,7 @@ void theGameState::NewGame() {
     ChoreStreakReached = 0;
     ReverseDayNight = 0;
     MedicineDiscount = 0;
-    // The family starts with one stored couch (decor item 450) once house objects exist.
+    CHouseObjects::AddObject(450);  // the family starts with one stored couch
     NextMaidVisit = 0;
     NextGardenerVisit = 0;
 }
@@ -346,10 +372,11 @@ bool theGameState::SelectPlayer() {
     NewGame();
     NewGameFlag = 0;
     if (CurrentSlot != 0 && Load(int(CurrentSlot))) return NewGameFlag != 0;
-    // Camera view position (400, 500) waits for the camera.
+    g_Camera.SetPosition(400, 500);
     for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         if (SlotUsed[slot - 1]) {
-            Load(slot);
+            // Unread, the new game in memory is not that player's family.
+            if (!Load(slot)) m_familyInMemory = kNoFamily;
             CurrentSlot = uint32_t(slot);
             return NewGameFlag != 0;
         }
@@ -363,7 +390,8 @@ bool theGameState::SelectPlayer() {
 
 bool theGameState::SaveAll() {
     bool ok = Save(0);
-    if (CurrentSlot == 0) return ok;
+    // No family is written over a player's that this run has not loaded or made.
+    if (CurrentSlot == 0 || !HoldsFamilyOf(int(CurrentSlot))) return ok;
     bool familyOk = Save(int(CurrentSlot));
     NextAutosave = CalendarNow() + kAutosaveSeconds;
     return ok && familyOk;
@@ -381,6 +409,7 @@ void theGameState::AutosaveTick() {
 }
 
 void theGameState::DeleteSlotFile(int slot) {
+    if (m_familyInMemory == slot) m_familyInMemory = kNoFamily;  // no save brings it back
     DeleteSaveFile(slot);
     if (IsFamilySlot(slot)) DeleteSaveFile(slot + 20);
 }

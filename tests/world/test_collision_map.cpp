@@ -121,7 +121,8 @@ TEST_F(GridTest, PixelAndCellConversionsClamp) {
     struct Case {
         int x, y, row, column;
     } cases[] = {
-        {-20, 5000, 255, 0}, {-5, -5, 0, 0}, {7, 8, 1, 0}, {2047, 2047, 255, 255}, {2048, 16, 2, 255}, {800, 1500, 187, 100},
+        {-20, 5000, 255, 0}, {-5, -5, 0, 0},       {7, 8, 1, 0},
+        {2047, 2047, 255, 255}, {2048, 16, 2, 255}, {800, 1500, 187, 100},
     };
     for (const Case& c : cases) {
         CGridCell cell = PixelToCell(c.x, c.y);

@@ -360,34 +360,27 @@ def picture_at(anchor, size, painter):
     return surf
 
 
-def computer(ctx, desk_shape, facing):
-    """An old beige computer with its monitor on a desk (14 high)."""
-    p0, p1, q0, q1 = desk_shape.nums
-    if facing == 'NW':
-        mp, mq = p0 + (p1 - p0) * 0.34, (q0 + q1) / 2
-        kp, kq = p0 + (p1 - p0) * 0.78, (q0 + q1) / 2
-    else:
-        mp, mq = (p0 + p1) / 2, q0 + (q1 - q0) * 0.35
-        kp, kq = (p0 + p1) / 2, q0 + (q1 - q0) * 0.8
-    mx, my = pq_to_xy(mp, mq)
-    my -= 14
-    # monitor box
-    F.iso_box(ctx, layout.Shape('pq', [mp - 10, mp + 10, mq - 10, mq + 10]), 18,
+def computer(ctx, mp, mq, facing):
+    """An old beige computer on a desk 14 high: the monitor box centred on (mp, mq),
+    its screen toward the chair (south-east for NW, south-west for NE), the keyboard in
+    front of it. The screen animations of the game play over the screen."""
+    F.iso_box(ctx, layout.Shape('pq', [mp - 8, mp + 8, mq - 8, mq + 8]), 18,
               (226, 220, 200), se=(206, 200, 180), sw=(186, 180, 160))
-    # screen on the face toward the chair
     if facing == 'NW':
-        a, b = pq_to_xy(mp + 10, mq - 8), pq_to_xy(mp + 10, mq + 8)
+        a, b = pq_to_xy(mp + 8, mq - 7), pq_to_xy(mp + 8, mq + 7)
+        kp, kq = mp + 20, mq
     else:
-        a, b = pq_to_xy(mp - 8, mq + 10), pq_to_xy(mp + 8, mq + 10)
-    ctx.move_to(a[0], a[1] - 4)
-    ctx.line_to(b[0], b[1] - 4)
-    ctx.line_to(b[0], b[1] - 16)
-    ctx.line_to(a[0], a[1] - 16)
+        a, b = pq_to_xy(mp - 7, mq + 8), pq_to_xy(mp + 7, mq + 8)
+        kp, kq = mp, mq + 18
+    ctx.move_to(a[0], a[1] - 14 - 2)
+    ctx.line_to(b[0], b[1] - 14 - 2)
+    ctx.line_to(b[0], b[1] - 14 - 16)
+    ctx.line_to(a[0], a[1] - 14 - 16)
     ctx.close_path()
     rgb(ctx, (40, 60, 56))
     ctx.fill()
-    ctx.move_to(a[0] + 2, a[1] - 8)
-    ctx.line_to(b[0] - 2, b[1] - 16)
+    ctx.move_to(a[0] + 2, a[1] - 20)
+    ctx.line_to(b[0] - 2, b[1] - 26)
     rgb(ctx, (90, 160, 120), 0.5)
     ctx.set_line_width(2)
     ctx.stroke()
@@ -399,6 +392,12 @@ def computer(ctx, desk_shape, facing):
     rgb(ctx, (120, 116, 100))
     ctx.set_line_width(1)
     ctx.stroke()
+
+
+# Where the monitors stand (p, q): their screens lie under the screen animations at
+# (1432, 985) and (1771, 896).
+LEFT_MONITOR = (1736.5, 295.5)
+RIGHT_MONITOR = (1825.0, 29.0)
 
 
 def overlay_pictures(items):
@@ -424,10 +423,10 @@ def overlay_pictures(items):
         curtain(c, a, b, 44, (220, 236, 214))
     out.append(('curtain_closed.png', picture_at((1071, 212), (104, 138), shower2)))
 
-    left = find(items, 'block', 'desk-left').shape
-    out.append(('Old_computer_NW.png', picture_at((1424, 963), (96, 72), lambda c: computer(c, left, 'NW'))))
-    right = find(items, 'block', 'desk-right').shape
-    out.append(('Old_computer_NE.png', picture_at((1755, 878), (104, 66), lambda c: computer(c, right, 'NE'))))
+    out.append(('Old_computer_NW.png', picture_at((1424, 963), (96, 76),
+                lambda c: computer(c, LEFT_MONITOR[0], LEFT_MONITOR[1], 'NW'))))
+    out.append(('Old_computer_NE.png', picture_at((1755, 878), (104, 72),
+                lambda c: computer(c, RIGHT_MONITOR[0], RIGHT_MONITOR[1], 'NE'))))
 
     out.extend(props(items))
     return out
@@ -514,33 +513,6 @@ def props(items):
         ctx.fill()
     out.append(('puddles.png', strip(2, 72, 32, puddle)))
 
-    def hole(ctx, w, h):
-        ellipse(ctx, w / 2, h / 2, w / 2 - 1, h / 2 - 1)
-        rgb(ctx, (140, 100, 60))
-        ctx.fill()
-        ellipse(ctx, w / 2, h / 2 + 1, w / 2 - 5, h / 2 - 4)
-        rgb(ctx, (40, 26, 14))
-        ctx.fill()
-    out.append(('holeSM1.png', single(30, 16, lambda c: hole(c, 30, 16))))
-    out.append(('holeLG1.png', single(46, 24, lambda c: hole(c, 46, 24))))
-
-    surf = new_surface(46, 34)
-    c = cairo.Context(surf)
-    c.translate(0, 10)
-    hole(c, 46, 24)
-    c.translate(0, -10)
-    ellipse(c, 23, 14, 8, 10)
-    rgb(c, (150, 104, 62))
-    c.fill()
-    for dx in (-3.5, 3.5):
-        c.arc(23 + dx, 10, 1.5, 0, 2 * math.pi)
-        rgb(c, (20, 20, 20))
-        c.fill()
-    c.rectangle(21.5, 15, 3, 3)
-    rgb(c, (250, 250, 240))
-    c.fill()
-    out.append(('gopherInHole.png', surf))
-
     def red_light(ctx):
         grad = cairo.RadialGradient(5, 5, 0, 5, 5, 5)
         grad.add_color_stop_rgba(0, 1, 0.3, 0.2, 1)
@@ -596,67 +568,6 @@ def props(items):
                 ctx.fill()
     out.append(('fridgeStates.png', grid(3, 2, 58, 72, fridge_frame)))
 
-    def breads(ctx):
-        for i, (x, y) in enumerate(((10, 14), (24, 10), (20, 20))):
-            ellipse(ctx, x, y, 9, 5)
-            rgb(ctx, (200, 140, 70))
-            ctx.fill()
-            for k in range(3):
-                ctx.move_to(x - 4 + k * 4, y - 4)
-                ctx.line_to(x - 2 + k * 4, y)
-            rgb(ctx, (150, 96, 44))
-            ctx.set_line_width(1)
-            ctx.stroke()
-    out.append(('breads.png', single(36, 28, breads)))
-
-    def cans(ctx):
-        for x, y, col in ((8, 20, (200, 50, 40)), (18, 22, (60, 120, 190)), (13, 10, (230, 180, 50)), (26, 16, (80, 150, 80))):
-            F.cylinder(ctx, x, y, 5, 9, col, (200, 200, 206))
-    out.append(('cans.png', single(34, 28, cans)))
-
-    def meal(ctx):
-        # plates laid on the dining table: the table top is 12 high
-        for p, q in ((1902, 602), (1902, 648), (1958, 604), (1958, 648), (1930, 626)):
-            x, y = pq_to_xy(p, q)
-            x -= 1240
-            y -= 1222 + 12
-            big = (p, q) == (1930, 626)
-            iso_ellipse(ctx, x, y, 11 if big else 8)
-            rgb(ctx, (250, 250, 246))
-            ctx.fill_preserve()
-            rgb(ctx, (150, 150, 150))
-            ctx.set_line_width(0.8)
-            ctx.stroke()
-            iso_ellipse(ctx, x, y - 1, 7 if big else 4.5)
-            rgb(ctx, (200, 110, 50) if big else (120, 170, 70))
-            ctx.fill()
-    out.append(('meal.png', single(140, 80, meal)))
-
-    def food_work(ctx, k):
-        poly_path(ctx, [(4, 14), (20, 6), (36, 14), (20, 22)])
-        rgb(ctx, (196, 156, 100))
-        ctx.fill()
-        rnd = random.Random(90 + k)
-        for i in range(7):
-            ctx.arc(14 + rnd.uniform(0, 14), 11 + rnd.uniform(0, 6), 2, 0, 2 * math.pi)
-            rgb(ctx, rnd.choice([(220, 70, 50), (90, 170, 60), (250, 170, 40)]))
-            ctx.fill()
-    out.append(('foodWork1.png', strip(2, 40, 26, food_work)))
-
-    def recipe(ctx):
-        poly_path(ctx, [(2, 10), (16, 3), (28, 9), (14, 16)])
-        rgb(ctx, (250, 246, 230))
-        ctx.fill_preserve()
-        rgb(ctx, (140, 120, 90))
-        ctx.set_line_width(0.8)
-        ctx.stroke()
-        for k in range(3):
-            ctx.move_to(8 + k * 3, 9 - k * 1.5)
-            ctx.line_to(16 + k * 3, 13 - k * 1.5)
-        rgb(ctx, (80, 80, 120))
-        ctx.stroke()
-    out.append(('foodWorkRecipe.png', single(30, 20, recipe)))
-
     def work_work(ctx, k):
         rnd = random.Random(100 + k)
         for i in range(3):
@@ -708,4 +619,21 @@ def props(items):
             ctx.fill()
             ctx.restore()
     out.append(('rosepetalsOnBed.png', single(80, 60, petals)))
+
+    def peel(ctx):
+        # orange peel spirals left by the outdoor trash cans
+        for k, (x, y) in enumerate(((12, 14), (26, 10), (22, 20))):
+            ctx.save()
+            ctx.translate(x, y)
+            ctx.rotate(k * 1.3)
+            ctx.arc(0, 0, 6, 0.3, 5.2)
+            rgb(ctx, (240, 140, 30))
+            ctx.set_line_width(3.2)
+            ctx.stroke()
+            ctx.arc(0, 0, 6, 0.3, 5.2)
+            rgb(ctx, (252, 220, 160))
+            ctx.set_line_width(1)
+            ctx.stroke()
+            ctx.restore()
+    out.append(('antPuzzleOrangePeel.png', single(40, 28, peel)))
     return out
