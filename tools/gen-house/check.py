@@ -8,24 +8,37 @@ from layout import GRID, CELL, T_WATER, T_FLOOR, T_DECK
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Zones that scripts reach by Spot(z) or as a fixed place: they must be in the map.
-MAP_ZONES = [2, 3, 5, 9, 17, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34, 35, 36, 40, 42, 48, 49,
-             50, 51, 52, 53, 56, 57, 59, 61, 62, 63, 64, 67, 68, 73, 74, 75, 76, 77, 81, 89,
-             98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 122, 123]
+def load_ids(path=None):
+    """The ids file shared with the content audit test."""
+    path = path or os.path.join(HERE, 'house-ids.txt')
+    ids = {'renovation': [], 'room-overlay': []}
+    with open(path) as f:
+        for raw in f:
+            line = raw.split('#', 1)[0].split()
+            if not line:
+                continue
+            key, rest = line[0], line[1:]
+            if key in ('map-zones', 'work-zones'):
+                ids[key] = [int(v) for v in rest]
+            elif key == 'map-hotspots':
+                ids[key] = dict((int(a), int(b)) for a, b in (v.split(':') for v in rest))
+            elif key == 'renovation':
+                ids[key].append(tuple(int(v) for v in rest))
+            elif key == 'route-1':
+                ids[key] = [tuple(int(c) for c in v.split(',')) for v in rest]
+            elif key == 'room-overlay':
+                x, y = rest[1].split(',')
+                ids[key].append((rest[0], int(x), int(y), int(rest[2])))
+    return ids
 
-# Hotspots that belong to fixed places of the house (the rest come with furniture).
-MAP_HOTSPOTS = [2, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15, 18, 22, 26, 27, 28, 29, 30, 37, 39,
-                41, 42, 48, 49, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 73, 74, 75, 76, 77,
-                78, 79, 80, 81, 82]
 
-# Renovations: store item, closed terrain, open terrain, room hotspot, workers' zone.
-RENOVATIONS = [
-    (225, 16, 6, 61, 51), (226, 8, 7, 55, 107), (227, 10, 7, 52, 108), (228, 15, 7, 53, 49),
-    (229, 14, 7, 59, 105), (230, 13, 7, 58, 106), (231, 12, 7, 57, 48), (232, 9, 7, 54, 53),
-    (233, 11, 7, 56, 52), (234, 17, 6, 62, 109),
-]
-
-ROUTE1_POINTS = [(1510, 354), (1384, 323), (1190, 466), (1157, 647)]
+IDS = load_ids()
+MAP_ZONES = IDS['map-zones']
+WORK_ZONES = IDS['work-zones']
+MAP_HOTSPOTS = IDS['map-hotspots']
+RENOVATIONS = IDS['renovation']
+ROUTE1_POINTS = IDS['route-1']
+ROOM_OVERLAYS = IDS['room-overlay']
 
 OUTDOOR = {2, 3, 4, 6, 16, 17}
 
@@ -202,7 +215,7 @@ def check(g, report=print):
         if not all(reach2[i] for i in cells):
             fail('renovation %d: opened area not all reachable' % item)
     for z in MAP_ZONES:
-        if z in (48, 49, 51, 52, 53, 105, 106, 107, 108, 109):
+        if z in WORK_ZONES:
             continue
         if not any(after.zone[i] == z and not after.blocked[i] and reach2[i]
                    for i in range(GRID * GRID)):
@@ -223,8 +236,79 @@ def check(g, report=print):
     if any(g.route[i] > 1 for i in range(GRID * GRID)):
         fail('route ids above 1 have no script')
 
+    # A villager dropped on a blocked cell of a fixture's hotspot is pushed off it in
+    # the hotspot's direction: it must land on free, dry floor it can walk from, near.
+    for i in range(GRID * GRID):
+        h = g.hotspot[i]
+        if not h or not g.blocked[i]:
+            continue
+        if h not in MAP_HOTSPOTS:
+            fail('hotspot %d on blocked cells is not a map hotspot' % h)
+            continue
+        r, c = divmod(i, GRID)
+        x, y = c * CELL + 4, r * CELL + 4
+        px, py = push_out(g, x, y, MAP_HOTSPOTS[h])
+        j = (py // CELL) * GRID + px // CELL
+        far = abs(px - x) + abs(py - y)
+        if not reach[j] or (MAP_HOTSPOTS[h] != -1 and far > 96):
+            fail('hotspot %d at (%d, %d) pushes a dropped villager to (%d, %d)' % (h, x, y, px, py))
+
     # The default push-out point.
     i = (1500 // CELL) * GRID + 795 // CELL
     if g.blocked[i] or g.terrain[i] == T_WATER:
         fail('default push-out point (795, 1500) blocked or water')
+    return fails
+
+
+def push_out(g, x, y, direction, off_water=True):
+    """Where a point on a blocked cell is pushed to, two pixels at a time."""
+    def bad(px, py):
+        i = (py // CELL) * GRID + px // CELL
+        return g.blocked[i] or (off_water and g.terrain[i] == T_WATER)
+
+    def step(px, py, d):
+        if d == 4:
+            return px, py - 2
+        if d == 5:
+            return px + 2, py
+        if d == 6:
+            return px, py + 2
+        if d == 7:
+            return px - 2, py
+        sx = (795 > px) - (795 < px)
+        sy = (1500 > py) - (1500 < py)
+        return px + 2 * sx, py + 2 * sy
+    x = min(max(x, 0), GRID * CELL - 1)
+    y = min(max(y, 0), GRID * CELL - 1)
+    sx, sy = x, y
+    d = direction
+    for _ in range(10000):
+        if not bad(x, y):
+            return x, y
+        nx, ny = step(x, y, d)
+        if not (0 <= nx < GRID * CELL and 0 <= ny < GRID * CELL):
+            x, y, d = sx, sy, -1
+            continue
+        x, y = nx, ny
+    return x, y
+
+
+def check_overlays(g, pictures, report=print):
+    """Every cell of a closed room lies under an opaque pixel of its room's picture."""
+    fails = []
+    for name, ax, ay, terrain in ROOM_OVERLAYS:
+        rgba = pictures[name]
+        h, w = rgba.shape[0], rgba.shape[1]
+        missed = []
+        for i in range(GRID * GRID):
+            if g.terrain[i] != terrain:
+                continue
+            r, c = divmod(i, GRID)
+            x, y = c * CELL + 4 - ax, r * CELL + 4 - ay
+            if not (0 <= x < w and 0 <= y < h) or rgba[y, x, 3] < 128:
+                missed.append((c * CELL + 4, r * CELL + 4))
+        if missed:
+            msg = '%s leaves %d cells of terrain %d uncovered, e.g. %s' % (name, len(missed), terrain, missed[:3])
+            fails.append(msg)
+            report('FAIL ' + msg)
     return fails

@@ -75,6 +75,10 @@ def main():
     items = layout.parse(os.path.join(HERE, 'house.txt'))
     grid = layout.build_grid(items)
     fails = check.check(grid, report=lambda m: print('  ' + m))
+    for it in items:
+        if it.cmd == 'waypoint' and grid.blocked[(it.point[1] // 8) * 256 + it.point[0] // 8]:
+            print('  FAIL waypoint %s at %s lies on a blocked cell' % (it.name, it.point))
+            fails.append(it.name)
     if fails:
         print('house check: %d failures' % len(fails))
         return 1
@@ -96,8 +100,13 @@ def main():
             buf = io.BytesIO()
             tile.save(buf, 'JPEG', quality=JPEG_QUALITY, optimize=True)
             outputs.append((os.path.join(IMAGES, 'MapX%dY%d.jpg' % (i, j)), buf.getvalue()))
+    pictures = {}
     for name, surf in overlays.overlay_pictures(items):
+        pictures[name] = draw.argb_to_rgba(surf)
         outputs.append((os.path.join(IMAGES, name), png_bytes(surf)))
+    if check.check_overlays(grid, pictures, report=lambda m: print('  ' + m)):
+        print('overlay check failed')
+        return 1
     for path, data in outputs:
         if write_if_changed(path, data):
             changed.append(os.path.relpath(path, ROOT))

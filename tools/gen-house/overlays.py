@@ -56,6 +56,8 @@ def union_mask(polys, box):
 def room_overlay(items, terrain, anchor, look, seed):
     rooms = [it for it in items if it.cmd == 'room' and it.iopt('terrain') == terrain]
     polys = [it.shape.poly for it in rooms]
+    # doorways that belong to the room (their cells carry its terrain)
+    polys += [it.shape.poly for it in items if it.cmd == 'door' and it.opt('terrain') == str(terrain)]
     xs = [p[0] for poly in polys for p in poly]
     ys = [p[1] for poly in polys for p in poly]
     ax, ay = anchor
