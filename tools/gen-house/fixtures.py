@@ -503,6 +503,28 @@ def gate(ctx, sh):
     ctx.stroke()
 
 
+def lamp_post(ctx, sh):
+    x, y = centre_of(sh.poly)
+    ctx.rectangle(x - 1.5, y - 34, 3, 34)
+    rgb(ctx, (60, 60, 64))
+    ctx.fill()
+    ctx.arc(x, y - 36, 5, 0, 2 * math.pi)
+    rgb(ctx, (250, 236, 170))
+    ctx.fill_preserve()
+    rgb(ctx, (60, 60, 64))
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
+def doormat(ctx, sh):
+    poly_path(ctx, pq_corners(sh))
+    rgb(ctx, (140, 90, 50))
+    ctx.fill_preserve()
+    rgb(ctx, (90, 56, 30))
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
 KINDS = {
     'counter': counter, 'vanity': vanity, 'sink': sink, 'stove': stove, 'fridge': fridge,
     'extinguisher': extinguisher, 'garbage-can': garbage_can, 'bathtub': bathtub,
@@ -513,5 +535,5 @@ KINDS = {
     'trash-cans': trash_cans, 'watering-cans': watering_cans, 'hose': hose,
     'tree-trunk': tree_trunk, 'bush': bush, 'bird-bath': bird_bath,
     'pouf': pouf, 'rug': rug, 'pergola': pergola, 'gate': gate, 'chair': chair,
-    'office-chair': office_chair,
+    'office-chair': office_chair, 'lamp-post': lamp_post, 'doormat': doormat,
 }

@@ -69,6 +69,11 @@ def plant_beds(ctx, items):
             continue
         x0, y0, x1, y1 = it.shape.bbox()
         rnd = random.Random(int(x0 * 31 + y0))
+        # an edging of stones round the bed
+        poly_path(ctx, it.shape.poly)
+        rgb(ctx, (150, 144, 132))
+        ctx.set_line_width(3)
+        ctx.stroke()
         if style == 'veg':
             y = y0 + 11
             while y < y1 - 4:
