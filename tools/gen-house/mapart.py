@@ -108,7 +108,24 @@ def plant_beds(ctx, items):
 
 
 def lawn_details(ctx, grid, seed=5):
-    """Clover and daisies scattered over open grass."""
+    """Clover and daisies scattered over open grass, and a few clumps of wild flowers."""
+    rnd = random.Random(seed + 1)
+    for _ in range(70):
+        x = rnd.uniform(40, WORLD - 40)
+        y = rnd.uniform(140, WORLD - 40)
+        cells = [((int(y) + dy) // 8) * 256 + (int(x) + dx) // 8 for dx in (-12, 12) for dy in (-8, 8)]
+        if any(grid.terrain[i] != 2 or grid.blocked[i] or grid.zone[i] for i in cells):
+            continue
+        colour = rnd.choice([(240, 200, 60), (230, 90, 120), (250, 250, 250), (170, 120, 220)])
+        for k in range(14):
+            fx = x + rnd.gauss(0, 6)
+            fy = y + rnd.gauss(0, 3.5)
+            ctx.arc(fx, fy + 2, 1.6, 0, 2 * math.pi)
+            rgb(ctx, (56, 110, 44))
+            ctx.fill()
+            ctx.arc(fx, fy, 1.9, 0, 2 * math.pi)
+            rgb(ctx, colour)
+            ctx.fill()
     rnd = random.Random(seed)
     for _ in range(1400):
         x = rnd.uniform(12, WORLD - 12)
@@ -263,7 +280,7 @@ def draw_things(surf, items, origin=(0, 0), keep=None, canopies=True):
     for it in chosen:
         if it.cmd == 'block' and it.opt('kind') == 'tree-trunk':
             x, y = D.centre_of(it.shape.poly)
-            F.tree_canopy(ctx, x, y, 34, fruit=(it.iopt('hotspot') == 78), seed=it.line)
+            F.tree_canopy(ctx, x, y, 42, fruit=(it.iopt('hotspot') == 78), seed=it.line)
         if it.cmd == 'decor' and it.opt('kind') == 'tree':
             x, y = D.centre_of(it.shape.poly)
             F.tree_canopy(ctx, x, y, it.iopt('size', 36), seed=it.line)
