@@ -525,6 +525,44 @@ def doormat(ctx, sh):
     ctx.stroke()
 
 
+def window_box(ctx, sh):
+    """A planter box hung under the windows of an outer wall, flowers on top."""
+    top = iso_box(ctx, sh, 8, (120, 84, 56), se=(136, 96, 62), sw=(116, 80, 52))
+    p0, p1, q0, q1 = sh.nums
+    rnd = random.Random(int(p0 * 3 + q0))
+    n = int((p1 - p0) / 5)
+    for k in range(n):
+        x, y = pq_to_xy(p0 + (k + 0.5) * (p1 - p0) / n, (q0 + q1) / 2)
+        ctx.arc(x, y - 10, 2.6, 0, 2 * math.pi)
+        rgb(ctx, (60, 120, 50))
+        ctx.fill()
+        ctx.arc(x + rnd.uniform(-1, 1), y - 12, 2.2, 0, 2 * math.pi)
+        rgb(ctx, rnd.choice([(230, 60, 80), (250, 210, 70), (240, 240, 245), (180, 100, 220)]))
+        ctx.fill()
+
+
+def painting(ctx, sh):
+    """A framed picture on the face of the wall in front of it."""
+    p0, p1, q0, q1 = sh.nums
+    a, b = pq_to_xy(p0, q1), pq_to_xy(p1, q1)
+    ctx.move_to(a[0], a[1] - 3)
+    ctx.line_to(b[0], b[1] - 3)
+    ctx.line_to(b[0], b[1] - 13)
+    ctx.line_to(a[0], a[1] - 13)
+    ctx.close_path()
+    rgb(ctx, (110, 150, 200))
+    ctx.fill_preserve()
+    rgb(ctx, (150, 110, 50))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    ctx.move_to(a[0] + 6, a[1] - 6)
+    ctx.line_to((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 - 11)
+    ctx.line_to(b[0] - 6, b[1] - 6)
+    rgb(ctx, (80, 140, 70))
+    ctx.set_line_width(2)
+    ctx.stroke()
+
+
 KINDS = {
     'counter': counter, 'vanity': vanity, 'sink': sink, 'stove': stove, 'fridge': fridge,
     'extinguisher': extinguisher, 'garbage-can': garbage_can, 'bathtub': bathtub,
@@ -536,4 +574,5 @@ KINDS = {
     'tree-trunk': tree_trunk, 'bush': bush, 'bird-bath': bird_bath,
     'pouf': pouf, 'rug': rug, 'pergola': pergola, 'gate': gate, 'chair': chair,
     'office-chair': office_chair, 'lamp-post': lamp_post, 'doormat': doormat,
+    'window-box': window_box, 'painting': painting,
 }

@@ -108,7 +108,7 @@ def room_overlay(items, terrain, anchor, look, seed):
     mapart.draw_walls(surf, items, origin=(ax, ay), shadow_alpha=0.22, thresholds=False,
                       shadow_clip=polys)
     mapart.draw_things(surf, items, origin=(ax, ay),
-                       keep=lambda it: it.cmd == 'block' and not in_closed(it) and touches(it, box),
+                       keep=lambda it: not in_closed(it) and touches(it, box),
                        canopies=False)
     return surf
 
