@@ -240,20 +240,20 @@ def texture(style, g, seed):
     if style == 'wall-base':
         return np.full(g.X.shape + (3,), 150.0, np.float32)
     if style in FLOORS:
-        spec = FLOORS[style]
-        kind = spec[0]
+        floor = FLOORS[style]
+        kind = floor[0]
         if kind == 'planks':
-            return tex_planks(g, seed, spec[1])
+            return tex_planks(g, seed, floor[1])
         if kind == 'tiles':
-            return tex_tiles(g, seed, spec[1], spec[2], spec[3], spec[4])
+            return tex_tiles(g, seed, floor[1], floor[2], floor[3], floor[4])
         if kind == 'carpet':
-            return tex_carpet(g, seed, spec[1])
+            return tex_carpet(g, seed, floor[1])
         if kind == 'concrete':
-            return tex_concrete(g, seed, spec[1])
+            return tex_concrete(g, seed, floor[1])
         if kind == 'deck':
-            return tex_deck(g, seed, spec[1])
+            return tex_deck(g, seed, floor[1])
         if kind == 'paving':
-            return tex_paving(g, seed, spec[1])
+            return tex_paving(g, seed, floor[1])
     kind = GROUNDS[style]
     if kind == 'grass':
         return tex_grass(g, seed)
