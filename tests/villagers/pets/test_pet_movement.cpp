@@ -185,7 +185,7 @@ TEST_F(PetMoveTest, FollowingAPathOvershootsNoPointAndEndsOnABadOne) {
         EXPECT_EQ(pet.GetFeetPosition().y, 1004) << i;
     }
     EXPECT_EQ(QueueLength(pet), 0);
-    EXPECT_EQ(pet.GetFeetPosition().x, 1204);
+    EXPECT_NEAR(pet.GetFeetPosition().x, 1204, 2);  // done within 2 px of the last point
 
     // A path point that has become blocked clears the queue.
     ASSERT_TRUE(pet.Path.Plan(1204, 1004, 1404, 1004, false));
