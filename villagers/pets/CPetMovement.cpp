@@ -1,13 +1,14 @@
 // Pet movement: velocities in 1/100 px per frame, walking to a point with a planned path
 // around what blocks it, following a path, a villager or another pet, and wandering
 // with bounces. Each start and tick works on action 0 of the pet's queue.
+#include "villagers/pets/CPet.h"
+
 #include <cstdlib>
 
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eDirection.h"
-#include "villagers/pets/CPet.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/effects/CFloatingAnim.h"

@@ -63,8 +63,12 @@ protected:
 
     // A cell of the grid (pixel point), blocked or of a terrain.
     static void Block(int x, int y) { g_CollisionMap.EncodeCell(y / 8, x / 8, true, 7, 0, 0, 0); }
-    static void SetTerrain(int x, int y, int terrain) { g_CollisionMap.EncodeCell(y / 8, x / 8, false, terrain, 0, 0, 0); }
-    static void SetHotspot(int x, int y, int hotspot) { g_CollisionMap.EncodeCell(y / 8, x / 8, false, 7, 0, hotspot, 0); }
+    static void SetTerrain(int x, int y, int terrain) {
+        g_CollisionMap.EncodeCell(y / 8, x / 8, false, terrain, 0, 0, 0);
+    }
+    static void SetHotspot(int x, int y, int hotspot) {
+        g_CollisionMap.EncodeCell(y / 8, x / 8, false, 7, 0, hotspot, 0);
+    }
     // Every cell of a pixel rectangle blocked.
     static void BlockBox(int left, int top, int right, int bottom) {
         for (int y = top; y <= bottom; y += 8)

@@ -202,7 +202,8 @@ TEST_F(PetActorTest, VoicesBySpecies) {
     struct Case {
         int species, draw, sound;
     };
-    for (const Case& c : {Case{ePetSpecies_Cat, 4, 286}, Case{ePetSpecies_Dog, 8, 295}, Case{ePetSpecies_Lizard, 0, 302},
+    for (const Case& c : {Case{ePetSpecies_Cat, 4, 286}, Case{ePetSpecies_Dog, 8, 295},
+                          Case{ePetSpecies_Lizard, 0, 302},
                           Case{ePetSpecies_Tarantula, 0, 304}, Case{ePetSpecies_Hamster, 0, 298},
                           Case{ePetSpecies_Turtle, 0, -1}}) {
         pet.Species = c.species;

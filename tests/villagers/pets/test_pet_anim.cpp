@@ -94,7 +94,8 @@ TEST_F(PetAnimTest, TheNineteenAnimations) {
     EXPECT_EQ(Frames(ePetAnim_LieSW, 1), "67/2");
     EXPECT_EQ(Frames(ePetAnim_EatN, 7), "57/3 57/3 61/3 57/3 61/3 61/3 57/3");
     EXPECT_EQ(Frames(ePetAnim_SpiderClimbUp, 21),
-              "68/0 69/0 70/0 71/0 71/0 71/0 71/0 71/0 71/0 71/0 71/0 72/3 73/3 74/3 75/3 75/3 75/3 75/3 75/3 75/3 75/3");
+              "68/0 69/0 70/0 71/0 71/0 71/0 71/0 71/0 71/0 71/0 71/0 "
+              "72/3 73/3 74/3 75/3 75/3 75/3 75/3 75/3 75/3 75/3");
 }
 
 TEST_F(PetAnimTest, PlayModesAndReverse) {

@@ -29,7 +29,9 @@ protected:
     static qevPoint Target(const CPet& pet, int i) {
         return qevPoint{pet.Plan.Actions[i].Params[1], pet.Plan.Actions[i].Params[2]};
     }
-    static bool Near(const qevPoint& p, int x, int y, int d) { return std::abs(p.x - x) <= d && std::abs(p.y - y) <= d; }
+    static bool Near(const qevPoint& p, int x, int y, int d) {
+        return std::abs(p.x - x) <= d && std::abs(p.y - y) <= d;
+    }
     static int CountKind(const CPet& pet, int kind) {
         int n = 0;
         for (int k : Kinds(pet)) n += k == kind ? 1 : 0;

@@ -26,7 +26,9 @@ constexpr uint32_t kBlack = 0xFF000000u, kGreen = 0xFF00FF00u;
 constexpr int kCell = 10;
 
 // Each cell of the pet grid has its own colour: red = column, green = row.
-uint32_t CellColour(int column, int row) { return 0xFF000000u | uint32_t(column) << 16 | uint32_t(row * 10) << 8 | 0x40u; }
+uint32_t CellColour(int column, int row) {
+    return 0xFF000000u | uint32_t(column) << 16 | uint32_t(row * 10) << 8 | 0x40u;
+}
 
 bool Near(uint32_t p, uint32_t colour) {
     for (int shift = 0; shift < 24; shift += 8) {
