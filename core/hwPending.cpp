@@ -39,6 +39,7 @@ struct SoundSpot {
 };
 std::vector<SoundSpot> g_sounds;
 int g_petCount = 0;
+int g_scaredBirds = 0;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -56,6 +57,7 @@ void ClearLog() {
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
+    g_scaredBirds = 0;
 }
 
 int CountLog(const std::string& prefix) {
@@ -164,6 +166,18 @@ int FloatingAnimCountKind(int kind) {
     int n = 0;
     for (int k : g_animKinds) n += k == kind ? 1 : 0;
     return n;
+}
+
+void ScatterCritters(int x, int y) { Note("critters %d %d", x, y); }
+int ScareBirds(int x, int y, int radius) {
+    Note("birds %d %d %d", x, y, radius);
+    return g_scaredBirds;
+}
+void SetFakeScaredBirds(int count) { g_scaredBirds = count; }
+void DebugText(const char* line) {
+    std::string note = "debug ";
+    note += line ? line : "";
+    Push(note.c_str());
 }
 
 int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, float) {

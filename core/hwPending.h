@@ -86,6 +86,12 @@ void FloatingAnimStopKind(int kind);
 void FloatingAnimRelease(int index);
 int FloatingAnimCountKind(int kind);
 
+// Critters and birds near the family, and the debug overlay's text: noted only.
+void ScatterCritters(int x, int y);
+int ScareBirds(int x, int y, int radius);  // birds alarmed; tests may say how many
+void SetFakeScaredBirds(int count);
+void DebugText(const char* line);
+
 // Positional sounds: Add returns the slot of an equal sound at the same point.
 int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,
                           float volume);

@@ -41,6 +41,7 @@ public:
     int32_t WakeDirection = 0;
     qevPoint WakeFreeSpot;    // where the mourners gather
     qevPoint MatingSpots[2];  // the couch or bed spots of a mating couple
+    int32_t MatingPartners[2] = {-1, -1};  // slots of the couple that went to mate (not saved)
     CVillager Scratch;
     CVillager Villagers[kSlots];
 
@@ -127,6 +128,12 @@ public:
     // Reproduction.
     int ChooseBabyGender();  // 0, 1 or -1 for random
     void CountByGender(int& males, int& females);
+    // The couple a mating attempt sent off together; the conception lands on its woman.
+    void NoteMatingCouple(const CVillager& a, const CVillager& b);
+    // The living partner the villager went to mate with, or none.
+    CVillager* MatingPartnerOf(const CVillager& villager);
+    // The expected babies appear; the mother's life step of that unit.
+    void GiveBirth(CVillager& mother, int unit);
 };
 
 extern CVillagerManager g_VillagerManager;
