@@ -8,7 +8,6 @@ namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
-int g_generation = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -66,22 +65,6 @@ int CountLog(const std::string& prefix) {
         if (s.compare(0, prefix.size(), prefix) == 0) ++n;
     return n;
 }
-
-int FamilyGenerationNumber() { return g_generation; }
-void SetFamilyGenerationNumber(int generation) { g_generation = generation; }
-bool HasFreeChildPlace() { return false; }
-void AddGenerationFor(int villagerSlot) { Note("generation %d", villagerSlot); }
-
-const char* VillagerFirstName(int) { return nullptr; }
-int RandomPresentAdult() { return -1; }
-int CareerCategory(int) { return 0; }
-int RandomMovedOutAdult() { return -1; }
-bool SelectedVillagerDoesNotNeed(int, int) { return false; }
-void GiveFoodGroupToAll(int group) { Note("foodgroup %d", group); }
-void AgeFamily() { Note("agefamily"); }
-void RunLifeSteps() { Note("lifesteps"); }
-int CountPopulation() { return 0; }
-void CatchUpAll() { Note("catchup"); }
 
 void SetFakeVillager(int slot, const FakeVillager& v) {
     if (slot >= 0 && slot < kVillagerSlots) g_villagers[slot] = v;

@@ -1,7 +1,7 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
-// happenings). Each one gives the answer of an empty house and notes the call, so the
+// Services of parts of the game that are not in the build yet (pets, tips, the house
+// overlay, bubbles, floating animations, positional sounds, happenings, birds and
+// critters), and the villagers as the house objects still see them. Each one gives the answer of an empty house and notes the call, so the
 // callers here keep their final shape and tests can see what was asked. Each goes when
 // its owner arrives.
 #include <string>
@@ -18,24 +18,6 @@ std::vector<std::string>& Log();
 // Also forgets what the stand-ins below hold (animations, sounds, fake villagers).
 void ClearLog();
 int CountLog(const std::string& prefix);
-
-// Family tree: the current generation number (0 = no generation yet).
-int FamilyGenerationNumber();
-void SetFamilyGenerationNumber(int generation);
-bool HasFreeChildPlace();
-void AddGenerationFor(int villagerSlot);
-
-// Villagers: none exist yet.
-const char* VillagerFirstName(int slot);  // none: keep what is known
-int RandomPresentAdult();                 // -1 none
-int CareerCategory(int slot);
-int RandomMovedOutAdult();                // -1 none
-bool SelectedVillagerDoesNotNeed(int serviceId, int villagerSlot);
-void GiveFoodGroupToAll(int group);
-void AgeFamily();
-void RunLifeSteps();
-int CountPopulation();
-void CatchUpAll();
 
 // Villagers seen by the house objects: none exist unless a test makes one.
 struct FakeVillager {

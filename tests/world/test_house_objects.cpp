@@ -3,6 +3,7 @@
 #include "core/CGoalTracker.h"
 #include "core/hwBytes.h"
 #include "world/HouseFixture.h"
+#include "FamilyTreeAid.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(HouseObjectsTest, FamilyLoadReopensRoomsBeforeStamping) {
     CInventory::Owned[225 - CInventory::kStockCount] = 1;
     Place(433, 96, 120);
     gs->FamilyName[0] = 'A';
-    hwPending::SetFamilyGenerationNumber(1);
+    SetPresentGenerations(1);
     ASSERT_TRUE(gs->Save(1));
 
     g_CollisionMap.Clear();
