@@ -40,9 +40,6 @@ constexpr int kGoalOneBaby = 9, kGoalTwins = 10, kGoalTriplets = 11, kGoalFourKi
 
 theGameState& State() { return *theGameState::GetInstance(); }
 
-// TODO(tips): CTipManager::IsShown; a new family has seen none.
-bool TipShown(int) { return false; }
-
 bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
 
 // The first rule that refuses the couple, in order; the rolls are drawn as the rules come.
@@ -55,7 +52,8 @@ int Refusal(CVillagerManager& manager, const CVillager& self, const CVillager& p
     if (IsPregnant(self) || IsPregnant(partner)) return eRefusal_Nursing;
     int hungerRoll = qevRandom(100);
     if (hungerRoll > 33 && (self.Stats.Hunger > 55 || partner.Stats.Hunger > 55) &&
-        TipShown(kHungryTip))
+        // TODO(tips): CTipManager::IsShown.
+        hwPending::IsTipShown(kHungryTip))
         return eRefusal_TooHungry;
     const int t = (manager.CountPopulation() + base - 2) * 10;
     int agreeRoll = qevRandom(115);

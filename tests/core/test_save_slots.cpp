@@ -10,13 +10,32 @@
 #include "core/CPantry.h"
 #include "core/hwBlocks.h"
 #include "world/CCollisionMap.h"
+#include "world/CHouseObjects.h"
 
 namespace {
 constexpr size_t kHeader = 24;
+
+// Draws scripted for the welcome of a new family: the loading of the villagers before it
+// draws for every record it resets, so the script starts after the last reader.
+std::vector<int> g_welcomeDraws;
+bool ReadHouseObjectsThenScript(theGameState& state) {
+    const bool ok = CHouseObjects::LoadFrom(state.HouseObjectsData);
+    platform::RandScript(g_welcomeDraws);
+    return ok;
 }
+}  // namespace
 
 class SaveSlotsTest : public CoreTest {
 protected:
+    void TearDown() override {
+        theGameState::SetFamilyReader(eReader_HouseObjects, nullptr);
+        CoreTest::TearDown();
+    }
+    // The welcome of the next loads draws these first.
+    static void ScriptWelcome(const std::vector<int>& draws) {
+        g_welcomeDraws = draws;
+        theGameState::SetFamilyReader(eReader_HouseObjects, ReadHouseObjectsThenScript);
+    }
     // A family in slot `slot` with the given name and balance, saved; founded unless
     // told otherwise (its tree has a first generation, so loading it is no welcome).
     void SaveFamily(int slot, const char* name, double balance, bool founded = true) {
@@ -304,7 +323,7 @@ class NewFamilyLoadTest : public SaveSlotsTest, public ::testing::WithParamInter
 
 TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
     SaveFamily(1, "Fresh", 0, false);
-    platform::RandScript({GetParam().draw});
+    ScriptWelcome({GetParam().draw});
     ASSERT_TRUE(gs->Load(1));
     EXPECT_EQ(CBankAccount::GetBalance(), GetParam().balance);
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
@@ -321,7 +340,7 @@ TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
     gs->NextMaidVisit = 10;
     gs->NextGardenerVisit = 20;
     ASSERT_TRUE(gs->Save(1));
-    platform::RandScript({5, 100, 200});
+    ScriptWelcome({5, 100, 200});
     ASSERT_TRUE(gs->Load(1));
     uint32_t now = CGameClock::Now();
     EXPECT_EQ(CBankAccount::GetBalance(), 55.0);
@@ -348,7 +367,7 @@ TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
     ASSERT_TRUE(gs->Save(1));
     for (int round = 0; round < 2; ++round) {
         gs->NewGame();
-        platform::RandScript({3});
+        ScriptWelcome({3});
         ASSERT_TRUE(gs->Load(1));
         EXPECT_EQ(CBankAccount::GetBalance(), GetParam().welcome ? 53.0 : 12345.0) << round;
         EXPECT_EQ(platform::RandScriptRemaining(), GetParam().welcome ? 0u : 1u) << round;
