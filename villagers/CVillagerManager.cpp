@@ -338,6 +338,12 @@ CVillager* CVillagerManager::WaitingPartnerAt(int x, int y, const CVillager& ask
 
 int CVillagerManager::PickAt(int screenX, int screenY, bool select, bool includeVisitors) {
     DeselectAll();
+    const int found = FindAt(screenX, screenY, includeVisitors);
+    if (found != -1 && select) Villagers[found].IsSelected = 1;
+    return found;
+}
+
+int CVillagerManager::FindAt(int screenX, int screenY, bool includeVisitors) {
     int found = -1;
     int foundFeetY = 0;
     for (int i = (includeVisitors ? kSlots : kFamilySlots) - 1; i >= 0; --i) {
@@ -356,7 +362,6 @@ int CVillagerManager::PickAt(int screenX, int screenY, bool select, bool include
             foundFeetY = feetY;
         }
     }
-    if (found != -1 && select) Villagers[found].IsSelected = 1;
     return found;
 }
 

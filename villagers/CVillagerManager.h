@@ -83,6 +83,8 @@ public:
     CVillager* FamilyMemberAt(int x, int y, int excludedSlot, bool includeDead);
     CVillager* WaitingPartnerAt(int x, int y, const CVillager& asker);
     int PickAt(int screenX, int screenY, bool select, bool includeVisitors);
+    // PickAt's search alone: the slot under the screen point, nothing deselected.
+    int FindAt(int screenX, int screenY, bool includeVisitors);
 
     // Selection.
     void DeselectAll();

@@ -461,6 +461,7 @@ TEST(DeclaredIsDefined, CVillagerManager) {
     list << &CVillagerManager::LayInWake;
     list << &CVillagerManager::ChooseBabyGender;
     list << &CVillagerManager::CountByGender;
+    list << &CVillagerManager::FindAt;
     list << &CVillagerManager::NoteMatingCouple;
     list << &CVillagerManager::MatingPartnerOf;
     list << &CVillagerManager::GiveBirth;
