@@ -449,3 +449,71 @@ TEST_F(VillagerManagerTest, HouseholdBlockRoundTripsEveryRecordAtItsSlot) {
     m.Save(again);
     EXPECT_EQ(again, block);
 }
+
+// The whole family record: villagers, the family tree and the expected babies.
+TEST_F(VillagerManagerTest, AFamilyWithExpectedBabiesLoadsBackTheSame) {
+    CVillager& mother = Person(0, eGender_Female, 500);
+    Person(1, eGender_Male, 520);
+    Person(3, eGender_Male, 100, false);
+    mother.Stats.PregnancyStart = 490;
+    mother.Stats.BabyCount = 2;
+    std::strcpy(mother.Identity.PartnerName, "Kit");
+    g_FamilyTree.AddGenerationFor(Slot(1));
+    g_FamilyTree.SetSpouse(Slot(1), mother);
+    g_FamilyTree.AddChild(Slot(3));
+    for (int slot : {5, 6}) {
+        g_FamilyTree.AddChild(Person(slot, eGender_Female, 40, false));
+        Slot(slot).InUse = 0;
+    }
+    gs->ExpectedBabySlots[0] = 5;
+    gs->ExpectedBabySlots[1] = 6;
+    CBankAccount::SetBalance(777);
+    ASSERT_TRUE(gs->Save(1));
+    hwBlocks::FamilyTreeBlock tree{};
+    g_FamilyTree.Save(tree);
+    const CIdentity motherBefore = mother.Identity;
+    const CVillagerStats motherStats = mother.Stats;
+
+    gs->NewGame();
+    EXPECT_FALSE(Slot(0).InUse);
+    EXPECT_EQ(g_FamilyTree.GenerationCount, 0);
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_EQ(CBankAccount::GetBalance(), 777.0);  // a founded family: no welcome
+    for (int slot : {0, 1, 3}) EXPECT_TRUE(Slot(slot).InUse) << slot;
+    for (int slot : {5, 6}) {
+        EXPECT_FALSE(Slot(slot).InUse) << slot;
+        EXPECT_EQ(Slot(slot).Identity.Age, 40);
+        EXPECT_STREQ(Slot(slot).Identity.Name, ("P" + std::to_string(slot)).c_str());
+    }
+    EXPECT_EQ(std::memcmp(&Slot(0).Identity, &motherBefore, sizeof motherBefore), 0);
+    EXPECT_EQ(std::memcmp(&Slot(0).Stats, &motherStats, sizeof motherStats), 0);
+    EXPECT_EQ(gs->ExpectedBabySlots[0], 5);
+    EXPECT_EQ(gs->ExpectedBabySlots[1], 6);
+    EXPECT_EQ(gs->ExpectedBabySlots[2], -1);
+    EXPECT_EQ(g_VillagerManager.CountPopulation(), 3 + 2);
+    EXPECT_EQ(g_VillagerManager.FindFreeFamilySlot(), 2);
+    hwBlocks::FamilyTreeBlock loaded{};
+    g_FamilyTree.Save(loaded);
+    EXPECT_EQ(loaded, tree);
+    EXPECT_EQ(g_FamilyTree.CurrentGeneration()->ChildCount, 3);
+}
+
+// A new family's founder enters the tree at its first load, and later loads keep it.
+TEST_F(VillagerManagerTest, TheWelcomeEntersTheFounderOnce) {
+    Person(0, eGender_Female, 500);
+    CBankAccount::SetBalance(3000);
+    ASSERT_TRUE(gs->Save(1));
+    ASSERT_TRUE(gs->Load(1));
+    ASSERT_EQ(g_FamilyTree.GenerationNumber(), 1);
+    EXPECT_STREQ(g_FamilyTree.CurrentGeneration()->PartnerA.Name, "P0");
+    const double welcomed = CBankAccount::GetBalance();
+    EXPECT_GE(welcomed, 50.0);
+    EXPECT_LT(welcomed, 190.0);
+    EXPECT_EQ(hwPending::CountLog("tip 2135 1 1"), 1);  // its kitchen job: the tip points there
+    ASSERT_TRUE(gs->Save(1));
+    CBankAccount::SetBalance(4321);
+    ASSERT_TRUE(gs->Save(1));
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_EQ(CBankAccount::GetBalance(), 4321.0);
+    EXPECT_EQ(g_FamilyTree.GenerationNumber(), 1);
+}
