@@ -105,11 +105,12 @@ void CVillager::TryMating() {
 bool CVillager::Conceive(int conceivedFlag, const char* partnerName, int partnerHead, int partnerOutfit, int) {
     CVillagerManager& manager = g_VillagerManager;
     // A pregnant woman cannot conceive again, and the house keeps one set of expected
-    // babies: another pregnancy in the household holds it until its birth.
+    // babies: another woman at home expecting holds it until her babies are born.
     if (IsPregnant(*this)) return false;
     for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) {
         const CVillager& other = manager.Villagers[i];
-        if (&other != this && other.InUse && IsPregnant(other)) return false;
+        if (&other != this && other.InUse && !other.MovedOut && other.Stats.Health >= 1 && IsPregnant(other))
+            return false;
     }
     const int free = g_FamilyTree.FreeChildSlots();
     if (free < 1) return false;

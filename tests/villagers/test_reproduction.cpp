@@ -276,6 +276,11 @@ TEST_F(ReproductionTest, APregnantWomanCannotConceiveAgainNorCanAnotherMeanwhile
     EXPECT_FALSE(other.Conceive(1, "Kit", 0, 0, 0));
     EXPECT_EQ(other.Stats.PregnancyStart, 0);
     EXPECT_EQ(gs->ExpectedBabySlots[0], baby);
+    // One who moved out expecting will not give birth here: she holds nothing.
+    Woman().MovedOut = 1;
+    platform::RandScript({99});
+    EXPECT_TRUE(other.Conceive(1, "Kit", 0, 0, 0));
+    EXPECT_NE(gs->ExpectedBabySlots[0], baby);
 }
 
 TEST_F(ReproductionTest, TheFatherIsThePartnerSheMatedWith) {
