@@ -59,7 +59,7 @@ void Member(int slot, int age, uint32_t absent) {
 
 int main() {
     // A home of the benchmark's own: the game state reads its settings from there.
-    char folder[] = "/tmp/hw-bench-villagers-XXXXXX";
+    char folder[] = "/tmp/hw-bench-household-XXXXXX";
     if (!mkdtemp(folder)) return 1;
     setenv("HOME", folder, 1);
     setenv("XDG_CONFIG_HOME", (std::string(folder) + "/.config").c_str(), 1);
@@ -68,7 +68,7 @@ int main() {
     qevSetBaseTime(qevTimeNow() - 1000000);  // long enough ago for the absence
     state->NewGame();
     state->TimeSpeed = 10;
-    std::printf("%-48s %13s   %s\n", "villagers", "per call", "");
+    std::printf("%-48s %13s   %s\n", "household", "per call", "");
 
     constexpr uint32_t kTwentyHours = 20 * 3600;
     auto household = [&] {
