@@ -9,6 +9,7 @@
 #include "ScratchDir.h"
 #include "TestGameState.h"
 #include "core/CImageTable.h"
+#include "core/theGameState.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
@@ -96,8 +97,17 @@ protected:
         g_DrawList.Flush();
     }
 
+    // A pet put down asks the villager manager who stands there, which keeps its
+    // selection in the game's own state; that state comes first, so the test's one
+    // below answers the image paths.
+    struct GameStateFirst {
+        GameStateFirst() { theGameState::GetInstance(); }
+        ~GameStateFirst() { theGameState::DestroyInstance(); }
+    };
+
     ScratchDir dir;
     std::string images;
+    GameStateFirst gameState;
     TestGameState state;
     qevScreen* screen = nullptr;
     CPetAnimSet saved;
