@@ -2,9 +2,20 @@
 // Shared set-up for the yard-and-sky tests: the house fixture with a settable game
 // clock, the weather and daylight as at program start, the camera at a known place and
 // a villager record to hand.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "core/CGameClock.h"
+#include "core/CImageTable.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+#include "engine/qevScreenImpl.h"
 #include "villagers/CVillager.h"
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
@@ -28,7 +39,53 @@ protected:
         g_Weather = CWeather();
         g_Daylight.Reset();
         platform::RandClearScript();
+        if (m_screen) {
+            qevScreen::Destroy();
+            qevEventManager::Destroy();
+            m_screen = nullptr;
+        }
         HouseTest::TearDown();
+        m_images.reset();
+    }
+
+    // A back buffer to draw into, all black.
+    qevScreen* MakeScreen() {
+        m_screen = qevScreen::Create(1024, 768, "test", true, 32);
+        SDL_FillRect(Back(), nullptr, 0xFF000000u);
+        return m_screen;
+    }
+    SDL_Surface* Back() const { return m_screen->Impl()->backBuffer; }
+    uint32_t Px(int x, int y) const {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(Back()->pixels) + y * Back()->pitch)[x];
+    }
+    static int Red(uint32_t p) { return int((p >> 16) & 0xFF); }
+    static int Green(uint32_t p) { return int((p >> 8) & 0xFF); }
+    static int Blue(uint32_t p) { return int(p & 0xFF); }
+    // The colour of frame k in the pictures written below.
+    static uint32_t FrameColour(int k) { return 0xFF000000u | uint32_t(40 + (k % 20) * 10) << 16 | uint32_t((k / 20) * 40) << 8; }
+
+    // Writes the picture of an image id, laid out as the image table says, each frame of
+    // w x h pixels opaque in its own colour (or with the given alpha). Call before the
+    // picture is first used.
+    void WriteImage(int id, int w, int h, uint8_t alpha = 255) {
+        if (!m_images) {
+            m_images = std::make_unique<ScratchDir>();
+            m_images->UseProgram("bin", platform::ProgramName());
+        }
+        const CImageRow* row = FindImageRow(id);
+        ASSERT_NE(row, nullptr);
+        const int across = std::max(1, row->columns), down = std::max(1, row->rows);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * across, h * down, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        for (int k = 0; k < across * down; ++k) {
+            SDL_Rect r{(k % across) * w, (k / across) * h, w, h};
+            SDL_FillRect(s, &r, (FrameColour(k) & 0x00FFFFFFu) | uint32_t(alpha) << 24);
+        }
+        const std::string file = m_images->path + "/bin/images/" + row->file;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+        CImageTable::GetInstance()->Release(id);
     }
     // The game clock reads t from now on, at the normal speed.
     void SetGameTime(uint32_t t) {
@@ -50,4 +107,8 @@ protected:
     }
 
     CVillager v;  // a household member in slot 3
+
+private:
+    qevScreen* m_screen = nullptr;
+    std::unique_ptr<ScratchDir> m_images;
 };
