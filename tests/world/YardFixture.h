@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ protected:
     static int Red(uint32_t p) { return int((p >> 16) & 0xFF); }
     static int Green(uint32_t p) { return int((p >> 8) & 0xFF); }
     static int Blue(uint32_t p) { return int(p & 0xFF); }
+    // Channels equal within one step (the scaling blitters may round one down).
+    static bool Near(uint32_t p, uint32_t q) {
+        return std::abs(Red(p) - Red(q)) <= 1 && std::abs(Green(p) - Green(q)) <= 1 && std::abs(Blue(p) - Blue(q)) <= 1;
+    }
     // The colour of frame k in the pictures written below.
     static uint32_t FrameColour(int k) { return 0xFF000000u | uint32_t(40 + (k % 20) * 10) << 16 | uint32_t((k / 20) * 40) << 8; }
 
