@@ -98,6 +98,15 @@ protected:
         CGameClock::Reset();
         CGameClock::Base = t;
     }
+    // The calendar clock (local time is UTC in the fake clock) at that hour of some day
+    // after the base time; the game clock keeps its time.
+    void SetLocalHour(float hour) {
+        const uint32_t game = CGameClock::Now();
+        const int64_t dayStart = 86400 - kBase % 86400;  // the first midnight after the base
+        SetPersistent(dayStart + int64_t(hour * 3600.0f));
+        CGameClock::Reset();
+        CGameClock::Base = game;
+    }
     // Lets s seconds pass on both clocks.
     void Wait(int64_t s) { Advance(s); }
     // Every cell of the grid of one terrain, free.
