@@ -69,14 +69,20 @@ protected:
     // The colour of frame k in the pictures written below.
     static uint32_t FrameColour(int k) { return 0xFF000000u | uint32_t(40 + (k % 20) * 10) << 16 | uint32_t((k / 20) * 40) << 8; }
 
+    // The program's assets folder, made with an empty "lsmap.dat" in it so that the
+    // data files are looked up there.
+    std::string AssetsDir() {
+        UseScratchProgram();
+        const std::string dir = m_images->path + "/bin/assets";
+        std::filesystem::create_directories(dir);
+        ScratchDir::WriteFile(dir + "/lsmap.dat", "");
+        return dir;
+    }
     // Writes the picture of an image id, laid out as the image table says, each frame of
     // w x h pixels opaque in its own colour (or with the given alpha). Call before the
     // picture is first used.
     void WriteImage(int id, int w, int h, uint8_t alpha = 255) {
-        if (!m_images) {
-            m_images = std::make_unique<ScratchDir>();
-            m_images->UseProgram("bin", platform::ProgramName());
-        }
+        UseScratchProgram();
         const CImageRow* row = FindImageRow(id);
         ASSERT_NE(row, nullptr);
         const int across = std::max(1, row->columns), down = std::max(1, row->rows);
@@ -123,6 +129,12 @@ protected:
     CVillager v;  // a household member in slot 3
 
 private:
+    void UseScratchProgram() {
+        if (m_images) return;
+        m_images = std::make_unique<ScratchDir>();
+        m_images->UseProgram("bin", platform::ProgramName());
+    }
+
     qevScreen* m_screen = nullptr;
     std::unique_ptr<ScratchDir> m_images;
 };
