@@ -109,7 +109,7 @@ protected:
     void SetLocalHour(float hour) {
         const uint32_t game = CGameClock::Now();
         const int64_t dayStart = 86400 - kBase % 86400;  // the first midnight after the base
-        SetPersistent(dayStart + int64_t(hour * 3600.0f));
+        SetPersistent(dayStart + int64_t(double(hour) * 3600.0 + 0.5));
         CGameClock::Reset();
         CGameClock::Base = game;
     }
