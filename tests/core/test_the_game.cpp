@@ -13,6 +13,8 @@
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "ui/theLoadingScene.h"
+#include "world/sky/CDaylight.h"
+#include "world/yard/CHouseOverlay.h"
 #include "ui/theMenuScene.h"
 #include "ui/theSplashScene.h"
 #include "villagers/CAnimDB.h"
@@ -111,6 +113,26 @@ TEST_F(TheGameTest, LoadingStepOneLoadsTheAnimationData) {
     EXPECT_EQ(g_AnimDB.Blocks[0].Mark, 2);
     EXPECT_EQ(g_AnimDB.Blocks[0].Records[0].ImageId, 581);
     EXPECT_GE(g_AnimDB.Count, 29);
+}
+
+TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
+    g_Daylight.AddLight(7, 10, 10);
+    PassSplash();
+    Frame();  // step 0
+    EXPECT_EQ(g_Daylight.Lights[0].Kind, 7);
+    Frame();  // step 1: the light map is read afresh (the test has none)
+    EXPECT_EQ(g_Daylight.Lights[0].Kind, 0);
+    for (int step = 2; step <= 5; ++step) Frame();
+    g_HouseOverlay.Clear();
+    Frame();  // step 6: the loaded family's overlay
+    EXPECT_GT(g_HouseOverlay.Count(), 0);
+    // Shutdown lets the light images go.
+    g_Daylight.AddLight(7, 10, 10);
+    ASSERT_NE(g_Daylight.Lights[0].LightImage, nullptr);
+    game->Shutdown();
+    EXPECT_EQ(g_Daylight.Lights[0].LightImage, nullptr);
+    g_Daylight.Reset();
+    state = theGameState::GetInstance();  // TearDown shuts down once more
 }
 
 TEST_F(TheGameTest, MenuEscapeQuits) {

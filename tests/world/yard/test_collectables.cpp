@@ -10,6 +10,7 @@
 #include "core/hwBytes.h"
 #include "platform/Random.h"
 #include "world/YardFixture.h"
+#include "world/yard/CBirdFlock.h"
 #include "world/yard/CCollectableItem.h"
 
 namespace {
@@ -635,6 +636,26 @@ TEST_F(CollectablesSaveTest, DamagedBlocksAreMadeSound) {
     // A family with nothing to spawn from places nothing.
     Items().SpawnCollectible(-1, 0, 0, true);
     EXPECT_FALSE(Items().Slots[0].Used);
+}
+
+TEST_F(CollectablesSaveTest, ANewGameResetsTheYardAndSky) {
+    g_FloatingAnim.SpawnSimple(eFloatingAnim_Dust, 1, 1);
+    g_BubbleEmitter.Particles[0].Live = 1;
+    g_BubbleEmitter.InUse = 1;
+    g_Weather.Kind = eWeather_Snow;
+    g_HouseOverlay.Clear();
+    Items().Owned[3] = 4;
+    g_BirdFlock.Birds[0].Live = 1;
+    gs->NewGame();
+    EXPECT_EQ(worldprobe::CountAllAnims(), 0);
+    EXPECT_EQ(g_BubbleEmitter.InUse, 0);
+    EXPECT_EQ(Items().Owned[3], 0);
+    EXPECT_EQ(Items().AreaCount, 16);
+    EXPECT_GT(g_HouseOverlay.Count(), 0);
+    EXPECT_EQ(g_Weather.Kind, eWeather_Clear);
+    EXPECT_EQ(g_Weather.EndTime, CGameClock::Now() + 30);
+    EXPECT_NE(g_Weather.Queued, -1);
+    EXPECT_EQ(g_BirdFlock.ZoneCount, 4);
 }
 
 TEST_F(CollectablesSaveTest, TheFamilySaveCarriesTheBlock) {
