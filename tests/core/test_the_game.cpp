@@ -126,11 +126,11 @@ TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
     g_HouseOverlay.Clear();
     Frame();  // step 6: the loaded family's overlay
     EXPECT_GT(g_HouseOverlay.Count(), 0);
-    // Shutdown lets the light images go.
+    // Shutdown lets the lights' masks go.
     g_Daylight.AddLight(7, 10, 10);
-    ASSERT_NE(g_Daylight.Lights[0].LightImage, nullptr);
+    ASSERT_FALSE(g_Daylight.Lights[0].MaskAlpha.empty());
     game->Shutdown();
-    EXPECT_EQ(g_Daylight.Lights[0].LightImage, nullptr);
+    EXPECT_TRUE(g_Daylight.Lights[0].MaskAlpha.empty());
     g_Daylight.Reset();
     state = theGameState::GetInstance();  // TearDown shuts down once more
 }

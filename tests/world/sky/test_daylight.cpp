@@ -234,11 +234,12 @@ TEST_F(DaylightTest, TheLightMapKeepsOnlyWholeRecordsOfKnownKinds) {
     Day().LoadLightMapFrom(file.data(), file.size());
     EXPECT_EQ(Day().Lights[0].Kind, 7);
     EXPECT_EQ(Day().Lights[0].X, 100);
-    EXPECT_NE(Day().Lights[0].LightImage, nullptr);
+    EXPECT_EQ(Day().Lights[0].MaskAlpha.size(), size_t(Day().Lights[0].Width * Day().Lights[0].Height));
+    EXPECT_FALSE(Day().Lights[0].MaskAlpha.empty());
     EXPECT_EQ(Day().Lights[0].Strip, 0);
     EXPECT_EQ(Day().Lights[1].Kind, 0);  // kind 12
     EXPECT_EQ(Day().Lights[2].Kind, 0);
-    EXPECT_EQ(Day().Lights[2].LightImage, nullptr);
+    EXPECT_TRUE(Day().Lights[2].MaskAlpha.empty());
     EXPECT_EQ(Day().Lights[3].Kind, 1);
     EXPECT_EQ(Day().Lights[3].Villager, 4);
     EXPECT_EQ(Day().Lights[3].Strip, 1);
@@ -332,7 +333,7 @@ TEST_F(DaylightTest, TheNightDarkensTheViewAndLightsCutIt) {
     const uint32_t dark = Px(300, 300);
     EXPECT_NEAR(Red(dark), 255 - 178, 2);
     EXPECT_NEAR(Blue(dark), (255 * 77 + 102 * 178) / 255, 2);
-    EXPECT_EQ(Px(500, 400), 0xFFFFFFFFu);  // the lit scene shows through
+    EXPECT_TRUE(Near(Px(500, 400), 0xFFFFFFFFu));  // the lit scene shows through
     EXPECT_EQ(Px(449, 400), dark);
     EXPECT_EQ(Px(30, 300), 0xFFFFFFFFu);   // left of the view: untouched
     EXPECT_EQ(Px(800, 400), dark);
@@ -343,8 +344,33 @@ TEST_F(DaylightTest, TheNightDarkensTheViewAndLightsCutIt) {
     Day().DrawNight();
     EXPECT_EQ(Day().Lights[0].ScreenClip, (qevRect{64, 350, 70, 450}));
     EXPECT_EQ(Day().Lights[0].LocalClip, (qevRect{94, 0, 100, 100}));
-    EXPECT_EQ(Px(65, 400), 0xFFFFFFFFu);
+    EXPECT_TRUE(Near(Px(65, 400), 0xFFFFFFFFu));
     EXPECT_EQ(Px(71, 400), dark);
+}
+
+TEST_F(DaylightTest, HalfLightsTakeAwayHalfTheNightAndOverlapMultiplies) {
+    MakeScreen();
+    WriteImage(599, 150, 150, 128);  // "LightSourceMask150.png", half transparent
+    SDL_FillRect(Back(), nullptr, 0xFFFFFFFFu);
+    SetLocalHour(2.0f);
+    Day().Reset();
+    Day().AddLight(4, 400, 400);  // (325, 325) to (475, 475)
+    Day().AddLight(4, 500, 400);  // (425, 325) to (575, 475)
+    Day().DrawNight();
+    // The night leaves 255 - 178 / 255 x 255 of the white under no light, less under one
+    // light and less again where both fall: the same as drawing the lit scene through
+    // each mask in turn over the night.
+    const double night = 178.0 / 255.0, left = 127.0 / 255.0;
+    EXPECT_NEAR(Red(Px(300, 400)), 255.0 * (1.0 - night), 3);
+    EXPECT_NEAR(Red(Px(350, 400)), 255.0 * (1.0 - night * left), 3);
+    EXPECT_NEAR(Red(Px(450, 400)), 255.0 * (1.0 - night * left * left), 3);
+    EXPECT_NEAR(Red(Px(550, 400)), 255.0 * (1.0 - night * left), 3);
+    EXPECT_EQ(Blue(Px(450, 400)), Blue(Px(450, 410)));
+    // By day the weather draws no night at all.
+    SDL_FillRect(Back(), nullptr, 0xFFFFFFFFu);
+    SetLocalHour(12.0f);
+    g_Weather.Draw();
+    EXPECT_EQ(Px(300, 400), 0xFFFFFFFFu);
 }
 
 }  // namespace
