@@ -330,7 +330,8 @@ float CDaylight::GetDarknessAt(float h) {
 
 uint8_t CDaylight::NightAlphaFor(float darkness) {
     const float a = darkness * float(kNightAlpha) + 0.5f;
-    return a <= 0.0f ? 0 : a >= 255.0f ? 255 : uint8_t(a);
+    if (!(a > 0.0f)) return 0;
+    return a >= 255.0f ? 255 : uint8_t(a);
 }
 
 void CDaylight::PrepareLights() {

@@ -189,6 +189,23 @@ TEST_F(WeatherTest, AfterClearWeatherComesAnotherKindNeverSunbeamsAtNight) {
     EXPECT_EQ(Weather().Kind, eWeather_Clear);
 }
 
+TEST_F(WeatherTest, AStoppedGameClockHoldsTheWeather) {
+    SetGameTime(1000);
+    Weather().EndTime = 1;
+    Weather().SetWeather(eWeather_Rain, 0);
+    CGameClock::SetSpeed(999);
+    Wait(100000);
+    Weather().Update();
+    EXPECT_EQ(Weather().Kind, eWeather_Rain);
+    EXPECT_EQ(Weather().Wetness, 0);
+    EXPECT_EQ(Weather().Intensity, 0.0f);
+    CGameClock::SetSpeed(10);
+    Wait(15);
+    Weather().Update();
+    EXPECT_FLOAT_EQ(Weather().Intensity, 0.5f);
+    EXPECT_EQ(Weather().Wetness, 12);
+}
+
 TEST_F(WeatherTest, SettingAKindStartsItsEffectAndStopsTheRainAndFog) {
     LoadSounds({"waterfall.ogg", "thunder2.ogg"});
     Weather().SetWeather(eWeather_Thunderstorm, 0);
