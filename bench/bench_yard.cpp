@@ -1,9 +1,9 @@
 // One frame of the yard and sky at full load (both lying finds and thirty mess items,
 // full rain and full snow, 26 lights cut out of the night, 200 bubbles, a flock, the
-// ball and the butterflies), updated and drawn into the 1024 x 768 back buffer, beside
-// the same frame with nothing going on. Each prints its time per frame beside its target.
+// ball and the butterflies), updated and drawn into the 1024 x 768 back buffer with the
+// game's pictures, beside the same frame with nothing going on. Each prints its time per
+// frame beside its target.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cmath>
@@ -37,48 +37,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A picture for an image id, in the row's layout: frames of w x h, with a round fade of
-// alpha for the light masks and solid colour otherwise.
-void WritePicture(const fs::path& images, int id, int w, int h, bool mask) {
-    const CImageRow* row = FindImageRow(id);
-    if (!row) return;
-    const int across = row->columns > 0 ? row->columns : 1, down = row->rows > 0 ? row->rows : 1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * across, h * down, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < s->h; ++y) {
-        uint32_t* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            uint32_t a = 255;
-            if (mask) {
-                const float dx = float(x % w) - w / 2.0f, dy = float(y % h) - h / 2.0f;
-                const float d = std::sqrt(dx * dx + dy * dy) / (w / 2.0f);
-                a = d >= 1.0f ? 0 : uint32_t(255.0f * (1.0f - d));
-            }
-            p[x] = a << 24 | 0x00A08060u;
-        }
-    }
-    const fs::path file = images / row->file;
-    fs::create_directories(file.parent_path());
-    IMG_SavePNG(s, file.string().c_str());
-    SDL_FreeSurface(s);
-}
-
-void WritePictures(const fs::path& images) {
-    const int masks[][3] = {{598, 100, 100}, {599, 150, 150}, {600, 180, 180}, {601, 200, 200}, {602, 250, 250},
-                            {603, 300, 300}, {604, 350, 350}, {605, 400, 400}, {606, 450, 450}, {607, 500, 500}};
-    for (const auto& m : masks) WritePicture(images, m[0], m[1], m[2], true);
-    WritePicture(images, 493, 40, 40, false);  // collectables
-    WritePicture(images, 460, 40, 30, false);  // fossil mound
-    WritePicture(images, 473, 32, 32, false);  // bubbles
-    WritePicture(images, 474, 32, 32, false);
-    WritePicture(images, 588, 16, 16, false);  // snowflake
-    WritePicture(images, 593, 46, 40, false);  // birds and their shadow
-    WritePicture(images, 594, 46, 12, false);
-    WritePicture(images, 596, 40, 40, false);  // butterflies
-    WritePicture(images, 635, 30, 16, false);  // ball shadow
-    WritePicture(images, 608, 70, 70, false);  // item icons
-    WritePicture(images, 467, 30, 30, false);  // sparkles
-}
 
 // Average milliseconds of a frame, over about half a second; the setup of each frame
 // (refilling what melted or popped) is not timed.
@@ -190,9 +148,11 @@ int main() {
     const fs::path root(scratch);
     setenv("HOME", (root / "home").string().c_str(), 1);
     fs::create_directories(root / "home" / "Documents");
-    fs::create_directories(root / "bin" / "assets");
+    // The game's own pictures and data, seen from a program in the scratch folder.
+    fs::create_directories(root / "bin");
+    fs::create_directory_symlink(fs::path(HW_SOURCE_DIR) / "assets" / "images", root / "bin" / "images");
+    fs::create_directory_symlink(fs::path(HW_SOURCE_DIR) / "assets" / "assets", root / "bin" / "assets");
     platform::SetModulePathOverride((root / "bin" / "bench").string());
-    WritePictures(root / "bin" / "images");
 
     theGameState* state = theGameState::GetInstance();
     if (!qevScreen::Create(1024, 768, "bench", true, 32)) return 1;

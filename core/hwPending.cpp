@@ -9,7 +9,6 @@ namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
-int g_generation = 0;
 std::set<int> g_tipsShown;
 
 // Only the latest calls are kept, so a long session does not grow the list.
@@ -26,20 +25,13 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
     Push(line);
 }
 
-constexpr int kVillagerSlots = 37;
-FakeVillager g_villagers[kVillagerSlots];
 int g_petCount = 0;
 
-const FakeVillager* Villager(int slot) {
-    if (slot < 0 || slot >= kVillagerSlots || !g_villagers[slot].present) return nullptr;
-    return &g_villagers[slot];
-}
 }  // namespace
 
 std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
-    for (FakeVillager& v : g_villagers) v = FakeVillager{};
     g_petCount = 0;
     g_tipsShown.clear();
 }
@@ -51,47 +43,13 @@ int CountLog(const std::string& prefix) {
     return n;
 }
 
-int FamilyGenerationNumber() { return g_generation; }
-void SetFamilyGenerationNumber(int generation) { g_generation = generation; }
-bool HasFreeChildPlace() { return false; }
-void AddGenerationFor(int villagerSlot) { Note("generation %d", villagerSlot); }
-
-const char* VillagerFirstName(int) { return nullptr; }
-int RandomPresentAdult() { return -1; }
-int CareerCategory(int) { return 0; }
-int RandomMovedOutAdult() { return -1; }
-bool SelectedVillagerDoesNotNeed(int, int) { return false; }
-void GiveFoodGroupToAll(int group) { Note("foodgroup %d", group); }
-void AgeFamily() { Note("agefamily"); }
-void RunLifeSteps() { Note("lifesteps"); }
-int CountPopulation() { return 0; }
-void CatchUpAll() { Note("catchup"); }
-
-void SetFakeVillager(int slot, const FakeVillager& v) {
-    if (slot >= 0 && slot < kVillagerSlots) g_villagers[slot] = v;
-}
-bool VillagerIsPresent(int slot) { return Villager(slot) != nullptr; }
-void VillagerFeet(int slot, int& x, int& y) {
-    const FakeVillager* v = Villager(slot);
-    x = v ? v->feetX : 0;
-    y = v ? v->feetY : 0;
-}
-int VillagerNameIndex(int slot) { return Villager(slot) ? Villager(slot)->nameIndex : 0; }
-int VillagerBehaviorStarts(int slot) { return Villager(slot) ? Villager(slot)->behaviorStarts : 0; }
-int VillagerCurrentBehavior(int slot) { return Villager(slot) ? Villager(slot)->currentBehavior : 0; }
-bool VillagerIsWatcher(int slot) { return Villager(slot) && Villager(slot)->watcher; }
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
-int VillagerAtScreenPoint(int, int) { return -1; }
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     char line[128];
     int n = std::snprintf(line, sizeof line, "behavior %d %d", slot, behavior);
     for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
         n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
     Push(line);
-    if (slot >= 0 && slot < kVillagerSlots) {
-        g_villagers[slot].behaviorStarts++;
-        g_villagers[slot].currentBehavior = behavior;
-    }
 }
 
 void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
@@ -109,6 +67,12 @@ bool PetIsActive(int) { return false; }
 void PetPosition(int, int& x, int& y) { x = y = 0; }
 void DeactivatePet(int slot) { Note("petoff %d", slot); }
 void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
+
+void DebugText(const char* line) {
+    std::string note = "debug ";
+    note += line ? line : "";
+    Push(note.c_str());
+}
 
 bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
 void SetTipShown(int tipId, bool shown) {

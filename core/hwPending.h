@@ -1,8 +1,9 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, tips, happenings). Each one gives the answer of an empty house and notes the call, so the
-// callers here keep their final shape and tests can see what was asked. Each goes when
-// its owner arrives.
+// Services of parts of the game that are not in the build yet (pets, tips, happenings,
+// the debug overlay, the villagers' plans and behaviours as the house objects use them).
+// Each one gives the answer of an empty house and notes the call, so the callers here
+// keep their final shape and tests can see what was asked. Each goes when its owner
+// arrives.
 #include <string>
 #include <vector>
 
@@ -14,46 +15,12 @@ namespace hwPending {
 
 // Calls noted in order ("happening 2 2", "requesttip 2130 0 0", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (fake villagers, tips shown, pets).
+// Also forgets what the stand-ins below hold (tips shown, pets).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// Family tree: the current generation number (0 = no generation yet).
-int FamilyGenerationNumber();
-void SetFamilyGenerationNumber(int generation);
-bool HasFreeChildPlace();
-void AddGenerationFor(int villagerSlot);
-
-// Villagers: none exist yet.
-const char* VillagerFirstName(int slot);  // none: keep what is known
-int RandomPresentAdult();                 // -1 none
-int CareerCategory(int slot);
-int RandomMovedOutAdult();                // -1 none
-bool SelectedVillagerDoesNotNeed(int serviceId, int villagerSlot);
-void GiveFoodGroupToAll(int group);
-void AgeFamily();
-void RunLifeSteps();
-int CountPopulation();
-void CatchUpAll();
-
-// Villagers seen by the house objects: none exist unless a test makes one.
-struct FakeVillager {
-    bool present = false;
-    bool watcher = true;  // present, not moved out, alive
-    int feetX = 0, feetY = 0;
-    int nameIndex = 0;
-    int behaviorStarts = 0;
-    int currentBehavior = 0;
-};
-void SetFakeVillager(int slot, const FakeVillager& v);  // slots 0..36
-bool VillagerIsPresent(int slot);
-void VillagerFeet(int slot, int& x, int& y);
-int VillagerNameIndex(int slot);
-int VillagerBehaviorStarts(int slot);
-int VillagerCurrentBehavior(int slot);
-bool VillagerIsWatcher(int slot);  // household member present, not moved out, alive
+// The house objects' calls into the villagers' plans and behaviours: noted only.
 void ClearVillagerPlan(int slot);
-int VillagerAtScreenPoint(int x, int y);  // -1 none
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
@@ -72,6 +39,9 @@ bool PetIsActive(int slot);
 void PetPosition(int slot, int& x, int& y);
 void DeactivatePet(int slot);  // the pet turns back into its item
 void CallAllPetsToPoint(int x, int y);
+
+// The debug overlay's text: noted only.
+void DebugText(const char* line);
 
 // Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "FakeClock.h"
 #include "engine/qevDialog.h"
 #include "core/CGoalTracker.h"
@@ -7,6 +11,7 @@
 #include "core/CMusicPlayer.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
+#include "core/hwBytes.h"
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
@@ -120,8 +125,14 @@ TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
     PassSplash();
     Frame();  // step 0
     EXPECT_EQ(g_Daylight.Lights[0].Kind, 7);
-    Frame();  // step 1: the light map is read afresh (the test has none)
-    EXPECT_EQ(g_Daylight.Lights[0].Kind, 0);
+    Frame();  // step 1: the light map is read afresh
+    std::ifstream in(state->GetAssetPath("lsmap.dat"), std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int i = 0; i < CDaylight::kLights; ++i) {
+        const size_t at = size_t(i) * CDaylight::kRecordSize;
+        const int32_t kind = at + 4 <= file.size() ? hwBytes::GetI32(file.data(), at) : 0;
+        EXPECT_EQ(g_Daylight.Lights[i].Kind, kind >= 1 && kind <= 11 ? kind : 0) << i;
+    }
     for (int step = 2; step <= 5; ++step) Frame();
     g_HouseOverlay.Clear();
     Frame();  // step 6: the loaded family's overlay
