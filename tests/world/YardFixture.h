@@ -18,6 +18,7 @@
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "villagers/CVillager.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
 #include "world/WorldProbes.h"
@@ -35,8 +36,10 @@ protected:
         SetGameTime(1000);
         v.SlotIndex = 3;
         v.Reset();
+        g_VillagerManager.ResetAll();
     }
     void TearDown() override {
+        g_VillagerManager.ResetAll();
         g_Weather = CWeather();
         g_Daylight.Reset();
         platform::RandClearScript();
@@ -126,7 +129,19 @@ protected:
             for (int x = x0; x < x1; x += 8) g_CollisionMap.EncodeCell(y / 8, x / 8, blocked, terrain, 0, 0, 0);
     }
 
-    CVillager v;  // a household member in slot 3
+    // A grown-up of the household in its slot, standing with its feet at (x, y).
+    static CVillager& Member(int slot, int x, int y) {
+        CVillager& m = g_VillagerManager.Villagers[slot];
+        m.Reset();
+        m.SlotIndex = slot;
+        m.InUse = 1;
+        m.Identity.Age = 400;
+        m.Stats.Init(400);
+        m.SetFeetPosition(x, y);
+        return m;
+    }
+
+    CVillager v;  // a villager record of slot 3, not in the manager
 
 private:
     void UseScratchProgram() {

@@ -348,6 +348,29 @@ TEST_F(DaylightTest, TheNightDarkensTheViewAndLightsCutIt) {
     EXPECT_EQ(Px(71, 400), dark);
 }
 
+TEST_F(DaylightTest, ALightFollowsItsVillagerWhileThereAndIsGoneWhenAway) {
+    MakeScreen();
+    WriteImage(598, 100, 100);
+    SDL_FillRect(Back(), nullptr, 0xFFFFFFFFu);
+    SetLocalHour(2.0f);
+    Day().Reset();
+    Day().AddLight(3, 0, 0);
+    Day().Lights[0].Villager = 7;
+    CVillager& walker = Member(7, 0, 0);
+    walker.PosX = 600;
+    walker.PosY = 300;
+    Day().DrawNight();
+    EXPECT_TRUE(Day().Lights[0].Visible);
+    EXPECT_EQ(Day().Lights[0].X, 600);
+    EXPECT_EQ(Day().Lights[0].ScreenClip, (qevRect{550, 250, 650, 350}));
+    EXPECT_TRUE(Near(Px(600, 300), 0xFFFFFFFFu));
+    walker.MovedOut = 1;
+    SDL_FillRect(Back(), nullptr, 0xFFFFFFFFu);
+    Day().DrawNight();
+    EXPECT_FALSE(Day().Lights[0].Visible);
+    EXPECT_NEAR(Red(Px(600, 300)), 255 - 178, 2);
+}
+
 TEST_F(DaylightTest, HalfLightsTakeAwayHalfTheNightAndOverlapMultiplies) {
     MakeScreen();
     WriteImage(599, 150, 150, 128);  // "LightSourceMask150.png", half transparent

@@ -9,6 +9,7 @@
 #include "core/CNoticeLine.h"
 #include "core/hwBytes.h"
 #include "platform/Random.h"
+#include "villagers/eBehavior.h"
 #include "world/YardFixture.h"
 #include "world/yard/CBirdFlock.h"
 #include "world/yard/CCollectableItem.h"
@@ -133,6 +134,80 @@ TEST_F(CollectablesTest, DueMessArrivesAndTheRemainderIsLost) {
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
     EXPECT_EQ(UsedMess(), 2);
     EXPECT_EQ(Items().SpawnClock, 100000u);
+}
+
+TEST_F(CollectablesTest, ALargerHouseholdMakesMoreMess) {
+    FillTerrain(eTerrain_IndoorFloor);
+    SetGameTime(100000);
+    for (int slot = 0; slot < 4; ++slot) Member(slot, 100 * slot, 100);
+    ASSERT_EQ(g_VillagerManager.CountPopulation(), 4);
+    Items().SpawnClock = 100000 - 150 * 60;
+    platform::RandScript({5000, 40, 0, 0, 0, 0});
+    Items().Update();
+    EXPECT_EQ(UsedMess(), 1);
+    EXPECT_EQ(Items().SpawnClock, 100000u);
+    for (int slot = 4; slot < 6; ++slot) Member(slot, 100 * slot, 100);
+    Wait(100 * 60);
+    platform::RandScript({5000, 40, 0, 0, 0, 0});
+    Items().Update();
+    EXPECT_EQ(UsedMess(), 2);
+}
+
+TEST_F(CollectablesTest, ClaimsOfPresentVillagersLastWhileTheyDealWithTheItem) {
+    SetPersistent(3000);
+    CVillager& a = Member(0, 500, 500);
+    CVillager& b = Member(1, 900, 500);
+    Mess(0, 118, 0, 0, 0);  // a sock
+    Mess(1, 126, 0, 0, 1);  // a weed
+    Mess(2, 130, 0, 0, 0);  // the cobweb that is never looked at
+    Mess(3, 118, 0, 0, 9);  // claimed by someone who is away
+    a.CurrentBehavior = eBehavior_PickingUpSock;
+    b.CurrentBehavior = eBehavior_PullingWeed;
+    platform::RandScript({5000});
+    Items().Update();
+    EXPECT_EQ(Items().Slots[2].Claimer, 0);
+    EXPECT_EQ(Items().Slots[3].Claimer, 1);
+    // The maid's service keeps the sock, not the weed.
+    a.CurrentBehavior = eBehavior_MaidService;
+    b.CurrentBehavior = eBehavior_MaidService;
+    platform::RandScript({5000});
+    Items().Update();
+    EXPECT_EQ(Items().Slots[2].Claimer, 0);
+    EXPECT_EQ(Items().Slots[3].Claimer, -1);
+    a.CurrentBehavior = eBehavior_Dancing;
+    platform::RandScript({5000});
+    Items().Update();
+    EXPECT_EQ(Items().Slots[2].Claimer, -1);
+    EXPECT_EQ(Items().Slots[4].Claimer, 0);
+    EXPECT_EQ(Items().Slots[5].Claimer, 9);
+
+    // A lying find stays claimed by who carries it, and in the second of the claim.
+    Items().SpawnCollectible(90, 10, 10, false);
+    ASSERT_EQ(Items().ClaimAt(a, 10, 10), 90);
+    platform::RandScript({99, 5000});
+    Items().Update();
+    EXPECT_EQ(Items().Slots[0].Claimer, 0);
+    Wait(1);
+    a.Prop = 90;
+    platform::RandScript({99, 5000});
+    Items().Update();
+    EXPECT_EQ(Items().Slots[0].Claimer, 0);
+    a.Prop = -1;
+    platform::RandScript({99, 5000});
+    Items().Update();
+    EXPECT_EQ(Items().Slots[0].Claimer, -1);
+
+    // A type a member carries is not found again at random.
+    FillTerrain(eTerrain_OpenGround);
+    Items().RemoveSlot(0);
+    Items().AddSpawnArea(100, 100, 200, 200, 91);
+    a.Prop = 94;
+    platform::RandScript({0, 0, 0, 3, 50});
+    Items().SpawnCollectible(-1, 0, 0, false);
+    EXPECT_FALSE(Items().Slots[0].Used);
+    platform::RandScript({0, 0, 0, 3, 50});
+    Items().SpawnCollectible(-1, 0, 0, true);  // forced: no such check (and rare)
+    EXPECT_EQ(Items().Slots[0].Type, 102);
 }
 
 TEST_F(CollectablesTest, WithoutACobwebAFifthOfTheDueMessIsDropped) {
