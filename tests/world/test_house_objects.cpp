@@ -340,6 +340,8 @@ TEST_F(HouseObjectsTest, SeatSearchByRadiusAndSide) {
 }
 
 TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
+    // The couch's picture: four frames of 25 x 100 (not the committed one, whose size may change).
+    WritePicture(450, 25, 100);
     for (int v : {0, 1}) hwPending::SetFakeVillager(v, Villager(0, 0, v + 1));
     hwPending::FakeVillager busy = Villager(0, 0, 3);
     busy.currentBehavior = 20;
@@ -348,7 +350,6 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(hwPending::CountLog("requesttip 2142 0 0"), 1);
-    // The missing picture is 100 x 100 in four frames: 25 x 100.
     const int l = 600 + 12 - 25, t = 700 + 66;
     char expected[96];
     std::snprintf(expected, sizeof expected, "behavior 0 346 %d %d %d %d 0", l, t, l + 80, t + 100);
