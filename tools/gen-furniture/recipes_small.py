@@ -42,7 +42,7 @@ def r_wall(it):
     else:
         frame = it.c(0, 'gold')
         mat = it.arg('mat')
-        m.add(Panel((1, 0), (1, L), z0, z0 + H, frame, painter=P.picture(kind, seed=it.line, frame=frame, mat=mat),
+        m.add(Panel((1, 0), (1, L), z0, z0 + H, frame, painter=P.picture(kind, seed=sum(it.file.encode()), frame=frame, mat=mat),
                     thick=1.2))
     mid = L / 2.0
     w = max(8.0, min(L / 2.0, 12.0))

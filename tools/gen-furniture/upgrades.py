@@ -49,7 +49,9 @@ def draw(item):
         if tx + x < -0.5 or ty + y < -0.5:
             raise SystemExit('%s: the monitor does not fit right of its screen corner' % item.file)
     else:
-        tx, ty = 1 - math.floor(x), 1 - math.floor(y)
+        # pad=dx,dy moves the object right and down in its picture, onto its counter
+        pdx, pdy = (int(v) for v in item.arg('pad', '0,0').split(','))
+        tx, ty = 1 - math.floor(x) + pdx, 1 - math.floor(y) + pdy
         W = int(math.ceil(tx + x + w)) + 1
         H = int(math.ceil(ty + y + h)) + 1
     view = iso.View(tx, ty, mirror=mirror)
