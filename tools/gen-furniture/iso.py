@@ -399,6 +399,37 @@ class Panel(Solid):
             face_decal(ctx, view, quad, 'panel', self.painter)
 
 
+class Wheel(Solid):
+    """An upright disc (a wheel) of radius r standing on the ground at (cu, cv), in the
+    vertical plane along u (axis 'u') or along v (axis 'v')."""
+
+    def __init__(self, cu, cv, r, axis='u', c='black', hub='grey'):
+        self.cu, self.cv, self.r, self.axis = cu, cv, r, axis
+        self.c, self.hub = col(c), col(hub)
+        du, dv = (r, 0.6) if axis == 'u' else (0.6, r)
+        self.u0, self.u1, self.v0, self.v1 = cu - du, cu + du, cv - dv, cv + dv
+        self.z0, self.z1 = 0.0, 2 * r
+
+    def ring(self, view, r):
+        pts = []
+        for k in range(24):
+            t = 2 * math.pi * k / 24
+            a = r * math.cos(t)
+            z = self.r + r * math.sin(t)
+            if self.axis == 'u':
+                pts.append(view.pt(self.cu + a, self.cv, z))
+            else:
+                pts.append(view.pt(self.cu, self.cv + a, z))
+        return pts
+
+    def draw(self, ctx, view):
+        path(ctx, self.ring(view, self.r))
+        fill_keep(ctx, self.c)
+        stroke(ctx, EDGE, 1.0, 0.6)
+        path(ctx, self.ring(view, self.r * 0.45))
+        fill(ctx, self.hub)
+
+
 class Custom(Solid):
     """A picture drawn by a function at a projected ground point: fn(ctx, x, y, view).
     box is its ground box (u0, u1, v0, v1, z0, z1) for the depth order."""

@@ -11,7 +11,7 @@ import math
 
 import iso
 import paint as P
-from iso import Box, YawBox, Cyl, Blob, Flat, Panel, Custom, col, lighter, darker, mix
+from iso import Box, YawBox, Cyl, Blob, Flat, Panel, Custom, Wheel, col, lighter, darker, mix
 from model import Model, rect, ellipse_poly, BODY, TOP, FREE, ROLE, SEAT, WALL, WATER
 
 RECIPES = {}
@@ -80,8 +80,8 @@ def r_bed(it):
     elif style == 'car':
         m.add(Box(3, D, 0, L, 0, H - 3, frame, decals={'+v': P.stripes('white', 7, a=0.8)}))
         for uu in (D * 0.2, D * 0.8):
-            for vv in (0, L):
-                m.add(Cyl(uu, vv, 7, 0, 0.1, 'black'))
+            for vv in (-1, L + 1):
+                m.add(Wheel(uu, vv, 7, 'u'))
     elif style == 'heart':
         m.add(Custom((0, D, 0, L, 0, H - 4), lambda ctx, view: heart_base(ctx, view, D, L, H - 4, frame)))
     else:

@@ -4,7 +4,7 @@ import math
 
 import iso
 import paint as P
-from iso import Box, YawBox, Cyl, Blob, Flat, Panel, Custom, col, lighter, darker, mix
+from iso import Box, YawBox, Cyl, Blob, Flat, Panel, Custom, Wheel, col, lighter, darker, mix
 from model import Model, rect, ellipse_poly, BODY, TOP, FREE, ROLE, SEAT, WALL, WATER
 from recipes import recipe, dims, shadow, seat_spans, lift
 
@@ -641,16 +641,25 @@ def r_play_car(it):
     L, D, H = 24, 40, 16
     c = it.c(0, 'red')
     m = Model()
-    for uu in (6, D - 6):
-        for vv in (0, L):
-            m.add(Cyl(uu, vv, 5, 0, 0.5, 'black', top='dkgrey'))
-    m.add(Box(2, D, 2, L - 2, 3, H * 0.6, c))
-    m.add(Box(2, D * 0.5, 4, L - 4, H * 0.6, H, lighter(col(c), 0.1), decals={'+u': windows}))
-    m.add(Box(D - 3, D, 6, L - 6, 5, 8, 'yellow'))
+    for uu in (7, D - 7):
+        m.add(Wheel(uu, 1, 5, 'u'))
+    m.add(Box(2, D, 2, L - 2, 3, H * 0.6, c, decals={'+u': headlamps}))
+    m.add(Box(4, D * 0.5, 4, L - 4, H * 0.6, H + 4, lighter(col(c), 0.1), decals={'+u': windows, '+v': windows,
+                                                                                  '-v': windows}))
+    m.add(Box(D * 0.5, D * 0.62, L * 0.4, L * 0.6, H * 0.6, H * 0.6 + 5, 'black'))
+    for uu in (7, D - 7):
+        m.add(Wheel(uu, L - 1, 5, 'u'))
     m.body(2, D, 0, L)
     m.role('side', 4, D - 4, L + 4, L + 18)
     m.centre = (D / 2, L / 2)
     return m
+
+
+def headlamps(ctx, w, h):
+    for x in (0.2, 0.8):
+        iso.ellipse(ctx, w * x, h * 0.4, w * 0.08, h * 0.2)
+        P.rgba(ctx, 'yellow')
+        ctx.fill()
 
 
 def windows(ctx, w, h):
@@ -728,12 +737,23 @@ def r_hammock(it):
         a = view.pt(D / 2, 2, 30)
         b = view.pt(D / 2, L - 2, 30)
         mid = view.pt(D / 2, L / 2, 10)
-        for off, cc in ((-4, it.c(0, 'red')), (0, it.c(1, 'cream')), (4, it.c(0, 'red'))):
+        def curve(off):
             cx_, cy_ = mid[0], mid[1] * 2 - (a[1] + b[1]) / 2 + off
+            return (a[0] + (cx_ - a[0]) * 2 / 3, a[1] + (cy_ - a[1]) * 2 / 3,
+                    b[0] + (cx_ - b[0]) * 2 / 3, b[1] + (cy_ - b[1]) * 2 / 3)
+        # the cloth: between its near and far edges, striped
+        c1, c2 = curve(-10), curve(14)
+        ctx.move_to(a[0], a[1])
+        ctx.curve_to(c1[0], c1[1], c1[2], c1[3], b[0], b[1])
+        ctx.curve_to(c2[2], c2[3], c2[0], c2[1], a[0], a[1])
+        ctx.close_path()
+        iso.fill_keep(ctx, it.c(0, 'red'))
+        iso.stroke(ctx)
+        for off, cc in ((-4, it.c(1, 'cream')), (2, it.c(1, 'cream')), (8, it.c(1, 'cream'))):
+            cc_ = curve(off)
             ctx.move_to(a[0], a[1])
-            ctx.curve_to(a[0] + (cx_ - a[0]) * 2 / 3, a[1] + (cy_ - a[1]) * 2 / 3,
-                         b[0] + (cx_ - b[0]) * 2 / 3, b[1] + (cy_ - b[1]) * 2 / 3, b[0], b[1])
-            iso.stroke(ctx, cc, 4.0, 1.0)
+            ctx.curve_to(cc_[0], cc_[1], cc_[2], cc_[3], b[0], b[1])
+            iso.stroke(ctx, cc, 1.6, 0.9)
     m.add(Custom((0, D, 2, L - 2, 8, 30), sling))
     m.body(D / 2 - 4, D / 2 + 4, -4, 4)
     m.body(D / 2 - 4, D / 2 + 4, L - 4, L + 4)
@@ -798,10 +818,11 @@ def r_bubble_maker(it):
         iso.ellipse(ctx, x, y, 5, 5)
         iso.stroke(ctx, 'orange', 1.5, 1.0)
         r = P.Rand(3)
-        for k in range(6):
-            bx = x - r.uniform(4, 40)
-            by = y - r.uniform(8, 50)
-            br = r.uniform(2, 5)
+        for k in range(16):
+            t = r.uniform(0.1, 1.0)
+            bx = x - 8 - t * 60 + r.uniform(-10, 10)
+            by = y - 10 - t * 110 + r.uniform(-8, 8)
+            br = r.uniform(2.5, 6.5)
             iso.ellipse(ctx, bx, by, br, br)
             iso.stroke(ctx, 'sky', 0.9, 0.8)
             iso.ellipse(ctx, bx - br * 0.3, by - br * 0.3, br * 0.25, br * 0.25)
