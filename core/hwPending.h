@@ -12,7 +12,7 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
+// Calls noted in order ("happening 2 2", "requesttip 2130 0 0", ...).
 std::vector<std::string>& Log();
 // Also forgets what the stand-ins below hold (tips shown).
 void ClearLog();

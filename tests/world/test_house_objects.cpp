@@ -357,6 +357,8 @@ TEST_F(HouseObjectsTest, SeatSearchByRadiusAndSide) {
 }
 
 TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
+    // The couch's picture: four frames of 25 x 100 (not the committed one, whose size may change).
+    WritePicture(450, 25, 100);
     for (int v : {0, 1}) Villager(v, 100, 100, v + 1);
     Villager(2, 100, 100, 3).CurrentBehavior = 20;
     Villager(3, 100, 100, 4).MovedOut = 1;    // away: does not come
@@ -365,7 +367,6 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(hwPending::CountLog("requesttip 2142 0 0"), 1);
-    // The missing picture is 100 x 100 in four frames: 25 x 100.
     const int l = 600 + 12 - 25, t = 700 + 66;
     char expected[96];
     std::snprintf(expected, sizeof expected, "behavior 0 346 %d %d %d %d 0", l, t, l + 80, t + 100);

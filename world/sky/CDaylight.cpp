@@ -1,5 +1,6 @@
 #include "world/sky/CDaylight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,8 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
+#include "engine/qevScreenBlend.h"
+#include "engine/qevScreenImpl.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
@@ -94,10 +97,7 @@ CDaylight::CDaylight() { Reset(); }
 
 CDaylight::~CDaylight() { Release(); }
 
-void CDaylight::EmptyLight(CLightSource& light) {
-    delete light.LightImage;
-    light = CLightSource();
-}
+void CDaylight::EmptyLight(CLightSource& light) { light = CLightSource(); }
 
 void CDaylight::Reset() {
     Latitude = kDefaultLatitude;
@@ -109,10 +109,11 @@ void CDaylight::Reset() {
 
 void CDaylight::Release() {
     for (CLightSource& light : Lights) {
-        delete light.LightImage;
-        light.LightImage = nullptr;
+        std::vector<uint8_t>().swap(light.MaskAlpha);
         light.Visible = 0;
     }
+    std::vector<uint8_t>().swap(m_shade);
+    std::vector<uint32_t>().swap(m_row);
 }
 
 void CDaylight::CreateLightImage(CLightSource& light) {
@@ -129,9 +130,22 @@ void CDaylight::CreateLightImage(CLightSource& light) {
     light.Height = frame.Height();
     light.FrameCount = row.Strip ? mask->GetColumns() : 1;
     light.Frame = 0;
-    delete light.LightImage;
-    light.LightImage = new qevImage(light.Width, light.Height, true);
     light.Visible = 0;
+    // The mask's alpha is all the night needs of it; it is taken once, here.
+    light.MaskAlpha.assign(size_t(std::max(light.Width, 0)) * size_t(std::max(light.Height, 0)), 0);
+    SDL_Surface* s = mask->GetSurface();
+    if (!s || s->format->BytesPerPixel != 4) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    for (int y = 0; y < light.Height; ++y) {
+        const int sy = frame.top + y;
+        if (sy < 0 || sy >= s->h) continue;
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + sy * s->pitch);
+        for (int x = 0; x < light.Width; ++x) {
+            const int sx = frame.left + x;
+            if (sx >= 0 && sx < s->w) light.MaskAlpha[size_t(y) * size_t(light.Width) + size_t(x)] = uint8_t(src[sx] >> 24);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
 void CDaylight::LoadLightMap() {
@@ -316,11 +330,11 @@ float CDaylight::GetDarknessAt(float h) {
 
 uint8_t CDaylight::NightAlphaFor(float darkness) {
     const float a = darkness * float(kNightAlpha) + 0.5f;
-    return a <= 0.0f ? 0 : a >= 255.0f ? 255 : uint8_t(a);
+    if (!(a > 0.0f)) return 0;
+    return a >= 255.0f ? 255 : uint8_t(a);
 }
 
 void CDaylight::PrepareLights() {
-    qevScreen* screen = qevScreen::Get();
     const qevRect view = g_Camera.GetViewRect();
     for (CLightSource& light : Lights) {
         if (light.Kind == eLight_None) continue;
@@ -333,23 +347,61 @@ void CDaylight::PrepareLights() {
         } else if (light.Kind == eLight_FollowStrip300) {
             continue;
         }
-        if (!light.LightImage || !screen) continue;
+        if (light.MaskAlpha.empty()) continue;
         const int left = light.X - light.Width / 2 - g_Camera.ScrollX;
         const int top = light.Y - light.Height / 2 - g_Camera.ScrollY;
         const qevRect rect{left, top, left + light.Width, top + light.Height};
         if (!IntersectRectangles(rect, view, light.ScreenClip)) continue;
         light.LocalClip = qevRect{light.ScreenClip.left - left, light.ScreenClip.top - top, light.ScreenClip.right - left,
                                   light.ScreenClip.bottom - top};
-        screen->CopyToImage(light.LightImage, light.ScreenClip, light.LocalClip.left, light.LocalClip.top);
-        if (qevImageGrid* mask = CImageTable::GetInstance()->GetFrames(light.MaskImageId)) {
-            qevRect frame;
-            mask->GetFrameRect(light.Frame, frame);
-            const qevRect source{frame.left + light.LocalClip.left, frame.top + light.LocalClip.top,
-                                 frame.left + light.LocalClip.right, frame.top + light.LocalClip.bottom};
-            light.LightImage->CopyAlphaFrom(mask, light.LocalClip.left, light.LocalClip.top, &source);
-        }
         light.Visible = 1;
     }
+}
+
+namespace {
+
+// x * y / 255, rounded.
+inline uint8_t Mul255(uint32_t x, uint32_t y) {
+    const uint32_t t = x * y + 128;
+    return uint8_t((t + (t >> 8)) >> 8);
+}
+
+}  // namespace
+
+// Drawing the night and then each light's part of the unlit scene over it through the
+// light's mask comes to one pass: the night's alpha at a pixel is its alpha times what
+// every light over it leaves, (255 - mask alpha) / 255 each.
+void CDaylight::ShadeUnderLights(const qevRect& area) {
+    const int w = area.Width(), h = area.Height();
+    m_shade.assign(size_t(w) * size_t(h), 255);
+    for (const CLightSource& light : Lights) {
+        if (light.Kind == eLight_None || !light.Visible) continue;
+        const int x0 = std::max(light.ScreenClip.left, area.left), x1 = std::min(light.ScreenClip.right, area.right);
+        const int y0 = std::max(light.ScreenClip.top, area.top), y1 = std::min(light.ScreenClip.bottom, area.bottom);
+        if (x0 >= x1 || y0 >= y1) continue;
+        const int maskLeft = light.LocalClip.left + (x0 - light.ScreenClip.left);
+        for (int y = y0; y < y1; ++y) {
+            const int maskRow = light.LocalClip.top + (y - light.ScreenClip.top);
+            const uint8_t* mask = light.MaskAlpha.data() + size_t(maskRow) * size_t(light.Width) + size_t(maskLeft);
+            uint8_t* shade = m_shade.data() + size_t(y - area.top) * size_t(w) + size_t(x0 - area.left);
+            for (int i = 0; i < x1 - x0; ++i) shade[i] = Mul255(shade[i], 255u - mask[i]);
+        }
+    }
+}
+
+void CDaylight::BlendNight(const qevRect& area, uint8_t alpha) {
+    SDL_Surface* bb = qevScreen::Get()->Impl()->backBuffer;
+    const int w = area.Width();
+    m_row.resize(size_t(w));
+    const uint32_t colour = uint32_t(NightColour.r) << 16 | uint32_t(NightColour.g) << 8 | NightColour.b;
+    if (SDL_MUSTLOCK(bb) && SDL_LockSurface(bb) != 0) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint8_t* shade = m_shade.data() + size_t(y - area.top) * size_t(w);
+        for (int i = 0; i < w; ++i) m_row[size_t(i)] = uint32_t(Mul255(alpha, shade[i])) << 24 | colour;
+        uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + y * bb->pitch) + area.left;
+        qevBlend::BlendRowGlobalAlpha<false>(d, m_row.data(), w, 255, true);
+    }
+    if (SDL_MUSTLOCK(bb)) SDL_UnlockSurface(bb);
 }
 
 void CDaylight::DrawNight() {
@@ -359,9 +411,18 @@ void CDaylight::DrawNight() {
     qevColor night = NightColour;
     night.a = NightAlphaFor(GetDarkness());
     qevRect view = g_Camera.GetViewRect();
-    screen->FillRect(view, night);
-    for (const CLightSource& light : Lights) {
-        if (light.Kind == eLight_None || !light.Visible || !light.LightImage) continue;
-        screen->DrawImageRectAlpha(light.LightImage, light.ScreenClip.left, light.ScreenClip.top, light.LocalClip, 1.0f);
+    bool lit = false;
+    for (const CLightSource& light : Lights) lit = lit || (light.Kind != eLight_None && light.Visible);
+    SDL_Surface* bb = screen->Impl() ? screen->Impl()->backBuffer : nullptr;
+    if (!lit || !bb || night.a == 0) {
+        screen->FillRect(view, night);
+        return;
     }
+    // Within the clip and the back buffer only.
+    const qevRect clip = screen->GetClipRect();
+    qevRect area;
+    if (!IntersectRectangles(view, clip, area) || !IntersectRectangles(area, qevRect{0, 0, bb->w, bb->h}, area)) return;
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+    ShadeUnderLights(area);
+    BlendNight(area, night.a);
 }

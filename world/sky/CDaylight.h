@@ -4,11 +4,10 @@
 // and up to 26 light sources cut out of it ("lsmap.dat").
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/qevTypes.h"
 
-class qevImage;
-class qevImageGrid;
 
 enum eLightKind : int32_t {
     eLight_None = 0,
@@ -35,7 +34,9 @@ struct CLightSource {
     int32_t MaskImageId = 0;        // 0 none
     int32_t FrameCount = 1;
     int32_t Frame = 0;
-    qevImage* LightImage = nullptr;  // owned: the scene under the light, cut to the mask
+    // The mask's first frame as alpha bytes, width x height: how much of the night the
+    // light takes away at each of its pixels.
+    std::vector<uint8_t> MaskAlpha;
     uint8_t Visible = 0;
     qevRect ScreenClip;
     qevRect LocalClip;
@@ -56,7 +57,7 @@ public:
     CDaylight& operator=(const CDaylight&) = delete;
 
     void Reset();
-    // The light images, at shutdown.
+    // The lights' masks and the night's working buffer, at shutdown.
     void Release();
 
     // "lsmap.dat" in the assets folder.
@@ -86,7 +87,9 @@ public:
     float GetDarknessAt(float hour);
     static uint8_t NightAlphaFor(float darkness);
 
+    // Where each light falls on the view this frame.
     void PrepareLights();
+    // The night colour over the view, lighter under the lights by their masks.
     void DrawNight();
 
     static float ComputeTwilightHours(int day, float latitude);
@@ -103,8 +106,15 @@ public:
 
 private:
     void RefreshSunTimes();
+    void ShadeUnderLights(const qevRect& area);
+    void BlendNight(const qevRect& area, uint8_t alpha);
     bool IsForced();
     void EmptyLight(CLightSource& light);
+
+    // How dark each pixel of the view stays under the lights (255: no light), and one
+    // row of night colour to blend.
+    std::vector<uint8_t> m_shade;
+    std::vector<uint32_t> m_row;
 };
 
 extern CDaylight g_Daylight;

@@ -1,5 +1,6 @@
 #include "world/yard/CBallToy.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/CImageTable.h"
@@ -17,6 +18,9 @@ namespace {
 CGameFlagRecord& BallRecord() { return theGameState::GetInstance()->GameFlags[CBallToy::kFlagRecord]; }
 
 bool Small(float v) { return v >= -0.1f && v <= 0.1f; }
+
+// Below this, the move along an axis is too small to scale the way back by.
+constexpr float kLeastMove = 1.0e-3f;
 
 // The push-out direction that keeps the ball going the way it moved.
 int PushDirection(float vx, float vy) {
@@ -122,9 +126,9 @@ bool CBallToy::MoveAlongGrid() {
         Y = float(fy);
         return false;
     }
-    // Sent back from the last free cell; along an axis it did not move on, it stays there.
-    X = PreviousX != X ? float(fx) + Vx * (float(fx) - X) / (PreviousX - X) : float(fx);
-    Y = PreviousY != Y ? float(fy) + Vy * (float(fy) - Y) / (PreviousY - Y) : float(fy);
+    // Sent back from the last free cell; along an axis it hardly moved on, it stays there.
+    X = std::fabs(PreviousX - X) >= kLeastMove ? float(fx) + Vx * (float(fx) - X) / (PreviousX - X) : float(fx);
+    Y = std::fabs(PreviousY - Y) >= kLeastMove ? float(fy) + Vy * (float(fy) - Y) / (PreviousY - Y) : float(fy);
     return true;
 }
 

@@ -603,10 +603,7 @@ void CCollectableItem::Update() {
         if (qevRandom(Boost ? 3300 : 6600) < 3) SpawnCollectible(-1, 0, 0, false);
 
         const uint32_t gameNow = CGameClock::Now();
-        const uint32_t minutes = (gameNow - SpawnClock) / 60u;
-        const int population = g_VillagerManager.CountPopulation();
-        const uint32_t divisor = population >= 6 ? 3u : population >= 4 ? 2u : 1u;
-        uint32_t due = minutes / (300u / divisor);
+        uint32_t due = MessDue((gameNow - SpawnClock) / 60u, g_VillagerManager.CountPopulation());
         if (due > 0) {
             SpawnClock = gameNow;
             const bool maid = CInventory::Has(kMaidService);
@@ -632,6 +629,11 @@ void CCollectableItem::Update() {
         }
     }
     AwardCleanHouseGoals();
+}
+
+uint32_t CCollectableItem::MessDue(uint32_t minutes, int population) {
+    const uint32_t divisor = population >= 6 ? 3u : population >= 4 ? 2u : 1u;
+    return minutes / (300u / divisor);
 }
 
 void CCollectableItem::AwardCleanHouseGoals() {

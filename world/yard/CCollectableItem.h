@@ -144,6 +144,10 @@ public:
     void ClearCollection();
     void AwardCleanHouseGoals();
 
+    // Mess items due after so many game minutes: one per 300 minutes, per 150 in a
+    // household of 4 or 5, per 100 in one of 6 or more.
+    static uint32_t MessDue(uint32_t minutes, int population);
+
     int GetOwnedCount(int type) const;
     int CountOwnedInSet(int type, bool common, bool uncommon, bool rare) const;
     bool IsSetComplete(int setBase) const;
