@@ -16,6 +16,7 @@
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
 #include "villagers/CAnimDB.h"
+#include "villagers/pets/CPetAnimSet.h"
 #include "world/CCollisionMap.h"
 #include "world/CMapBackground.h"
 #include "world/CWaypoints.h"
@@ -132,7 +133,7 @@ void theGame::RunLoadingStep(int step) {
             // TODO(global objects): falling-leaf images.
             g_MapBackground.LoadTiles();
             g_AnimDB.Load();
-            // TODO(animation data): CPetAnimSet::LoadAnchors ("petanimpts.dat").
+            g_PetAnimSet.LoadAnchors();
             // TODO(house view): theMainScene::GetInstance.
             break;
         case 2:

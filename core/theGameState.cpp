@@ -19,6 +19,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -57,6 +58,7 @@ bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
+bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
@@ -73,7 +75,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
-    KeepBlock,        // eReader_Pets: CPetManager::Load
+    ReadPets,         // eReader_Pets
     ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
 };
@@ -193,7 +195,8 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt, tips and pets: blocks kept.
+    // Item belt and tips: blocks kept.
+    g_PetManager.Save(PetsData);
     g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
 
@@ -302,7 +305,6 @@ void theGameState::ResetPendingBlocks() {
     HappeningsData.fill(0);
     ItemBeltData.fill(0);
     TipsData.fill(0);
-    PetsData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -332,7 +334,7 @@ void theGameState::NewGame() {
     CCareerRooms::Reset();
     // Smoke, item belt and tips reset here once they exist.
     g_VillagerManager.ResetAll();
-    // Pets reset here once they exist.
+    g_PetManager.Reset();
     g_Weather.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();

@@ -16,6 +16,7 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 #include "world/effects/CFloatingAnim.h"
@@ -442,8 +443,7 @@ bool CHouseObjects::ToggleObjectAt(int worldX, int worldY) {
     SetObjectActive(serial, true, delay);
     if (o.Item == kFoodBowls) {
         ScheduleSwitchOff(serial, 300);
-        // TODO(pets): CPetManager::CallAllToPoint.
-        hwPending::CallAllPetsToPoint(o.X, o.Y);
+        g_PetManager.CallAllToPoint(o.X, o.Y);
     }
     return true;
 }

@@ -15,8 +15,9 @@
 namespace {
 constexpr size_t kHeader = 24;
 
-// Draws scripted for the welcome of a new family: the loading of the villagers before it
-// draws for every record it resets, so the script starts after the last reader.
+// Draws scripted for the welcome of a new family: the loading of the pets and villagers
+// before it draws for every record it resets (four draws for each of the 30 pets, more
+// for each villager), so the script starts after the last reader.
 std::vector<int> g_welcomeDraws;
 bool ReadHouseObjectsThenScript(theGameState& state) {
     const bool ok = CHouseObjects::LoadFrom(state.HouseObjectsData);
