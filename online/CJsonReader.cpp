@@ -30,8 +30,8 @@ void CJsonValue::FreeValue() {
     if (!m_value) return;
     switch (m_type) {
         case eJsonType_String: delete[] static_cast<char*>(m_value); break;
-        case eJsonType_Number: delete static_cast<double*>(m_value); break;
-        case eJsonType_Bool: delete static_cast<uint8_t*>(m_value); break;
+        case eJsonType_Number:
+        case eJsonType_Bool: break;
         case eJsonType_Array:
         case eJsonType_Object: delete static_cast<CJsonValue*>(m_value); break;
     }
@@ -69,7 +69,7 @@ const char* CJsonValue::GetString(const CJsonValue* list, const char* name) {
 double CJsonValue::GetNumber(const CJsonValue* list, const char* name) {
     const CJsonValue* node = FindMember(list, name);
     if (!node || node->m_type != eJsonType_Number) return 0.0;
-    return *static_cast<const double*>(node->m_value);
+    return node->m_number;
 }
 
 const CJsonValue* CJsonValue::GetObject(const CJsonValue* list, const char* name) {
@@ -151,32 +151,41 @@ eJsonToken CJsonReader::PeekToken(const char* text, size_t length, size_t pos) {
     return NextToken(text, length, pos);
 }
 
-void* CJsonReader::ReadValue(Cursor& c, eJsonType& type) {
+bool CJsonReader::ReadValue(Cursor& c, CJsonValue* node) {
     switch (PeekToken(c)) {
         case eJsonToken_OpenObject:
         case eJsonToken_OpenArray: {
             const bool object = PeekToken(c) == eJsonToken_OpenObject;
-            type = object ? eJsonType_Object : eJsonType_Array;
-            if (c.depth >= kMaxDepth) return nullptr;
+            if (c.depth >= kMaxDepth) return false;
             ++c.depth;
             CJsonValue* list = object ? ReadObject(c) : ReadArray(c);
             --c.depth;
-            return list;
+            if (!list) return false;
+            node->m_type = object ? eJsonType_Object : eJsonType_Array;
+            node->m_value = list;
+            return true;
         }
-        case eJsonToken_Quote:
-            type = eJsonType_String;
-            return ReadString(c);
-        case eJsonToken_Number:
-            type = eJsonType_Number;
-            return ReadNumber(c);
+        case eJsonToken_Quote: {
+            char* text = ReadString(c);
+            if (!text) return false;
+            node->m_type = eJsonType_String;
+            node->m_value = text;
+            return true;
+        }
+        case eJsonToken_Number: {
+            double value = 0.0;
+            if (!ReadNumber(c, value)) return false;
+            node->m_type = eJsonType_Number;
+            node->m_number = value;
+            return true;
+        }
         case eJsonToken_True:
-        case eJsonToken_False: {
-            type = eJsonType_Bool;
-            const bool yes = NextToken(c) == eJsonToken_True;
-            return new uint8_t(yes ? 1 : 0);
-        }
+        case eJsonToken_False:
+            node->m_type = eJsonType_Bool;
+            node->m_number = NextToken(c) == eJsonToken_True ? 1.0 : 0.0;
+            return true;
         default:
-            return nullptr;
+            return false;
     }
 }
 
@@ -200,11 +209,7 @@ CJsonValue* CJsonReader::ReadObject(Cursor& c) {
         node->m_key = ReadString(c);
         if (!node->m_key) break;
         if (NextToken(c) != eJsonToken_Colon) break;
-        eJsonType type = eJsonType_String;
-        void* value = ReadValue(c, type);
-        if (!value) break;
-        node->m_type = type;
-        node->m_value = value;
+        if (!ReadValue(c, node)) break;
     }
     delete list;
     return nullptr;
@@ -229,11 +234,7 @@ CJsonValue* CJsonReader::ReadArray(Cursor& c) {
         list = node;
         node->m_key = new char[CJsonValue::kArrayKeyBlock];
         std::memcpy(node->m_key, kArrayKey, sizeof kArrayKey);
-        eJsonType type = eJsonType_String;
-        void* value = ReadValue(c, type);
-        if (!value) break;
-        node->m_type = type;
-        node->m_value = value;
+        if (!ReadValue(c, node)) break;
     }
     delete list;
     return nullptr;
@@ -245,19 +246,25 @@ char* CJsonReader::ReadString(Cursor& c) {
     if (c.pos >= c.length) return nullptr;
     ++c.pos;
     if (c.pos >= c.length) return nullptr;
-    char buffer[256];
-    size_t count = 0;
-    for (;;) {
-        const char ch = c.text[c.pos++];
-        if (ch == '"') break;
-        if (ch != '\\') {
-            if (count >= 255) return nullptr;
-            buffer[count++] = ch;
-        }
-        if (c.pos >= c.length) return nullptr;
-    }
     char* block = new char[CJsonValue::kStringBlock];
-    std::memcpy(block, buffer, count);
+    size_t count = 0;
+    bool closed = false;
+    while (!closed) {
+        const char ch = c.text[c.pos++];
+        if (ch == '"') {
+            closed = true;
+            break;
+        }
+        if (ch != '\\') {
+            if (count >= 255) break;  // a 256th character
+            block[count++] = ch;
+        }
+        if (c.pos >= c.length) break;  // cut off before the closing quote
+    }
+    if (!closed) {
+        delete[] block;
+        return nullptr;
+    }
     block[count] = '\0';
     return block;
 }
@@ -268,23 +275,27 @@ size_t CJsonReader::NumberLength(const Cursor& c, size_t start) {
     return end - start;
 }
 
-double* CJsonReader::ReadNumber(Cursor& c) {
+bool CJsonReader::ReadNumber(Cursor& c, double& value) {
     SkipWhitespace(c);
     const size_t length = NumberLength(c, c.pos);
-    if (length > 31) return nullptr;
+    if (length > 31) return false;
     char buffer[32];
     std::memcpy(buffer, c.text + c.pos, length);
     buffer[length] = '\0';
     const locale_t locale = CLocale();
-    const double value = locale ? strtod_l(buffer, nullptr, locale) : std::strtod(buffer, nullptr);
+    value = locale ? strtod_l(buffer, nullptr, locale) : std::strtod(buffer, nullptr);
     c.pos += length;
-    return new double(value);
+    return true;
 }
 
 CJsonValue* CJsonReader::Parse(const char* text) {
     if (!text) return nullptr;
     Cursor c{text, std::strlen(text), 0, 0};
     if (PeekToken(c) != eJsonToken_OpenObject) return nullptr;
-    eJsonType type = eJsonType_Object;
-    return static_cast<CJsonValue*>(ReadValue(c, type));
+    CJsonValue holder;
+    if (!ReadValue(c, &holder)) return nullptr;
+    // The caller takes the member list; the holder lets go of it.
+    auto* list = static_cast<CJsonValue*>(holder.m_value);
+    holder.m_value = nullptr;
+    return list;
 }

@@ -68,7 +68,8 @@ private:
 
     eJsonType m_type = eJsonType_String;
     char* m_key = nullptr;
-    void* m_value = nullptr;  // char[257], double, uint8_t, or the first node of a list
+    void* m_value = nullptr;  // the string's 257-byte block, or the first node of a list
+    double m_number = 0.0;    // numbers and bools are held in the node itself
     CJsonValue* m_next = nullptr;
 };
 
@@ -96,12 +97,12 @@ private:
     void SkipWhitespace(Cursor& c);
     eJsonToken NextToken(Cursor& c);
     eJsonToken PeekToken(const Cursor& c);
-    void* ReadValue(Cursor& c, eJsonType& type);
+    bool ReadValue(Cursor& c, CJsonValue* node);
     CJsonValue* ReadObject(Cursor& c);
     CJsonValue* ReadArray(Cursor& c);
     char* ReadString(Cursor& c);
     size_t NumberLength(const Cursor& c, size_t start);
-    double* ReadNumber(Cursor& c);
+    bool ReadNumber(Cursor& c, double& value);
 };
 
 // The one reader.
