@@ -296,3 +296,21 @@ TEST_F(WebModalTest, AReplyArrivesWhileAModalDialogRunsItsLoop) {
     EXPECT_EQ(seen.text, "{\"ok\":1}");
     parent.SetActive(false);
 }
+
+TEST_F(WebTest, TheProxyComesFromTheEnvironment) {
+    client.Shutdown();
+    unsetenv("no_proxy");
+    setenv("http_proxy", ("http://" + backend.Host()).c_str(), 1);
+    client.SetBackend("backend.invalid");
+    Seen seen;
+    client.SendRequest("echo.php?x=1", Into(seen));
+    const bool answered = PumpUntil([&] { return seen.calls > 0; });
+    client.Shutdown();  // the worker is gone before the environment changes back
+    unsetenv("http_proxy");
+    setenv("no_proxy", "127.0.0.1", 1);
+    ASSERT_TRUE(answered);
+    auto requests = backend.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].line, "GET http://backend.invalid/game_backend/echo.php?x=1 HTTP/1.1");
+    EXPECT_EQ(seen.text, "Not found");  // the stand-in's answer to an unknown path
+}
