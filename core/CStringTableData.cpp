@@ -4,6 +4,8 @@
 
 CStringRow g_StringRows[] = {
     {2612, "eNewPlayer", "NEW PLAYER", nullptr},
+    {2613, "eOK", "OK", nullptr},
+    {2614, "eCancel", "Cancel", nullptr},
     {2633, "eSayConfused", "Confused", nullptr},
     {2664, "eAskReturnToFullScreen", "Restored from sleep mode.\n\nReturn to full screen game play?", nullptr},
     {1, "eTIME_STOPPED", "TIME STOPPED", nullptr},

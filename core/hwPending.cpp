@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -13,7 +12,6 @@ namespace hwPending {
 namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
-std::set<int> g_tipsShown;
 int g_messCount = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
@@ -62,7 +60,6 @@ void ClearLog() {
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
-    g_tipsShown.clear();
     g_messCount = 0;
 }
 
@@ -116,10 +113,8 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     }
 }
 
-void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
-    Note("tip %d %d %d", tipId, flags, arrowKind);
-}
-void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
+void SetTutorialArrow(int imageId, int x, int y) { Note("arrow %d %d %d", imageId, x, y); }
+void ClearTutorialArrow() { Note("arrow clear"); }
 
 void SetFakePetCount(int count) { g_petCount = count; }
 int CountPets() { return g_petCount; }
@@ -184,14 +179,6 @@ int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, f
 }
 int EnvironmentalSoundCount() { return int(g_sounds.size()); }
 void EnvironmentalSoundUpdate() { Note("envsound update"); }
-
-bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
-void SetTipShown(int tipId, bool shown) {
-    if (shown)
-        g_tipsShown.insert(tipId);
-    else
-        g_tipsShown.erase(tipId);
-}
 
 bool CollectableTakeItem(int villagerSlot, int type) {
     Note("takeitem %d %d", villagerSlot, type);

@@ -1,6 +1,6 @@
 #pragma once
 // Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
+// tree, the house overlay, bubbles, floating animations, positional sounds,
 // happenings). Each one gives the answer of an empty house and notes the call, so the
 // callers here keep their final shape and tests can see what was asked. Each goes when
 // its owner arrives.
@@ -15,8 +15,7 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, fake villagers, tips
-// shown, mess).
+// Also forgets what the stand-ins below hold (animations, sounds, fake villagers, mess).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -59,12 +58,9 @@ int VillagerAtScreenPoint(int x, int y);  // -1 none
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
-// Tutorial tips.
-void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
-                int cameraX, int cameraY);
-void RequestTip(int tipId, int scene, bool force);
-bool IsTipShown(int tipId);                 // a new family has seen none
-void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
+// The tutorial arrow the house overlay draws with the house (world pixels, top-left).
+void SetTutorialArrow(int imageId, int x, int y);
+void ClearTutorialArrow();
 
 // Yard and house things the villagers' records ask about.
 // The collectables handler: may the villager take this prop, and it puts one down.

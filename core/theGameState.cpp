@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -41,6 +42,7 @@ bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryDat
 bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
+bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -55,7 +57,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
-    KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
+    ReadTips,         // eReader_Tips
     KeepBlock,        // eReader_Pets: CPetManager::Load
     KeepBlock,        // eReader_Villagers: CVillagerManager::Load
     ReadHouseObjects, // eReader_HouseObjects
@@ -174,7 +176,9 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt, tips, pets and villagers: blocks kept.
+    // Item belt: block kept.
+    g_TipManager.SaveTo(TipsData);
+    // Pets and villagers: blocks kept.
     Version = theGameData::kVersion;
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
@@ -257,9 +261,9 @@ void theGameState::WelcomeNewFamily() {
         hwPending::AddGenerationFor(adult);
         constexpr int kTipWhereToWork = 2135;
         switch (hwPending::CareerCategory(adult)) {
-            case 1: hwPending::SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, 1, 1012, 986); break;
-            case 2: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, 1, 1175, 781); break;
-            case 3: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, 1, 650, 1379); break;
+            case 1: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, true, 1012, 986); break;
+            case 2: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, true, 1175, 781); break;
+            case 3: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, true, 650, 1379); break;
             default: break;
         }
     }
@@ -283,7 +287,6 @@ void theGameState::ResetPendingBlocks() {
     HappeningsData.fill(0);
     FamilyTreeData.fill(0);
     ItemBeltData.fill(0);
-    TipsData.fill(0);
     PetsData.fill(0);
     VillagersData.fill(0);
 }
@@ -309,7 +312,9 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke, item belt, tips, villagers, pets and weather reset here once they exist.
+    // Smoke and the item belt reset here once they exist.
+    g_TipManager.Reset();
+    // Villagers, pets and weather reset here once they exist.
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();
 

@@ -15,6 +15,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 
@@ -600,8 +601,7 @@ void CHouseObjects::OnObjectPlaced(int index) {
     if (index < 0 || index >= Count) return;
     const CHouseObject& o = Objects[index];
     const bool newly = (o.Flags & CHouseObject::kNewlyPlaced) != 0;
-    // TODO(tips): CTipManager::RequestTip.
-    if (newly && o.Item == kStartingCouch) hwPending::RequestTip(kCouchTip, 0, false);
+    if (newly && o.Item == kStartingCouch) g_TipManager.RequestTip(kCouchTip, 0, false);
 
     int frameWidth = 0, frameHeight = 0;
     if (qevImageGrid* grid = PictureOf(o.Item)) {

@@ -12,6 +12,7 @@
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
 #include "core/hwBlocks.h"
+#include "ui/CTipManager.h"
 
 namespace {
 constexpr size_t kHeader = 24;
@@ -37,6 +38,7 @@ protected:
             gs->NewGame();
             gs->FamilyTreeData[4] = 1;
             CBankAccount::SetBalance(500);
+            g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
             EXPECT_TRUE(gs->Save(1));
             m_saved = ReadSlot(1);
         }

@@ -29,6 +29,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "world/CHouseObjects.h"
+#include "ui/CTipManager.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -90,6 +91,7 @@ protected:
         if (founded) gs->FamilyTreeData[4] = 1;  // the tree's first generation is present
         qevStrCopyN(gs->FamilyName, "Ashdown", 20);
         CBankAccount::SetBalance(balance);
+        g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
         // Marks in blocks of parts still to come, which only a file read can bring back.
         gs->VillagersData[17] = 0x5A;
         gs->PetsData[3] = 0xA5;

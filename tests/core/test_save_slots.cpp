@@ -10,6 +10,7 @@
 #include "core/CPantry.h"
 #include "core/hwBlocks.h"
 #include "world/CCollisionMap.h"
+#include "ui/CTipManager.h"
 
 namespace {
 constexpr size_t kHeader = 24;
@@ -24,6 +25,7 @@ protected:
         if (founded) MarkGenerations({1});
         qevStrCopyN(gs->FamilyName, name, 20);
         CBankAccount::SetBalance(balance);
+        g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
         ASSERT_TRUE(gs->Save(slot));
     }
     // The Present flags of the first generations in the family-tree block.
@@ -96,6 +98,7 @@ TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
     MarkGenerations({1});  // the tree has a generation
     qevStrCopyN(gs->FamilyName, "Smith", 20);
     CBankAccount::SetBalance(523.6);
+    g_TipManager.MarkAllShown(true);
     CPantry::AddFood(1000);
     CGoalTracker::AddProgress(24, 37);
     CInventory::TakeFromStore(225);
@@ -131,7 +134,7 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     const size_t p = kHeader;
     const size_t marks[] = {hwBlocks::kCollectiblesOffset + 5, hwBlocks::kHappeningsOffset,
                             hwBlocks::kFamilyTreeOffset + 100,
-                            hwBlocks::kItemBeltOffset + 3, hwBlocks::kTipsOffset + 1731,
+                            hwBlocks::kItemBeltOffset + 3,
                             hwBlocks::kPetsOffset + 9, hwBlocks::kVillagersOffset + 59399};
     uint8_t v = 1;
     for (size_t at : marks) f[p + at] = v++;
@@ -338,6 +341,7 @@ TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
     size_t g = 0;
     for (int flag : GetParam().present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
     CBankAccount::SetBalance(12345);
+    g_TipManager.MarkAllShown(true);
     ASSERT_TRUE(gs->Save(1));
     for (int round = 0; round < 2; ++round) {
         gs->NewGame();

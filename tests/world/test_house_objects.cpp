@@ -3,6 +3,7 @@
 #include "core/CGoalTracker.h"
 #include "core/hwBytes.h"
 #include "world/HouseFixture.h"
+#include "TipQueue.h"
 
 namespace {
 
@@ -346,8 +347,10 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     hwPending::SetFakeVillager(2, busy);
     const int couch = Place(450, 600, 700, 1);
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2141);  // its instruction was shown
     CHouseObjects::OnObjectPlaced(couch);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2142 0 0"), 1);
+    EXPECT_EQ(QueuedTip(2142, 0), 1);
     // The missing picture is 100 x 100 in four frames: 25 x 100.
     const int l = 600 + 12 - 25, t = 700 + 66;
     char expected[96];
@@ -360,8 +363,10 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     hwPending::ClearLog();
     for (int v : {0, 1}) hwPending::SetFakeVillager(v, Villager(0, 0, v + 1));
     hwPending::SetFakeVillager(2, busy);
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2141);
     CHouseObjects::OnObjectPlaced(couch);
-    EXPECT_EQ(hwPending::CountLog("requesttip"), 0);
+    EXPECT_EQ(QueuedTips(), 0);
     EXPECT_EQ(hwPending::CountLog("behavior"), 2);
 }
 
