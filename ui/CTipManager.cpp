@@ -266,11 +266,12 @@ bool CTipManager::LoadFrom(const hwBlocks::TipsBlock& block) {
         e.CameraX = hwBytes::GetI32(p, at + 24);
         e.CameraY = hwBytes::GetI32(p, at + 28);
         // An arrow kind the bubble does not know draws no arrow.
+        bool mended = shown > 1 || inWorld > 1;
         if (e.ArrowKind < 0 || e.ArrowKind > 4) {
             e.ArrowKind = 0;
-            ++damaged;
+            mended = true;
         }
-        if (shown > 1 || inWorld > 1) ++damaged;
+        if (mended) ++damaged;
     }
     if (damaged > 0) qevLog::Get()->Printf("Tips block: %d damaged entries mended", damaged);
     const int32_t step = hwBytes::GetI32(p, kCurrentStepOffset);
