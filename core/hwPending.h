@@ -1,9 +1,8 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, the house overlay, bubbles, floating animations, positional sounds,
-// happenings). Each one gives the answer of an empty house and notes the call, so the
-// callers here keep their final shape and tests can see what was asked. Each goes when
-// its owner arrives.
+// Services of parts of the game that are not in the build yet (happenings, the debug
+// overlay, the villagers' plans and behaviours as the house objects use them). Each one
+// gives the answer of an empty house and notes the call, so the callers here keep their
+// final shape and tests can see what was asked. Each goes when its owner arrives.
 #include <string>
 #include <vector>
 
@@ -13,99 +12,22 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
+// Calls noted in order ("happening 2 2", "clearplan 3", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, fake villagers, mess).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// Family tree: the current generation number (0 = no generation yet).
-int FamilyGenerationNumber();
-void SetFamilyGenerationNumber(int generation);
-bool HasFreeChildPlace();
-void AddGenerationFor(int villagerSlot);
-
-// Villagers: none exist yet.
-const char* VillagerFirstName(int slot);  // none: keep what is known
-int RandomPresentAdult();                 // -1 none
-int CareerCategory(int slot);
-int RandomMovedOutAdult();                // -1 none
-bool SelectedVillagerDoesNotNeed(int serviceId, int villagerSlot);
-void GiveFoodGroupToAll(int group);
-void AgeFamily();
-void RunLifeSteps();
-int CountPopulation();
-void CatchUpAll();
-
-// Villagers seen by the house objects: none exist unless a test makes one.
-struct FakeVillager {
-    bool present = false;
-    bool watcher = true;  // present, not moved out, alive
-    int feetX = 0, feetY = 0;
-    int nameIndex = 0;
-    int behaviorStarts = 0;
-    int currentBehavior = 0;
-};
-void SetFakeVillager(int slot, const FakeVillager& v);  // slots 0..36
-bool VillagerIsPresent(int slot);
-void VillagerFeet(int slot, int& x, int& y);
-int VillagerNameIndex(int slot);
-int VillagerBehaviorStarts(int slot);
-int VillagerCurrentBehavior(int slot);
-bool VillagerIsWatcher(int slot);  // household member present, not moved out, alive
+// The house objects' calls into the villagers' plans and behaviours: noted only.
 void ClearVillagerPlan(int slot);
-int VillagerAtScreenPoint(int x, int y);  // -1 none
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
-// The tutorial arrow the house overlay draws with the house (world pixels, top-left).
-void SetTutorialArrow(int imageId, int x, int y);
-void ClearTutorialArrow();
+// The debug overlay's text: noted only.
+void DebugText(const char* line);
 
-// Yard and house things the villagers' records ask about.
-// The collectables handler: may the villager take this prop, and it puts one down.
-bool CollectableTakeItem(int villagerSlot, int type);  // true: no handler refuses
-void CollectableDropItem(int villagerSlot, int type);
-// Socks, wrappers, weeds and dirt smudges lying about.
-int MessCount();
-void SetMessCount(int count);
-// The hour of day 0..24 the daylight goes by: the local hour, half a day on when the
-// family reverses day and night.
-float DaylightHour();
-
-// Pets: none live (tests may say how many are counted).
-void SetFakePetCount(int count);
-int CountPets();
-int AdoptPet(int itemId, int x, int y);  // slot or -1
-bool PetIsActive(int slot);
-void PetPosition(int slot, int& x, int& y);
-void DeactivatePet(int slot);  // the pet turns back into its item
-void CallAllPetsToPoint(int x, int y);
-
-// House overlay and bubbles.
-void RebuildHouseOverlay();
-void BubbleEmitterStart(int x, int y);
-void BubbleEmitterStop();
-bool BubbleEmitterIsOn();
-
-// Floating animations: a pool of 512 entries that only remembers kinds.
-int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
-                      bool centred);
-int FloatingAnimSpawnSimple(int kind, int x, int y);
-void FloatingAnimStopKind(int kind);
-void FloatingAnimRelease(int index);
-int FloatingAnimCountKind(int kind);
-
-// Positional sounds: Add returns the slot of an equal sound at the same point.
-int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,
-                          float volume);
-int EnvironmentalSoundCount();
-void EnvironmentalSoundUpdate();
-
-// Announcements, happenings, effects.
+// Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
-void SpawnFloatingAnim(int kind, int x, int y, int layer);
 
 }  // namespace hwPending

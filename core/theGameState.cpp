@@ -18,10 +18,20 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
+#include "villagers/CFamilyTree.h"
+#include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CBallToy.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CBubbleEmitter.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseOverlay.h"
 
 namespace {
 
@@ -36,30 +46,39 @@ bool KeepBlock(theGameState&) { return true; }
 
 bool ReadGameClock(theGameState& s) { return CGameClock::LoadFrom(s.GameClockData); }
 bool ReadGoals(theGameState& s) { return CGoalTracker::LoadFrom(s.GoalsData); }
+// The ball has no block of its own: it lies where its flag record says.
+bool ReadBallToy(theGameState&) {
+    g_BallToy.LoadState();
+    return true;
+}
+bool ReadCollectibles(theGameState& s) { return g_CollectableItem.LoadFrom(s.CollectiblesData); }
 bool ReadPantry(theGameState& s) { return CPantry::LoadFrom(s.PantryData); }
 bool ReadFamilyStats(theGameState& s) { return CFamilyStats::LoadFrom(s.FamilyStatsData); }
 bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryData); }
 bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
+bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
+bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
+bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
-    KeepBlock,        // eReader_BallToy: CBallToy::LoadState, from flag record 3
+    ReadBallToy,      // eReader_BallToy
     KeepBlock,        // eReader_Happenings: CHappenings::Load
-    KeepBlock,        // eReader_FamilyTree: CFamilyTree::Load
+    ReadFamilyTree,   // eReader_FamilyTree
     ReadPantry,       // eReader_Pantry
     ReadFamilyStats,  // eReader_FamilyStats
     ReadInventory,    // eReader_Inventory
-    KeepBlock,        // eReader_Collectibles: CCollectableItem::LoadFrom
+    ReadCollectibles, // eReader_Collectibles
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
     ReadTips,         // eReader_Tips
-    KeepBlock,        // eReader_Pets: CPetManager::Load
-    KeepBlock,        // eReader_Villagers: CVillagerManager::Load
+    ReadPets,         // eReader_Pets
+    ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
 };
 
@@ -168,7 +187,9 @@ bool theGameState::Save(int slot) {
     }
 
     CGoalTracker::SaveTo(GoalsData);
-    // Collectibles, happenings and the family tree keep their blocks until they arrive.
+    g_CollectableItem.SaveTo(CollectiblesData);
+    // Happenings keep their block until they arrive.
+    g_FamilyTree.Save(FamilyTreeData);
     CPantry::SaveTo(PantryData);
     CHouseObjects::SaveTo(HouseObjectsData);
     CFamilyStats::SaveTo(FamilyStatsData);
@@ -178,7 +199,8 @@ bool theGameState::Save(int slot) {
     CCareerRooms::SaveTo(CareerRoomsData);
     // Item belt: block kept.
     g_TipManager.SaveTo(TipsData);
-    // Pets and villagers: blocks kept.
+    g_PetManager.Save(PetsData);
+    g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
@@ -235,18 +257,16 @@ bool theGameState::LoadFamily(int slot) {
     ReopenRenovations();
     if (!g_readers[eReader_HouseObjects](*this)) return false;
     CPantry::DailyTick();
-    hwPending::CatchUpAll();
+    g_VillagerManager.CatchUpAll();
     if (Version < theGameData::kVersion) hwPending::ClearHappenings();
     if (!FamilyHasHadWelcome()) WelcomeNewFamily();
     m_familyInMemory = slot;
     return true;
 }
 
-// The family tree's first generation is entered by the welcome: a saved tree without one
-// means a family just founded. Counted as the tree's own load counts its generations.
-bool theGameState::FamilyHasHadWelcome() const {
-    return hwBlocks::CountPresentGenerations(FamilyTreeData) > 0;
-}
+// The family tree's first generation is entered by the welcome: a tree without one
+// means a family just founded.
+bool theGameState::FamilyHasHadWelcome() const { return g_FamilyTree.GenerationNumber() > 0; }
 
 void theGameState::ReopenRenovations() {
     for (const Renovation& r : kRenovations)
@@ -256,11 +276,12 @@ void theGameState::ReopenRenovations() {
 
 // A family loaded before its tree has a generation was just founded.
 void theGameState::WelcomeNewFamily() {
-    int adult = hwPending::RandomPresentAdult();
+    int adult = g_VillagerManager.RandomFamilySlot(true);
     if (adult != -1) {
-        hwPending::AddGenerationFor(adult);
+        const CVillager& founder = g_VillagerManager.GetFamilyMember(adult);
+        g_FamilyTree.AddGenerationFor(founder);
         constexpr int kTipWhereToWork = 2135;
-        switch (hwPending::CareerCategory(adult)) {
+        switch (founder.Career.Category()) {
             case 1: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, true, 1012, 986); break;
             case 2: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, true, 1175, 781); break;
             case 3: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, true, 650, 1379); break;
@@ -283,12 +304,8 @@ void theGameState::WelcomeNewFamily() {
 
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
-    CollectiblesData.fill(0);
     HappeningsData.fill(0);
-    FamilyTreeData.fill(0);
     ItemBeltData.fill(0);
-    PetsData.fill(0);
-    VillagersData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -299,10 +316,14 @@ void theGameState::NewGame() {
 
     CGameClock::Reset();
     CGoalTracker::Reset();
-    // Birds and bubbles reset here once they exist.
+    g_BirdFlock.Reset();
+    g_BubbleEmitter.Reset();
     g_CollisionMap.Load();
-    // Collectibles, happenings, overlays, the family tree and floating animations reset
-    // here once they exist.
+    g_CollectableItem.NewGame();
+    // Happenings reset here once they exist.
+    g_HouseOverlay.Init();
+    g_FamilyTree.Clear();
+    g_FloatingAnim.Reset();
     ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
@@ -314,7 +335,9 @@ void theGameState::NewGame() {
     CCareerRooms::Reset();
     // Smoke and the item belt reset here once they exist.
     g_TipManager.Reset();
-    // Villagers, pets and weather reset here once they exist.
+    g_VillagerManager.ResetAll();
+    g_PetManager.Reset();
+    g_Weather.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();
 
@@ -328,6 +351,7 @@ void theGameState::NewGame() {
     for (CNotification& n : Notifications) n.Kind = 0;
     for (uint32_t& m : Mailbox) m = 0;
 
+    g_VillagerManager.ResetFamily();
     ReleaseAllActivitySlots();
 
     for (int i = 0; i <= 20; ++i) {

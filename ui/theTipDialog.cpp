@@ -6,7 +6,6 @@
 #include "core/CImageTable.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevFont.h"
@@ -16,6 +15,7 @@
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
 #include "world/CCamera.h"
+#include "world/yard/CHouseOverlay.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ theTipDialog::theTipDialog(int tip, int arrowKind, int arrowX, int arrowY, bool 
 }
 
 theTipDialog::~theTipDialog() {
-    if (m_inWorld && m_arrowKind != 0) hwPending::ClearTutorialArrow();  // TODO(overlays): CHouseOverlay
+    if (m_inWorld && m_arrowKind != 0) g_HouseOverlay.ClearTutorialArrow();
 }
 
 bool theTipDialog::OnMessage(int message, int param) {
@@ -185,7 +185,7 @@ void theTipDialog::DrawArrow() {
         default: x -= offset; break;
     }
     if (m_inWorld) {
-        hwPending::SetTutorialArrow(m_arrowImageId, x, y);  // TODO(overlays): CHouseOverlay
+        g_HouseOverlay.SetTutorialArrow(m_arrowImageId, x, y);
         return;
     }
     qevScreen* screen = GetScreen();

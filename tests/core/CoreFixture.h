@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up for the game-state tests: a settable calendar clock, an empty save
 // folder of the test's own, a fresh game state and an empty call log; sound effects on
-// request.
+// request. The world's global pools start empty.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -24,8 +24,11 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/SoundTestFiles.h"
+#include "villagers/CFamilyTree.h"
+#include "villagers/CVillagerManager.h"
 #include "FakeClock.h"
 #include "ScratchDir.h"
+#include "world/WorldProbes.h"
 
 
 class CoreTest : public ::testing::Test {
@@ -39,7 +42,8 @@ protected:
         platform::SetClock(&clock);
         platform::RandClearScript();
         hwPending::ClearLog();
-        hwPending::SetFamilyGenerationNumber(0);
+        g_FamilyTree.Clear();
+        worldprobe::ResetWorldPools();
         theGameState::DestroyInstance();
         ClearSaveFolder();
         gs = theGameState::GetInstance();

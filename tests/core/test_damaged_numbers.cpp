@@ -36,7 +36,8 @@ protected:
     std::vector<uint8_t> SavedFamily() {
         if (m_saved.empty()) {
             gs->NewGame();
-            gs->FamilyTreeData[4] = 1;
+            g_FamilyTree.Generations[0].Present = 1;
+            g_FamilyTree.GenerationCount = 1;
             CBankAccount::SetBalance(500);
             g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
             EXPECT_TRUE(gs->Save(1));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "core/CTextResources.h"
@@ -11,6 +10,7 @@
 #include "ui/DialogFixture.h"
 #include "ui/theTipDialog.h"
 #include "world/CCamera.h"
+#include "world/yard/CHouseOverlay.h"
 
 using namespace dlgtest;
 
@@ -157,20 +157,23 @@ TEST_F(TipDialogTest, ArrowsStandBesideTheirPointByKind) {
 
 TEST_F(TipDialogTest, TheArrowBobsTowardItsPointByAboutHalfToAllOfItsAmplitude) {
     SetScene(eScene_Main);
+    g_Camera.SetPosition(400, 1000);
     theTipDialog d(2131, 1, 700, 1200, true);  // in the world: handed to the house overlay
     ShowWhole(d);
-    for (int i = 0; i < 90; ++i) d.Draw();
-    int least = 1000, most = -1000, frames = 0;
-    for (const std::string& line : hwPending::Log()) {
-        int image = 0, x = 0, y = 0;
-        if (std::sscanf(line.c_str(), "arrow %d %d %d", &image, &x, &y) != 3) continue;
-        EXPECT_EQ(image, 376);
-        EXPECT_EQ(x, 680);
-        least = std::min(least, y - 1200);
-        most = std::max(most, y - 1200);
-        ++frames;
+    int least = 1000, most = -1000;
+    for (int i = 0; i < 90; ++i) {
+        d.Draw();  // over black, with no scene under it
+        ASSERT_EQ(g_HouseOverlay.ArrowImage(), 376);
+        g_HouseOverlay.DrawTutorialArrow();
+        int top = -1;
+        for (int y = 0; y < 768 && top < 0; ++y)
+            if (Px(700 - 400, y) == kArrow) top = y;
+        ASSERT_GE(top, 0) << i;
+        EXPECT_EQ(Px(680 - 400, top), kArrow);  // 40 wide, centred on the point
+        EXPECT_NE(Px(679 - 400, top), kArrow);
+        least = std::min(least, top + 1000 - 1200);
+        most = std::max(most, top + 1000 - 1200);
     }
-    EXPECT_EQ(frames, 92);
     EXPECT_EQ(least, 8);   // 15 x cos(1), cut
     EXPECT_EQ(most, 15);   // the whole amplitude where the phase is 0
     d.SetActive(false);

@@ -14,6 +14,7 @@
 #include "ui/DialogFixture.h"
 #include "ui/theTipDialog.h"
 #include "world/CCamera.h"
+#include "world/yard/CHouseOverlay.h"
 
 using namespace dlgtest;
 
@@ -267,19 +268,34 @@ TEST_F(TipManagerTest, OpeningMovesTheCameraAndPlacesTheArrowInTheWorld) {
     // The sink step: the camera jumps to its place, the arrow stands in the house.
     g_Camera.SetPosition(1650, 1500);
     g_Camera.GoTo(10, 10);
+    qevRect arrow{};
+    int arrowImage = 0;
     Play([&](int frame) {
-        if (frame == 6) parent.SetActive(false);
+        if (frame != 5) return;
+        arrowImage = g_HouseOverlay.ArrowImage();
+        SDL_FillRect(Back(), nullptr, 0xFF000000u);
+        g_HouseOverlay.DrawTutorialArrow();
+        arrow = {1024, 768, -1, -1};
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                if (Px(x, y) == kArrow) {
+                    arrow.left = std::min(arrow.left, x);
+                    arrow.top = std::min(arrow.top, y);
+                    arrow.right = std::max(arrow.right, x + 1);
+                    arrow.bottom = std::max(arrow.bottom, y + 1);
+                }
+        parent.SetActive(false);
     });
     g_TipManager.OpenTip(2125, &parent);
     parent.SetActive(true);
     EXPECT_EQ(g_Camera.ScrollX, 500);
     EXPECT_EQ(g_Camera.ScrollY, 1027);
     EXPECT_EQ(g_Camera.Moving, 0);
-    // Arrow 377 (40 x 60) with its bottom centre on (826, 1358), raised by just under 15 on
-    // the two frames shown whole.
-    EXPECT_EQ(hwPending::CountLog("arrow 377 806 1284"), 2);
-    EXPECT_EQ(hwPending::CountLog("arrow 377"), 2);
-    EXPECT_EQ(hwPending::Log().back(), "arrow clear");
+    // Arrow 377 (40 x 60) with its bottom centre on (826, 1358), raised by just under 15,
+    // scrolled with the house; gone with the bubble.
+    EXPECT_EQ(arrowImage, 377);
+    EXPECT_EQ(arrow, (qevRect{806 - 500, 1284 - 1027, 846 - 500, 1344 - 1027}));
+    EXPECT_EQ(g_HouseOverlay.ArrowImage(), 0);
 
     // A blocked walk: the camera glides to the furniture.
     g_TipManager.SetBlockedTaskTip(0, 1200, 900);
