@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/CTextResources.h"
 #include "engine/qevFont.h"
@@ -189,4 +190,22 @@ TEST_F(TipDialogTest, OkClosesWithZeroThroughTheFade) {
     });
     EXPECT_EQ(d.DoModal(&parent, true), 0);
     EXPECT_EQ(Frames(), 11);
+}
+
+TEST_F(TipDialogTest, EveryTipHasPlainTextOfItsOwn) {
+    // The bubble shows its text as it stands: no placeholders, and each tip says its own.
+    std::vector<std::string> seen;
+    for (int tip = CTipManager::kFirstTip; tip <= CTipManager::kLastTip; ++tip) {
+        const std::string text = TipText(tip);
+        if (tip == 2116 || tip == 2158 || tip == 2159 || tip == 2162) {
+            EXPECT_EQ(text, "Unknown String Id!!!!") << tip;  // ids without a row
+            continue;
+        }
+        EXPECT_EQ(text.find('{'), std::string::npos) << tip;
+        EXPECT_EQ(text.find('%'), std::string::npos) << tip;
+        EXPECT_GT(text.size(), 20u) << tip;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << tip;
+        seen.push_back(text);
+    }
+    EXPECT_EQ(seen.size(), 50u);
 }
