@@ -50,10 +50,7 @@ void DebugText(const char* line) {
     Push(note.c_str());
 }
 
-void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
-    Note("announce %d", kind);
-}
-void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
-void ClearHappenings() { Note("clearhappenings"); }
+bool ItemBeltHasFreeSlot() { return true; }
+void ItemBeltAddItem(int item, int count) { Note("beltadd %d %d", item, count); }
 
 }  // namespace hwPending

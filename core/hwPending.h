@@ -1,6 +1,6 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (happenings, the debug
-// overlay, the villagers' plans and behaviours as the house objects use them). Each one
+// Services of parts of the game that are not in the build yet (the debug overlay, the
+// villagers' plans and behaviours as the house objects use them, the item belt). Each one
 // gives the answer of an empty house and notes the call, so the callers here keep their
 // final shape and tests can see what was asked. Each goes when its owner arrives.
 #include <string>
@@ -25,9 +25,8 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
 
-// Announcements and happenings.
-void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
-void AddHappening(int kind, int villager, const char* name);
-void ClearHappenings();
+// The item belt as the household events use it: an empty belt, additions noted.
+bool ItemBeltHasFreeSlot();
+void ItemBeltAddItem(int item, int count);
 
 }  // namespace hwPending

@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "events/CHappenings.h"
 #include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
@@ -62,12 +63,16 @@ bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData
 bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
+bool ReadHappenings(theGameState& s) {
+    g_Happenings.Clear();
+    return g_Happenings.Load(s.HappeningsData);
+}
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
     ReadBallToy,      // eReader_BallToy
-    KeepBlock,        // eReader_Happenings: CHappenings::Load
+    ReadHappenings,   // eReader_Happenings
     ReadFamilyTree,   // eReader_FamilyTree
     ReadPantry,       // eReader_Pantry
     ReadFamilyStats,  // eReader_FamilyStats
@@ -188,7 +193,7 @@ bool theGameState::Save(int slot) {
 
     CGoalTracker::SaveTo(GoalsData);
     g_CollectableItem.SaveTo(CollectiblesData);
-    // Happenings keep their block until they arrive.
+    g_Happenings.Save(HappeningsData);
     g_FamilyTree.Save(FamilyTreeData);
     CPantry::SaveTo(PantryData);
     CHouseObjects::SaveTo(HouseObjectsData);
@@ -258,7 +263,7 @@ bool theGameState::LoadFamily(int slot) {
     if (!g_readers[eReader_HouseObjects](*this)) return false;
     CPantry::DailyTick();
     g_VillagerManager.CatchUpAll();
-    if (Version < theGameData::kVersion) hwPending::ClearHappenings();
+    if (Version < theGameData::kVersion) g_Happenings.Clear();
     if (!FamilyHasHadWelcome()) WelcomeNewFamily();
     m_familyInMemory = slot;
     return true;
@@ -304,7 +309,6 @@ void theGameState::WelcomeNewFamily() {
 
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
-    HappeningsData.fill(0);
     ItemBeltData.fill(0);
 }
 
@@ -320,7 +324,7 @@ void theGameState::NewGame() {
     g_BubbleEmitter.Reset();
     g_CollisionMap.Load();
     g_CollectableItem.NewGame();
-    // Happenings reset here once they exist.
+    g_Happenings.Clear();
     g_HouseOverlay.Init();
     g_FamilyTree.Clear();
     g_FloatingAnim.Reset();
