@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "villagers/eBehavior.h"
 #include "villagers/eGender.h"
 #include "world/CCollisionMap.h"
+#include "world/CDecorCatalog.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 #include "world/sky/CWeather.h"
@@ -89,12 +91,38 @@ inline bool PlansAndBehavioursWork() {
     return plans && behaviours;
 }
 
+// Places a house object whose footprint offers the zone (a TV 13, a grill 15) at (x, y).
+inline void PlaceWithZone(int item, int zone, int x, int y) {
+    CFootprint fp;
+    fp.Resize(4, 4);
+    for (uint32_t& c : fp.Cells) c = CCollisionMap::EncodeWord(false, 7, zone, 0, 0);
+    auto file = std::make_unique<CFootprintFile>();
+    file->Magic = 0x464D4151;  // "QAMF"
+    file->A = fp;
+    file->B = fp;
+    CDecorCatalog::InstallFootprintFile(item, std::move(file));
+    ASSERT_TRUE(CHouseObjects::AddObject(item));
+    CHouseObject& o = CHouseObjects::Objects[CHouseObjects::Count - 1];
+    o.X = x;
+    o.Y = y;
+    o.Flags |= CHouseObject::kPlaced;
+}
+
+// Mess of a kind lying around.
+inline int CountMess(bool (CCollectableItem::*is)(int) const) {
+    int n = 0;
+    for (int slot = 0; slot < CCollectableItem::kSlots; ++slot)
+        if (g_CollectableItem.Slots[slot].Used && (g_CollectableItem.*is)(slot)) ++n;
+    return n;
+}
+
 // The household part of every events test.
 inline void ResetHousehold(theGameState* gs) {
     gs->NewGame();
     for (CVillager& v : g_VillagerManager.Villagers) v.Reset();
     g_CollisionMap.Clear();
     CHouseObjects::Reset();
+    CDecorCatalog::ReleaseFootprints();
     CEnvironment::Reset();
     CInventory::Reset();
     CGameClock::Reset();
@@ -108,6 +136,7 @@ inline void ResetHousehold(theGameState* gs) {
     g_Happenings.Clear();
     g_CollectableItem.NewGame();
     for (int32_t& owned : g_CollectableItem.Owned) owned = 0;
+    for (CCollectableSlot& slot : g_CollectableItem.Slots) slot = CCollectableSlot();
     g_CollectableItem.SockCount = g_CollectableItem.WeedCount = g_CollectableItem.WrapperCount = 0;
     g_CollectableItem.SmudgeCount = g_CollectableItem.CobwebCount = 0;
     CIslandEventManager::Release();
