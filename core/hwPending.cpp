@@ -3,12 +3,18 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <set>
+
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
+std::set<int> g_tipsShown;
+int g_messCount = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -56,6 +62,8 @@ void ClearLog() {
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
+    g_tipsShown.clear();
+    g_messCount = 0;
 }
 
 int CountLog(const std::string& prefix) {
@@ -176,6 +184,29 @@ int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, f
 }
 int EnvironmentalSoundCount() { return int(g_sounds.size()); }
 void EnvironmentalSoundUpdate() { Note("envsound update"); }
+
+bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
+void SetTipShown(int tipId, bool shown) {
+    if (shown)
+        g_tipsShown.insert(tipId);
+    else
+        g_tipsShown.erase(tipId);
+}
+
+bool CollectableTakeItem(int villagerSlot, int type) {
+    Note("takeitem %d %d", villagerSlot, type);
+    return true;
+}
+void CollectableDropItem(int villagerSlot, int type) { Note("dropitem %d %d", villagerSlot, type); }
+int MessCount() { return g_messCount; }
+void SetMessCount(int count) { g_messCount = count; }
+float DaylightHour() {
+    float h = qevLocalHourOfDay();
+    if (theGameState::HasInstance() && theGameState::GetInstance()->ReverseDayNight) h += 12.0f;
+    while (h >= 24.0f) h -= 24.0f;
+    while (h < 0.0f) h += 24.0f;
+    return h;
+}
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);
