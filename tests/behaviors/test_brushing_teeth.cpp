@@ -42,6 +42,10 @@ struct SinkCase {
     int tap;
 };
 
+void PrintTo(const SinkCase& c, std::ostream* os) {
+    *os << (c.secondBathroom ? "four sinks" : "two sinks") << ", name " << c.nameIndex << ", sink " << c.sinkSlot;
+}
+
 class SinkChoiceTest : public BrushingTeethTest, public ::testing::WithParamInterface<SinkCase> {};
 
 }  // namespace

@@ -37,6 +37,8 @@ struct DropCase {
     unsigned needs = kPlain;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.hotspot << " " << c.name; }
+
 void Adult(CVillager& v) { v.Identity.Age = 400; }
 void Child(CVillager& v) { v.Identity.Age = 200; }
 void Age(CVillager& v, int age) { v.Identity.Age = age; }
