@@ -5,11 +5,16 @@
 // tell, and the tests that need them say so when they skip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "TestGameState.h"
 
 #include "core/ActivitySlots.h"
 #include "core/CNoticeLine.h"
+#include "villagers/CAnimDB.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "world/HouseFixture.h"
@@ -52,6 +57,21 @@ protected:
         for (int r = row; r < row + height; ++r)
             for (int c = column; c < column + width; ++c)
                 g_CollisionMap.EncodeCell(r, c, false, eTerrain_IndoorFloor, zone, 0, 0);
+    }
+
+    // Reads the generated house ("cmap.dat" of the source tree) into the grid, and with
+    // anims the animation data too; false when the house is not there yet.
+    static bool LoadHouse(bool anims = false) {
+        struct SourceAssets : TestGameState {
+            const char* GetAssetPath(const char* fileName) override {
+                path = std::string(HW_SOURCE_DIR) + "/assets/assets/" + fileName;
+                return path.c_str();
+            }
+            std::string path;
+        } assets;
+        if (anims) g_AnimDB.Load();
+        return std::filesystem::exists(std::string(HW_SOURCE_DIR) + "/assets/assets/cmap.dat") &&
+               g_CollisionMap.Load();
     }
 
     // The queued steps, up to the first empty one.

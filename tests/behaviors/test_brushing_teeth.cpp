@@ -234,3 +234,43 @@ TEST_F(BrushingTeethTest, RunsToItsEndAndFreesTheSink) {
     EXPECT_EQ(Holder(35), -1);
     EXPECT_TRUE(CEnvironment::IsActive(1)) << "the tap was turned on";
 }
+
+// In the generated house: every sink of both bathrooms has a place to stand and a free
+// cell for the complaint; each family member brushes at its own sink, and the next one,
+// finding all four taken, complains.
+TEST_F(BehaviorTest, BrushingTeethInTheGeneratedHouse) {
+    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
+    g_CollisionMap.Clear();
+    if (!LoadHouse()) GTEST_SKIP() << "no cmap.dat yet";
+    OwnItem(kSecondBathroom);
+    std::vector<std::unique_ptr<CVillager>> family;
+    for (int slot = 0; slot < 5; ++slot) {
+        family.push_back(MakeVillager(400, slot % 2 ? eGender_Male : eGender_Female, 1 + slot, slot));
+        Behavior::BrushingTeeth(*family.back());
+        const auto steps = Steps(*family.back());
+        ASSERT_FALSE(steps.empty()) << "villager " << slot;
+        const CPlanStep& walk = steps[0];
+        ASSERT_EQ(walk.Opcode, ePlanStep_WalkTo) << "villager " << slot;
+        EXPECT_FALSE(walk.Arg2 == 0 && walk.Arg3 == 0) << "villager " << slot;
+        EXPECT_FALSE(g_CollisionMap.IsBlocked(walk.Arg2, walk.Arg3)) << "villager " << slot;
+        const int zone = g_CollisionMap.GetCellInfoAt(walk.Arg2, walk.Arg3).Zone;
+        if (slot < 4) {
+            EXPECT_STREQ(family.back()->ActivityText, "Brushing teeth");
+            const int sink = eActivitySlot_Sink1 + (1 + slot + 10) % 4;
+            EXPECT_EQ(gs->ActivitySlots[sink], slot);
+            const int zones[4] = {32, 33, 110, 111};
+            EXPECT_EQ(zone, zones[sink - eActivitySlot_Sink1]) << "villager " << slot;
+        } else {
+            EXPECT_STREQ(family.back()->ActivityText, "No sinks available");
+            EXPECT_EQ(zone, 40);
+        }
+    }
+    // Finishing frees each sink again.
+    for (auto& v : family) {
+        for (int guard = 0; guard < 100 && !v->Plan.IsEmpty(); ++guard) {
+            if (v->Plan.Steps[0].Opcode == ePlanStep_ReleaseSlots) v->Plan.AdvanceStep(*v);
+            v->Plan.PopStep(*v, false);
+        }
+    }
+    for (int sink = eActivitySlot_Sink1; sink <= eActivitySlot_Sink4; ++sink) EXPECT_EQ(gs->ActivitySlots[sink], -1);
+}

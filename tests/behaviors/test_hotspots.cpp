@@ -303,7 +303,10 @@ TEST_P(DropTest, StartsWhatThePlaceGives) {
     }
     auto v = MakeVillager(400, eGender_Male, 1, 2);
     c.setUp(*v);
-    platform::RandScript(c.draws);
+    // The handler's draws, then the start's: above 80, so no house emergency takes over.
+    std::vector<int> draws = c.draws;
+    draws.push_back(99);
+    platform::RandScript(draws);
 
     const bool handled = g_HotspotTable.Run(*v, c.hotspot);
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "BehaviorFixture.h"
-#include "TestGameState.h"
 #include "behaviors/BehaviorRegistry.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
@@ -22,21 +21,6 @@
 #include "world/CEnvironment.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string SourceAssets() { return std::string(HW_SOURCE_DIR) + "/assets/assets"; }
-
-class SourceAssetsState : public TestGameState {
-public:
-    const char* GetAssetPath(const char* fileName) override {
-        m_path = SourceAssets() + "/" + fileName;
-        return m_path.c_str();
-    }
-
-private:
-    std::string m_path;
-};
 
 struct Stage {
     const char* name;
@@ -57,11 +41,7 @@ protected:
     void SetUp() override {
         BehaviorTest::SetUp();
         qevLog::Get()->SetFileName((m_scratch.path + "/log.txt").c_str());
-        {
-            SourceAssetsState assets;
-            m_houseLoaded = fs::exists(SourceAssets() + "/cmap.dat") && g_CollisionMap.Load();
-            g_AnimDB.Load();
-        }
+        m_houseLoaded = LoadHouse(true);
         for (int i = 0; i < g_StringRowCount; ++i) {
             m_strings.insert(g_StringRows[i].id);
             m_texts.insert(std::string(g_StringRows[i].text).substr(0, CVillager::kActivityTextSize - 1));
