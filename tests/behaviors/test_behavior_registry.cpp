@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "BehaviorFixture.h"
+#include "ScriptFixture.h"
 #include "behaviors/BehaviorRegistry.h"
 #include "behaviors/BehaviorScripts.h"
 #include "villagers/CBehaviorTable.h"
@@ -14,7 +14,7 @@ const std::set<int> kNoScript = {7,   8,   9,   10,  14,  15,  16,  107, 177, 17
                                  184, 185, 186, 187, 197, 198, 199, 200, 367, 370, 371};
 const std::set<int> kWithArgument = {45, 46, 47, 48, 49, 346, 361, 362, 363, 364, 369, 372, 388};
 
-using RegistryTest = BehaviorTest;
+using RegistryTest = ScriptTest;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // child's make-do sink, and the whole plan run to its end.
 #include <cstring>
 
-#include "BehaviorFixture.h"
+#include "ScriptFixture.h"
 #include "behaviors/ActivitySlotIds.h"
 #include "behaviors/BehaviorScripts.h"
 #include "core/eSound.h"
@@ -14,10 +14,10 @@ namespace {
 
 constexpr int kSecondBathroom = 230;
 
-class BrushingTeethTest : public BehaviorTest {
+class BrushingTeethTest : public ScriptTest {
 protected:
     void SetUp() override {
-        BehaviorTest::SetUp();
+        ScriptTest::SetUp();
         // One free cell for each sink's zone and for the complaint spot.
         MakeZone(32, 40, 40);
         MakeZone(33, 40, 44);
@@ -238,7 +238,7 @@ TEST_F(BrushingTeethTest, RunsToItsEndAndFreesTheSink) {
 // In the generated house: every sink of both bathrooms has a place to stand and a free
 // cell for the complaint; each family member brushes at its own sink, and the next one,
 // finding all four taken, complains.
-TEST_F(BehaviorTest, BrushingTeethInTheGeneratedHouse) {
+TEST_F(ScriptTest, BrushingTeethInTheGeneratedHouse) {
     SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
     g_CollisionMap.Clear();
     if (!LoadHouse()) GTEST_SKIP() << "no cmap.dat yet";

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "BehaviorFixture.h"
+#include "ScriptFixture.h"
 #include "behaviors/ActivitySlotIds.h"
 #include "behaviors/CHotspotTable.h"
 #include "behaviors/CRouteTable.h"
@@ -48,7 +48,7 @@ void Own(int id) { CInventory::Owned[id - CInventory::kStockCount] = 1; }
 void Career(CVillager& v, int id) { v.Career.CareerId = id; }
 constexpr int kFoodCareer = 5, kOfficeCareer = 40, kCraftsCareer = 100;
 
-class HotspotTest : public BehaviorTest {
+class HotspotTest : public ScriptTest {
 public:
     // A placed decor object whose one-cell footprint offers the zone. Its default point
     // lies within 1000 px of the test villager's feet, so the nearest search takes it

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "BehaviorFixture.h"
+#include "ScriptFixture.h"
 #include "behaviors/BehaviorRegistry.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
@@ -36,10 +36,10 @@ const Stage kStages[] = {
 // Ids whose first argument word is a string id.
 bool ArgumentIsString(int id) { return id == eBehavior_RunAway || id == eBehavior_Confused || id == eBehavior_Refusing; }
 
-class ScriptCheckTest : public BehaviorTest {
+class ScriptCheckTest : public ScriptTest {
 protected:
     void SetUp() override {
-        BehaviorTest::SetUp();
+        ScriptTest::SetUp();
         qevLog::Get()->SetFileName((m_scratch.path + "/log.txt").c_str());
         m_houseLoaded = LoadHouse(true);
         for (int i = 0; i < g_StringRowCount; ++i) {
@@ -52,7 +52,7 @@ protected:
         auto builtIns = std::make_unique<CAnimDB>();
         g_AnimDB = *builtIns;
         g_CollisionMap.Clear();
-        BehaviorTest::TearDown();
+        ScriptTest::TearDown();
     }
 
     // A free floor cell near the middle of the house to start from.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "BehaviorFixture.h"
+#include "ScriptFixture.h"
 #include "behaviors/ScriptSupport.h"
 #include "core/CTextResources.h"
 #include "core/eSound.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using ScriptSupportTest = BehaviorTest;
+using ScriptSupportTest = ScriptTest;
 using namespace Behavior;
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "villagers/eBehavior.h"
 #include "world/HouseFixture.h"
 
-class BehaviorTest : public HouseTest {
+class ScriptTest : public HouseTest {
 protected:
     void SetUp() override {
         HouseTest::SetUp();
