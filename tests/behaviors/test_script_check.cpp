@@ -1,9 +1,9 @@
 // The check that grows with the scripts: every behaviour id that has a script is started
-// on a villager of each life stage, in the house of the data files, once with every place
-// free and once with every place taken, and each queued step is checked: walks head for a
-// free cell inside the world (never (0, 0)), animations, strings and sounds exist, and
-// every place claimed is released again. Each failure names the id, the villager and the
-// step.
+// on a villager of each life stage, in the house of the data files, with every place free
+// (with and without the second bathroom) and with every place taken, and each queued step
+// is checked: walks head for a free cell inside the world (never (0, 0)), animations,
+// strings and sounds exist, and every place claimed is released again. Each failure names
+// the id, the villager and the step.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +31,19 @@ struct Stage {
 const Stage kStages[] = {
     {"baby", 40, eGender_Female},   {"child", 150, eGender_Male},   {"teen", 300, eGender_Female},
     {"adult", 365, eGender_Male},   {"elder", 1150, eGender_Female},
+};
+
+// The house around the villager.
+struct Condition {
+    const char* name;
+    bool busy;            // every activity slot held by another villager
+    bool secondBathroom;  // store item 230 owned
+};
+
+const Condition kConditions[] = {
+    {"places free", false, false},
+    {"places free, second bathroom", false, true},
+    {"every place taken", true, true},
 };
 
 // Ids whose first argument word is a string id.
@@ -204,11 +217,13 @@ TEST_F(ScriptCheckTest, EveryScriptQueuesOnlyWhatExists) {
     for (int id = 0; id < eBehavior_NumberOf; ++id) {
         if (g_BehaviorTable.Table[id].Script == nullptr) continue;
         ++scripts;
-        for (const bool busy : {false, true}) {
+        for (const Condition& condition : kConditions) {
             for (const Stage& stage : kStages) {
                 ReleaseAllActivitySlots();
-                if (busy)
+                if (condition.busy)
                     for (int32_t& slot : gs->ActivitySlots) slot = 9;
+                CInventory::Reset();
+                if (condition.secondBathroom) OwnItem(230);
                 CEnvironment::Reset();
                 Prepare(*v, stage);
                 int32_t before[51];
@@ -218,7 +233,7 @@ TEST_F(ScriptCheckTest, EveryScriptQueuesOnlyWhatExists) {
 
                 EXPECT_TRUE(g_BehaviorTable.Run(*v, id, argument));
 
-                const std::string who = std::string(stage.name) + (busy ? ", every place taken" : ", places free");
+                const std::string who = std::string(stage.name) + ", " + condition.name;
                 CheckRun(id, who, *v, before);
             }
         }
