@@ -4,6 +4,8 @@
 // is checked: walks head for a free cell inside the world (never (0, 0)), animations,
 // strings and sounds exist, and every place claimed is released again. Each failure names
 // the id, the villager and the step.
+#include <gtest/gtest-spi.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -198,6 +200,36 @@ protected:
             fail(-1, std::string("caption \"") + v.ActivityText + "\" is not a text of the string table");
     }
 
+    // Starts every id that has a row, in every condition and life stage; the count of ids.
+    int CheckEveryScript() {
+        auto v = std::make_unique<CVillager>();
+        int scripts = 0;
+        for (int id = 0; id < eBehavior_NumberOf; ++id) {
+            if (g_BehaviorTable.Table[id].Script == nullptr) continue;
+            ++scripts;
+            for (const Condition& condition : kConditions) {
+                for (const Stage& stage : kStages) {
+                    ReleaseAllActivitySlots();
+                    if (condition.busy)
+                        for (int32_t& slot : gs->ActivitySlots) slot = 9;
+                    CInventory::Reset();
+                    if (condition.secondBathroom) OwnItem(230);
+                    CEnvironment::Reset();
+                    Prepare(*v, stage);
+                    int32_t before[51];
+                    std::memcpy(before, gs->ActivitySlots, sizeof before);
+                    int32_t argument[CPlan::kStartBehaviorWords];
+                    FillArgument(id, argument);
+
+                    EXPECT_TRUE(g_BehaviorTable.Run(*v, id, argument));
+
+                    CheckRun(id, std::string(stage.name) + ", " + condition.name, *v, before);
+                }
+            }
+        }
+        return scripts;
+    }
+
     bool m_houseLoaded = false;
     qevPoint m_start;
     std::set<int> m_strings;
@@ -211,33 +243,41 @@ TEST_F(ScriptCheckTest, EveryScriptQueuesOnlyWhatExists) {
                                                   : "no cmap.dat yet: checking on the empty grid");
     RecordProperty("house", m_houseLoaded ? "cmap.dat" : "empty grid");
     if (!PlanBuildersAreReal()) std::printf("[ check ] the plan builders are still stand-ins: nothing is queued yet\n");
-
-    auto v = std::make_unique<CVillager>();
-    int scripts = 0;
-    for (int id = 0; id < eBehavior_NumberOf; ++id) {
-        if (g_BehaviorTable.Table[id].Script == nullptr) continue;
-        ++scripts;
-        for (const Condition& condition : kConditions) {
-            for (const Stage& stage : kStages) {
-                ReleaseAllActivitySlots();
-                if (condition.busy)
-                    for (int32_t& slot : gs->ActivitySlots) slot = 9;
-                CInventory::Reset();
-                if (condition.secondBathroom) OwnItem(230);
-                CEnvironment::Reset();
-                Prepare(*v, stage);
-                int32_t before[51];
-                std::memcpy(before, gs->ActivitySlots, sizeof before);
-                int32_t argument[CPlan::kStartBehaviorWords];
-                FillArgument(id, argument);
-
-                EXPECT_TRUE(g_BehaviorTable.Run(*v, id, argument));
-
-                const std::string who = std::string(stage.name) + ", " + condition.name;
-                CheckRun(id, who, *v, before);
-            }
-        }
-    }
+    const int scripts = CheckEveryScript();
     std::printf("[ check ] %d behaviour ids with a script checked\n", scripts);
     EXPECT_GE(scripts, 1);
+}
+
+// A script that gets everything wrong is caught, each fault with its id and step.
+TEST_F(ScriptCheckTest, NamesTheIdAndStepOfEachFault) {
+    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
+    const CBehaviorRow saved = g_BehaviorTable.Table[7];
+    g_BehaviorTable.Register(7, [](CVillager& v) {
+        std::strcpy(v.ActivityText, "Not a caption");
+        theGameState::GetInstance()->ActivitySlots[29] = v.SlotIndex;
+        v.Plan.AddWalkTo(0, 0, 200, 0);
+        v.Plan.AddSound(400, 1.0f, 2);
+        v.Plan.AddAnim(2, 500, false, 0.0f);
+        v.Plan.AddNotice(73);
+        v.Plan.AddClaimSlot(30);
+    });
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        CheckEveryScript();
+    }
+    g_BehaviorTable.Table[7] = saved;
+
+    std::set<std::string> messages;
+    for (int i = 0; i < results.size(); ++i) messages.insert(results.GetTestPartResult(i).message());
+    for (const char* expected : {"behaviour 7 (baby, places free) step 0: walk to (0, 0)",
+                                 "behaviour 7 (elder, every place taken) step 1: sound 400 is not in the sound table",
+                                 "behaviour 7 (adult, places free) step 2: animation 500 is not in the animation database",
+                                 "behaviour 7 (teen, places free) step 3: string 73 is not in the string table",
+                                 "behaviour 7 (child, places free) step 4: claims activity slot 30 and never releases it",
+                                 "behaviour 7 (child, places free): claims activity slot 29 and never releases it",
+                                 "behaviour 7 (child, places free): caption \"Not a caption\" is not a text of the string table"})
+        EXPECT_EQ(messages.count(expected), 1u) << expected;
+    for (const std::string& m : messages) EXPECT_EQ(m.rfind("behaviour 7 ", 0), 0u) << m;
 }
