@@ -270,7 +270,11 @@ TEST_F(ScriptCheckTest, NamesTheIdAndStepOfEachFault) {
     g_BehaviorTable.Table[7] = saved;
 
     std::set<std::string> messages;
-    for (int i = 0; i < results.size(); ++i) messages.insert(results.GetTestPartResult(i).message());
+    for (int i = 0; i < results.size(); ++i) {
+        std::string m = results.GetTestPartResult(i).message();
+        if (m.rfind("Failed\n", 0) == 0) m.erase(0, 7);
+        messages.insert(m);
+    }
     for (const char* expected : {"behaviour 7 (baby, places free) step 0: walk to (0, 0)",
                                  "behaviour 7 (elder, every place taken) step 1: sound 400 is not in the sound table",
                                  "behaviour 7 (adult, places free) step 2: animation 500 is not in the animation database",
