@@ -9,9 +9,9 @@
 #include "core/CPantry.h"
 #include "core/eSound.h"
 #include "core/eStringId.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/CVillagerManager.h"
@@ -81,8 +81,7 @@ bool ObjectNearby(const CVillager& v, int zone, CObjectSpot& spot) {
 
 // Bathroom sinks (ids 10 and 3; the second bathroom asks whether the set is owned).
 bool BathroomSinkRule(CVillager& v, bool secondBathroom) {
-    // TODO(tip manager): CTipManager::RequestTip.
-    hwPending::RequestTip(kBathroomSinkTip, 0, false);
+    g_TipManager.RequestTip(kBathroomSinkTip, 0, false);
     if (HasHiccups(v)) return Start(v, eBehavior_GettingDrinkOfWater);
     switch (qevRandom(6)) {
     case 0: {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ScriptFixture.h"
+#include "TipQueue.h"
 #include "behaviors/ActivitySlotIds.h"
 #include "behaviors/CHotspotTable.h"
 #include "behaviors/CRouteTable.h"
@@ -362,10 +363,11 @@ TEST_F(HotspotTest, RefusalsShowTheirNotice) {
 }
 
 TEST_F(HotspotTest, BathroomSinkAsksForItsTip) {
-    SKIP_UNLESS(StartBehaviorIsReal(), "behaviour starts");
     auto v = MakeVillager(400);
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2125);  // the tutorial step before it
     g_HotspotTable.Run(*v, eHotspot_BathroomSink);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2126 0 0"), 1);
+    EXPECT_EQ(QueuedTip(2126, 0), 1);
 }
 
 TEST_F(HotspotTest, KitchenSinkAlwaysTurnsTheTapOn) {

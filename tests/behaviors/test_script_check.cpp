@@ -57,10 +57,14 @@ protected:
         ScriptTest::SetUp();
         qevLog::Get()->SetFileName((m_scratch.path + "/log.txt").c_str());
         m_houseLoaded = LoadHouse(true);
-        for (int i = 0; i < g_StringRowCount; ++i) {
-            m_strings.insert(g_StringRows[i].id);
-            m_texts.insert(std::string(g_StringRows[i].text).substr(0, CVillager::kActivityTextSize - 1));
-        }
+        int blocks = 0;
+        const CStringRowBlock* block = StringRowBlocks(&blocks);
+        for (int b = 0; b < blocks; ++b)
+            for (int i = 0; i < block[b].count; ++i) {
+                const CStringRow& row = block[b].rows[i];
+                m_strings.insert(row.id);
+                m_texts.insert(std::string(row.text).substr(0, CVillager::kActivityTextSize - 1));
+            }
         m_start = FindFreeCell();
     }
     void TearDown() override {
