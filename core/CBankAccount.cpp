@@ -13,6 +13,7 @@
 #include "core/theGameState.h"
 #include "engine/qevFont.h"
 #include "engine/qevImage.h"
+#include "engine/qevLog.h"
 #include "engine/qevScreen.h"
 
 double CBankAccount::Balance = 0.0;
@@ -24,6 +25,13 @@ constexpr uint32_t kRateTag = 0x7F800000u;
 constexpr uint32_t kDay = 86400;
 constexpr int kCoinImage = 9;
 constexpr int kCoinRoom = 32;  // the icon takes the last 32 pixels of the line
+
+// Truncated into a 32-bit word; outside it (or not a number) the nearest end.
+uint32_t WholeWord(double value) {
+    if (!(value > 0.0)) return 0;
+    if (value >= 4294967295.0) return 0xFFFFFFFFu;
+    return uint32_t(value);
+}
 }  // namespace
 
 void CBankAccount::Reset() {
@@ -39,7 +47,8 @@ void CBankAccount::AddMoney(float amount, bool earned) {
     if (!(theGameState::HasInstance() && theGameState::GetInstance()->FastForward))
         g_SoundManager.PlaySound(eSound_Coin);
     if (earned && amount > 0.0f) {
-        int n = (amount > 0.4f && amount < 1.0f) ? 1 : int(amount);
+        // Two days' interest on a full account is more than an int holds.
+        int n = (amount > 0.4f && amount < 1.0f) ? 1 : (amount >= 2147483648.0f ? INT32_MAX : int(amount));
         for (int goal = 0; goal <= 3; ++goal) CGoalTracker::AddProgress(goal, n);
     }
     if (amount > 0.0f) {
@@ -68,8 +77,8 @@ bool CBankAccount::IsRateBelowTenth() { return double(Rate) + 0.001 < double(0.1
 
 bool CBankAccount::SaveTo(hwBlocks::BankBlock& block) {
     uint8_t* p = block.data();
-    hwBytes::PutU32(p, 0, uint32_t(Balance + 0.5));
-    hwBytes::PutU32(p, 4, uint32_t((Rate + 0.001) * 100) | kRateTag);
+    hwBytes::PutU32(p, 0, WholeWord(Balance + 0.5));
+    hwBytes::PutU32(p, 4, (WholeWord((double(Rate) + 0.001) * 100) & 0xFFFFu) | kRateTag);
     hwBytes::PutU32(p, 8, LastInterest);
     return true;
 }
@@ -79,7 +88,14 @@ bool CBankAccount::LoadFrom(const hwBlocks::BankBlock& block) {
     uint32_t rateWord = hwBytes::GetU32(p, 4);
     if ((rateWord & kRateTag) == kRateTag) {
         Balance = double(hwBytes::GetU32(p, 0));
+        if (Balance > kMaxBalance) Balance = kMaxBalance;
         Rate = float(rateWord & 0xFFFFu) / 100.0f;
+        // The store raises the rate by 0.02 a purchase; a word beyond a whole balance a
+        // day is damage.
+        if (Rate > kMaxRate) {
+            qevLog::Get()->Printf("Bank interest rate %.2f out of range; 0.1 used", double(Rate));
+            Rate = 0.1f;
+        }
     } else {
         // Older layout: balance and rate as two floats.
         float balance = hwBytes::GetF32(p, 0);

@@ -10,6 +10,7 @@ class qevFont;
 class CBankAccount {
 public:
     static constexpr double kMaxBalance = 4000000000.0;
+    static constexpr float kMaxRate = 1.0f;  // a loaded rate above this is damage
 
     // DrawAmount flags.
     static constexpr uint32_t kAmountCoinIcon = 4;

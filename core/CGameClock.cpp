@@ -2,7 +2,10 @@
 
 #include "core/hwBytes.h"
 #include "core/theGameState.h"
+#include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+
+#include <cstdint>
 
 int32_t CGameClock::Speed = 10;
 int32_t CGameClock::PreviousSpeed = 10;
@@ -23,7 +26,11 @@ uint32_t CGameClock::Now() {
         // The persistent clock went back: rebase rather than run backwards.
         Origin = t;
     }
-    return Base + uint32_t(float(elapsed) / rate);
+    // A slow rate can scale a long absence past what game time holds: it stops at the end.
+    float scaled = float(elapsed) / rate;
+    if (!(scaled > 0.0f)) return Base;
+    uint32_t step = scaled >= 4294967296.0f ? UINT32_MAX : uint32_t(scaled);
+    return step > UINT32_MAX - Base ? UINT32_MAX : Base + step;
 }
 
 float CGameClock::GetRate() { return float(Speed) / 10.0f; }
@@ -63,14 +70,26 @@ bool CGameClock::SaveTo(hwBlocks::GameClockBlock& block) {
     return true;
 }
 
+namespace {
+// Speeds the game makes: 0 (stopped) up to a stopped option's 999 + 998. Anything else
+// is damage and runs in real time.
+int32_t CheckedSpeed(int32_t speed, const char* what) {
+    if (speed >= 0 && speed <= CGameClock::kMaxSpeed) return speed;
+    qevLog::Get()->Printf("Game clock %s %d out of range; real time used", what, int(speed));
+    return 10;
+}
+}  // namespace
+
 bool CGameClock::LoadFrom(const hwBlocks::GameClockBlock& block) {
     const uint8_t* p = block.data();
-    Speed = hwBytes::GetI32(p, 0);
-    PreviousSpeed = hwBytes::GetI32(p, 4);
+    Speed = CheckedSpeed(hwBytes::GetI32(p, 0), "speed");
+    PreviousSpeed = CheckedSpeed(hwBytes::GetI32(p, 4), "previous speed");
     Origin = hwBytes::GetU32(p, 8);
     Base = hwBytes::GetU32(p, 12);
     uint32_t savedAt = hwBytes::GetU32(p, 16);
     uint32_t now = PersistentNow();
+    // An origin after now (the persistent clock restarted since): rebase there, as Now would.
+    if (Origin > now) Origin = now;
     // A clock set back since the save would wrap into years of absence: count none.
     OfflineSeconds = now > savedAt ? now - savedAt : 0;
     uint32_t stopped = StoppedSeconds();

@@ -6,6 +6,8 @@
 
 class CGameClock {
 public:
+    static constexpr int32_t kMaxSpeed = 999 + 998;  // a stopped option's value at most
+
     static uint32_t Now();
     static float GetRate();
     static bool IsStopped();

@@ -149,7 +149,9 @@ int CGoalTracker::RewardOf(int goal) {
 
 void CGoalTracker::AddProgress(int goal, int amount) {
     if (!IsGoal(goal) || Entries[goal].Unlocked) return;
-    Entries[goal].Progress += amount;
+    // Loaded progress can be anything: the sum stops at the ends of its word.
+    int64_t sum = int64_t(Entries[goal].Progress) + amount;
+    Entries[goal].Progress = int32_t(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
     if (Entries[goal].Progress >= kGoals[goal].Target) Unlock(goal);
 }
 

@@ -240,7 +240,7 @@ void CInventory::TakeFromStore(int id) {
 
 void CInventory::ReturnToStore(int id) {
     if (IsStockId(id)) {
-        if (Stock[id] >= 0) ++Stock[id];
+        if (Stock[id] >= 0 && Stock[id] < INT32_MAX) ++Stock[id];
     } else if (IsOwnedId(id) && StartStock(id) == 1) {
         Owned[id - kStockCount] = 0;
     }

@@ -1,6 +1,7 @@
 #include "core/CSoundManager.h"
 
 #include "engine/qevSound.h"
+#include "platform/QuitSignals.h"
 
 CSoundManager g_SoundManager;
 
@@ -26,6 +27,8 @@ CSoundManager::Slot* CSoundManager::SlotWithSound(int id) {
 
 void CSoundManager::Preload() {
     for (int id = 0; id < kSoundSlotCount; ++id) {
+        // Ctrl+C while the sounds load: the rest is not worth waiting for.
+        if (platform::QuitSignalled()) return;
         const CSoundRow* row = FindSoundRow(id);
         if (!row || !row->file || m_slots[id].sound) continue;
         m_slots[id].sound = new qevSoundFx(row->file);

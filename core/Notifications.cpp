@@ -132,7 +132,8 @@ void theGameState::CheckAwayLetter() {
 void theGameState::AddKitchenGarbage(int bags) {
     CGameFlagRecord& r = GameFlags[kKitchenGarbage];
     if (r.Flag) return;
-    r.Value += bags;
+    int64_t sum = int64_t(r.Value) + bags;  // a loaded count can be anything
+    r.Value = int32_t(sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : sum));
     if (r.Value >= kGarbageFull) r.Flag = 1;
 }
 

@@ -48,6 +48,10 @@ static_assert(kGoalsSize == 293 * 12, "goal entries");
 static_assert(kGameFlagsSize == 22 * 16, "flag records");
 static_assert(kVillagersSize == 30 * 1980, "villager records");
 
+// Family tree block: u32 started, then 30 generations, each starting with its Present byte.
+constexpr size_t kFamilyGenerations = 30, kFamilyGenerationSize = 1736;
+static_assert(4 + kFamilyGenerations * kFamilyGenerationSize == kFamilyTreeSize, "family tree block");
+
 using GoalsBlock = std::array<uint8_t, kGoalsSize>;
 using CollectiblesBlock = std::array<uint8_t, kCollectiblesSize>;
 using HappeningsBlock = std::array<uint8_t, kHappeningsSize>;
@@ -63,5 +67,12 @@ using ItemBeltBlock = std::array<uint8_t, kItemBeltSize>;
 using TipsBlock = std::array<uint8_t, kTipsSize>;
 using PetsBlock = std::array<uint8_t, kPetsSize>;
 using VillagersBlock = std::array<uint8_t, kVillagersSize>;
+
+// Leading generations of a saved family tree whose Present flag is set.
+inline int CountPresentGenerations(const FamilyTreeBlock& block) {
+    int count = 0;
+    while (size_t(count) < kFamilyGenerations && block[4 + size_t(count) * kFamilyGenerationSize] != 0) ++count;
+    return count;
+}
 
 }  // namespace hwBlocks

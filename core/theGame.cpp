@@ -185,9 +185,12 @@ void theGame::DeleteOwnedScenes() {
 void theGame::Shutdown() {
     qevEventManager::Get()->Unregister(this, qevMask_Messages);
 
-    // The player's family first, then the settings; failures are not reported.
+    // The player's family first, then the settings (a failed write is logged). A family
+    // this run has not loaded or made, as when the quit comes during the splash, is left
+    // as it is on disk.
     if (m_gameState) {
-        m_gameState->Save(static_cast<int>(m_gameState->GetCurrentSlot()));
+        const int slot = static_cast<int>(m_gameState->GetCurrentSlot());
+        if (slot == 0 || m_gameState->HoldsFamilyOf(slot)) m_gameState->Save(slot);
         m_gameState->Save(0);
     }
 

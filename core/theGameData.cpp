@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include "core/CGameClock.h"
 #include "core/hwBytes.h"
+#include "engine/qevLog.h"
 
 using namespace hwBytes;
 
 namespace {
 constexpr size_t kFlagRecordSize = 16;
 constexpr int kHouseholdSlots = 30;
+constexpr int32_t kMaxProposals = 1000000;
+
+// Volumes run from 0 to a little above 1 (1.015); not a number takes the default.
+float CheckedVolume(float volume, float fallback, const char* what) {
+    if (volume >= 0.0f && volume <= 1.015f) return volume;
+    qevLog::Get()->Printf("Saved %s volume out of range", what);
+    if (!(volume == volume)) return fallback;
+    return volume < 0.0f ? 0.0f : 1.015f;
+}
 
 template <size_t N>
 void PutBlock(uint8_t* payload, size_t at, const std::array<uint8_t, N>& block) {
@@ -141,6 +152,11 @@ void theGameData::ReadData(const uint8_t* p) {
     ConceptionGate = GetU32(p, kConceptionGateAt);
     NextProposalCheck = GetU32(p, kNextProposalCheckAt);
     ProposalsReceived = GetI32(p, kProposalsReceivedAt);
+    // Each proposal puts 300 game seconds on the next one's time.
+    if (ProposalsReceived < 0 || ProposalsReceived > kMaxProposals) {
+        qevLog::Get()->Printf("Saved proposal count %d out of range", int(ProposalsReceived));
+        ProposalsReceived = ProposalsReceived < 0 ? 0 : kMaxProposals;
+    }
     NextFamilyEmailTime = GetU32(p, kNextFamilyEmailAt);
     NextAwayLetter = GetU32(p, kNextAwayLetterAt);
     LastLifeClockUpdate = GetU32(p, kLastLifeClockAt);
@@ -150,10 +166,15 @@ void theGameData::ReadData(const uint8_t* p) {
     ChoreStreakReached = GetU8(p, kChoreStreakAt);
     FirstFamilyEmailSent = GetU8(p, kFirstEmailSentAt);
     for (int i = 0; i < 5; ++i) MusicTracks[i] = GetU8(p, kMusicTracksAt + size_t(i)) ? 1 : 0;
-    SoundVolume = GetF32(p, kSoundVolumeAt);
-    MusicVolume = GetF32(p, kMusicVolumeAt);
-    StoryVolume = GetF32(p, kStoryVolumeAt);
+    SoundVolume = CheckedVolume(GetF32(p, kSoundVolumeAt), 0.5f, "sound");
+    MusicVolume = CheckedVolume(GetF32(p, kMusicVolumeAt), 0.5f, "music");
+    StoryVolume = CheckedVolume(GetF32(p, kStoryVolumeAt), 1.0f, "story");
     TimeSpeed = GetI32(p, kTimeSpeedAt);
+    // A running speed, or one stopped with 999 added; the clock and the ageing scale by it.
+    if (TimeSpeed < 1 || TimeSpeed > CGameClock::kMaxSpeed) {
+        qevLog::Get()->Printf("Saved time speed %d out of range; 10 used", int(TimeSpeed));
+        TimeSpeed = 10;
+    }
     ReverseDayNight = GetU8(p, kReverseDayNightAt);
     MedicineDiscount = GetU8(p, kMedicineDiscountAt);
 }

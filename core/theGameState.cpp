@@ -156,6 +156,11 @@ bool theGameState::Save(int slot) {
         return SaveFile(record, sizeof record, 0);
     }
     if (!IsFamilySlot(slot)) return false;
+    if (!HoldsFamilyOf(slot)) {
+        // Writing would put another family, or none, over this player's.
+        qevLog::Get()->Printf("Save slot %d skipped: its family is not the one in play", slot);
+        return false;
+    }
 
     CGoalTracker::SaveTo(GoalsData);
     // Collectibles, happenings and the family tree keep their blocks until they arrive.
@@ -171,7 +176,13 @@ bool theGameState::Save(int slot) {
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
     WriteData(payload.get());
-    return SaveFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot);
+    if (!SaveFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot)) return false;
+    m_familyInMemory = slot;
+    return true;
+}
+
+bool theGameState::HoldsFamilyOf(int slot) const {
+    return IsFamilySlot(slot) && (m_familyInMemory == slot || m_familyInMemory == kNewFamily);
 }
 
 bool theGameState::Load(int slot) {
@@ -203,6 +214,7 @@ bool theGameState::LoadFamily(int slot) {
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
     if (!ReadFamilyFile(payload.get(), slot)) return false;
     ReadData(payload.get());
+    m_familyInMemory = kNoFamily;  // until every part has taken its block
 
     static const eFamilyReader kOrder[] = {
         eReader_GameClock, eReader_Goals,        eReader_BallToy,     eReader_Happenings,
@@ -218,8 +230,15 @@ bool theGameState::LoadFamily(int slot) {
     CPantry::DailyTick();
     hwPending::CatchUpAll();
     if (Version < theGameData::kVersion) hwPending::ClearHappenings();
-    if (hwPending::FamilyGenerationNumber() == 0) WelcomeNewFamily();
+    if (!FamilyHasHadWelcome()) WelcomeNewFamily();
+    m_familyInMemory = slot;
     return true;
+}
+
+// The family tree's first generation is entered by the welcome: a saved tree without one
+// means a family just founded. Counted as the tree's own load counts its generations.
+bool theGameState::FamilyHasHadWelcome() const {
+    return hwBlocks::CountPresentGenerations(FamilyTreeData) > 0;
 }
 
 void theGameState::ReopenRenovations() {
@@ -268,6 +287,7 @@ void theGameState::ResetPendingBlocks() {
 }
 
 void theGameState::NewGame() {
+    m_familyInMemory = kNewFamily;
     SelectVillagerOnActivate = 1;
     std::memset(FamilyName, 0, sizeof FamilyName);
     Reserved154316 = 0;
@@ -351,7 +371,8 @@ bool theGameState::SelectPlayer() {
     g_Camera.SetPosition(400, 500);
     for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         if (SlotUsed[slot - 1]) {
-            Load(slot);
+            // Unread, the new game in memory is not that player's family.
+            if (!Load(slot)) m_familyInMemory = kNoFamily;
             CurrentSlot = uint32_t(slot);
             return NewGameFlag != 0;
         }
@@ -365,7 +386,8 @@ bool theGameState::SelectPlayer() {
 
 bool theGameState::SaveAll() {
     bool ok = Save(0);
-    if (CurrentSlot == 0) return ok;
+    // No family is written over a player's that this run has not loaded or made.
+    if (CurrentSlot == 0 || !HoldsFamilyOf(int(CurrentSlot))) return ok;
     bool familyOk = Save(int(CurrentSlot));
     NextAutosave = CalendarNow() + kAutosaveSeconds;
     return ok && familyOk;
@@ -383,6 +405,7 @@ void theGameState::AutosaveTick() {
 }
 
 void theGameState::DeleteSlotFile(int slot) {
+    if (m_familyInMemory == slot) m_familyInMemory = kNoFamily;  // no save brings it back
     DeleteSaveFile(slot);
     if (IsFamilySlot(slot)) DeleteSaveFile(slot + 20);
 }

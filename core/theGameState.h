@@ -94,6 +94,10 @@ public:
     bool Load(int slot) override;
     bool Save(int slot) override;
 
+    // Whether the family record in memory may be written to this player slot: it was
+    // loaded from it in this run, or made in this run (a new game) and not saved elsewhere.
+    bool HoldsFamilyOf(int slot) const;
+
     bool ScanPlayers();
     bool SelectPlayer();
     bool SaveAll();
@@ -169,13 +173,19 @@ public:
     uint32_t Mailbox[kMailboxSize] = {};
 
 private:
+    static constexpr int32_t kNoFamily = -1;   // nothing read or made yet, or a broken-off load
+    static constexpr int32_t kNewFamily = 0;   // made by a new game, not saved yet
+
     theGameState();
     ~theGameState() override;
 
     bool LoadFamily(int slot);
     bool ReadFamilyFile(uint8_t* payload, int slot);
     void ReopenRenovations();
+    bool FamilyHasHadWelcome() const;
     void WelcomeNewFamily();
     void ResetPendingBlocks();
     void SetChoreFlag(int mine, int other);
+
+    int32_t m_familyInMemory = kNoFamily;  // slot 1..5, or one of the two above
 };

@@ -13,6 +13,10 @@ struct qevSaveHeaderState {
 };
 qevSaveHeaderState& qevSaveHeaderMemory();
 
+// Whether the persistent clock can count from this base time: now - base fits its
+// 32-bit seconds (a base time in the future counts too; the clock restarts then).
+bool qevBaseTimeInRange(int64_t baseTime, int64_t now);
+
 // Folder for a name: the save folder (documents/QEV/<program>, each created),
 // or the program's folder when asked for or when there is no documents folder.
 std::string qevFolderFor(bool inProgramFolder);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/qevInternal.h"
 #include "platform/Clock.h"
@@ -52,23 +53,45 @@ void qevLog::SetFileName(const char* path) {
 
 void qevLog::Printf(const char* format, ...) {
     if (!format) return;
-    if (!m_impl->file) {
-        std::string path = m_impl->fileName.empty() ? qevFolderFor(false) + "/qevLog.txt" : m_impl->fileName;
-        m_impl->file = std::fopen(path.c_str(), m_impl->append ? "a" : "w");
-        if (!m_impl->file) return;  // dropped; the next message tries again
-    }
+    std::string line;
     if (m_impl->timeStamp) {
         platform::Clock& clock = platform::GetClock();
         std::tm tm{};
         clock.LocalTime(clock.CalendarNow(), &tm);
         int wday = tm.tm_wday >= 0 && tm.tm_wday < 7 ? tm.tm_wday : 0;
         int mon = tm.tm_mon >= 0 && tm.tm_mon < 12 ? tm.tm_mon : 0;
-        std::fprintf(m_impl->file, "%s %s %2d %02d:%02d:%02d %d: ", kDays[wday], kMonths[mon], tm.tm_mday, tm.tm_hour,
-                     tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
+        char stamp[64];
+        std::snprintf(stamp, sizeof stamp, "%s %s %2d %02d:%02d:%02d %d: ", kDays[wday], kMonths[mon], tm.tm_mday,
+                      tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
+        line = stamp;
     }
     va_list args;
     va_start(args, format);
-    std::vfprintf(m_impl->file, format, args);
+    va_list again;
+    va_copy(again, args);
+    char text[1024];
+    int length = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    std::fputc('\n', m_impl->file);
+    if (length >= static_cast<int>(sizeof text)) {
+        std::vector<char> longer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(longer.data(), longer.size(), format, again);
+        line += longer.data();
+    } else if (length > 0) {
+        line += text;
+    }
+    va_end(again);
+    line += '\n';
+
+    if (!m_impl->file) {
+        std::string path = m_impl->fileName.empty() ? qevFolderFor(false) + "/qevLog.txt" : m_impl->fileName;
+        m_impl->file = std::fopen(path.c_str(), m_impl->append ? "a" : "w");
+    }
+    // Each line goes out at once, so a write error shows here; a line the log cannot
+    // take goes to standard error (the next line tries the file again).
+    if (m_impl->file) {
+        std::fputs(line.c_str(), m_impl->file);
+        if (std::fflush(m_impl->file) == 0 && !std::ferror(m_impl->file)) return;
+        std::clearerr(m_impl->file);
+    }
+    std::fputs(line.c_str(), stderr);
 }

@@ -8,6 +8,8 @@
 
 #include "engine/qevGameState.h"
 #include "engine/qevInternal.h"
+#include "engine/qevLog.h"
+#include "platform/Clock.h"
 
 namespace {
 constexpr size_t kHeaderSize = 24;
@@ -36,7 +38,11 @@ bool WriteAll(int fd, const void* data, size_t size) {
     while (size > 0) {
         ssize_t n = write(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         p += n;
         size -= static_cast<size_t>(n);
     }
@@ -50,6 +56,22 @@ void SyncFolderOf(const std::string& path) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// Nothing the player sees says a save failed, so the log does (or standard error,
+// when the log cannot be written either).
+bool SaveFailed(int slot, const std::string& path, int error) {
+    qevLog::Get()->Printf("Save slot %d could not be written (%s): %s", slot, path.c_str(), std::strerror(error));
+    return false;
+}
+
+// A base time the persistent clock cannot count from is damage: the clock starts from now.
+int64_t CheckedBaseTime(int64_t baseTime, int slot) {
+    int64_t now = platform::GetClock().CalendarNow();
+    if (qevBaseTimeInRange(baseTime, now)) return baseTime;
+    qevLog::Get()->Printf("Save slot %d has a base time out of range (%lld); time counts from now", slot,
+                          static_cast<long long>(baseTime));
+    return now;
 }
 }  // namespace
 
@@ -70,24 +92,37 @@ bool qevGameState::SaveFile(const void* payload, uint32_t size, int slot) {
     // The new file is complete on disk before the old one is touched, so a
     // failed write never costs the slot or its backup.
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return SaveFailed(slot, path, errno);
     bool ok = WriteAll(fd, bytes, kHeaderSize) && WriteAll(fd, payload, size) && fsync(fd) == 0;
-    if (close(fd) != 0) ok = false;
+    int error = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         unlink(temp.c_str());
-        return false;
+        return SaveFailed(slot, path, error);
     }
 
     std::string backup;
     bool movedToBackup = false;
     if (slot > 0) {
+        // The previous save becomes the backup through a second name, so the slot never
+        // lacks a file; where the folder allows no links it is moved instead.
         backup = GetSavePath(slot + 20);
-        movedToBackup = rename(path.c_str(), backup.c_str()) == 0;
+        const std::string backupTemp = backup + ".tmp";
+        unlink(backupTemp.c_str());
+        if (link(path.c_str(), backupTemp.c_str()) == 0) {
+            if (rename(backupTemp.c_str(), backup.c_str()) != 0) unlink(backupTemp.c_str());
+        } else if (errno != ENOENT) {
+            movedToBackup = rename(path.c_str(), backup.c_str()) == 0;
+        }
     }
     if (rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
         if (movedToBackup) rename(backup.c_str(), path.c_str());
         unlink(temp.c_str());
-        return false;
+        return SaveFailed(slot, path, error);
     }
     SyncFolderOf(path);
     return true;
@@ -104,7 +139,7 @@ bool qevGameState::LoadFile(void* payload, uint32_t size, int slot) {
         if (std::memcmp(bytes, kTag, 4) == 0 && Get32(bytes + 16) == size) {
             if (std::fread(payload, 1, size, f) == size) {
                 header.reserved1 = Get32(bytes + 4);
-                header.baseTime = static_cast<int64_t>(Get64(bytes + 8));
+                header.baseTime = CheckedBaseTime(static_cast<int64_t>(Get64(bytes + 8)), slot);
                 header.payloadSize = Get32(bytes + 16);
                 header.reserved2 = Get32(bytes + 20);
                 ok = true;
@@ -113,7 +148,7 @@ bool qevGameState::LoadFile(void* payload, uint32_t size, int slot) {
                    std::fseek(f, static_cast<long>(kOldHeaderSize), SEEK_SET) == 0) {
             // Header of an earlier version: tag, 32-bit base time, payload size.
             if (std::fread(payload, 1, size, f) == size) {
-                header.baseTime = static_cast<int64_t>(Get32(bytes + 4));
+                header.baseTime = CheckedBaseTime(static_cast<int64_t>(Get32(bytes + 4)), slot);
                 header.payloadSize = Get32(bytes + 8);
                 ok = true;
             }

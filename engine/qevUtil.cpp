@@ -1,5 +1,7 @@
 #include "engine/qevUtil.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -20,19 +22,30 @@ int qevRandom(int n) {
 
 void qevSeedRandom(uint32_t seed) { platform::RandSeed(seed); }
 
+bool qevBaseTimeInRange(int64_t baseTime, int64_t now) {
+    int64_t diff = 0;
+    if (__builtin_sub_overflow(now, baseTime, &diff)) return false;
+    return diff <= INT32_MAX;
+}
+
 int qevElapsedSeconds() {
     qevSaveHeaderState& header = qevSaveHeaderMemory();
     int64_t now = platform::GetClock().CalendarNow();
-    int64_t diff = now - header.baseTime;
-    if (diff < 0) {
-        // The clock was set back: restart the persistent clock from now.
+    int64_t diff = 0;
+    if (!qevBaseTimeInRange(header.baseTime, now) || (diff = now - header.baseTime) < 0) {
+        // In the future (the clock was set back) or further back than the clock can
+        // count: restart the persistent clock from now.
         header.baseTime = now;
         diff = 0;
     }
     return static_cast<int>(diff);
 }
 
-void qevAdjustBaseTime(int seconds) { qevSaveHeaderMemory().baseTime += seconds; }
+void qevAdjustBaseTime(int seconds) {
+    int64_t& base = qevSaveHeaderMemory().baseTime;
+    if (__builtin_add_overflow(base, static_cast<int64_t>(seconds), &base))
+        base = seconds < 0 ? INT64_MIN : INT64_MAX;
+}
 
 int64_t qevGetBaseTime() { return qevSaveHeaderMemory().baseTime; }
 

@@ -17,6 +17,9 @@ void InstallQuitSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // Under a file-size limit a write past it must fail as a write error (the save is
+    // refused and the old files stay) rather than end the program half way.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool QuitSignalled() { return g_quit != 0; }

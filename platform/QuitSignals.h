@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void InstallQuitSignals();   // SIGINT and SIGTERM
+void InstallQuitSignals();   // SIGINT and SIGTERM; SIGXFSZ is ignored (below)
 bool QuitSignalled();        // whether one arrived since the start
 void ClearQuitSignal();      // test aid
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up for the game-state tests: a settable calendar clock, an empty save
-// folder, a fresh game state and an empty call log; sound effects on request.
+// folder of the test's own, a fresh game state and an empty call log; sound effects on
+// request.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ protected:
     static constexpr int64_t kBase = 1700000000 - 100000;
 
     void SetUp() override {
+        // A save folder of this test's own: tests run side by side.
+        m_home = std::make_unique<ScopedHome>(m_scratch.path + "/home");
         clock.now = 1700000000;
         platform::SetClock(&clock);
         platform::RandClearScript();
@@ -51,6 +54,7 @@ protected:
         platform::RandClearScript();
         ClearSaveFolder();
         platform::SetClock(nullptr);
+        m_home.reset();
     }
 
     // Persistent seconds since the base time.
@@ -108,6 +112,8 @@ protected:
     // Effects sounding now: each play takes a channel of its own.
     static int ChannelsPlaying() { return platform::SoundIsOpen() ? Mix_Playing(-1) : 0; }
 
+    ScratchDir m_scratch;
+    std::unique_ptr<ScopedHome> m_home;
     FakeClock clock;
     theGameState* gs = nullptr;
     std::unique_ptr<ScratchDir> m_soundDir;

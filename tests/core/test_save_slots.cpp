@@ -17,12 +17,19 @@ constexpr size_t kHeader = 24;
 
 class SaveSlotsTest : public CoreTest {
 protected:
-    // A family in slot `slot` with the given name and balance, saved.
-    void SaveFamily(int slot, const char* name, double balance) {
+    // A family in slot `slot` with the given name and balance, saved; founded unless
+    // told otherwise (its tree has a first generation, so loading it is no welcome).
+    void SaveFamily(int slot, const char* name, double balance, bool founded = true) {
         gs->NewGame();
+        if (founded) MarkGenerations({1});
         qevStrCopyN(gs->FamilyName, name, 20);
         CBankAccount::SetBalance(balance);
         ASSERT_TRUE(gs->Save(slot));
+    }
+    // The Present flags of the first generations in the family-tree block.
+    void MarkGenerations(std::initializer_list<int> present) {
+        size_t g = 0;
+        for (int flag : present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
     }
 };
 
@@ -85,8 +92,8 @@ TEST_F(SaveSlotsTest, NewGameRecordHasBlocksAtTheirOffsets) {
 }
 
 TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
-    hwPending::SetFamilyGenerationNumber(1);  // the tree has a generation
     gs->NewGame();
+    MarkGenerations({1});  // the tree has a generation
     qevStrCopyN(gs->FamilyName, "Smith", 20);
     CBankAccount::SetBalance(523.6);
     CPantry::AddFood(1000);
@@ -119,7 +126,6 @@ TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
 }
 
 TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(1, "Keep", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
@@ -161,7 +167,6 @@ TEST_F(SaveSlotsTest, WrongPayloadSizeIsRefusedAndShowsAsNewPlayer) {
 }
 
 TEST_F(SaveSlotsTest, BrokenSlotFileFallsBackToItsBackup) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(2, "Backup", 111);
     CBankAccount::SetBalance(222);
     ASSERT_TRUE(gs->Save(2));  // slot 22 now holds the 111-coin save
@@ -209,7 +214,6 @@ TEST_F(SaveSlotsTest, SettingsRecordRoundTripsAndClampsSlots) {
 // Tail fields of a damaged family file are clamped on load, and the unused word is
 // written back as 0.
 TEST_F(SaveSlotsTest, LoadedTailIsClamped) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(1, "Tail", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
@@ -265,8 +269,8 @@ TEST_F(SaveSlotsTest, LoadRunsReadersInOrderWithHouseObjectsAfterRenovations) {
 }
 
 TEST_F(SaveSlotsTest, LoadStopsAtFirstRefusingReader) {
-    hwPending::SetFamilyGenerationNumber(1);
     gs->NewGame();
+    MarkGenerations({1});
     CGameClock::SetSpeed(20);
     CPantry::FoodUnits = 321;
     CBankAccount::SetBalance(900);
@@ -291,7 +295,7 @@ struct NewFamilyCase {
 class NewFamilyLoadTest : public SaveSlotsTest, public ::testing::WithParamInterface<NewFamilyCase> {};
 
 TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
-    SaveFamily(1, "Fresh", 0);
+    SaveFamily(1, "Fresh", 0, false);
     platform::RandScript({GetParam().draw});
     ASSERT_TRUE(gs->Load(1));
     EXPECT_EQ(CBankAccount::GetBalance(), GetParam().balance);
@@ -317,17 +321,47 @@ TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
     EXPECT_EQ(gs->NextGardenerVisit, now + 300 + 200);
 }
 
-TEST_F(SaveSlotsTest, FamilyWithGenerationKeepsItsBalance) {
-    SaveFamily(1, "Old", 777);
-    hwPending::SetFamilyGenerationNumber(2);
-    platform::RandScript({3});
-    ASSERT_TRUE(gs->Load(1));
-    EXPECT_EQ(CBankAccount::GetBalance(), 777.0);
-    EXPECT_EQ(platform::RandScriptRemaining(), 1u);
+// The welcome goes by the saved tree alone: its leading present generations, counted as
+// the tree's own load counts them.
+struct WelcomeCase {
+    std::vector<int> present;
+    bool welcome;
+};
+void PrintTo(const WelcomeCase& c, std::ostream* os) {
+    *os << (c.welcome ? "welcome" : "no welcome") << " for " << c.present.size() << " flags";
 }
 
+class WelcomeDecisionTest : public SaveSlotsTest, public ::testing::WithParamInterface<WelcomeCase> {};
+
+TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
+    gs->NewGame();
+    size_t g = 0;
+    for (int flag : GetParam().present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
+    CBankAccount::SetBalance(12345);
+    ASSERT_TRUE(gs->Save(1));
+    for (int round = 0; round < 2; ++round) {
+        gs->NewGame();
+        // The store's stand-in, told the opposite, is not asked.
+        hwPending::SetFamilyGenerationNumber(GetParam().welcome ? 5 : 0);
+        platform::RandScript({3});
+        ASSERT_TRUE(gs->Load(1));
+        EXPECT_EQ(CBankAccount::GetBalance(), GetParam().welcome ? 53.0 : 12345.0) << round;
+        EXPECT_EQ(platform::RandScriptRemaining(), GetParam().welcome ? 0u : 1u) << round;
+        ASSERT_TRUE(gs->Save(1));  // and again from what this load saved
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, WelcomeDecisionTest,
+                         ::testing::Values(WelcomeCase{{}, true}, WelcomeCase{{1}, false},
+                                           WelcomeCase{{1, 1, 0, 1}, false}, WelcomeCase{{0, 1}, true},
+                                           WelcomeCase{{7}, false}, WelcomeCase{std::vector<int>(30, 1), false}),
+                         [](const ::testing::TestParamInfo<WelcomeCase>& info) {
+                             std::string name = "Present";
+                             for (int flag : info.param.present) name += std::to_string(flag);
+                             return name;
+                         });
+
 TEST_F(SaveSlotsTest, ScanPlayersNamesSlotsAndSelectsCurrent) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(2, "Second", 20);
     SaveFamily(4, "Fourth", 40);
     gs->CurrentSlot = 4;
@@ -344,7 +378,6 @@ TEST_F(SaveSlotsTest, ScanPlayersNamesSlotsAndSelectsCurrent) {
 }
 
 TEST_F(SaveSlotsTest, SelectPlayerTakesFirstUsedSlotWhenCurrentFails) {
-    hwPending::SetFamilyGenerationNumber(1);
     SaveFamily(3, "Third", 30);
     SaveFamily(5, "Fifth", 50);
     gs->SlotUsed[2] = 1;
@@ -429,4 +462,122 @@ TEST_F(SaveSlotsTest, NewGameResetsRunTimeQueuesAndSlots) {
     EXPECT_EQ(gs->GameFlags[5].Value, 0);
     EXPECT_EQ(gs->NextFamilyEmailTime, uint32_t(qevElapsedSeconds()) + 420);
     EXPECT_EQ(gs->NextHouseholdEvent, CGameClock::Now() + 900);
+}
+
+// A family slot is written only by a run that has loaded or made that family.
+class FamilyInPlayTest : public SaveSlotsTest {
+protected:
+    // Slot 1 (and its backup 21) hold "Kept"; slot 0 names it the current player.
+    void SetUpSavedPlayer() {
+        SaveFamily(1, "Kept", 321);
+        ASSERT_TRUE(gs->Save(1));
+        gs->CurrentSlot = 1;
+        gs->SlotUsed[0] = 1;
+        qevStrCopyN(gs->PlayerNames[0], "Kept", 20);
+        ASSERT_TRUE(gs->Save(0));
+        slot1 = ReadSlot(1);
+        backup = ReadSlot(21);
+        ASSERT_FALSE(slot1.empty());
+        ASSERT_FALSE(backup.empty());
+    }
+    // A new run: the constructor reads the settings only, as during the splash.
+    void NewRun() {
+        theGameState::DestroyInstance();
+        gs = theGameState::GetInstance();
+    }
+    void ExpectFamilyFilesUntouched() {
+        EXPECT_EQ(ReadSlot(1), slot1);
+        EXPECT_EQ(ReadSlot(21), backup);
+    }
+    std::string LogText() {
+        qevLog::Destroy();
+        std::ifstream in(gs->MakePath("qevLog.txt", false));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::vector<uint8_t> slot1, backup;
+};
+
+TEST_F(FamilyInPlayTest, BeforeTheScanNothingWritesTheFamily) {
+    SetUpSavedPlayer();
+    NewRun();
+    ASSERT_EQ(gs->GetCurrentSlot(), 1u);
+    EXPECT_FALSE(gs->HoldsFamilyOf(1));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(gs->SaveAll()) << "the settings are saved, the family skipped";
+        Advance(121);
+        gs->AutosaveTick();
+        EXPECT_FALSE(gs->Save(1));
+        NewRun();
+    }
+    ExpectFamilyFilesUntouched();
+    std::vector<uint8_t> settings = ReadSlot(0);
+    ASSERT_EQ(settings.size(), 168u);
+    EXPECT_EQ(U32(settings, kHeader + 0), 1u);  // written from what was read
+    EXPECT_STREQ(reinterpret_cast<const char*>(&settings[kHeader + 16]), "Kept");
+    EXPECT_NE(LogText().find("Save slot 1 skipped"), std::string::npos);
+}
+
+TEST_F(FamilyInPlayTest, TheLoadedFamilyIsWrittenToItsOwnSlotOnly) {
+    SetUpSavedPlayer();
+    NewRun();
+    ASSERT_FALSE(gs->ScanPlayers());
+    EXPECT_TRUE(gs->HoldsFamilyOf(1));
+    EXPECT_FALSE(gs->HoldsFamilyOf(2));
+    EXPECT_FALSE(gs->Save(2));
+    EXPECT_FALSE(SlotExists(2));
+    // The player dialog names another slot before that player is loaded.
+    gs->PreviousSlot = 1;
+    gs->CurrentSlot = 2;
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_FALSE(SlotExists(2));
+    ExpectFamilyFilesUntouched();
+    gs->CurrentSlot = 1;
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_EQ(ReadSlot(21), slot1);  // the earlier save became the backup
+}
+
+TEST_F(FamilyInPlayTest, ANewFamilyBelongsToTheSlotItIsFirstSavedIn) {
+    gs->NewGame();
+    EXPECT_TRUE(gs->HoldsFamilyOf(3));
+    EXPECT_FALSE(gs->HoldsFamilyOf(0));
+    EXPECT_FALSE(gs->HoldsFamilyOf(6));
+    gs->CurrentSlot = 3;
+    ASSERT_TRUE(gs->SaveAll());
+    EXPECT_TRUE(SlotExists(3));
+    EXPECT_TRUE(gs->HoldsFamilyOf(3));
+    EXPECT_FALSE(gs->HoldsFamilyOf(4));
+}
+
+TEST_F(FamilyInPlayTest, ALoadThatBreaksOffLeavesNoFamilyToWrite) {
+    SetUpSavedPlayer();
+    NewRun();
+    theGameState::SetFamilyReader(eReader_Pets, [](theGameState&) { return false; });
+    EXPECT_FALSE(gs->Load(1));
+    theGameState::SetFamilyReader(eReader_Pets, nullptr);
+    EXPECT_FALSE(gs->HoldsFamilyOf(1));
+    EXPECT_TRUE(gs->SaveAll());
+    ExpectFamilyFilesUntouched();
+}
+
+TEST_F(FamilyInPlayTest, AFirstUsedSlotThatCannotBeReadIsNotOverwrittenByTheNewGame) {
+    SetUpSavedPlayer();
+    NewRun();
+    gs->CurrentSlot = 4;  // no file
+    gs->SlotUsed[0] = 0;
+    gs->SlotUsed[1] = 1;  // claimed used, but nothing to read
+    EXPECT_FALSE(gs->SelectPlayer());
+    EXPECT_EQ(gs->GetCurrentSlot(), 2u);
+    EXPECT_FALSE(gs->HoldsFamilyOf(2));
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_FALSE(SlotExists(2));
+}
+
+TEST_F(FamilyInPlayTest, ADeletedPlayerIsNotSavedBack) {
+    SetUpSavedPlayer();
+    ASSERT_TRUE(gs->Load(1));
+    gs->DeleteSlotFile(1);
+    EXPECT_FALSE(gs->HoldsFamilyOf(1));
+    EXPECT_TRUE(gs->SaveAll());
+    EXPECT_FALSE(SlotExists(1));
+    EXPECT_FALSE(SlotExists(21));
 }

@@ -15,6 +15,7 @@
 #include "platform/SingleInstance.h"
 
 using hwtest::Launch;
+using hwtest::NameIsListening;
 using hwtest::WaitExit;
 
 namespace {
@@ -23,15 +24,6 @@ std::string UniqueTag(const char* what) {
     return std::string("-test-") + what + "-" + std::to_string(getpid());
 }
 
-bool NameIsListening(const std::string& name) {
-    std::ifstream in("/proc/net/unix");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() > name.size() && line.compare(line.size() - name.size() - 1, std::string::npos, "@" + name) == 0)
-            return true;
-    }
-    return false;
-}
 
 
 }  // namespace

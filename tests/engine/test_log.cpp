@@ -71,14 +71,32 @@ TEST_F(LogTest, TheFileIsRewrittenEachRun) {
     EXPECT_EQ(ReadText(path), "Mon Dec  7 10:48:39 2026: new\n");
 }
 
-TEST_F(LogTest, UnopenableFileDropsMessagesAndTriesAgain) {
+TEST_F(LogTest, UnopenableFileSendsTheLineToStandardErrorAndTriesAgain) {
     std::string path = dir.path + "/later/log.txt";
     qevLog::Get()->SetFileName(path.c_str());
-    qevLog::Get()->Printf("lost");
+    ::testing::internal::CaptureStderr();
+    qevLog::Get()->Printf("not in the file %d", 1);
     std::filesystem::create_directory(dir.path + "/later");
     qevLog::Get()->Printf("kept");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Mon Dec  7 10:48:39 2026: not in the file 1\n");
     qevLog::Destroy();
     EXPECT_EQ(ReadText(path), "Mon Dec  7 10:48:39 2026: kept\n");
+}
+
+TEST_F(LogTest, ALineTheFileCannotTakeGoesToStandardError) {
+    qevLog::Get()->SetFileName("/dev/full");  // every write fails: no space
+    ::testing::internal::CaptureStderr();
+    qevLog::Get()->Printf("Save slot %d could not be written", 2);
+    qevLog::Get()->Printf("%s", std::string(3000, 'x').c_str());  // longer than the line buffer
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Mon Dec  7 10:48:39 2026: Save slot 2 could not be written\n"
+                                                        "Mon Dec  7 10:48:39 2026: " + std::string(3000, 'x') + "\n");
+}
+
+TEST_F(LogTest, EachLineIsInTheFileAtOnce) {
+    std::string path = dir.path + "/log.txt";
+    qevLog::Get()->SetFileName(path.c_str());
+    qevLog::Get()->Printf("first");
+    EXPECT_EQ(ReadText(path), "Mon Dec  7 10:48:39 2026: first\n");  // before the log is closed
 }
 
 TEST_F(LogTest, DefaultFileIsInTheSaveFolder) {

@@ -10,6 +10,7 @@
 #include "FakeClock.h"
 #include "ScratchDir.h"
 #include "TestGameState.h"
+#include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 
 namespace {
@@ -193,6 +194,26 @@ TEST_F(SaveFileTest, FailedWriteKeepsSlotAndBackup) {
     std::filesystem::remove(SlotPath(2) + ".tmp");
     EXPECT_TRUE(state->SaveFile(third.data(), 16, 2));
     EXPECT_EQ(ReadAll(SlotPath(22)), slotBefore);
+
+    qevLog::Destroy();
+    std::ifstream in(folder + "/qevLog.txt");
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Save slot 2 could not be written (" + SlotPath(2) + "): Is a directory"), std::string::npos)
+        << log;
+}
+
+// No save folder can be made: the save fails and says so where it still can.
+TEST_F(SaveFileTest, SaveFolderThatCannotBeMadeIsReportedOnStandardError) {
+    ScratchDir other;
+    ScopedHome home(other.path + "/home");
+    ScratchDir::WriteFile(other.path + "/home/Documents/QEV", "a file where the folder should be");
+    std::vector<uint8_t> p = Payload(16, 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(state->SaveFile(p.data(), 16, 1));
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Save slot 1 could not be written"), std::string::npos) << err;
+    EXPECT_NE(err.find("Not a directory"), std::string::npos) << err;
+    qevLog::Destroy();
 }
 
 TEST_F(SaveFileTest, DeleteSaveFile) {

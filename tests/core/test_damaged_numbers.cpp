@@ -1,0 +1,252 @@
+// Damaged numbers in a family file: whatever the bytes, loading and the arithmetic that
+// follows stay defined (the sanitizer build stops on any signed overflow or out-of-range
+// float conversion), and the value is clamped or replaced and logged.
+#include "CoreFixture.h"
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "core/CBankAccount.h"
+#include "core/CGameClock.h"
+#include "core/CGoalTracker.h"
+#include "core/CInventory.h"
+#include "core/hwBlocks.h"
+
+namespace {
+constexpr size_t kHeader = 24;
+
+void Put32(std::vector<uint8_t>& f, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) f[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+void PutF(std::vector<uint8_t>& f, size_t at, float v) {
+    uint32_t w;
+    std::memcpy(&w, &v, 4);
+    Put32(f, at, w);
+}
+void Put64(std::vector<uint8_t>& f, size_t at, int64_t v) {
+    for (int i = 0; i < 8; ++i) f[at + size_t(i)] = uint8_t(uint64_t(v) >> (8 * i));
+}
+}  // namespace
+
+class DamagedNumbersTest : public CoreTest {
+protected:
+    // A founded family saved in slot 1; its file bytes, header included (saved once).
+    std::vector<uint8_t> SavedFamily() {
+        if (m_saved.empty()) {
+            gs->NewGame();
+            gs->FamilyTreeData[4] = 1;
+            CBankAccount::SetBalance(500);
+            EXPECT_TRUE(gs->Save(1));
+            m_saved = ReadSlot(1);
+        }
+        std::vector<uint8_t> file = m_saved;
+        Put64(file, 8, clock.now);  // the base time: now
+        return file;
+    }
+    std::vector<uint8_t> m_saved;
+    // Writes the patched file and loads it in a fresh state.
+    void Load(const std::vector<uint8_t>& file) {
+        WriteSlot(1, file);
+        gs->NewGame();
+        ASSERT_TRUE(gs->Load(1));
+    }
+    // The clock and the bank run through their arithmetic over a long stretch of time.
+    void RunTheClocks() {
+        for (int64_t seconds : {int64_t(0), int64_t(100), int64_t(86400) * 400, int64_t(INT32_MAX) - 1}) {
+            clock.now = qevGetBaseTime() + seconds;
+            (void)CGameClock::Now();
+            (void)CGameClock::StoppedSeconds();
+            CBankAccount::ApplyDailyInterest();
+            (void)CBankAccount::GetDailyInterest();
+        }
+        CGameClock::SetSpeed(999);
+        CGameClock::SetSpeed(10);
+        hwBlocks::GameClockBlock clockBlock{};
+        CGameClock::SaveTo(clockBlock);
+        hwBlocks::BankBlock bankBlock{};
+        CBankAccount::SaveTo(bankBlock);
+    }
+    std::string LogText() {
+        qevLog::Destroy();
+        std::ifstream in(gs->MakePath("qevLog.txt", false));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(DamagedNumbersTest, BaseTimeTheClockCannotCountFromRestartsItFromNow) {
+    for (int64_t base : {INT64_MIN, INT64_MIN + 1, INT64_MIN / 2, int64_t(-1) - INT32_MAX}) {
+        std::vector<uint8_t> file = SavedFamily();
+        Put64(file, 8, base);
+        Load(file);
+        EXPECT_EQ(qevGetBaseTime(), clock.now) << base;
+        EXPECT_EQ(qevElapsedSeconds(), 0) << base;
+        RunTheClocks();
+    }
+    EXPECT_NE(LogText().find("base time out of range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, BaseTimesTheClockCanCountAreKept) {
+    for (int64_t back : {int64_t(0), int64_t(3600), int64_t(INT32_MAX)}) {
+        std::vector<uint8_t> file = SavedFamily();
+        Put64(file, 8, clock.now - back);
+        Load(file);
+        EXPECT_EQ(qevGetBaseTime(), clock.now - back);
+        EXPECT_EQ(qevElapsedSeconds(), int(back));
+    }
+    // In the future (the computer's clock went back): kept, and the clock restarts on use.
+    std::vector<uint8_t> file = SavedFamily();
+    Put64(file, 8, INT64_MAX);
+    Load(file);
+    EXPECT_EQ(qevElapsedSeconds(), 0);
+    EXPECT_EQ(qevGetBaseTime(), clock.now);
+    RunTheClocks();
+}
+
+TEST_F(DamagedNumbersTest, PersistentClockNeverOverflows) {
+    qevSetBaseTime(INT64_MIN);
+    EXPECT_EQ(qevElapsedSeconds(), 0);
+    EXPECT_EQ(qevGetBaseTime(), clock.now);
+    qevSetBaseTime(INT64_MIN + 5);
+    qevAdjustBaseTime(-3660);
+    EXPECT_EQ(qevGetBaseTime(), INT64_MIN);
+    qevSetBaseTime(INT64_MAX - 5);
+    qevAdjustBaseTime(3660);
+    EXPECT_EQ(qevGetBaseTime(), INT64_MAX);
+    EXPECT_EQ(qevElapsedSeconds(), 0);
+    qevSetBaseTime(clock.now);
+    qevAdjustBaseTime(-3660 * 2);  // the store's time warp: two units
+    EXPECT_EQ(qevElapsedSeconds(), 7320);
+}
+
+TEST_F(DamagedNumbersTest, ClockSpeedsOutOfRangeRunInRealTime) {
+    struct Case {
+        int32_t speed;
+        int32_t loaded;
+    };
+    const Case cases[] = {{0, 0},          {10, 10},     {1, 1},          {1997, 1997},   {-1, 10},
+                          {-10, 10},       {INT32_MIN, 10}, {1998, 10},   {100000, 10},   {INT32_MAX, 10}};
+    const uint32_t ends[] = {0, 12345, UINT32_MAX};
+    for (const Case& c : cases) {
+        for (uint32_t origin : ends) {
+            for (uint32_t base : ends) {
+                std::vector<uint8_t> file = SavedFamily();
+                const size_t at = kHeader + hwBlocks::kGameClockOffset;
+                Put32(file, at + 0, uint32_t(c.speed));
+                Put32(file, at + 4, uint32_t(c.speed));
+                Put32(file, at + 8, origin);
+                Put32(file, at + 12, base);
+                Load(file);
+                EXPECT_EQ(CGameClock::Speed, c.loaded) << c.speed;
+                EXPECT_EQ(CGameClock::PreviousSpeed, c.loaded) << c.speed;
+                EXPECT_LE(CGameClock::Origin, uint32_t(qevElapsedSeconds())) << origin;
+                if (c.loaded == 0) {
+                    EXPECT_EQ(CGameClock::Now(), base);
+                }
+                RunTheClocks();
+            }
+        }
+    }
+    EXPECT_NE(LogText().find("Game clock speed -1 out of range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, GameTimeStopsAtItsEndRatherThanWrapping) {
+    CGameClock::Speed = 1;  // a tenth of real time: a long absence scales past 32 bits
+    CGameClock::Origin = 0;
+    CGameClock::Base = 100;
+    SetPersistent(INT32_MAX);
+    EXPECT_EQ(CGameClock::Now(), UINT32_MAX);
+    CGameClock::Speed = 10;
+    CGameClock::Base = UINT32_MAX - 10;
+    EXPECT_EQ(CGameClock::Now(), UINT32_MAX);
+    CGameClock::Speed = -5;  // only a damaged caller sets this; time does not run backwards
+    CGameClock::Base = 77;
+    EXPECT_EQ(CGameClock::Now(), 77u);
+}
+
+TEST_F(DamagedNumbersTest, BankWordsAreClamped) {
+    struct Case {
+        uint32_t balanceWord, rateWord;
+        double balance;
+        float rate;
+    };
+    auto floatWord = [](float f) {
+        uint32_t w;
+        std::memcpy(&w, &f, 4);
+        return w;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {0xFFFFFFFFu, 0x7F800000u | 12u, 4e9, 0.12f},       // more coins than the cap
+        {1000u, 0x7F800000u | 0xFFFFu, 1000, 0.1f},          // a rate of 655.35 a day
+        {1000u, 0x7F800000u | 100u, 1000, 1.0f},             // the highest rate kept
+        {1000u, 0xFFFFFFFFu, 1000, 0.1f},                    // tag and every other bit set
+        {floatWord(inf), floatWord(0.05f), 4e9, 0.05f},      // older layout
+        {floatWord(nan), floatWord(0.05f), 0, 0.05f},
+        {floatWord(-inf), floatWord(0.2f), 0, 0.1f},
+        {floatWord(3e38f), floatWord(1e-40f), 4e9, 1e-40f},
+        {floatWord(nan), floatWord(nan), 2143289344.0, 0.0f},  // a NaN rate word carries the tag
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = SavedFamily();
+        const size_t at = kHeader + hwBlocks::kBankOffset;
+        Put32(file, at + 0, c.balanceWord);
+        Put32(file, at + 4, c.rateWord);
+        Put32(file, at + 8, 0);
+        Load(file);
+        EXPECT_EQ(CBankAccount::GetBalance(), c.balance) << std::hex << c.balanceWord << " " << c.rateWord;
+        EXPECT_EQ(CBankAccount::Rate, c.rate) << std::hex << c.rateWord;
+        RunTheClocks();
+        EXPECT_LE(CBankAccount::GetBalance(), 4e9);
+    }
+    EXPECT_NE(LogText().find("Bank interest rate 655.35 out of range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, TailVolumesAndTimeSpeedAreClamped) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float volume, soundLoaded, storyLoaded;
+        int32_t speed, speedLoaded;
+        int32_t proposals, proposalsLoaded;
+    };
+    const Case cases[] = {
+        {0.25f, 0.25f, 0.25f, 10, 10, 0, 0},        {1.015f, 1.015f, 1.015f, 1009, 1009, 3, 3},
+        {nan, 0.5f, 1.0f, 0, 10, -1, 0},             {inf, 1.015f, 1.015f, -5, 10, INT32_MAX, 1000000},
+        {-inf, 0.0f, 0.0f, INT32_MIN, 10, INT32_MIN, 0}, {2.0f, 1.015f, 1.015f, INT32_MAX, 10, 1000000, 1000000},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = SavedFamily();
+        PutF(file, kHeader + theGameData::kSoundVolumeAt, c.volume);
+        PutF(file, kHeader + theGameData::kMusicVolumeAt, c.volume);
+        PutF(file, kHeader + theGameData::kStoryVolumeAt, c.volume);
+        Put32(file, kHeader + theGameData::kTimeSpeedAt, uint32_t(c.speed));
+        Put32(file, kHeader + theGameData::kProposalsReceivedAt, uint32_t(c.proposals));
+        Load(file);
+        EXPECT_EQ(gs->SoundVolume, c.soundLoaded) << c.volume;
+        EXPECT_EQ(gs->MusicVolume, c.soundLoaded) << c.volume;
+        EXPECT_EQ(gs->StoryVolume, c.storyLoaded) << c.volume;
+        EXPECT_EQ(gs->TimeSpeed, c.speedLoaded) << c.speed;
+        EXPECT_EQ(gs->ProposalsReceived, c.proposalsLoaded) << c.proposals;
+        CGameClock::Reset();  // the clock takes the option's speed
+        RunTheClocks();
+    }
+}
+
+TEST_F(DamagedNumbersTest, CountersAtTheEndOfTheirWordStayThere) {
+    std::vector<uint8_t> file = SavedFamily();
+    Put32(file, kHeader + hwBlocks::kGoalsOffset + 0 * 12 + 4, uint32_t(INT32_MAX));  // goal 0, not unlocked
+    Put32(file, kHeader + hwBlocks::kGoalsOffset + 5 * 12 + 4, uint32_t(INT32_MIN));
+    Put32(file, kHeader + hwBlocks::kInventoryOffset + 1 * 4, uint32_t(INT32_MAX));  // stock of item 1
+    Put32(file, kHeader + 2 * 16, uint32_t(INT32_MAX));                              // kitchen garbage
+    Load(file);
+    CBankAccount::AddMoney(50.0f, true);  // goals 0..3 advance by 50
+    EXPECT_TRUE(CGoalTracker::IsUnlocked(0));
+    CGoalTracker::AddProgress(5, -10);
+    EXPECT_EQ(CGoalTracker::Entries[5].Progress, INT32_MIN);
+    CInventory::ReturnToStore(1);
+    EXPECT_EQ(CInventory::GetStock(1), INT32_MAX);
+    gs->AddKitchenGarbage(3);
+    EXPECT_EQ(gs->GameFlags[2].Value, INT32_MAX);
+}
