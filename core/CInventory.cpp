@@ -9,6 +9,7 @@
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "world/CHouseObjects.h"
 
 int32_t CInventory::Stock[CInventory::kStockCount] = {};
 uint8_t CInventory::Owned[CInventory::kOwnedCount] = {};
@@ -201,7 +202,7 @@ bool CInventory::Has(int id) {
         if (selected == -1) return false;
         return hwPending::SelectedVillagerDoesNotNeed(id, selected);
     }
-    if (IsDecorId(id)) return hwPending::OwnsPlacedDecor(id);
+    if (IsDecorId(id)) return CHouseObjects::OwnsPlacedItem(id);
     if (IsOwnedId(id)) return Owned[id - kStockCount] != 0;
     if (id == 51) return theGameState::GetInstance()->GameFlags[6].Flag != 0;
     return false;

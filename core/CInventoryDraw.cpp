@@ -3,9 +3,9 @@
 #include "core/CInventory.h"
 
 #include "core/CImageTable.h"
-#include "core/hwPending.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
+#include "world/CHouseObjects.h"
 
 namespace {
 
@@ -91,8 +91,7 @@ void CInventory::DrawItemIcon(int x, int y, int id, int frameBase, bool atTopLef
 
 void CInventory::DrawItemInBox(int left, int top, int right, int bottom, int id) {
     if (id >= 429 && id <= 680) {
-        // TODO(house objects): CHouseObjects::DrawCatalogItem once the decor catalogue is built.
-        hwPending::DrawCatalogItem(id, left, top, right, bottom, 0);
+        CHouseObjects::DrawCatalogItem(id, left, top, right, bottom, 0);
         return;
     }
     if (id >= 1 && id <= 428) DrawItemIcon((left + right) / 2, (top + bottom) / 2, id, 0, false, true);

@@ -4,6 +4,7 @@
 
 #include "core/hwPending.h"
 #include "core/theGameState.h"
+#include "world/CDecorCatalog.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ const CStoreCatalogRow* CStoreCatalog::Lookup(int id) {
 }
 
 int32_t CStoreCatalog::GetPrice(int id) {
-    if (IsDecorId(id)) return hwPending::DecorPrice(id);
+    if (IsDecorId(id)) return CDecorCatalog::GetPrice(id);
     if (!IsStoreId(id)) return 0;
     int32_t price = Table()[size_t(id)].Price;
     if (id >= 24 && id <= 33 && theGameState::HasInstance() &&
@@ -173,17 +174,17 @@ int32_t CStoreCatalog::GetPrice(int id) {
 int32_t CStoreCatalog::GetPackCount(int id) { return IsStoreId(id) ? Table()[size_t(id)].PerPurchase : 0; }
 
 int32_t CStoreCatalog::GetShortDesc(int id) {
-    if (IsDecorId(id)) return hwPending::DecorShortDesc(id);
+    if (IsDecorId(id)) return CDecorCatalog::GetShortDesc(id);
     return IsStoreId(id) ? Table()[size_t(id)].ShortDesc : 0;
 }
 
 int32_t CStoreCatalog::GetLongDesc(int id) {
-    if (IsDecorId(id)) return hwPending::DecorLongDesc(id);
+    if (IsDecorId(id)) return CDecorCatalog::GetLongDesc(id);
     return IsStoreId(id) ? Table()[size_t(id)].LongDesc : 0;
 }
 
 int32_t CStoreCatalog::GetRequiredGeneration(int id) {
-    if (IsDecorId(id)) return hwPending::DecorLevel(id);
+    if (IsDecorId(id)) return CDecorCatalog::GetRequiredLevel(id);
     return IsStoreId(id) ? Table()[size_t(id)].Generation : 0;
 }
 
@@ -192,7 +193,7 @@ bool CStoreCatalog::IsFoodOrMedicine(int id) { return IsStoreId(id) && (Table()[
 bool CStoreCatalog::IsUsedOnHouse(int id) { return IsStoreId(id) && Table()[size_t(id)].UsedOnHouse; }
 
 bool CStoreCatalog::IsLocked(int id) {
-    if (IsDecorId(id)) return hwPending::DecorLevel(id) > hwPending::FamilyGenerationNumber();
+    if (IsDecorId(id)) return CDecorCatalog::IsLevelLocked(id);
     if (!IsStoreId(id)) return false;
     return Table()[size_t(id)].Generation > hwPending::FamilyGenerationNumber();
 }

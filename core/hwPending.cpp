@@ -1,5 +1,6 @@
 #include "core/hwPending.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -22,10 +23,41 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
     std::snprintf(line, sizeof line, format, a, b, c, d);
     Push(line);
 }
+
+constexpr int kVillagerSlots = 37;
+FakeVillager g_villagers[kVillagerSlots];
+constexpr int kAnimEntries = 512;
+// Kind of each entry, -1 free; the pool starts empty.
+std::array<int, kAnimEntries> g_animKinds = [] {
+    std::array<int, kAnimEntries> kinds;
+    kinds.fill(-1);
+    return kinds;
+}();
+bool g_bubblesOn = false;
+struct SoundSpot {
+    int sound, x, y;
+};
+std::vector<SoundSpot> g_sounds;
+int g_petCount = 0;
+
+void ForgetAnims() { g_animKinds.fill(-1); }
+
+const FakeVillager* Villager(int slot) {
+    if (slot < 0 || slot >= kVillagerSlots || !g_villagers[slot].present) return nullptr;
+    return &g_villagers[slot];
+}
 }  // namespace
 
 std::vector<std::string>& Log() { return g_log; }
-void ClearLog() { g_log.clear(); }
+void ClearLog() {
+    g_log.clear();
+    for (FakeVillager& v : g_villagers) v = FakeVillager{};
+    ForgetAnims();
+    g_bubblesOn = false;
+    g_sounds.clear();
+    g_petCount = 0;
+}
+
 int CountLog(const std::string& prefix) {
     int n = 0;
     for (const std::string& s : g_log)
@@ -49,20 +81,101 @@ void RunLifeSteps() { Note("lifesteps"); }
 int CountPopulation() { return 0; }
 void CatchUpAll() { Note("catchup"); }
 
-bool OwnsPlacedDecor(int) { return false; }
-int DecorPrice(int) { return 0; }
-int DecorLevel(int) { return 0; }
-int DecorShortDesc(int) { return 0; }
-int DecorLongDesc(int) { return 0; }
-void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame) {
-    char line[96];
-    std::snprintf(line, sizeof line, "catalog %d %d %d %d %d %d", decorId, left, top, right, bottom, frame);
+void SetFakeVillager(int slot, const FakeVillager& v) {
+    if (slot >= 0 && slot < kVillagerSlots) g_villagers[slot] = v;
+}
+bool VillagerIsPresent(int slot) { return Villager(slot) != nullptr; }
+void VillagerFeet(int slot, int& x, int& y) {
+    const FakeVillager* v = Villager(slot);
+    x = v ? v->feetX : 0;
+    y = v ? v->feetY : 0;
+}
+int VillagerNameIndex(int slot) { return Villager(slot) ? Villager(slot)->nameIndex : 0; }
+int VillagerBehaviorStarts(int slot) { return Villager(slot) ? Villager(slot)->behaviorStarts : 0; }
+int VillagerCurrentBehavior(int slot) { return Villager(slot) ? Villager(slot)->currentBehavior : 0; }
+bool VillagerIsWatcher(int slot) { return Villager(slot) && Villager(slot)->watcher; }
+void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
+int VillagerAtScreenPoint(int, int) { return -1; }
+void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
+    char line[128];
+    int n = std::snprintf(line, sizeof line, "behavior %d %d", slot, behavior);
+    for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
+        n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
     Push(line);
+    if (slot >= 0 && slot < kVillagerSlots) {
+        g_villagers[slot].behaviorStarts++;
+        g_villagers[slot].currentBehavior = behavior;
+    }
 }
 
 void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
     Note("tip %d %d %d", tipId, flags, arrowKind);
 }
+void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
+
+void SetFakePetCount(int count) { g_petCount = count; }
+int CountPets() { return g_petCount; }
+int AdoptPet(int itemId, int x, int y) {
+    Note("adopt %d %d %d", itemId, x, y);
+    return -1;
+}
+bool PetIsActive(int) { return false; }
+void PetPosition(int, int& x, int& y) { x = y = 0; }
+void DeactivatePet(int slot) { Note("petoff %d", slot); }
+void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
+
+void RebuildHouseOverlay() { Note("overlay"); }
+void BubbleEmitterStart(int x, int y) {
+    g_bubblesOn = true;
+    Note("bubbles %d %d", x, y);
+}
+void BubbleEmitterStop() {
+    g_bubblesOn = false;
+    Note("bubbles off");
+}
+bool BubbleEmitterIsOn() { return g_bubblesOn; }
+
+int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
+                      bool centred) {
+    char line[128];
+    std::snprintf(line, sizeof line, "spawn %d %d %d %d %d %d %d %d", kind, x, y, frameDelay,
+                  loop ? 1 : 0, motion, layer, centred ? 1 : 0);
+    Push(line);
+    for (int i = 0; i < kAnimEntries; ++i) {
+        if (g_animKinds[i] != -1) continue;
+        g_animKinds[i] = kind;
+        return i;
+    }
+    return -1;
+}
+int FloatingAnimSpawnSimple(int kind, int x, int y) {
+    return FloatingAnimSpawn(kind, x, y, 1, false, -1, 7, false);
+}
+void FloatingAnimStopKind(int kind) {
+    Note("stopkind %d", kind);
+    for (int& k : g_animKinds)
+        if (k == kind) k = -1;
+}
+void FloatingAnimRelease(int index) {
+    Note("release %d", index);
+    if (index >= 0 && index < kAnimEntries) g_animKinds[index] = -1;
+}
+int FloatingAnimCountKind(int kind) {
+    int n = 0;
+    for (int k : g_animKinds) n += k == kind ? 1 : 0;
+    return n;
+}
+
+int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, float) {
+    for (size_t i = 0; i < g_sounds.size(); ++i)
+        if (g_sounds[i].sound == sound && g_sounds[i].x == x && g_sounds[i].y == y) return int(i);
+    Note("envsound %d %d %d", sound, owner, mode);
+    if (g_sounds.size() >= 100) return -1;
+    g_sounds.push_back({sound, x, y});
+    return int(g_sounds.size()) - 1;
+}
+int EnvironmentalSoundCount() { return int(g_sounds.size()); }
+void EnvironmentalSoundUpdate() { Note("envsound update"); }
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);

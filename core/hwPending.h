@@ -1,10 +1,13 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (villagers, family tree,
-// house objects, tips, floating animations, happenings). Each one gives the answer of an
-// empty house and notes the call, so the callers here keep their final shape and tests
-// can see what was asked. Each goes when its owner arrives.
+// Services of parts of the game that are not in the build yet (villagers, pets, family
+// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
+// happenings). Each one gives the answer of an empty house and notes the call, so the
+// callers here keep their final shape and tests can see what was asked. Each goes when
+// its owner arrives.
 #include <string>
 #include <vector>
+
+#include "engine/qevTypes.h"
 
 class qevScene;
 
@@ -12,6 +15,7 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
+// Also forgets what the stand-ins below hold (animations, sounds, fake villagers).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -33,18 +37,60 @@ void RunLifeSteps();
 int CountPopulation();
 void CatchUpAll();
 
-// Decor catalogue and house objects.
-bool OwnsPlacedDecor(int decorId);
-int DecorPrice(int decorId);
-int DecorLevel(int decorId);
-int DecorShortDesc(int decorId);
-int DecorLongDesc(int decorId);
-// Store picture of a decor item fitted into a box (the house objects draw it).
-void DrawCatalogItem(int decorId, int left, int top, int right, int bottom, int frame);
+// Villagers seen by the house objects: none exist unless a test makes one.
+struct FakeVillager {
+    bool present = false;
+    bool watcher = true;  // present, not moved out, alive
+    int feetX = 0, feetY = 0;
+    int nameIndex = 0;
+    int behaviorStarts = 0;
+    int currentBehavior = 0;
+};
+void SetFakeVillager(int slot, const FakeVillager& v);  // slots 0..36
+bool VillagerIsPresent(int slot);
+void VillagerFeet(int slot, int& x, int& y);
+int VillagerNameIndex(int slot);
+int VillagerBehaviorStarts(int slot);
+int VillagerCurrentBehavior(int slot);
+bool VillagerIsWatcher(int slot);  // household member present, not moved out, alive
+void ClearVillagerPlan(int slot);
+int VillagerAtScreenPoint(int x, int y);  // -1 none
+// Starts a behaviour with an argument block of 32-bit values.
+void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
 // Tutorial tips.
 void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
                 int cameraX, int cameraY);
+void RequestTip(int tipId, int scene, bool force);
+
+// Pets: none live (tests may say how many are counted).
+void SetFakePetCount(int count);
+int CountPets();
+int AdoptPet(int itemId, int x, int y);  // slot or -1
+bool PetIsActive(int slot);
+void PetPosition(int slot, int& x, int& y);
+void DeactivatePet(int slot);  // the pet turns back into its item
+void CallAllPetsToPoint(int x, int y);
+
+// House overlay and bubbles.
+void RebuildHouseOverlay();
+void BubbleEmitterStart(int x, int y);
+void BubbleEmitterStop();
+bool BubbleEmitterIsOn();
+
+// Floating animations: a pool of 512 entries that only remembers kinds.
+int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
+                      bool centred);
+int FloatingAnimSpawnSimple(int kind, int x, int y);
+void FloatingAnimStopKind(int kind);
+void FloatingAnimRelease(int index);
+int FloatingAnimCountKind(int kind);
+
+// Positional sounds: Add returns the slot of an equal sound at the same point.
+int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,
+                          float volume);
+int EnvironmentalSoundCount();
+void EnvironmentalSoundUpdate();
 
 // Announcements, happenings, effects.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);

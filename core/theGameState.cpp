@@ -19,6 +19,8 @@
 #include "engine/qevUtil.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
+#include "world/CEnvironment.h"
+#include "world/CHouseObjects.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ bool ReadFamilyStats(theGameState& s) { return CFamilyStats::LoadFrom(s.FamilySt
 bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryData); }
 bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
+bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -55,7 +58,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
     KeepBlock,        // eReader_Pets: CPetManager::Load
     KeepBlock,        // eReader_Villagers: CVillagerManager::Load
-    KeepBlock,        // eReader_HouseObjects: CHouseObjects::LoadFrom
+    ReadHouseObjects, // eReader_HouseObjects
 };
 
 theGameState::FamilyReader g_readers[eReader_Count] = {
@@ -165,7 +168,7 @@ bool theGameState::Save(int slot) {
     CGoalTracker::SaveTo(GoalsData);
     // Collectibles, happenings and the family tree keep their blocks until they arrive.
     CPantry::SaveTo(PantryData);
-    // House objects: block kept.
+    CHouseObjects::SaveTo(HouseObjectsData);
     CFamilyStats::SaveTo(FamilyStatsData);
     CGameClock::SaveTo(GameClockData);
     CInventory::SaveTo(InventoryData);
@@ -279,7 +282,6 @@ void theGameState::ResetPendingBlocks() {
     CollectiblesData.fill(0);
     HappeningsData.fill(0);
     FamilyTreeData.fill(0);
-    HouseObjectsData.fill(0);
     ItemBeltData.fill(0);
     TipsData.fill(0);
     PetsData.fill(0);
@@ -302,12 +304,14 @@ void theGameState::NewGame() {
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
     CPantry::Reset(false);
+    CHouseObjects::Reset();
     CFamilyStats::Reset();
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // House objects, smoke, item belt, tips, villagers, pets, weather and house states
-    // reset here once they exist.
+    // Smoke, item belt, tips, villagers, pets and weather reset here once they exist.
+    CEnvironment::RegisterAmbientSounds();
+    CEnvironment::Reset();
 
     Version = theGameData::kVersion;
     g_Camera.RecomputeView(true);
@@ -339,7 +343,7 @@ void theGameState::NewGame() {
     ChoreStreakReached = 0;
     ReverseDayNight = 0;
     MedicineDiscount = 0;
-    // The family starts with one stored couch (decor item 450) once house objects exist.
+    CHouseObjects::AddObject(450);  // the family starts with one stored couch
     NextMaidVisit = 0;
     NextGardenerVisit = 0;
 }

@@ -370,14 +370,11 @@ TEST_F(CoreDrawingTest, ShadowsAreTwoBlackCopiesExceptForOutfitsAndServices) {
         EXPECT_EQ(Px(100 + size + 3, 100 + size + 3), kWhite) << id;
     }
 
-    // A box centres a store item with its shadow; decor goes to the house objects.
+    // A box centres a store item with its shadow (decor: the house objects' drawing tests).
     Fill(kWhite);
     CInventory::DrawItemInBox(10, 20, 110, 120, 5);
     EXPECT_EQ(Decode(Px(52, 62)).frame, 8);
     EXPECT_NEAR((Px(68, 78) >> 16) & 0xFF, 91, 3);
-    CInventory::DrawItemInBox(10, 20, 110, 120, 450);
-    EXPECT_EQ(hwPending::CountLog("catalog 450 10 20 110 120"), 1);
-    EXPECT_EQ(hwPending::CountLog("catalog"), 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "world/CHouseObjects.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -92,7 +93,6 @@ protected:
         // Marks in blocks of parts still to come, which only a file read can bring back.
         gs->VillagersData[17] = 0x5A;
         gs->PetsData[3] = 0xA5;
-        gs->HouseObjectsData[100] = 7;
         ASSERT_TRUE(gs->Save(1));
         ASSERT_TRUE(gs->Save(1));
         if (settings) {
@@ -228,7 +228,8 @@ TEST_P(QuitMomentTest, CtrlCDuringTheStartLeavesTheFamilyAsSaved) {
     EXPECT_TRUE(SameFamilyFile(ReadBytes(SlotPath(1)), savedSlot));
     EXPECT_EQ(gs->VillagersData[17], 0x5A);
     EXPECT_EQ(gs->PetsData[3], 0xA5);
-    EXPECT_EQ(gs->HouseObjectsData[100], 7);
+    ASSERT_EQ(CHouseObjects::Count, 1);  // the new family's couch, stored
+    EXPECT_EQ(CHouseObjects::Objects[0].Item, 450);
     std::vector<uint8_t> backup = ReadBytes(SlotPath(21));
     ASSERT_EQ(backup.size(), savedSlot.size());
     EXPECT_STREQ(reinterpret_cast<const char*>(&backup[kHeader + theGameData::kFamilyNameAt]), "Ashdown");

@@ -130,7 +130,7 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
     const size_t marks[] = {hwBlocks::kCollectiblesOffset + 5, hwBlocks::kHappeningsOffset,
-                            hwBlocks::kFamilyTreeOffset + 100, hwBlocks::kHouseObjectsOffset + 32771,
+                            hwBlocks::kFamilyTreeOffset + 100,
                             hwBlocks::kItemBeltOffset + 3, hwBlocks::kTipsOffset + 1731,
                             hwBlocks::kPetsOffset + 9, hwBlocks::kVillagersOffset + 59399};
     uint8_t v = 1;
