@@ -38,6 +38,11 @@ struct SoundSpot {
     int sound, x, y;
 };
 std::vector<SoundSpot> g_sounds;
+struct FakeMess {
+    int group, x, y, claimedBy;
+};
+std::vector<FakeMess> g_mess;
+int g_weather = 0;
 int g_petCount = 0;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
@@ -56,6 +61,8 @@ void ClearLog() {
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
+    g_mess.clear();
+    g_weather = 0;
 }
 
 int CountLog(const std::string& prefix) {
@@ -176,6 +183,56 @@ int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, f
 }
 int EnvironmentalSoundCount() { return int(g_sounds.size()); }
 void EnvironmentalSoundUpdate() { Note("envsound update"); }
+
+void EnvironmentalSoundRemoveByOwner(int owner) { Note("envsound remove %d", owner); }
+void SetBlockedTaskTip(int x, int y) { Note("blockedtip %d %d", x, y); }
+void RequestMailCheck() { Note("mailcheck"); }
+void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
+bool RunRoute(int villagerSlot, int routeId) {
+    Note("route %d %d", villagerSlot, routeId);
+    return false;
+}
+
+void AddFakeMess(int group, int x, int y) { g_mess.push_back({group, x, y, -1}); }
+int CountFakeMess(int group) {
+    int n = 0;
+    for (const FakeMess& m : g_mess) n += m.group == group ? 1 : 0;
+    return n;
+}
+bool ClaimNearestMess(int villagerSlot, int group, int x, int y, qevPoint& out) {
+    FakeMess* best = nullptr;
+    long bestDistance = 0;
+    for (FakeMess& m : g_mess) {
+        if (m.group != group || m.claimedBy != -1) continue;
+        const long d = long(m.x - x) * (m.x - x) + long(m.y - y) * (m.y - y);
+        if (!best || d < bestDistance) {
+            best = &m;
+            bestDistance = d;
+        }
+    }
+    if (!best) return false;
+    best->claimedBy = villagerSlot;
+    out = qevPoint{best->x, best->y};
+    Note("claim %d %d", group, villagerSlot);
+    return true;
+}
+void RemoveClaimedMess(int group, int villagerSlot) {
+    Note("removemess %d %d", group, villagerSlot);
+    for (size_t i = 0; i < g_mess.size(); ++i)
+        if (g_mess[i].group == group && g_mess[i].claimedBy == villagerSlot) {
+            g_mess.erase(g_mess.begin() + long(i));
+            return;
+        }
+}
+void AddSocks(int count) { Note("socks %d", count); }
+
+int CurrentWeather() { return g_weather; }
+void SetWeather(int kind, int flag) {
+    g_weather = kind;
+    Note("weather %d %d", kind, flag);
+}
+void QueueWeather(int kind) { Note("queueweather %d", kind); }
+void ForceDaytime(int seconds) { Note("daytime %d", seconds); }
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);

@@ -92,6 +92,25 @@ int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float pr
 int EnvironmentalSoundCount();
 void EnvironmentalSoundUpdate();
 
+// Services of the plan steps and of movement.
+void EnvironmentalSoundRemoveByOwner(int owner);
+void SetBlockedTaskTip(int x, int y);  // points tip 2169 at what is in the way
+void RequestMailCheck();               // the house view runs its household tick
+void RequestFamilyEmail(int villagerSlot);
+bool RunRoute(int villagerSlot, int routeId);  // false: no script for the route
+// Mess items: none lie about unless a test puts some down. Claim takes the unclaimed
+// item of the group nearest to (x, y) for the villager.
+void AddFakeMess(int group, int x, int y);
+int CountFakeMess(int group);
+bool ClaimNearestMess(int villagerSlot, int group, int x, int y, qevPoint& out);
+void RemoveClaimedMess(int group, int villagerSlot);
+void AddSocks(int count);
+// Weather and daylight: clear skies unless a test sets the weather.
+int CurrentWeather();
+void SetWeather(int kind, int flag);
+void QueueWeather(int kind);
+void ForceDaytime(int seconds);
+
 // Announcements, happenings, effects.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
 void AddHappening(int kind, int villager, const char* name);
