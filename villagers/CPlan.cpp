@@ -149,7 +149,7 @@ bool CPlan::AddWalkToSpot(int zone, int speed, int front, bool check) {
         BlockedPoint = qevPoint{0, 0};
     }
     if (BlockedPoint.x > 0 && BlockedPoint.y > 0) {
-        // Pending: the tip manager points the player at what is in the way.
+        // TODO(tips): CTipManager::SetBlockedTaskTip and CTipManager::RequestTip.
         hwPending::SetBlockedTaskTip(BlockedPoint.x, BlockedPoint.y);
         hwPending::RequestTip(kTipYouLose, 0, true);
     }

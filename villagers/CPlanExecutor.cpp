@@ -170,7 +170,7 @@ void Litter(CPlan& plan, CVillager& v, bool weedsOnly) {
     for (int i = 0; i < count; ++i) {
         qevPoint item{0, 0};
         const qevPoint feet = v.GetFeetPosition();
-        // Pending: the collectables claim the item for this villager.
+        // TODO(collectables): CCollectableItem::ClaimNearestMess.
         if (!hwPending::ClaimNearestMess(v.SlotIndex, groups[i].Mess, feet.x, feet.y, item)) continue;
         plan.AddGoalProgress(groups[i].Goal, 1);
         plan.AddBend(2, 1);
@@ -234,12 +234,12 @@ void CPlan::StartStep(CVillager& v) {
         case ePlanStep_JoyTwirl: v.PlayJoyTwirl(); break;
         case ePlanStep_Anim: StartAnimation(v, step); break;
         case ePlanStep_AnimCheckMail:
-            // Pending: the house view runs its household tick on its next update.
+            // TODO(house view): the mail-check request of theMainScene.
             hwPending::RequestMailCheck();
             StartAnimation(v, step);
             break;
         case ePlanStep_AnimSendMail:
-            // Pending: the house view shows the family e-mail from this villager.
+            // TODO(house view): the family e-mail request of theMainScene.
             hwPending::RequestFamilyEmail(v.SlotIndex);
             StartAnimation(v, step);
             break;
@@ -255,7 +255,7 @@ void CPlan::StartStep(CVillager& v) {
         case ePlanStep_Depart: Depart(v); break;
         case ePlanStep_CountSock: {
             GameStateOf(v).GameFlags[kSockCounterRecord].Value += 1;
-            // Pending: the collectables drop the sock this villager had claimed.
+            // TODO(collectables): CCollectableItem::RemoveClaimedMess.
             hwPending::RemoveClaimedMess(kMessSocks, v.SlotIndex);
             break;
         }
@@ -279,7 +279,7 @@ void CPlan::StartStep(CVillager& v) {
             break;
         case ePlanStep_Weather: {
             const int kind = step.Target;
-            // Pending: the weather and the daylight.
+            // TODO(weather, daylight): CWeather::SetWeather, CWeather::QueueWeather, CDaylight::ForceDaytime.
             hwPending::SetWeather(kind, 0);
             hwPending::QueueWeather(kind);
             if (kind == 0) hwPending::ForceDaytime(180);
@@ -339,7 +339,7 @@ void CPlan::AdvanceStep(CVillager& v) {
             break;
         case ePlanStep_ReleaseSlots: ReleaseActivitySlots(v.SlotIndex); break;
         case ePlanStep_EffectAt:
-            // Pending: floating animations.
+            // TODO(floating animations): CFloatingAnim::Spawn.
             hwPending::FloatingAnimSpawn(copy.Arg1, copy.Arg2, copy.Arg3, 0, false, -1, 4, false);
             break;
         case ePlanStep_EffectOnSelf:
@@ -347,7 +347,7 @@ void CPlan::AdvanceStep(CVillager& v) {
                                          8, false);
             break;
         case ePlanStep_Sound:
-            // Pending: positional sounds.
+            // TODO(positional sounds): CEnvironmentalSound::Add and RemoveByOwner.
             hwPending::EnvironmentalSoundAdd(copy.Arg1, v.SlotIndex, copy.Arg3, v.PosX, v.PosY, 0.0f,
                                              PlanArgToFloat(copy.Arg2));
             break;
@@ -358,7 +358,7 @@ void CPlan::AdvanceStep(CVillager& v) {
         case ePlanStep_AddGarbage: GameStateOf(v).AddKitchenGarbage(copy.Target); break;
         case ePlanStep_EmptyGarbage: GameStateOf(v).EmptyKitchenGarbage(); break;
         case ePlanStep_CareerWork:
-            // Pending: the tutorial tips.
+            // TODO(tips): CTipManager::RequestTip.
             hwPending::RequestTip(kTipCareerWork, 0, false);
             v.Career.Work(v, true, false);
             break;
@@ -372,6 +372,7 @@ void CPlan::AdvanceStep(CVillager& v) {
                 case 68: mess = kMessWeeds; break;
                 default: break;
             }
+            // TODO(collectables): CCollectableItem::RemoveClaimedMess.
             if (mess != 0) hwPending::RemoveClaimedMess(mess, v.SlotIndex);
             break;
         }
@@ -380,7 +381,10 @@ void CPlan::AdvanceStep(CVillager& v) {
             g_VillagerManager.GroupStartBehavior(eBehavior_BeingDisrupted, kAdultAge, CVillagerManager::kNoAgeBound,
                                                  -1, nullptr, 0);
             break;
-        case ePlanStep_DropLitter: hwPending::AddSocks(1); break;
+        case ePlanStep_DropLitter:
+            // TODO(collectables): CCollectableItem::AddSocks.
+            hwPending::AddSocks(1);
+            break;
         case ePlanStep_FlowersWatered: GameStateOf(v).SetChoreFlagA(); break;
         default:
             if (opcode >= ePlanStep_MoodUp && opcode <= ePlanStep_BladderDown) ApplyNeedChange(v, copy);

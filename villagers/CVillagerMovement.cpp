@@ -65,7 +65,7 @@ int ArcElevation(float s0, int t) {
 float InitialArcSpeed(int height) { return std::sqrt(float(6 * (height < 0 ? 0 : height))); }
 
 void Splash(int x, int y, bool centred) {
-    // Pending: floating animations.
+    // TODO(floating animations): CFloatingAnim::Spawn.
     hwPending::FloatingAnimSpawn(kEffectWaves, x, y, 1, false, -1, 1, centred);
 }
 
@@ -150,7 +150,7 @@ void CVillager::WalkTick(CPlanStep& step) {
     const int nextX = feet.x + SubPixelX / 100, nextY = feet.y + SubPixelY / 100;
     const int route = g_CollisionMap.GetRouteId(nextX, nextY);
     if (route != 0) {
-        // Pending: the route table's script for the cell ahead.
+        // TODO(route table): CRouteTable::Run with this villager.
         hwPending::RunRoute(SlotIndex, route);
         PosX -= SubPixelX / 100;
         PosY -= SubPixelY / 100;
@@ -289,7 +289,7 @@ void CVillager::JumpTick(CPlanStep& step) {
     }
     const qevPoint feet = GetFeetPosition();
     const int sound = g_CollisionMap.GetTerrain(feet.x, feet.y) == kTerrainWater ? kSoundSplashLanding : kSoundLanding;
-    // Pending: positional sounds.
+    // TODO(positional sounds): CEnvironmentalSound::Add.
     hwPending::EnvironmentalSoundAdd(sound, -1, kSoundOnce, feet.x, feet.y, 100.0f, 1.0f);
 }
 
@@ -324,7 +324,7 @@ void CVillager::DanceDust() {
     if (g_CollisionMap.GetTerrain(feet.x, feet.y) != kTerrainPrints) return;
     const int y = PosY + 40 + qevRandom(15);
     const int x = PosX - 10 + qevRandom(35);
-    // Pending: the weather and floating animations.
+    // TODO(weather, floating animations): the current kind of CWeather, CFloatingAnim::Spawn.
     const int weather = hwPending::CurrentWeather();
     if (weather == kWeatherRain || weather == kWeatherThunderstorm) return;
     hwPending::FloatingAnimSpawn(kEffectDust, x, y, 1, false, 0, 6, false);
@@ -337,10 +337,12 @@ void CVillager::FootstepEffects() {
         const int x = PosX + int(float(f.X) * scale);
         const int y = PosY + int(float(f.Y) * scale);
         const int terrain = g_CollisionMap.GetTerrain(x, y);
-        if (terrain == kTerrainPrints)
+        if (terrain == kTerrainPrints) {
+            // TODO(floating animations): CFloatingAnim::Spawn.
             hwPending::FloatingAnimSpawn(kEffectFootprints, x, y, 5, false, -1, 3, false);
-        else if (terrain == kTerrainSplash && qevRandom(100) < 60)
+        } else if (terrain == kTerrainSplash && qevRandom(100) < 60) {
             Splash(x - 25, y - 25, false);
+        }
         return;
     }
 }

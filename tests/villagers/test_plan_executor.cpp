@@ -1,0 +1,357 @@
+// The plan executor: deadlines of timed steps (also of steps pushed back and started
+// again), one-shot steps, the house-state, sock, litter, weather and effect steps, and
+// the recovery of a blocked walk.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/ActivitySlots.h"
+#include "core/CGoalTracker.h"
+#include "core/CNoticeLine.h"
+#include "core/CPantry.h"
+#include "core/CoreFixture.h"
+#include "villagers/CPlan.h"
+#include "villagers/CVillager.h"
+#include "world/CCollisionMap.h"
+#include "world/CEnvironment.h"
+
+namespace {
+
+class ExecutorTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        g_CollisionMap.Clear();
+        CEnvironment::Reset();
+        CGoalTracker::Reset();
+        CNoticeLine::Clear();
+        hwPending::ClearLog();
+        v = std::make_unique<CVillager>();
+        v->Plan.Init(v.get());
+        v->SlotIndex = 3;
+        v->InUse = 1;
+        v->Identity.Age = 500;
+        v->Stats.Energy = 50;
+        v->GameState = gs;
+        for (int32_t& slot : gs->ActivitySlots) slot = -1;
+        SetPersistent(1000);
+    }
+    void TearDown() override {
+        g_CollisionMap.Clear();
+        CEnvironment::Reset();
+        CoreTest::TearDown();
+    }
+
+    CPlan& plan() { return v->Plan; }
+
+    // One think of a villager with a plan: an ended step is popped and the next one
+    // started, otherwise the current one advances.
+    void Frame() {
+        if (plan().IsEmpty()) return;
+        if (plan().IsStepExpired())
+            plan().PopStep(*v, true);
+        else
+            plan().AdvanceStep(*v);
+    }
+    // Frames until the plan is empty; -1 when it is not empty after `limit`.
+    int FramesUntilEmpty(int limit = 100) {
+        for (int n = 0; n < limit; ++n) {
+            if (plan().IsEmpty()) return n;
+            Frame();
+        }
+        return -1;
+    }
+
+    std::unique_ptr<CVillager> v;
+};
+
+TEST_F(ExecutorTest, TimedStepTurnsItsDurationIntoADeadline) {
+    plan().AddPose(3, 0, 1, 1);
+    plan().StartStep(*v);
+    EXPECT_EQ(plan().Steps[0].Time, 1003u);
+    SetPersistent(1003);
+    EXPECT_FALSE(plan().IsStepExpired());
+    SetPersistent(1004);
+    EXPECT_TRUE(plan().IsStepExpired());
+
+    // A duration at least as large as the clock reads as the deadline of an earlier start.
+    plan().Init(v.get());
+    SetPersistent(5);
+    plan().AddCheer(10);
+    plan().StartStep(*v);
+    EXPECT_EQ(plan().Steps[0].Time, 10u);
+}
+
+TEST_F(ExecutorTest, StepPushedBackKeepsWhatWasLeftOfItsTime) {
+    plan().AddPose(5, 0, 1, 1);
+    plan().StartStep(*v);  // deadline 1005
+    SetPersistent(1001);
+    plan().AddBend(1, 1);
+    plan().StartStep(*v);  // deadline 1002
+    EXPECT_EQ(plan().Steps[1].Time, 1005u);
+    SetPersistent(1003);
+    ASSERT_TRUE(plan().IsStepExpired());
+    plan().PopStep(*v, true);
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Pose);
+    EXPECT_EQ(plan().Steps[0].Time, 1005u);
+
+    // Pushed back past its deadline: nothing is left, and it ends with the next second.
+    SetPersistent(1004);
+    plan().AddBend(10, 1);
+    plan().StartStep(*v);
+    SetPersistent(1015);
+    ASSERT_TRUE(plan().IsStepExpired());
+    plan().PopStep(*v, true);
+    EXPECT_EQ(plan().Steps[0].Time, 1015u);
+    EXPECT_FALSE(plan().IsStepExpired());
+    SetPersistent(1016);
+    EXPECT_TRUE(plan().IsStepExpired());
+}
+
+TEST_F(ExecutorTest, OneShotStepsTakeTwoFramesEach) {
+    plan().AddSetProp(81);
+    plan().AddClearProp();
+    plan().StartStep(*v);
+    EXPECT_EQ(FramesUntilEmpty(), 4);
+    EXPECT_EQ(plan().Steps[0].Time, 0u);
+}
+
+TEST_F(ExecutorTest, ActivitySlotsAreClaimedAndReleased) {
+    plan().AddClaimSlot(50);
+    plan().AddClaimSlot(51);  // no such place
+    plan().AddClaimSlot(-1);
+    plan().AddClaimSlot(7);
+    plan().StartStep(*v);
+    for (int i = 0; i < 8; ++i) Frame();
+    EXPECT_EQ(gs->ActivitySlots[50], 3);
+    EXPECT_EQ(gs->ActivitySlots[7], 3);
+    EXPECT_EQ(gs->ActivitySlots[0], -1);
+    gs->ActivitySlots[9] = 4;
+    plan().AddReleaseSlots();
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(gs->ActivitySlots[50], -1);
+    EXPECT_EQ(gs->ActivitySlots[7], -1);
+    EXPECT_EQ(gs->ActivitySlots[9], 4);
+}
+
+TEST_F(ExecutorTest, HouseStateStepsSwitchOnce) {
+    plan().AddHouseStateOn(eHouseStateSlot_KitchenTap);
+    plan().StartStep(*v);
+    EXPECT_TRUE(CEnvironment::IsActive(eHouseStateSlot_KitchenTap));
+    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
+    Frame();
+    EXPECT_EQ(plan().Steps[0].Time, 1u);
+    Frame();
+    EXPECT_TRUE(plan().IsEmpty());
+    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
+
+    plan().AddHouseStateOff(eHouseStateSlot_KitchenTap);
+    plan().AddHouseStatePos(eHouseStateSlot_KitchenTap, 120, 340);
+    plan().StartStep(*v);
+    EXPECT_EQ(FramesUntilEmpty(3), -1);  // the position step waits for its second
+    EXPECT_FALSE(CEnvironment::IsActive(eHouseStateSlot_KitchenTap));
+    EXPECT_EQ(hwPending::CountLog("overlay"), 2);
+    EXPECT_EQ(CEnvironment::GetSlotPosition(eHouseStateSlot_KitchenTap).x, 120);
+    SetPersistent(1002);
+    EXPECT_EQ(FramesUntilEmpty(), 1);
+}
+
+TEST_F(ExecutorTest, SocksAreCountedThenCredited) {
+    gs->GameFlags[20].Value = 0;
+    gs->GameFlags[20].Flag = 0;
+    plan().AddCountSock();
+    plan().AddCountSock();
+    plan().AddCreditSocks();
+    plan().StartStep(*v);
+    EXPECT_EQ(gs->GameFlags[20].Value, 1);
+    SetPersistent(1001);
+    plan().PopStep(*v, true);
+    EXPECT_EQ(gs->GameFlags[20].Value, 2);
+    EXPECT_EQ(hwPending::CountLog("removemess 115 3"), 2);
+    plan().PopStep(*v, true);
+    EXPECT_EQ(gs->GameFlags[20].Value, 0);
+    EXPECT_EQ(gs->GameFlags[20].Flag, 1);
+    for (int goal : {59, 60, 61}) EXPECT_EQ(CGoalTracker::Entries[goal].Progress, 2) << goal;
+}
+
+TEST_F(ExecutorTest, WeedsArePulledUntilNoneIsLeft) {
+    hwPending::AddFakeMess(125, 300, 400);
+    hwPending::AddFakeMess(125, 500, 400);
+    hwPending::AddFakeMess(125, 700, 400);
+    hwPending::AddFakeMess(121, 300, 300);  // a wrapper: not a weed
+    plan().AddPullWeed();
+    plan().StartStep(*v);
+    int walks = 0, bends = 0;
+    for (int n = 0; n < 200 && !plan().IsEmpty(); ++n) {
+        SetPersistent(1000 + 10 * n);
+        const CPlanStep& s = plan().Steps[0];
+        if (s.Opcode == ePlanStep_WalkTo) {
+            EXPECT_EQ(s.Arg1, 240);
+            EXPECT_EQ(plan().Steps[1].Opcode, ePlanStep_Bend);
+            EXPECT_EQ(plan().Steps[1].Time, 2u);
+            EXPECT_EQ(plan().Steps[2].Opcode, ePlanStep_GoalProgress);
+            EXPECT_EQ(plan().Steps[2].Target, 68);
+            EXPECT_EQ(plan().Steps[3].Opcode, ePlanStep_PullWeed);
+            ++walks;
+            // The walk itself belongs to the movement tests: it arrives at once.
+            plan().PopStep(*v, true);
+            continue;
+        }
+        if (s.Opcode == ePlanStep_Bend && s.Time == uint32_t(1000 + 10 * (n - 1) + 2)) ++bends;
+        Frame();
+    }
+    EXPECT_TRUE(plan().IsEmpty());
+    EXPECT_EQ(walks, 3);
+    EXPECT_EQ(bends, 3);
+    EXPECT_EQ(hwPending::CountFakeMess(125), 0);
+    EXPECT_EQ(hwPending::CountFakeMess(121), 1);
+    EXPECT_EQ(CGoalTracker::Entries[68].Progress, 3);
+}
+
+TEST_F(ExecutorTest, LitterTriesWrappersThenSocksThenDirt) {
+    hwPending::AddFakeMess(131, 100, 100);
+    hwPending::AddFakeMess(115, 200, 200);
+    plan().AddPickUpLitter();
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_WalkTo);
+    EXPECT_EQ(plan().Steps[0].Arg2, 200);
+    EXPECT_EQ(plan().Steps[2].Target, 59);
+    plan().Init(v.get());
+    hwPending::AddFakeMess(121, 300, 300);
+    plan().AddPickUpLitter();
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(plan().Steps[0].Arg2, 300);
+    EXPECT_EQ(plan().Steps[2].Target, 62);
+}
+
+TEST_F(ExecutorTest, OneShotServiceSteps) {
+    v->PosX = 400;
+    v->PosY = 500;
+    plan().AddEffectAt(5, 10, 20);
+    plan().AddEffectOnSelf(17, -3, 4, 2);
+    plan().AddSound(86, 0.5f, 2);
+    plan().AddStopSounds();
+    plan().AddNotice(1810);
+    plan().AddGoalProgress(65, 0);
+    plan().AddDropLitter();
+    plan().StartStep(*v);
+    EXPECT_EQ(FramesUntilEmpty(), 14);
+    EXPECT_EQ(hwPending::CountLog("spawn 5 10 20 0 0 -1 4 0"), 1);
+    EXPECT_EQ(hwPending::CountLog("spawn 17 397 504 2 0 -1 8 0"), 1);
+    EXPECT_EQ(hwPending::CountLog("envsound 86 3 2"), 1);
+    EXPECT_EQ(hwPending::CountLog("envsound remove 3"), 1);
+    EXPECT_EQ(hwPending::CountLog("removemess 131 3"), 1);
+    EXPECT_EQ(hwPending::CountLog("socks 1"), 1);
+    EXPECT_EQ(CGoalTracker::Entries[65].Progress, 1);
+    EXPECT_NE(CNoticeLine::StringId, 1810);  // not selected
+
+    v->IsSelected = 1;
+    plan().AddNotice(1810);
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(CNoticeLine::StringId, 1810);
+}
+
+TEST_F(ExecutorTest, StartedStepsThatEndOnTheirFirstFrame) {
+    plan().AddTeleport(640, 480);
+    plan().AddWeather(0);
+    plan().AddWeather(2);
+    plan().StartStep(*v);
+    EXPECT_EQ(v->PosX, 640);
+    EXPECT_EQ(v->PosY, 480);
+    Frame();
+    EXPECT_EQ(plan().Steps[0].Time, 1u);
+    Frame();
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Weather);
+    EXPECT_EQ(hwPending::CountLog("weather 0 0"), 1);
+    EXPECT_EQ(hwPending::CountLog("queueweather 0"), 1);
+    EXPECT_EQ(hwPending::CountLog("daytime 180"), 1);
+    SetPersistent(1001);
+    Frame();
+    EXPECT_EQ(hwPending::CountLog("weather 2 0"), 1);
+    EXPECT_EQ(hwPending::CountLog("daytime"), 1);  // only clear skies force daylight
+}
+
+TEST_F(ExecutorTest, MailAndSpiritAnimationsStillStartWithoutTheirAnimation) {
+    plan().AddAnimCheckMail(2, "no such animation", false, 0.0f);
+    plan().AddAnimSendMail(2, "no such animation", false, 0.0f);
+    EXPECT_EQ(plan().Steps[0].Arg1, -1);
+    plan().StartStep(*v);
+    EXPECT_EQ(hwPending::CountLog("mailcheck"), 1);
+    SetPersistent(1003);
+    Frame();
+    EXPECT_EQ(hwPending::CountLog("familyemail 3"), 1);
+}
+
+TEST_F(ExecutorTest, RemoveEndsTheVisitAndKeepsItsTime) {
+    plan().AddRemove();
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(v->InUse, 0);
+    EXPECT_EQ(plan().Steps[0].Time, 0u);
+}
+
+TEST_F(ExecutorTest, HungerDownTakesHalfFromThePantry) {
+    CPantry::FoodUnits = 100;
+    v->Stats.Hunger = 45;
+    plan().AddHungerDown(0);
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(CPantry::FoodUnits, 98);
+    v->Stats.Hunger = 5;
+    plan().Init(v.get());
+    plan().AddHungerDown(0);
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(CPantry::FoodUnits, 98);  // a change of 1 takes 1 / 2 = 0
+}
+
+TEST_F(ExecutorTest, SwimOffWaterIsSkipped) {
+    plan().AddSwim(10, true);
+    plan().AddCheer(3);
+    plan().StartStep(*v);
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
+    EXPECT_EQ(plan().Steps[0].Time, 1003u);
+}
+
+TEST_F(ExecutorTest, PoseIsNotFastForwarded) {
+    plan().AddPose(3, 2, 1, 1);
+    const CPlanStep before = plan().Steps[0];
+    v->PosX = 77;
+    plan().ApplyStepInstantly(*v);
+    EXPECT_EQ(v->PosX, 77);
+    EXPECT_EQ(plan().Steps[0].Opcode, before.Opcode);
+    EXPECT_EQ(plan().Steps[0].Time, before.Time);
+}
+
+TEST_F(ExecutorTest, BlockedPathStepFallsBackOnTheWalkBehindIt) {
+    plan().PushFollowPath(100, 100, 200);
+    plan().AddWalkTo(300, 300, 200, 0);
+    plan().RetryBlockedPath();
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_WalkTo);
+    EXPECT_EQ(plan().Steps[0].Arg4, 11);  // started again
+    EXPECT_EQ(plan().Steps[1].Opcode, ePlanStep_None);
+
+    // Anything else behind it: the plan is cleared.
+    plan().Init(v.get());
+    plan().PushFollowPath(100, 100, 200);
+    plan().AddCheer(3);
+    gs->ActivitySlots[4] = 3;
+    plan().RetryBlockedPath();
+    EXPECT_TRUE(plan().IsEmpty());
+    EXPECT_EQ(plan().Steps[1].Opcode, ePlanStep_None);
+    EXPECT_EQ(gs->ActivitySlots[4], -1);
+
+    // A walk whose target has no free point near it: cleared too.
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c) g_CollisionMap.EncodeCell(r, c, true, 0, 0, 0, 0);
+    plan().AddWalkTo(800, 800, 200, 0);
+    plan().AddCheer(3);
+    plan().RetryBlockedPath();
+    EXPECT_TRUE(plan().IsEmpty());
+}
+
+}  // namespace
