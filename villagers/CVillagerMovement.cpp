@@ -363,7 +363,11 @@ void CVillager::StartPose(int poseKind, int facing, int head) {
     VelY = 0;
     AnimPlayer.Stop();
     PoseKind = poseKind;
-    GetPoseDefaults(poseKind, BodyFrame, Facing);
+    // A default of -1 keeps what the villager shows now.
+    int body = eAnimFrame_None, defaultFacing = eDirection_None;
+    GetPoseDefaults(poseKind, body, defaultFacing);
+    if (body != eAnimFrame_None) BodyFrame = body;
+    if (defaultFacing != eDirection_None) Facing = defaultFacing;
     if (facing != eDirection_None) Facing = facing;
     if (Facing == eDirection_Random) Facing = RandomFacing();
     if (Facing < 0 || Facing >= eDirection_NumberOf) Facing = eDirection_Southwest;
