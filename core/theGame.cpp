@@ -15,6 +15,7 @@
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
+#include "villagers/CAnimDB.h"
 #include "world/CCollisionMap.h"
 #include "world/CMapBackground.h"
 #include "world/CWaypoints.h"
@@ -115,8 +116,8 @@ void theGame::RunLoadingStep(int step) {
             // TODO(daylight): CDaylight::LoadLightMap ("lsmap.dat").
             g_Waypoints.Load();
             g_MapBackground.LoadTiles();
-            // TODO(animation data): CAnimDB::Load ("anims.dat", "animpts.dat"),
-            // CPetAnimSet::LoadAnchors ("petanimpts.dat").
+            g_AnimDB.Load();
+            // TODO(animation data): CPetAnimSet::LoadAnchors ("petanimpts.dat").
             // TODO(house view): theMainScene::GetInstance.
             break;
         case 2:

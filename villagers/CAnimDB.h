@@ -71,10 +71,19 @@ public:
 
     // The 29 built-in animations, anchors zeroed.
     CAnimDB();
-    // Reads "anims.dat" and "animpts.dat", then sets the anchors the game draws with.
+    // Reads "anims.dat" and "animpts.dat", then sets the anchors the game draws with (side 0
+    // and the head records' place points); side 1 keeps the file's values for the editor.
+    // A damaged file is refused or mended and logged; the built-ins then stay.
     void Load();
-    // Writes both files back; only the alignment editor calls it.
-    void Save() const;
+    // Writes both files back through temporary files; only the alignment editor calls
+    // it. False (and logged) when a file could not be written; the old one then stays.
+    bool Save() const;
+
+    // Editor support. Appends a record without frames: its index, -1 when the table is full.
+    int AddRecord(const char* name, int playMode, float speed);
+    // Removes a record, moving the later ones down; the built-ins (0..28) stay. Anything
+    // that holds an index checks it against Count again.
+    bool RemoveRecord(int index);
 
     int FindByName(const char* name) const;  // -1 when none
     int GetFrameCount(int index) const;      // 0 outside the table
@@ -83,14 +92,17 @@ public:
     void ApplyFrame(int index, int n, bool first, bool reverse, int& body, int& head,
                     int& facing) const;
 
-    // Anchor points, scaled and rounded; rows of 50 or more count as 49.
+    // Anchor points, scaled and rounded; rows of 50 or more count as 49. Body: where the head
+    // goes on the body cell. Head: the body cell's pixel put on the feet. Extra: a head
+    // cell's neck pixel. A block, side, variant or head row outside the tables gives (0, 0)
+    // and no image.
     qevPoint GetBodyAnchor(int block, int side, int variant, int row, float scale) const;
     qevPoint GetHeadAnchor(int block, int side, int variant, int row, float scale,
                            qevImageGrid** outImage = nullptr, int* outColumn = nullptr) const;
     qevPoint GetExtraAnchor(int row, int variant, int sheetRow, float scale,
                             qevImageGrid** outImage = nullptr, int* outColumn = nullptr) const;
 
-    static int RandomHeadForFacing(int facing, bool mayLookUp);
+    static int RandomHeadForFacing(int facing, bool mayLookUp = false);
     // A head value of an animation frame made into one that fits the facing.
     static int ResolveHead(int head, int facing);
 };

@@ -15,6 +15,7 @@
 #include "ui/theLoadingScene.h"
 #include "ui/theMenuScene.h"
 #include "ui/theSplashScene.h"
+#include "villagers/CAnimDB.h"
 
 class TheGameTest : public ::testing::Test {
 protected:
@@ -99,6 +100,17 @@ TEST_F(TheGameTest, LoadingStepsSetTheBarFrom20To80ThenTheMenu) {
     EXPECT_TRUE(game->GetMenuScene()->IsActive());
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
     EXPECT_EQ(game->GetSplashScene(), nullptr);
+}
+
+TEST_F(TheGameTest, LoadingStepOneLoadsTheAnimationData) {
+    g_AnimDB.Blocks[0].Mark = 0;
+    PassSplash();
+    Frame();  // step 0
+    EXPECT_EQ(g_AnimDB.Blocks[0].Mark, 0);
+    Frame();  // step 1
+    EXPECT_EQ(g_AnimDB.Blocks[0].Mark, 2);
+    EXPECT_EQ(g_AnimDB.Blocks[0].Records[0].ImageId, 581);
+    EXPECT_GE(g_AnimDB.Count, 29);
 }
 
 TEST_F(TheGameTest, MenuEscapeQuits) {

@@ -78,6 +78,8 @@ TEST(DeclaredIsDefined, CAnimDB) {
     list << &CAnimDB::GetExtraAnchor;
     list << &CAnimDB::RandomHeadForFacing;
     list << &CAnimDB::ResolveHead;
+    list << &CAnimDB::AddRecord;
+    list << &CAnimDB::RemoveRecord;
     list << &g_AnimDB;
     list << &GetPoseDefaults;
     list << &RandomBodyFrame;

@@ -1,0 +1,436 @@
+"""Full-screen backgrounds, story pages, logos and the life-event pictures."""
+import math
+
+import things as T
+from artlib import (FONT, FONT_SERIF, Canvas, Rand, col, darker, ellipse, fill, fill_keep, heart, hgrad, lighter,
+                    mix, poly, rgrad, rrect, seed_of, star, stroke, text, text_mid, vgrad)
+from registry import recipe
+
+TITLE = "Hearthwick 2"
+
+
+def sky(ctx, w, h, top, bottom, horizon=0.65):
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(vgrad(ctx, 0, h * horizon, [(0, top, 1), (1, bottom, 1)]))
+    ctx.fill()
+
+
+def clouds(ctx, w, h, r, n, y0, y1, a=0.9):
+    for _ in range(n):
+        cx, cy = r.uniform(0, w), r.uniform(y0, y1)
+        s = r.uniform(60, 150)
+        T.cloud(ctx, cx - s, cy - s * 0.4, s * 2, s * 0.8, "white", False)
+        _ = a
+
+
+def hills(ctx, w, h, r, layers):
+    for k, (base, amp, c) in enumerate(layers):
+        ctx.move_to(0, h)
+        n = 9
+        phase = r.uniform(0, 6.28)
+        for i in range(n * 8 + 1):
+            x = w * i / (n * 8)
+            y = h * base - amp * (0.6 * math.sin(x / w * 3.2 + phase) + 0.4 * math.sin(x / w * 7.1 + phase * 2))
+            ctx.line_to(x, y)
+        ctx.line_to(w, h)
+        ctx.close_path()
+        ctx.set_source(vgrad(ctx, h * base - amp, h, [(0, lighter(c, 0.15), 1), (1, darker(c, 0.25), 1)]))
+        ctx.fill()
+
+
+def trees_row(ctx, w, h, r, n, y, s0, s1):
+    for _ in range(n):
+        x = r.uniform(0, w)
+        s = r.uniform(s0, s1)
+        T.tree(ctx, x - s / 2, y - s, s, s)
+
+
+def flowers(ctx, w, h, r, n, y0, y1):
+    for _ in range(n):
+        T.flower(ctx, r.uniform(0, w), r.uniform(y0, y1), r.uniform(3, 6), ["white", "yellow", "pink", "sky"][r.int(4)], "orange")
+
+
+def big_house(ctx, x, y, s):
+    """The family's house: a wide cottage with a chimney and lit windows."""
+    w, h = s * 1.6, s
+    rrect(ctx, x + w * 0.68, y + h * 0.02, w * 0.08, h * 0.3, 2)
+    T.body(ctx, "red_dk", y, y + h * 0.3)
+    poly(ctx, [(x + w * 0.05, y + h * 0.45), (x + w * 0.3, y + h * 0.05), (x + w * 0.82, y + h * 0.05), (x + w * 0.98, y + h * 0.45)])
+    T.body(ctx, "red", y, y + h * 0.45, 2.5)
+    rrect(ctx, x + w * 0.1, y + h * 0.43, w * 0.84, h * 0.55, 4)
+    T.body(ctx, "cream", y + h * 0.43, y + h * 0.98, 2.5)
+    for px in (0.17, 0.36, 0.67, 0.82):
+        rrect(ctx, x + w * px, y + h * 0.56, w * 0.1, h * 0.16, 2)
+        ctx.set_source(vgrad(ctx, y + h * 0.56, y + h * 0.72, [(0, "yellow", 1), (1, "orange", 1)]))
+        ctx.fill_preserve()
+        stroke(ctx, T.LINE, 2)
+        ctx.move_to(x + w * (px + 0.05), y + h * 0.56)
+        ctx.line_to(x + w * (px + 0.05), y + h * 0.72)
+        stroke(ctx, T.LINE, 1.5)
+    rrect(ctx, x + w * 0.5, y + h * 0.64, w * 0.11, h * 0.34, 3)
+    T.body(ctx, "brown", y + h * 0.64, y + h * 0.98, 2)
+    ellipse(ctx, x + w * 0.59, y + h * 0.82, 2.5, 2.5)
+    fill(ctx, "gold")
+    for k in range(3):
+        ctx.move_to(x + w * 0.72, y - h * 0.02 - k * h * 0.12)
+        ctx.curve_to(x + w * 0.68, y - h * 0.08 - k * h * 0.12, x + w * 0.78, y - h * 0.12 - k * h * 0.12, x + w * 0.74, y - h * 0.16 - k * h * 0.12)
+        stroke(ctx, "white", 4 - k, 0.7)
+
+
+def title_banner(ctx, cx, cy, size, sub=None, max_w=None):
+    """The game's title in its banner (shrunk to max_w when given)."""
+    if max_w:
+        from artlib import set_font, text_width
+        set_font(ctx, size, True, FONT_SERIF)
+        while size > 8 and text_width(ctx, TITLE) > max_w:
+            size -= 1
+            set_font(ctx, size, True, FONT_SERIF)
+    text(ctx, TITLE, cx + 3, cy + 4, size, (0, 0, 0), align="center", face=FONT_SERIF, a=0.35)
+    text(ctx, TITLE, cx, cy, size, "gold", align="center", face=FONT_SERIF, outline="brown_dk", outline_w=size / 9)
+    text(ctx, TITLE, cx, cy, size, "gold", align="center", face=FONT_SERIF)
+    if sub:
+        text(ctx, sub, cx, cy + size * 0.55, size * 0.3, "white", align="center", outline="teal", outline_w=3)
+
+
+def landscape(ctx, w, h, seed, tone="day", with_house=None, sun=(0.82, 0.18), cloud_band=(0.08, 0.35)):
+    r = Rand(seed)
+    if tone == "day":
+        sky(ctx, w, h, (0.45, 0.72, 0.95), (0.85, 0.93, 0.99))
+    elif tone == "dusk":
+        sky(ctx, w, h, (0.32, 0.35, 0.62), (0.98, 0.72, 0.5))
+    else:
+        sky(ctx, w, h, (0.62, 0.8, 0.92), (0.96, 0.95, 0.86))
+    sx, sy = w * sun[0], h * sun[1]
+    ellipse(ctx, sx, sy, 90, 90)
+    ctx.set_source(rgrad(sx, sy, 10, 90, [(0, (1, 0.97, 0.8), 1), (0.5, (1, 0.9, 0.5), 0.9), (1, (1, 0.9, 0.5), 0)]))
+    ctx.fill()
+    ellipse(ctx, sx, sy, 40, 40)
+    fill(ctx, (1, 0.93, 0.6))
+    clouds(ctx, w, h, r, 5, h * cloud_band[0], h * cloud_band[1])
+    hills(ctx, w, h, r, [(0.62, 40, (0.45, 0.68, 0.42)), (0.72, 45, (0.38, 0.62, 0.3))])
+    trees_row(ctx, w, h, r, 9, h * 0.66, 50, 80)
+    if with_house:
+        hx, hy, hs = with_house
+        big_house(ctx, hx, hy, hs)
+    hills(ctx, w, h, r, [(0.86, 35, (0.42, 0.7, 0.28))])
+    flowers(ctx, w, h, r, 90, h * 0.84, h * 0.99)
+
+
+def panel(ctx, x, y, w, h, c="paper", a=0.88, rim="teal", r=20):
+    rrect(ctx, x + 5, y + 7, w, h, r)
+    fill(ctx, (0, 0, 0), 0.25)
+    rrect(ctx, x, y, w, h, r)
+    fill_keep(ctx, c, a)
+    stroke(ctx, rim, 3)
+
+
+@recipe("scene")
+def scene(e):
+    kind = e.arg("kind")
+    cv = Canvas(e.fw, e.fh)
+    ctx = cv.ctx
+    w, h = e.fw, e.fh
+    seed = seed_of(e.file)
+    if kind == "hill":
+        landscape(ctx, w, h, seed)
+    elif kind == "house":
+        landscape(ctx, w, h, seed, with_house=(540, 300, 230))
+    elif kind == "menu":
+        landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170), sun=(0.1, 0.42), cloud_band=(0.36, 0.5))
+        # a soft light behind the buttons in the middle
+        ellipse(ctx, w / 2, 460, 260, 170)
+        ctx.set_source(rgrad(w / 2, 460, 20, 260, [(0, "white", 0.45), (1, "white", 0.0)]))
+        ctx.fill()
+        title_banner(ctx, w / 2, 200, 96)
+    elif kind == "splash":
+        ctx.rectangle(0, 0, w, h)
+        ctx.set_source(rgrad(w / 2, h * 0.45, 50, w * 0.7, [(0, (0.2, 0.45, 0.62), 1), (1, (0.05, 0.12, 0.2), 1)]))
+        ctx.fill()
+        big_house(ctx, w / 2 - 150, 230, 190)
+        ctx.move_to(w / 2 - 260, 422)
+        ctx.line_to(w / 2 + 260, 422)
+        stroke(ctx, "gold", 3)
+        title_banner(ctx, w / 2, 530, 88)
+    elif kind == "loading":
+        landscape(ctx, w, h, seed, "dusk", with_house=(40, 612, 100), sun=(0.86, 0.3), cloud_band=(0.28, 0.36))
+        title_banner(ctx, w / 2, 150, 84)
+        panel(ctx, 150, 300, 724, 290, "paper", 0.9)
+    elif kind == "awards":
+        ctx.rectangle(0, 0, w, h)
+        ctx.set_source(vgrad(ctx, 0, h, [(0, (0.12, 0.36, 0.55), 1), (1, (0.05, 0.16, 0.28), 1)]))
+        ctx.fill()
+        r = Rand(seed)
+        for _ in range(70):
+            star(ctx, r.uniform(0, w), r.uniform(70, h), r.uniform(2, 5), r.uniform(0.8, 2), 4)
+            fill(ctx, "white", r.uniform(0.1, 0.3))
+        ctx.rectangle(0, 0, w, 72)
+        ctx.set_source(vgrad(ctx, 0, 72, [(0, (0.9, 0.55, 0.2), 1), (1, (0.7, 0.35, 0.08), 1)]))
+        ctx.fill()
+        ctx.move_to(0, 72)
+        ctx.line_to(w, 72)
+        stroke(ctx, "gold", 3)
+        T.trophy(ctx, 24, 6, 60, 60)
+        T.trophy(ctx, w - 84, 6, 60, 60)
+    elif kind == "collections":
+        landscape(ctx, w, h, seed, "soft")
+        ctx.rectangle(0, 0, w, h)
+        fill(ctx, "white", 0.25)
+    elif kind == "family_tree":
+        ctx.rectangle(0, 0, w, h)
+        ctx.set_source(vgrad(ctx, 0, h, [(0, (0.98, 0.95, 0.86), 1), (1, (0.92, 0.86, 0.72), 1)]))
+        ctx.fill()
+        rrect(ctx, 88, 180, 877, 600, 18)
+        fill_keep(ctx, (0.18, 0.38, 0.3), 0.92)
+        stroke(ctx, (10 / 255, 128 / 255, 102 / 255), 3)
+        # two slim trees in the margins beside the rows
+        tree_art(ctx, 0, 60, 88, 708, seed)
+        tree_art(ctx, w - 86, 60, 88, 708, seed + 1)
+        for x0 in (300, 700):
+            T.leaf(ctx, x0, 100, 40, 0.0, "leaf")
+            T.leaf(ctx, x0 + 24, 100, 40, math.pi, "leaf")
+    elif kind == "help":
+        ctx.rectangle(0, 0, w, h)
+        ctx.set_source(vgrad(ctx, 0, h, [(0, (0.97, 0.95, 0.88), 1), (1, (0.9, 0.86, 0.75), 1)]))
+        ctx.fill()
+        ctx.rectangle(0, 0, w, 144)
+        ctx.set_source(vgrad(ctx, 0, 144, [(0, (0.16, 0.5, 0.72), 1), (1, (0.07, 0.3, 0.48), 1)]))
+        ctx.fill()
+        ctx.move_to(0, 143)
+        ctx.line_to(w, 143)
+        stroke(ctx, "gold", 3)
+        T.question(ctx, 40, 22, 100, 100)
+        text(ctx, "Help", 170, 92, 58, "white", face=FONT_SERIF, outline="navy", outline_w=3)
+        text(ctx, TITLE, w - 40, 92, 30, "gold", align="right", face=FONT_SERIF)
+        for yy in range(200, h - 40, 40):
+            ctx.move_to(60, yy)
+            ctx.line_to(w - 60, yy)
+        stroke(ctx, (0.75, 0.8, 0.88), 1, 0.6)
+    elif kind == "profile":
+        profile_bg(ctx, w, h, seed)
+    elif kind == "dating":
+        certificate_bg(ctx, w, h, seed, "hearts", portrait=(205, 425))
+    elif kind == "adoption":
+        certificate_bg(ctx, w, h, seed, "stars", portrait=(235, 410))
+    else:
+        raise SystemExit(f"{e.file}: unknown scene kind {kind}")
+    return cv.image()
+
+
+def tree_art(ctx, x, y, w, h, seed):
+    r = Rand(seed)
+    ctx.move_to(x + w / 2, y + h)
+    ctx.curve_to(x + w * 0.45, y + h * 0.6, x + w * 0.6, y + h * 0.4, x + w / 2, y + h * 0.1)
+    stroke(ctx, "brown_dk", 16)
+    ctx.move_to(x + w / 2, y + h)
+    ctx.curve_to(x + w * 0.45, y + h * 0.6, x + w * 0.6, y + h * 0.4, x + w / 2, y + h * 0.1)
+    stroke(ctx, "brown", 10)
+    for k in range(9):
+        yy = y + h * (0.15 + 0.08 * k)
+        s = -1 if k % 2 else 1
+        ctx.move_to(x + w / 2, yy)
+        ctx.curve_to(x + w / 2 + s * w * 0.2, yy - 20, x + w / 2 + s * w * 0.35, yy - 10, x + w / 2 + s * w * 0.45, yy - 35)
+        stroke(ctx, "brown", 4)
+        for j in range(4):
+            T.leaf(ctx, x + w / 2 + s * w * (0.2 + 0.08 * j), yy - 15 - r.uniform(0, 20), 22, r.uniform(-2, 2), "leaf")
+
+
+def profile_bg(ctx, w, h, seed):
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(vgrad(ctx, 0, h, [(0, (0.10, 0.28, 0.44), 1), (1, (0.04, 0.12, 0.22), 1)]))
+    ctx.fill()
+    panel(ctx, 20, 100, 384, 600, (0.12, 0.36, 0.55), 0.85, "gold")
+    panel(ctx, 414, 14, 592, 700, (0.12, 0.36, 0.55), 0.85, "gold")
+    # portrait frame between the previous and next buttons
+    rrect(ctx, 98, 118, 136, 176, 14)
+    ctx.set_source(vgrad(ctx, 118, 294, [(0, "sky", 1), (1, lighter("sky", 0.6), 1)]))
+    ctx.fill_preserve()
+    stroke(ctx, "gold", 4)
+    rrect(ctx, 70, 300, 200, 36, 10)
+    fill_keep(ctx, (0.04, 0.12, 0.22), 0.7)
+    stroke(ctx, "gold", 1.5)
+    # meter tracks (the bars are drawn at x 617, 290 x 33)
+    for y in (188, 272, 323, 374, 427):
+        rrect(ctx, 613, y - 3, 298, 39, 8)
+        fill_keep(ctx, (0.02, 0.06, 0.1), 0.9)
+        stroke(ctx, "white", 1.5, 0.6)
+    # row lines
+    for y in (425, 493, 566, 638):
+        ctx.move_to(44, y + 36)
+        ctx.line_to(384, y + 36)
+    for y in (33, 83, 136, 577, 633, 677):
+        ctx.move_to(440, y + 36)
+        ctx.line_to(985, y + 36)
+    stroke(ctx, "white", 1, 0.15)
+    # sort choices for the family order: by age, as they are, by health
+    for x, lbl, icon in ((290, "Age", "age"), (516, "Order", "list"), (740, "Health", "heart")):
+        rrect(ctx, x, 527, 32, 32, 8)
+        fill_keep(ctx, "paper", 0.95)
+        stroke(ctx, "gold", 2)
+        if icon == "age":
+            T.hourglass(ctx, x + 4, 531, 24, 24)
+        elif icon == "list":
+            for k in range(3):
+                ctx.move_to(x + 8, 535 + 8 * k)
+                ctx.line_to(x + 24, 535 + 8 * k)
+            stroke(ctx, "navy", 3)
+        else:
+            heart(ctx, x + 16, 545, 10)
+            fill(ctx, "red")
+        text(ctx, lbl, x + 16, 576, 12, "white", align="center")
+
+
+def certificate_bg(ctx, w, h, seed, motif, portrait):
+    r = Rand(seed)
+    ctx.rectangle(0, 0, w, h)
+    if motif == "hearts":
+        ctx.set_source(vgrad(ctx, 0, h, [(0, (0.95, 0.62, 0.7), 1), (1, (0.7, 0.3, 0.42), 1)]))
+    else:
+        ctx.set_source(vgrad(ctx, 0, h, [(0, (0.55, 0.75, 0.9), 1), (1, (0.25, 0.45, 0.65), 1)]))
+    ctx.fill()
+    for _ in range(40):
+        x, y = r.uniform(0, w), r.uniform(0, h)
+        if motif == "hearts":
+            heart(ctx, x, y, r.uniform(6, 16))
+        else:
+            star(ctx, x, y, r.uniform(6, 14), r.uniform(3, 5))
+        fill(ctx, "white", 0.18)
+    rrect(ctx, 46, 40, w - 92, h - 70, 26)
+    fill(ctx, (0, 0, 0), 0.25)
+    rrect(ctx, 40, 32, w - 92, h - 70, 26)
+    ctx.set_source(vgrad(ctx, 32, h - 38, [(0, (0.99, 0.97, 0.9), 1), (1, (0.95, 0.9, 0.78), 1)]))
+    ctx.fill_preserve()
+    stroke(ctx, (133 / 255, 66 / 255, 64 / 255), 4)
+    rrect(ctx, 54, 46, w - 120, h - 98, 18)
+    ctx.set_dash([10, 6])
+    stroke(ctx, "gold", 2)
+    ctx.set_dash([])
+    # portrait frame; the candidate is drawn standing with its feet near the point
+    px, py = portrait
+    rrect(ctx, px - 78, py - 180, 156, 200, 16)
+    ctx.set_source(vgrad(ctx, py - 180, py + 20, [(0, "sky", 1), (1, (0.85, 0.95, 0.8), 1)]))
+    ctx.fill_preserve()
+    stroke(ctx, "gold", 5)
+    ellipse(ctx, px, py + 40, 70, 12)
+    fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.15)
+    # a band for the white notice line
+    rrect(ctx, 150, 555, 500, 36, 12)
+    fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.85)
+    # corner ornaments
+    for cx, cy in ((90, 80), (w - 130, 80), (90, h - 110), (w - 130, h - 110)):
+        if motif == "hearts":
+            heart(ctx, cx + 20, cy + 15, 16)
+            T.flat(ctx, "pink", 1.5)
+        else:
+            star(ctx, cx + 20, cy + 15, 18, 8)
+            T.flat(ctx, "gold", 1.5)
+    if motif == "stars":
+        # a seal at the lower right
+        ellipse(ctx, w - 180, h - 170, 46, 46)
+        ctx.set_source(rgrad(w - 190, h - 180, 5, 50, [(0, lighter("red", 0.3), 1), (1, "red_dk", 1)]))
+        ctx.fill_preserve()
+        stroke(ctx, "gold", 3)
+        star(ctx, w - 180, h - 170, 26, 11)
+        fill(ctx, "gold")
+
+
+@recipe("logo")
+def logo(e):
+    cv = Canvas(e.fw, e.fh)
+    ctx = cv.ctx
+    w, h = e.fw, e.fh
+    style = e.arg("style", "game")
+    if style == "engine":
+        rrect(ctx, 4, 4, w - 8, h - 8, h * 0.25)
+        ctx.set_source(vgrad(ctx, 0, h, [(0, (0.2, 0.55, 0.8), 1), (1, (0.08, 0.25, 0.45), 1)]))
+        ctx.fill_preserve()
+        stroke(ctx, "white", 4)
+        text_mid(ctx, "qev", w / 2, h * 0.45, h * 0.5, "white", face=FONT)
+        text_mid(ctx, "engine", w / 2, h * 0.8, h * 0.14, "sky", face=FONT)
+        return cv.image()
+    s = h / 200
+    big_house(ctx, w / 2 - 100 * s, 6 * s, 90 * s)
+    title_banner(ctx, w / 2, h * 0.86, h * 0.36, max_w=w - 16)
+    return cv.image()
+
+
+@recipe("life_event")
+def life_event(e):
+    """Pictures of the announcement cards: wedding, birth, college, promotion, death."""
+    kind = e.arg("kind")
+    cv = Canvas(e.fw, e.fh)
+    ctx = cv.ctx
+    w, h = e.fw, e.fh
+    r = Rand(seed_of(e.file))
+    tops = {"wedding": ((0.98, 0.8, 0.86), (1.0, 0.95, 0.9)), "birth": ((0.75, 0.88, 1.0), (1.0, 0.92, 0.95)),
+            "college": ((0.45, 0.68, 0.92), (0.9, 0.95, 1.0)), "promotion": ((0.35, 0.6, 0.45), (0.9, 0.96, 0.85)),
+            "death": ((0.35, 0.38, 0.55), (0.85, 0.72, 0.62))}[kind]
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(vgrad(ctx, 0, h, [(0, tops[0], 1), (1, tops[1], 1)]))
+    ctx.fill()
+    if kind == "wedding":
+        for _ in range(30):
+            heart(ctx, r.uniform(0, w), r.uniform(0, h), r.uniform(5, 12))
+            fill(ctx, "pink", 0.35)
+        for k, cx in enumerate((w * 0.43, w * 0.57)):
+            ctx.save()
+            ctx.translate(cx, h * 0.5)
+            ctx.scale(1, 0.85)
+            ctx.arc(0, 0, 48, 0, 2 * math.pi)
+            ctx.restore()
+            stroke(ctx, darker("gold", 0.5), 14)
+            ctx.save()
+            ctx.translate(cx, h * 0.5)
+            ctx.scale(1, 0.85)
+            ctx.arc(0, 0, 48, 0, 2 * math.pi)
+            ctx.restore()
+            stroke(ctx, "gold", 9)
+        star(ctx, w * 0.43, h * 0.5 - 48, 12, 5, 4)
+        fill(ctx, "white")
+        for k in range(5):
+            T.flower(ctx, w * (0.15 + 0.17 * k), h * 0.88, 14, "white", "yellow")
+    elif kind == "birth":
+        for _ in range(25):
+            star(ctx, r.uniform(0, w), r.uniform(0, h * 0.6), r.uniform(3, 7), 1.5, 4)
+            fill(ctx, "white", 0.8)
+        T.cloud(ctx, w * 0.25, h * 0.55, w * 0.5, h * 0.45, "white")
+        T.stork_baby(ctx, w * 0.34, h * 0.1, w * 0.32, h * 0.7)
+        T.baby_bottle(ctx, w * 0.72, h * 0.4, 70, 90)
+    elif kind == "college":
+        hills(ctx, w, h, r, [(0.85, 15, (0.45, 0.7, 0.35))])
+        T.school(ctx, w * 0.52, h * 0.22, w * 0.4, h * 0.6)
+        T.mortarboard(ctx, w * 0.08, h * 0.12, w * 0.36, h * 0.55)
+        rrect(ctx, w * 0.12, h * 0.7, w * 0.3, h * 0.12, 8)
+        T.body(ctx, "paper", h * 0.7, h * 0.82)
+        ctx.rectangle(w * 0.25, h * 0.7, w * 0.04, h * 0.12)
+        fill(ctx, "red")
+    elif kind == "promotion":
+        for k, hh in enumerate((0.25, 0.4, 0.55, 0.72)):
+            rrect(ctx, w * (0.1 + 0.12 * k), h * (0.9 - hh), w * 0.09, h * hh, 3)
+            T.body(ctx, "green", h * (0.9 - hh), h * 0.9)
+        T.briefcase(ctx, w * 0.58, h * 0.35, w * 0.34, h * 0.55, "brown")
+        from ui import arrow_path
+        ctx.save()
+        ctx.translate(w * 0.35, h * 0.32)
+        ctx.rotate(-0.6)
+        arrow_path(ctx, 0, 0, 60, "right")
+        ctx.restore()
+        T.flat(ctx, "orange", 2)
+        for px, py in ((0.6, 0.15), (0.85, 0.22), (0.75, 0.08)):
+            star(ctx, w * px, h * py, 14, 6)
+            T.flat(ctx, "gold", 1.5)
+    elif kind == "death":
+        ellipse(ctx, w * 0.75, h * 0.3, 40, 40)
+        fill(ctx, (1, 0.85, 0.6), 0.7)
+        hills(ctx, w, h, r, [(0.8, 20, (0.3, 0.4, 0.35))])
+        rrect(ctx, w * 0.42, h * 0.38, w * 0.16, h * 0.48, 6)
+        T.body(ctx, "cream", h * 0.38, h * 0.86)
+        ctx.move_to(w * 0.5, h * 0.38)
+        ctx.line_to(w * 0.5, h * 0.3)
+        stroke(ctx, "ink", 2)
+        ellipse(ctx, w * 0.5, h * 0.24, 10, 18)
+        ctx.set_source(rgrad(w * 0.5, h * 0.26, 2, 20, [(0, (1, 1, 0.8), 1), (0.6, "orange", 0.9), (1, "orange", 0)]))
+        ctx.fill()
+        for s in (-1, 1):
+            for k in range(3):
+                T.flower(ctx, w * (0.5 + s * (0.16 + 0.07 * k)), h * (0.8 - 0.05 * k), 11, "white", "yellow")
+    return cv.image()
