@@ -3,12 +3,18 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <set>
+
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
+std::set<int> g_tipsShown;
+int g_messCount = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -63,6 +69,8 @@ void ClearLog() {
     g_petCount = 0;
     g_mess.clear();
     g_weather = 0;
+    g_tipsShown.clear();
+    g_messCount = 0;
 }
 
 int CountLog(const std::string& prefix) {
@@ -233,6 +241,28 @@ void SetWeather(int kind, int flag) {
 }
 void QueueWeather(int kind) { Note("queueweather %d", kind); }
 void ForceDaytime(int seconds) { Note("daytime %d", seconds); }
+bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
+void SetTipShown(int tipId, bool shown) {
+    if (shown)
+        g_tipsShown.insert(tipId);
+    else
+        g_tipsShown.erase(tipId);
+}
+
+bool CollectableTakeItem(int villagerSlot, int type) {
+    Note("takeitem %d %d", villagerSlot, type);
+    return true;
+}
+void CollectableDropItem(int villagerSlot, int type) { Note("dropitem %d %d", villagerSlot, type); }
+int MessCount() { return g_messCount; }
+void SetMessCount(int count) { g_messCount = count; }
+float DaylightHour() {
+    float h = qevLocalHourOfDay();
+    if (theGameState::HasInstance() && theGameState::GetInstance()->ReverseDayNight) h += 12.0f;
+    while (h >= 24.0f) h -= 24.0f;
+    while (h < 0.0f) h += 24.0f;
+    return h;
+}
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);
