@@ -12,6 +12,7 @@
 #include "core/CoreFixture.h"
 #include "villagers/CPlan.h"
 #include "villagers/CVillager.h"
+#include "villagers/eTrait.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 
@@ -352,6 +353,61 @@ TEST_F(ExecutorTest, BlockedPathStepFallsBackOnTheWalkBehindIt) {
     plan().AddCheer(3);
     plan().RetryBlockedPath();
     EXPECT_TRUE(plan().IsEmpty());
+}
+
+
+// ---- Steps on the villager's record and the household ----------------------------
+
+TEST_F(ExecutorTest, NeedStepsChangeByTheAmountOrATenth) {
+    struct Case {
+        const char* what;
+        void (CPlan::*add)(int);
+        int amount;
+        int CVillagerStats::*field;
+        int before, after;
+    } cases[] = {
+        {"mood up", &CPlan::AddMoodUp, 30, &CVillagerStats::Mood, 0, 30},
+        {"mood down", &CPlan::AddMoodDown, -30, &CVillagerStats::Mood, 0, -30},
+        {"happiness up", &CPlan::AddHappinessUp, 5, &CVillagerStats::Happiness, 50, 55},
+        {"happiness down", &CPlan::AddHappinessDown, 5, &CVillagerStats::Happiness, 50, 45},
+        {"energy up, a tenth of the gap", &CPlan::AddEnergyUp, 0, &CVillagerStats::Energy, 40, 46},
+        {"energy down, a tenth", &CPlan::AddEnergyDown, 0, &CVillagerStats::Energy, 50, 45},
+        {"energy down, at least 1", &CPlan::AddEnergyDown, 0, &CVillagerStats::Energy, 12, 11},
+        {"hunger up, a tenth of the gap", &CPlan::AddHungerUp, 0, &CVillagerStats::Hunger, 40, 46},
+        {"hunger down, a tenth", &CPlan::AddHungerDown, 0, &CVillagerStats::Hunger, 45, 41},
+        {"health up, a tenth of the gap", &CPlan::AddHealthUp, 0, &CVillagerStats::Health, 50, 55},
+        {"health down, a tenth", &CPlan::AddHealthDown, 0, &CVillagerStats::Health, 50, 45},
+        {"health down by 12", &CPlan::AddHealthDown, 12, &CVillagerStats::Health, 50, 38},
+        {"grime up", &CPlan::AddGrimeUp, 7, &CVillagerStats::Grime, 20, 27},
+        {"grime down", &CPlan::AddGrimeDown, 7, &CVillagerStats::Grime, 20, 13},
+        {"bladder up", &CPlan::AddBladderUp, -7, &CVillagerStats::Bladder, 20, 27},
+        {"bladder down", &CPlan::AddBladderDown, 7, &CVillagerStats::Bladder, 20, 13},
+    };
+    for (const Case& c : cases) {
+        v->Stats.*c.field = c.before;
+        plan().Init(v.get());
+        (plan().*c.add)(c.amount);
+        plan().StartStep(*v);
+        Frame();
+        EXPECT_EQ(v->Stats.*c.field, c.after) << c.what;
+        EXPECT_EQ(plan().Steps[0].Time, 1u) << c.what;
+    }
+    // Full energy still asks for 1 (which the stats damp away near the top).
+    v->Stats.Energy = 100;
+    plan().Init(v.get());
+    plan().AddEnergyUp(0);
+    plan().StartStep(*v);
+    Frame();
+    EXPECT_EQ(v->Stats.Energy, 100);
+}
+
+TEST_F(ExecutorTest, HopIsSkippedByAVillagerWhoDislikesJumping) {
+    v->Dislikes.Add(eTrait_Jumping);
+    plan().AddHop(30);
+    plan().AddCheer(2);
+    plan().StartStep(*v);
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
+    EXPECT_EQ(plan().Steps[0].Time, 1002u);
 }
 
 }  // namespace
