@@ -119,7 +119,8 @@ int main() {
     } else {
         BuildHouse(g_CollisionMap);
     }
-    std::printf("(grid: %s)\n", source);
+    std::printf("(grid: %s; corners (%d,%d) and (%d,%d), room (%d,%d) to (%d,%d))\n", source, cornerA.Column,
+                cornerA.Row, cornerB.Column, cornerB.Row, roomA.Column, roomA.Row, roomB.Column, roomB.Row);
 
     auto path = std::make_unique<CPath>();
     bool ok = true;
@@ -132,6 +133,8 @@ int main() {
            PerCall([&] { ok &= path->Plan(Px(roomA.Column), Px(roomA.Row), Px(roomB.Column), Px(roomB.Row), true); }),
            "0.5 ms", 0.5e-3);
     if (!ok) std::printf("(a plan found no path)\n");
+    path->Plan(Px(cornerA.Column), Px(cornerA.Row), Px(cornerB.Column), Px(cornerB.Row), true);
+    std::printf("(the cross-house path has %d points)\n", int(path->Count));
 
     // Thirty villagers, each walking to the far corner and back again.
     constexpr int kWalkers = 30;
