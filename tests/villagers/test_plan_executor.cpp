@@ -12,6 +12,7 @@
 #include "core/CoreFixture.h"
 #include "villagers/CPlan.h"
 #include "villagers/CVillager.h"
+#include "villagers/CVillagerManager.h"
 #include "villagers/eTrait.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -408,6 +409,119 @@ TEST_F(ExecutorTest, HopIsSkippedByAVillagerWhoDislikesJumping) {
     plan().StartStep(*v);
     EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
     EXPECT_EQ(plan().Steps[0].Time, 1002u);
+}
+
+class HouseholdExecutorTest : public ExecutorTest {
+protected:
+    void SetUp() override {
+        ExecutorTest::SetUp();
+        for (int i = 0; i < CVillagerManager::kSlots; ++i) {
+            CVillager& m = g_VillagerManager.Villagers[i];
+            m.Plan.Init(&m);
+            m.InUse = 0;
+            m.MovedOut = 0;
+            m.IsSelected = 0;
+            m.SlotIndex = i;
+            m.GameState = gs;
+        }
+        mother = &Member(0, eGender_Female, 500);
+        father = &Member(1, eGender_Male, 520);
+    }
+    void TearDown() override {
+        for (CVillager& m : g_VillagerManager.Villagers) m.InUse = 0;
+        ExecutorTest::TearDown();
+    }
+    CVillager& Member(int slot, int gender, int age) {
+        CVillager& m = g_VillagerManager.Villagers[slot];
+        m.InUse = 1;
+        m.Identity.Gender = gender;
+        m.Identity.Age = age;
+        m.Stats.Health = 80;
+        m.Stats.Mood = 0;
+        m.Stats.Happiness = 50;
+        m.Stats.Fertility = 50;
+        m.Career.CareerId = 40;  // an office career
+        return m;
+    }
+    CVillager* mother = nullptr;
+    CVillager* father = nullptr;
+};
+
+TEST_F(HouseholdExecutorTest, ConceptionStepOfAMaleDoesNothing) {
+    gs->ConceptionGate = 77;
+    father->Plan.AddConceive();
+    father->Plan.StartStep(*father);
+    father->Plan.AdvanceStep(*father);
+    EXPECT_EQ(father->Plan.Steps[0].Time, 1u);
+    EXPECT_EQ(gs->ConceptionGate, 77u);
+    EXPECT_EQ(mother->Stats.Mood, 0);
+    EXPECT_EQ(mother->Stats.PregnancyStart, 0);
+}
+
+TEST_F(HouseholdExecutorTest, FailedConceptionWaitsTwentyMinutes) {
+    mother->Identity.Age = 1040;  // 52 years: no chance
+    mother->Plan.AddConceive();
+    mother->Plan.StartStep(*mother);
+    mother->Plan.AdvanceStep(*mother);
+    EXPECT_EQ(gs->ConceptionGate, 1000u + 1200u);
+    for (CVillager* parent : {mother, father}) {
+        EXPECT_EQ(parent->Stats.Mood, -50);
+        EXPECT_EQ(parent->Stats.Happiness, 47);
+    }
+    EXPECT_EQ(mother->Stats.PregnancyStart, 0);
+}
+
+TEST_F(HouseholdExecutorTest, DepartureFreesTheSlotAndItsSpiritCopy) {
+    CVillager& dead = Member(2, eGender_Male, 1500);
+    CVillager& spirit = Member(5, eGender_Male, 1500);
+    dead.SpiritCopySlot = 5;
+    dead.IsSelected = 1;
+    gs->SelectedVillager = 2;
+    dead.Plan.AddDepart();
+    dead.Plan.StartStep(dead);
+    EXPECT_EQ(dead.InUse, 0);
+    EXPECT_EQ(spirit.InUse, 0);
+    EXPECT_EQ(dead.IsSelected, 0);
+    EXPECT_EQ(gs->SelectedVillager, -1);
+    EXPECT_EQ(gs->Notifications[0].Kind, 4u);  // the death announcement
+    EXPECT_EQ(mother->InUse, 1);
+}
+
+
+TEST_F(HouseholdExecutorTest, ConceptionThatTakesCheersBothParents) {
+    mother->Stats.WantsKids = 50;  // band 3
+    father->Stats.WantsKids = 90;  // band 1
+    mother->Plan.AddConceive();
+    mother->Plan.StartStep(*mother);
+    mother->Plan.AdvanceStep(*mother);
+    ASSERT_GE(mother->Stats.BabyCount, 1);  // the family's first pregnancy never fails
+    EXPECT_EQ(mother->Stats.Mood, 300);
+    EXPECT_EQ(father->Stats.Mood, 300);
+    EXPECT_EQ(mother->Stats.Happiness, 60);
+    EXPECT_EQ(father->Stats.Happiness, 70);
+    EXPECT_EQ(gs->Notifications[0].Kind, 2u);
+}
+
+TEST_F(HouseholdExecutorTest, GroupStepsClearThePlansTheyReachTheRunnersToo) {
+    CVillager& child = Member(3, eGender_Male, 200);
+    for (CVillager* m : {mother, father, &child}) m->Plan.AddCheer(5);
+    mother->Plan.Init(mother);
+    mother->Plan.AddDisturbAdults();
+    mother->Plan.AddCheer(5);
+    mother->Plan.StartStep(*mother);
+    mother->Plan.AdvanceStep(*mother);  // the runner is an adult: its own plan goes too
+    EXPECT_EQ(mother->Plan.Steps[1].Opcode, ePlanStep_None);
+    EXPECT_NE(father->Plan.Steps[0].Opcode, ePlanStep_Cheer);
+    EXPECT_EQ(child.Plan.Steps[0].Opcode, ePlanStep_Cheer);
+
+    child.Plan.Init(&child);
+    child.Plan.AddEveryoneDo(100);
+    child.Plan.AddCheer(5);
+    father->Plan.Init(father);
+    father->Plan.AddCheer(5);
+    child.Plan.StartStep(child);
+    EXPECT_EQ(child.Plan.Steps[1].Opcode, ePlanStep_None);
+    EXPECT_NE(father->Plan.Steps[0].Opcode, ePlanStep_Cheer);
 }
 
 }  // namespace
