@@ -1,19 +1,15 @@
 #include "core/hwPending.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <set>
 
-#include "core/theGameState.h"
-#include "engine/qevUtil.h"
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
 std::set<int> g_tipsShown;
-int g_messCount = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -28,43 +24,12 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
     std::snprintf(line, sizeof line, format, a, b, c, d);
     Push(line);
 }
-
-constexpr int kAnimEntries = 512;
-// Kind of each entry, -1 free; the pool starts empty.
-std::array<int, kAnimEntries> g_animKinds = [] {
-    std::array<int, kAnimEntries> kinds;
-    kinds.fill(-1);
-    return kinds;
-}();
-bool g_bubblesOn = false;
-struct SoundSpot {
-    int sound, x, y;
-};
-std::vector<SoundSpot> g_sounds;
-struct FakeMess {
-    int group, x, y, claimedBy;
-};
-std::vector<FakeMess> g_mess;
-int g_weather = 0;
-int g_petCount = 0;
-int g_scaredBirds = 0;
-
-void ForgetAnims() { g_animKinds.fill(-1); }
-
 }  // namespace
 
 std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
-    ForgetAnims();
-    g_bubblesOn = false;
-    g_sounds.clear();
-    g_petCount = 0;
-    g_mess.clear();
-    g_weather = 0;
-    g_scaredBirds = 0;
     g_tipsShown.clear();
-    g_messCount = 0;
 }
 
 int CountLog(const std::string& prefix) {
@@ -88,131 +53,6 @@ void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
 }
 void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
 
-void SetFakePetCount(int count) { g_petCount = count; }
-int CountPets() { return g_petCount; }
-int AdoptPet(int itemId, int x, int y) {
-    Note("adopt %d %d %d", itemId, x, y);
-    return -1;
-}
-bool PetIsActive(int) { return false; }
-void PetPosition(int, int& x, int& y) { x = y = 0; }
-void DeactivatePet(int slot) { Note("petoff %d", slot); }
-void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
-
-void RebuildHouseOverlay() { Note("overlay"); }
-void BubbleEmitterStart(int x, int y) {
-    g_bubblesOn = true;
-    Note("bubbles %d %d", x, y);
-}
-void BubbleEmitterStop() {
-    g_bubblesOn = false;
-    Note("bubbles off");
-}
-bool BubbleEmitterIsOn() { return g_bubblesOn; }
-
-int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
-                      bool centred) {
-    char line[128];
-    std::snprintf(line, sizeof line, "spawn %d %d %d %d %d %d %d %d", kind, x, y, frameDelay,
-                  loop ? 1 : 0, motion, layer, centred ? 1 : 0);
-    Push(line);
-    for (int i = 0; i < kAnimEntries; ++i) {
-        if (g_animKinds[i] != -1) continue;
-        g_animKinds[i] = kind;
-        return i;
-    }
-    return -1;
-}
-int FloatingAnimSpawnSimple(int kind, int x, int y) {
-    return FloatingAnimSpawn(kind, x, y, 1, false, -1, 7, false);
-}
-void FloatingAnimStopKind(int kind) {
-    Note("stopkind %d", kind);
-    for (int& k : g_animKinds)
-        if (k == kind) k = -1;
-}
-void FloatingAnimRelease(int index) {
-    Note("release %d", index);
-    if (index >= 0 && index < kAnimEntries) g_animKinds[index] = -1;
-}
-int FloatingAnimCountKind(int kind) {
-    int n = 0;
-    for (int k : g_animKinds) n += k == kind ? 1 : 0;
-    return n;
-}
-
-void ScatterCritters(int x, int y) { Note("critters %d %d", x, y); }
-int ScareBirds(int x, int y, int radius) {
-    Note("birds %d %d %d", x, y, radius);
-    return g_scaredBirds;
-}
-void SetFakeScaredBirds(int count) { g_scaredBirds = count; }
-void DebugText(const char* line) {
-    std::string note = "debug ";
-    note += line ? line : "";
-    Push(note.c_str());
-}
-
-int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, float) {
-    for (size_t i = 0; i < g_sounds.size(); ++i)
-        if (g_sounds[i].sound == sound && g_sounds[i].x == x && g_sounds[i].y == y) return int(i);
-    Note("envsound %d %d %d", sound, owner, mode);
-    if (g_sounds.size() >= 100) return -1;
-    g_sounds.push_back({sound, x, y});
-    return int(g_sounds.size()) - 1;
-}
-int EnvironmentalSoundCount() { return int(g_sounds.size()); }
-void EnvironmentalSoundUpdate() { Note("envsound update"); }
-
-void EnvironmentalSoundRemoveByOwner(int owner) { Note("envsound remove %d", owner); }
-void SetBlockedTaskTip(int x, int y) { Note("blockedtip %d %d", x, y); }
-void RequestMailCheck() { Note("mailcheck"); }
-void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
-bool RunRoute(int villagerSlot, int routeId) {
-    Note("route %d %d", villagerSlot, routeId);
-    return false;
-}
-
-void AddFakeMess(int group, int x, int y) { g_mess.push_back({group, x, y, -1}); }
-int CountFakeMess(int group) {
-    int n = 0;
-    for (const FakeMess& m : g_mess) n += m.group == group ? 1 : 0;
-    return n;
-}
-bool ClaimNearestMess(int villagerSlot, int group, int x, int y, qevPoint& out) {
-    FakeMess* best = nullptr;
-    long bestDistance = 0;
-    for (FakeMess& m : g_mess) {
-        if (m.group != group || m.claimedBy != -1) continue;
-        const long d = long(m.x - x) * (m.x - x) + long(m.y - y) * (m.y - y);
-        if (!best || d < bestDistance) {
-            best = &m;
-            bestDistance = d;
-        }
-    }
-    if (!best) return false;
-    best->claimedBy = villagerSlot;
-    out = qevPoint{best->x, best->y};
-    Note("claim %d %d", group, villagerSlot);
-    return true;
-}
-void RemoveClaimedMess(int group, int villagerSlot) {
-    Note("removemess %d %d", group, villagerSlot);
-    for (size_t i = 0; i < g_mess.size(); ++i)
-        if (g_mess[i].group == group && g_mess[i].claimedBy == villagerSlot) {
-            g_mess.erase(g_mess.begin() + long(i));
-            return;
-        }
-}
-void AddSocks(int count) { Note("socks %d", count); }
-
-int CurrentWeather() { return g_weather; }
-void SetWeather(int kind, int flag) {
-    g_weather = kind;
-    Note("weather %d %d", kind, flag);
-}
-void QueueWeather(int kind) { Note("queueweather %d", kind); }
-void ForceDaytime(int seconds) { Note("daytime %d", seconds); }
 bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
 void SetTipShown(int tipId, bool shown) {
     if (shown)
@@ -221,19 +61,17 @@ void SetTipShown(int tipId, bool shown) {
         g_tipsShown.erase(tipId);
 }
 
-bool CollectableTakeItem(int villagerSlot, int type) {
-    Note("takeitem %d %d", villagerSlot, type);
-    return true;
+void RequestMailCheck() { Note("mailcheck"); }
+void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
+bool RunRoute(int villagerSlot, int routeId) {
+    Note("route %d %d", villagerSlot, routeId);
+    return false;
 }
-void CollectableDropItem(int villagerSlot, int type) { Note("dropitem %d %d", villagerSlot, type); }
-int MessCount() { return g_messCount; }
-void SetMessCount(int count) { g_messCount = count; }
-float DaylightHour() {
-    float h = qevLocalHourOfDay();
-    if (theGameState::HasInstance() && theGameState::GetInstance()->ReverseDayNight) h += 12.0f;
-    while (h >= 24.0f) h -= 24.0f;
-    while (h < 0.0f) h += 24.0f;
-    return h;
+
+void DebugText(const char* line) {
+    std::string note = "debug ";
+    note += line ? line : "";
+    Push(note.c_str());
 }
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
@@ -241,8 +79,5 @@ void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
 }
 void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
 void ClearHappenings() { Note("clearhappenings"); }
-void SpawnFloatingAnim(int kind, int x, int y, int layer) {
-    Note("anim %d %d %d %d", kind, x, y, layer);
-}
 
 }  // namespace hwPending

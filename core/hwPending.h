@@ -1,9 +1,8 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (pets, tips, the house
-// overlay, bubbles, floating animations, positional sounds, happenings, birds and
-// critters, the villagers' plans and behaviours as the house objects use them). Each one gives the answer of an empty house and notes the call, so the
-// callers here keep their final shape and tests can see what was asked. Each goes when
-// its owner arrives.
+// Services of parts of the game that are not in the build yet (tips, happenings, the debug
+// overlay, the villagers' plans and behaviours as the house objects use them). Each one
+// gives the answer of an empty house and notes the call, so the callers here keep their
+// final shape and tests can see what was asked. Each goes when its owner arrives.
 #include <string>
 #include <vector>
 
@@ -13,9 +12,9 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
+// Calls noted in order ("happening 2 2", "requesttip 2130 0 0", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, tips shown, mess).
+// Also forgets what the stand-ins below hold (tips shown).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -31,75 +30,17 @@ void RequestTip(int tipId, int scene, bool force);
 bool IsTipShown(int tipId);                 // a new family has seen none
 void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
 
-// Yard and house things the villagers' records ask about.
-// The collectables handler: may the villager take this prop, and it puts one down.
-bool CollectableTakeItem(int villagerSlot, int type);  // true: no handler refuses
-void CollectableDropItem(int villagerSlot, int type);
-// Socks, wrappers, weeds and dirt smudges lying about.
-int MessCount();
-void SetMessCount(int count);
-// The hour of day 0..24 the daylight goes by: the local hour, half a day on when the
-// family reverses day and night.
-float DaylightHour();
+// The house view's requests from the plan steps, and the route table: noted only.
+void RequestMailCheck();                       // the household tick runs at once
+void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
+bool RunRoute(int villagerSlot, int routeId);  // false: no script for the route
 
-// Pets: none live (tests may say how many are counted).
-void SetFakePetCount(int count);
-int CountPets();
-int AdoptPet(int itemId, int x, int y);  // slot or -1
-bool PetIsActive(int slot);
-void PetPosition(int slot, int& x, int& y);
-void DeactivatePet(int slot);  // the pet turns back into its item
-void CallAllPetsToPoint(int x, int y);
-
-// House overlay and bubbles.
-void RebuildHouseOverlay();
-void BubbleEmitterStart(int x, int y);
-void BubbleEmitterStop();
-bool BubbleEmitterIsOn();
-
-// Floating animations: a pool of 512 entries that only remembers kinds.
-int FloatingAnimSpawn(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer,
-                      bool centred);
-int FloatingAnimSpawnSimple(int kind, int x, int y);
-void FloatingAnimStopKind(int kind);
-void FloatingAnimRelease(int index);
-int FloatingAnimCountKind(int kind);
-
-// Critters and birds near the family, and the debug overlay's text: noted only.
-void ScatterCritters(int x, int y);
-int ScareBirds(int x, int y, int radius);  // birds alarmed; tests may say how many
-void SetFakeScaredBirds(int count);
+// The debug overlay's text: noted only.
 void DebugText(const char* line);
 
-// Positional sounds: Add returns the slot of an equal sound at the same point.
-int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,
-                          float volume);
-int EnvironmentalSoundCount();
-void EnvironmentalSoundUpdate();
-
-// Services of the plan steps and of movement.
-void EnvironmentalSoundRemoveByOwner(int owner);
-void SetBlockedTaskTip(int x, int y);  // points tip 2169 at what is in the way
-void RequestMailCheck();               // the house view runs its household tick
-void RequestFamilyEmail(int villagerSlot);
-bool RunRoute(int villagerSlot, int routeId);  // false: no script for the route
-// Mess items: none lie about unless a test puts some down. Claim takes the unclaimed
-// item of the group nearest to (x, y) for the villager.
-void AddFakeMess(int group, int x, int y);
-int CountFakeMess(int group);
-bool ClaimNearestMess(int villagerSlot, int group, int x, int y, qevPoint& out);
-void RemoveClaimedMess(int group, int villagerSlot);
-void AddSocks(int count);
-// Weather and daylight: clear skies unless a test sets the weather.
-int CurrentWeather();
-void SetWeather(int kind, int flag);
-void QueueWeather(int kind);
-void ForceDaytime(int seconds);
-
-// Announcements, happenings, effects.
+// Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
-void SpawnFloatingAnim(int kind, int x, int y, int layer);
 
 }  // namespace hwPending

@@ -149,8 +149,9 @@ bool CPlan::AddWalkToSpot(int zone, int speed, int front, bool check) {
         BlockedPoint = qevPoint{0, 0};
     }
     if (BlockedPoint.x > 0 && BlockedPoint.y > 0) {
-        // TODO(tips): CTipManager::SetBlockedTaskTip and CTipManager::RequestTip.
-        hwPending::SetBlockedTaskTip(BlockedPoint.x, BlockedPoint.y);
+        // TODO(tips): CTipManager::SetBlockedTaskTip (tip 2169 pointed at the world point)
+        // and CTipManager::RequestTip.
+        hwPending::SetTipInfo(kTipYouLose, 2, 3, BlockedPoint.x, BlockedPoint.y, 1, 0, 0);
         hwPending::RequestTip(kTipYouLose, 0, true);
     }
     return false;

@@ -21,6 +21,11 @@
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CEnvironmentalSound.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CDaylight.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CCollectableItem.h"
 
 namespace {
 
@@ -169,9 +174,7 @@ void Litter(CPlan& plan, CVillager& v, bool weedsOnly) {
     const int count = weedsOnly ? 1 : 3;
     for (int i = 0; i < count; ++i) {
         qevPoint item{0, 0};
-        const qevPoint feet = v.GetFeetPosition();
-        // TODO(collectables): CCollectableItem::ClaimNearestMess.
-        if (!hwPending::ClaimNearestMess(v.SlotIndex, groups[i].Mess, feet.x, feet.y, item)) continue;
+        if (!g_CollectableItem.ClaimNearestMess(v, groups[i].Mess, item)) continue;
         plan.AddGoalProgress(groups[i].Goal, 1);
         plan.AddBend(2, 1);
         plan.AddWalkTo(item.x, item.y, 240, 1);
@@ -255,8 +258,7 @@ void CPlan::StartStep(CVillager& v) {
         case ePlanStep_Depart: Depart(v); break;
         case ePlanStep_CountSock: {
             GameStateOf(v).GameFlags[kSockCounterRecord].Value += 1;
-            // TODO(collectables): CCollectableItem::RemoveClaimedMess.
-            hwPending::RemoveClaimedMess(kMessSocks, v.SlotIndex);
+            g_CollectableItem.RemoveClaimedMess(kMessSocks, v.SlotIndex);
             break;
         }
         case ePlanStep_CreditSocks: {
@@ -279,10 +281,9 @@ void CPlan::StartStep(CVillager& v) {
             break;
         case ePlanStep_Weather: {
             const int kind = step.Target;
-            // TODO(weather, daylight): CWeather::SetWeather, CWeather::QueueWeather, CDaylight::ForceDaytime.
-            hwPending::SetWeather(kind, 0);
-            hwPending::QueueWeather(kind);
-            if (kind == 0) hwPending::ForceDaytime(180);
+            g_Weather.SetWeather(kind, 0);
+            g_Weather.QueueWeather(kind);
+            if (kind == eWeather_Clear) g_Daylight.ForceDaytime(180);
             break;
         }
         default: break;
@@ -339,19 +340,16 @@ void CPlan::AdvanceStep(CVillager& v) {
             break;
         case ePlanStep_ReleaseSlots: ReleaseActivitySlots(v.SlotIndex); break;
         case ePlanStep_EffectAt:
-            // TODO(floating animations): CFloatingAnim::Spawn.
-            hwPending::FloatingAnimSpawn(copy.Arg1, copy.Arg2, copy.Arg3, 0, false, -1, 4, false);
+            g_FloatingAnim.Spawn(copy.Arg1, copy.Arg2, copy.Arg3, 0, false, -1, 4, false);
             break;
         case ePlanStep_EffectOnSelf:
-            hwPending::FloatingAnimSpawn(copy.Arg1, v.PosX + copy.Arg2, v.PosY + copy.Arg3, copy.Arg4, false, -1,
-                                         8, false);
+            g_FloatingAnim.Spawn(copy.Arg1, v.PosX + copy.Arg2, v.PosY + copy.Arg3, copy.Arg4, false, -1, 8, false);
             break;
         case ePlanStep_Sound:
-            // TODO(positional sounds): CEnvironmentalSound::Add and RemoveByOwner.
-            hwPending::EnvironmentalSoundAdd(copy.Arg1, v.SlotIndex, copy.Arg3, v.PosX, v.PosY, 0.0f,
-                                             PlanArgToFloat(copy.Arg2));
+            g_EnvironmentalSound.Add(copy.Arg1, v.SlotIndex, copy.Arg3, v.PosX, v.PosY, 0.0f,
+                                     PlanArgToFloat(copy.Arg2));
             break;
-        case ePlanStep_StopSounds: hwPending::EnvironmentalSoundRemoveByOwner(v.SlotIndex); break;
+        case ePlanStep_StopSounds: g_EnvironmentalSound.RemoveByOwner(v.SlotIndex); break;
         case ePlanStep_Notice:
             if (v.IsSelected) CNoticeLine::ShowString(copy.Arg1, -1);
             break;
@@ -372,8 +370,7 @@ void CPlan::AdvanceStep(CVillager& v) {
                 case 68: mess = kMessWeeds; break;
                 default: break;
             }
-            // TODO(collectables): CCollectableItem::RemoveClaimedMess.
-            if (mess != 0) hwPending::RemoveClaimedMess(mess, v.SlotIndex);
+            if (mess != 0) g_CollectableItem.RemoveClaimedMess(mess, v.SlotIndex);
             break;
         }
         case ePlanStep_Conceive: Conceive(v); break;
@@ -381,10 +378,7 @@ void CPlan::AdvanceStep(CVillager& v) {
             g_VillagerManager.GroupStartBehavior(eBehavior_BeingDisrupted, kAdultAge, CVillagerManager::kNoAgeBound,
                                                  -1, nullptr, 0);
             break;
-        case ePlanStep_DropLitter:
-            // TODO(collectables): CCollectableItem::AddSocks.
-            hwPending::AddSocks(1);
-            break;
+        case ePlanStep_DropLitter: g_CollectableItem.AddSocks(1); break;
         case ePlanStep_FlowersWatered: GameStateOf(v).SetChoreFlagA(); break;
         default:
             if (opcode >= ePlanStep_MoodUp && opcode <= ePlanStep_BladderDown) ApplyNeedChange(v, copy);

@@ -14,6 +14,9 @@
 #include "villagers/ePoseKind.h"
 #include "villagers/eTrait.h"
 #include "world/CCollisionMap.h"
+#include "world/effects/CEnvironmentalSound.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
 
 namespace {
 
@@ -43,8 +46,6 @@ constexpr int kSoundSplashLanding = 86;
 constexpr int kSoundLanding = 22;
 constexpr int kSoundOnce = 2;
 
-constexpr int kWeatherRain = 2;
-constexpr int kWeatherThunderstorm = 3;
 
 // Moves one axis by the whole pixels of its remainder; the remainder keeps the rest.
 inline void ApplyRemainder(int32_t& position, int32_t& remainder) {
@@ -65,8 +66,7 @@ int ArcElevation(float s0, int t) {
 float InitialArcSpeed(int height) { return std::sqrt(float(6 * (height < 0 ? 0 : height))); }
 
 void Splash(int x, int y, bool centred) {
-    // TODO(floating animations): CFloatingAnim::Spawn.
-    hwPending::FloatingAnimSpawn(kEffectWaves, x, y, 1, false, -1, 1, centred);
+    g_FloatingAnim.Spawn(kEffectWaves, x, y, 1, false, -1, 1, centred);
 }
 
 struct Footfall {
@@ -289,8 +289,7 @@ void CVillager::JumpTick(CPlanStep& step) {
     }
     const qevPoint feet = GetFeetPosition();
     const int sound = g_CollisionMap.GetTerrain(feet.x, feet.y) == kTerrainWater ? kSoundSplashLanding : kSoundLanding;
-    // TODO(positional sounds): CEnvironmentalSound::Add.
-    hwPending::EnvironmentalSoundAdd(sound, -1, kSoundOnce, feet.x, feet.y, 100.0f, 1.0f);
+    g_EnvironmentalSound.Add(sound, -1, kSoundOnce, feet.x, feet.y, 100.0f, 1.0f);
 }
 
 void CVillager::StartHop(CPlanStep& step) {
@@ -324,10 +323,8 @@ void CVillager::DanceDust() {
     if (g_CollisionMap.GetTerrain(feet.x, feet.y) != kTerrainPrints) return;
     const int y = PosY + 40 + qevRandom(15);
     const int x = PosX - 10 + qevRandom(35);
-    // TODO(weather, floating animations): the current kind of CWeather, CFloatingAnim::Spawn.
-    const int weather = hwPending::CurrentWeather();
-    if (weather == kWeatherRain || weather == kWeatherThunderstorm) return;
-    hwPending::FloatingAnimSpawn(kEffectDust, x, y, 1, false, 0, 6, false);
+    if (g_Weather.Kind == eWeather_Rain || g_Weather.Kind == eWeather_Thunderstorm) return;
+    g_FloatingAnim.Spawn(kEffectDust, x, y, 1, false, 0, 6, false);
 }
 
 void CVillager::FootstepEffects() {
@@ -338,8 +335,7 @@ void CVillager::FootstepEffects() {
         const int y = PosY + int(float(f.Y) * scale);
         const int terrain = g_CollisionMap.GetTerrain(x, y);
         if (terrain == kTerrainPrints) {
-            // TODO(floating animations): CFloatingAnim::Spawn.
-            hwPending::FloatingAnimSpawn(kEffectFootprints, x, y, 5, false, -1, 3, false);
+            g_FloatingAnim.Spawn(kEffectFootprints, x, y, 5, false, -1, 3, false);
         } else if (terrain == kTerrainSplash && qevRandom(100) < 60) {
             Splash(x - 25, y - 25, false);
         }

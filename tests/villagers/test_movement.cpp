@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hwPending.h"
+#include "PlanTestSupport.h"
 #include "platform/Random.h"
 #include "villagers/CPlan.h"
 #include "villagers/CVillager.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         platform::RandClearScript();
         hwPending::ClearLog();
+        plantest::ResetYardAndSky();
         g_CollisionMap.Clear();
         v = std::make_unique<CVillager>();
         v->Plan.Init(v.get());
@@ -30,6 +32,7 @@ protected:
     }
     void TearDown() override {
         platform::RandClearScript();
+        plantest::ResetYardAndSky();
         g_CollisionMap.Clear();
     }
 
@@ -72,7 +75,7 @@ TEST_F(MovementTest, HopOfThirtyRisesAndLandsOnTheTenthFrame) {
     EXPECT_EQ(v->Elevation, 0);
     EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
     EXPECT_EQ(v->StepCounter, 10);
-    EXPECT_EQ(hwPending::CountLog("envsound"), 0);  // a hop makes no sound
+    EXPECT_EQ(g_EnvironmentalSound.CountUsed(), 0);  // a hop makes no sound
 }
 
 TEST_F(MovementTest, HopTakesTheVillagersOwnHeight) {
@@ -96,7 +99,8 @@ TEST_F(MovementTest, HopOnWaterSplashes) {
     plan().StartStep(*v);
     plan().AdvanceStep(*v);
     EXPECT_TRUE(plan().IsEmpty());
-    EXPECT_EQ(hwPending::CountLog("spawn 0 "), 1);
+    const qevPoint feet = v->GetFeetPosition();
+    EXPECT_EQ(plantest::CountEffects(0, feet.x, feet.y, 1, -1, 1, true), 1);
 }
 
 TEST_F(MovementTest, JumpMovesSidewaysAndLandsBelowItsLandingValue) {
@@ -116,7 +120,8 @@ TEST_F(MovementTest, JumpMovesSidewaysAndLandsBelowItsLandingValue) {
     EXPECT_EQ(v->Elevation, 0);
     EXPECT_EQ(v->PosY, 700);
     EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
-    EXPECT_EQ(hwPending::CountLog("envsound 22 -1 2"), 1);
+    EXPECT_EQ(plantest::CountSounds(22, -1, 2), 1);
+    EXPECT_EQ(plantest::LiveEffects(), 0);  // no water about: no splash
 
     // A negative landing value lands that much lower, and later; to the left.
     plan().Init(v.get());

@@ -286,7 +286,7 @@ TEST_F(PlanQueueTest, WalkToSpotWithoutACellStillQueuesAWalk) {
     EXPECT_EQ(plan().BlockedPoint.x, 160);
     EXPECT_EQ(plan().BlockedPoint.y, 240);
     EXPECT_EQ(hwPending::CountLog("requesttip 2169 0 1"), 1);
-    EXPECT_EQ(hwPending::CountLog("blockedtip 160 240"), 1);
+    EXPECT_EQ(hwPending::CountLog("tip 2169 2 3"), 1);
 
     // A free cell, no check: true.
     g_CollisionMap.EncodeCell(40, 40, false, 0, 78, 0, 0);

@@ -10,6 +10,7 @@
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
 #include "core/CoreFixture.h"
+#include "PlanTestSupport.h"
 #include "villagers/CPlan.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
@@ -28,6 +29,7 @@ protected:
         CGoalTracker::Reset();
         CNoticeLine::Clear();
         hwPending::ClearLog();
+        plantest::ResetYardAndSky();
         v = std::make_unique<CVillager>();
         v->Plan.Init(v.get());
         v->SlotIndex = 3;
@@ -41,6 +43,7 @@ protected:
     void TearDown() override {
         g_CollisionMap.Clear();
         CEnvironment::Reset();
+        plantest::ResetYardAndSky();
         CoreTest::TearDown();
     }
 
@@ -141,19 +144,19 @@ TEST_F(ExecutorTest, HouseStateStepsSwitchOnce) {
     plan().AddHouseStateOn(eHouseStateSlot_KitchenTap);
     plan().StartStep(*v);
     EXPECT_TRUE(CEnvironment::IsActive(eHouseStateSlot_KitchenTap));
-    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
+    CEnvironment::Deactivate(eHouseStateSlot_KitchenTap);  // the house switches it off
     Frame();
     EXPECT_EQ(plan().Steps[0].Time, 1u);
     Frame();
     EXPECT_TRUE(plan().IsEmpty());
-    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
+    EXPECT_FALSE(CEnvironment::IsActive(eHouseStateSlot_KitchenTap));  // not switched again
 
     plan().AddHouseStateOff(eHouseStateSlot_KitchenTap);
     plan().AddHouseStatePos(eHouseStateSlot_KitchenTap, 120, 340);
+    CEnvironment::Activate(eHouseStateSlot_KitchenTap);
     plan().StartStep(*v);
-    EXPECT_EQ(FramesUntilEmpty(3), -1);  // the position step waits for its second
     EXPECT_FALSE(CEnvironment::IsActive(eHouseStateSlot_KitchenTap));
-    EXPECT_EQ(hwPending::CountLog("overlay"), 2);
+    EXPECT_EQ(FramesUntilEmpty(3), -1);  // the position step waits for its second
     EXPECT_EQ(CEnvironment::GetSlotPosition(eHouseStateSlot_KitchenTap).x, 120);
     SetPersistent(1002);
     EXPECT_EQ(FramesUntilEmpty(), 1);
@@ -162,6 +165,12 @@ TEST_F(ExecutorTest, HouseStateStepsSwitchOnce) {
 TEST_F(ExecutorTest, SocksAreCountedThenCredited) {
     gs->GameFlags[20].Value = 0;
     gs->GameFlags[20].Flag = 0;
+    plantest::PutMess(116, 300, 300);
+    plantest::PutMess(117, 310, 300);
+    plantest::PutMess(121, 320, 300);
+    g_CollectableItem.Slots[2].Claimer = 3;  // the socks this villager had picked up
+    g_CollectableItem.Slots[3].Claimer = 3;
+    g_CollectableItem.Slots[4].Claimer = 3;  // a wrapper it claimed: not a sock
     plan().AddCountSock();
     plan().AddCountSock();
     plan().AddCreditSocks();
@@ -170,18 +179,19 @@ TEST_F(ExecutorTest, SocksAreCountedThenCredited) {
     SetPersistent(1001);
     plan().PopStep(*v, true);
     EXPECT_EQ(gs->GameFlags[20].Value, 2);
-    EXPECT_EQ(hwPending::CountLog("removemess 115 3"), 2);
     plan().PopStep(*v, true);
+    EXPECT_EQ(plantest::CountMess(115, 120), 0);
+    EXPECT_EQ(plantest::CountMess(121, 124), 1);
     EXPECT_EQ(gs->GameFlags[20].Value, 0);
     EXPECT_EQ(gs->GameFlags[20].Flag, 1);
     for (int goal : {59, 60, 61}) EXPECT_EQ(CGoalTracker::Entries[goal].Progress, 2) << goal;
 }
 
 TEST_F(ExecutorTest, WeedsArePulledUntilNoneIsLeft) {
-    hwPending::AddFakeMess(125, 300, 400);
-    hwPending::AddFakeMess(125, 500, 400);
-    hwPending::AddFakeMess(125, 700, 400);
-    hwPending::AddFakeMess(121, 300, 300);  // a wrapper: not a weed
+    plantest::PutMess(125, 300, 400);
+    plantest::PutMess(126, 500, 400);
+    plantest::PutMess(128, 700, 400);
+    plantest::PutMess(121, 300, 300);  // a wrapper: not a weed
     plan().AddPullWeed();
     plan().StartStep(*v);
     int walks = 0, bends = 0;
@@ -206,14 +216,14 @@ TEST_F(ExecutorTest, WeedsArePulledUntilNoneIsLeft) {
     EXPECT_TRUE(plan().IsEmpty());
     EXPECT_EQ(walks, 3);
     EXPECT_EQ(bends, 3);
-    EXPECT_EQ(hwPending::CountFakeMess(125), 0);
-    EXPECT_EQ(hwPending::CountFakeMess(121), 1);
+    EXPECT_EQ(plantest::CountMess(125, 128), 0);
+    EXPECT_EQ(plantest::CountMess(121, 124), 1);
     EXPECT_EQ(CGoalTracker::Entries[68].Progress, 3);
 }
 
 TEST_F(ExecutorTest, LitterTriesWrappersThenSocksThenDirt) {
-    hwPending::AddFakeMess(131, 100, 100);
-    hwPending::AddFakeMess(115, 200, 200);
+    plantest::PutMess(131, 100, 100);
+    plantest::PutMess(115, 200, 200);
     plan().AddPickUpLitter();
     plan().StartStep(*v);
     Frame();
@@ -221,7 +231,7 @@ TEST_F(ExecutorTest, LitterTriesWrappersThenSocksThenDirt) {
     EXPECT_EQ(plan().Steps[0].Arg2, 200);
     EXPECT_EQ(plan().Steps[2].Target, 59);
     plan().Init(v.get());
-    hwPending::AddFakeMess(121, 300, 300);
+    plantest::PutMess(122, 300, 300);
     plan().AddPickUpLitter();
     plan().StartStep(*v);
     Frame();
@@ -232,29 +242,31 @@ TEST_F(ExecutorTest, LitterTriesWrappersThenSocksThenDirt) {
 TEST_F(ExecutorTest, OneShotServiceSteps) {
     v->PosX = 400;
     v->PosY = 500;
+    plantest::PutMess(132, 600, 600);
+    g_CollectableItem.Slots[2].Claimer = 3;
     plan().AddEffectAt(5, 10, 20);
     plan().AddEffectOnSelf(17, -3, 4, 2);
     plan().AddSound(86, 0.5f, 2);
-    plan().AddStopSounds();
     plan().AddNotice(1810);
     plan().AddGoalProgress(65, 0);
     plan().AddDropLitter();
     plan().StartStep(*v);
-    EXPECT_EQ(FramesUntilEmpty(), 14);
-    EXPECT_EQ(hwPending::CountLog("spawn 5 10 20 0 0 -1 4 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 17 397 504 2 0 -1 8 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("envsound 86 3 2"), 1);
-    EXPECT_EQ(hwPending::CountLog("envsound remove 3"), 1);
-    EXPECT_EQ(hwPending::CountLog("removemess 131 3"), 1);
-    EXPECT_EQ(hwPending::CountLog("socks 1"), 1);
+    EXPECT_EQ(FramesUntilEmpty(), 12);
+    EXPECT_EQ(plantest::CountEffects(5, 10, 20, 0, -1, 4, false), 1);
+    EXPECT_EQ(plantest::CountEffects(17, 397, 504, 2, -1, 8, false), 1);
+    EXPECT_EQ(plantest::CountSounds(86, 3, 2), 1);
+    EXPECT_EQ(plantest::CountMess(131, 133), 0);  // the claimed smudge went with the goal
+    EXPECT_EQ(plantest::CountMess(115, 120), 1);  // the dropped sock
     EXPECT_EQ(CGoalTracker::Entries[65].Progress, 1);
     EXPECT_NE(CNoticeLine::StringId, 1810);  // not selected
 
     v->IsSelected = 1;
     plan().AddNotice(1810);
+    plan().AddStopSounds();
     plan().StartStep(*v);
-    Frame();
+    EXPECT_EQ(FramesUntilEmpty(), 4);
     EXPECT_EQ(CNoticeLine::StringId, 1810);
+    EXPECT_EQ(plantest::CountSounds(86, 3, 2), 0);
 }
 
 TEST_F(ExecutorTest, StartedStepsThatEndOnTheirFirstFrame) {
@@ -268,13 +280,15 @@ TEST_F(ExecutorTest, StartedStepsThatEndOnTheirFirstFrame) {
     EXPECT_EQ(plan().Steps[0].Time, 1u);
     Frame();
     EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Weather);
-    EXPECT_EQ(hwPending::CountLog("weather 0 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("queueweather 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("daytime 180"), 1);
+    EXPECT_EQ(g_Weather.Kind, eWeather_Clear);
+    EXPECT_EQ(g_Weather.Queued, eWeather_Clear);
+    const uint32_t forced = g_Daylight.ForcedUntil;
+    EXPECT_NE(forced, 0u);
     SetPersistent(1001);
     Frame();
-    EXPECT_EQ(hwPending::CountLog("weather 2 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("daytime"), 1);  // only clear skies force daylight
+    EXPECT_EQ(g_Weather.Kind, eWeather_Rain);
+    EXPECT_EQ(g_Weather.Queued, eWeather_Rain);
+    EXPECT_EQ(g_Daylight.ForcedUntil, forced);  // only clear skies force daylight
 }
 
 TEST_F(ExecutorTest, MailAndSpiritAnimationsStillStartWithoutTheirAnimation) {
