@@ -39,6 +39,7 @@ struct SoundSpot {
 };
 std::vector<SoundSpot> g_sounds;
 int g_petCount = 0;
+FakeSky g_sky;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -56,6 +57,7 @@ void ClearLog() {
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
+    g_sky = FakeSky{};
 }
 
 int CountLog(const std::string& prefix) {
@@ -185,5 +187,13 @@ void ClearHappenings() { Note("clearhappenings"); }
 void SpawnFloatingAnim(int kind, int x, int y, int layer) {
     Note("anim %d %d %d %d", kind, x, y, layer);
 }
+
+void SetFakeSky(const FakeSky& sky) { g_sky = sky; }
+bool IsDaytimeOrDusk() { return g_sky.daytimeOrDusk; }
+bool IsMorning() { return g_sky.morning; }
+bool IsMidday() { return g_sky.midday; }
+bool IsEvening() { return g_sky.evening; }
+float DaylightHour() { return g_sky.hour; }
+int WeatherKind() { return g_sky.weather; }
 
 }  // namespace hwPending

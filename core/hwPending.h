@@ -98,4 +98,21 @@ void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
 void SpawnFloatingAnim(int kind, int x, int y, int layer);
 
+// Daylight and weather: a clear midday until the sky arrives (tests may set another).
+struct FakeSky {
+    bool daytimeOrDusk = true;
+    bool morning = false;
+    bool midday = true;
+    bool evening = false;
+    float hour = 12.0f;
+    int weather = 0;  // eWeatherKind, 0 clear
+};
+void SetFakeSky(const FakeSky& sky);
+bool IsDaytimeOrDusk();
+bool IsMorning();
+bool IsMidday();
+bool IsEvening();
+float DaylightHour();
+int WeatherKind();
+
 }  // namespace hwPending
