@@ -3,12 +3,18 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <set>
+
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
 int g_generation = 0;
+std::set<int> g_tipsShown;
+int g_messCount = 0;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -40,6 +46,7 @@ struct SoundSpot {
 std::vector<SoundSpot> g_sounds;
 int g_petCount = 0;
 FakeSky g_sky;
+bool g_skySet = false;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -57,7 +64,10 @@ void ClearLog() {
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
+    g_tipsShown.clear();
+    g_messCount = 0;
     g_sky = FakeSky{};
+    g_skySet = false;
 }
 
 int CountLog(const std::string& prefix) {
@@ -179,6 +189,29 @@ int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, f
 int EnvironmentalSoundCount() { return int(g_sounds.size()); }
 void EnvironmentalSoundUpdate() { Note("envsound update"); }
 
+bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
+void SetTipShown(int tipId, bool shown) {
+    if (shown)
+        g_tipsShown.insert(tipId);
+    else
+        g_tipsShown.erase(tipId);
+}
+
+bool CollectableTakeItem(int villagerSlot, int type) {
+    Note("takeitem %d %d", villagerSlot, type);
+    return true;
+}
+void CollectableDropItem(int villagerSlot, int type) { Note("dropitem %d %d", villagerSlot, type); }
+int MessCount() { return g_messCount; }
+void SetMessCount(int count) { g_messCount = count; }
+float DaylightHour() {
+    float h = qevLocalHourOfDay();
+    if (theGameState::HasInstance() && theGameState::GetInstance()->ReverseDayNight) h += 12.0f;
+    while (h >= 24.0f) h -= 24.0f;
+    while (h < 0.0f) h += 24.0f;
+    return h;
+}
+
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);
 }
@@ -188,12 +221,32 @@ void SpawnFloatingAnim(int kind, int x, int y, int layer) {
     Note("anim %d %d %d %d", kind, x, y, layer);
 }
 
-void SetFakeSky(const FakeSky& sky) { g_sky = sky; }
-bool IsDaytimeOrDusk() { return g_sky.daytimeOrDusk; }
-bool IsMorning() { return g_sky.morning; }
-bool IsMidday() { return g_sky.midday; }
-bool IsEvening() { return g_sky.evening; }
-float DaylightHour() { return g_sky.hour; }
+void SetFakeSky(const FakeSky& sky) {
+    g_sky = sky;
+    g_skySet = true;
+}
+// Without a test's sky: sunrise at 6, sunset at 18, by the daylight hour.
+bool IsDaytimeOrDusk() {
+    if (g_skySet) return g_sky.daytimeOrDusk;
+    const float h = DaylightHour();
+    return 6.0f < h && h < 20.0f;
+}
+bool IsMorning() {
+    if (g_skySet) return g_sky.morning;
+    const float h = DaylightHour();
+    return 6.0f < h && h < 10.0f;
+}
+bool IsMidday() {
+    if (g_skySet) return g_sky.midday;
+    const float h = DaylightHour();
+    return 10.0f < h && h < 16.0f;
+}
+bool IsEvening() {
+    if (g_skySet) return g_sky.evening;
+    const float h = DaylightHour();
+    return 17.0f < h && h < 23.0f;
+}
+float SkyHour() { return g_skySet ? g_sky.hour : DaylightHour(); }
 int WeatherKind() { return g_sky.weather; }
 
 }  // namespace hwPending

@@ -15,7 +15,8 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, fake villagers).
+// Also forgets what the stand-ins below hold (animations, sounds, fake villagers, tips
+// shown, mess).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -62,6 +63,19 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
                 int cameraX, int cameraY);
 void RequestTip(int tipId, int scene, bool force);
+bool IsTipShown(int tipId);                 // a new family has seen none
+void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
+
+// Yard and house things the villagers' records ask about.
+// The collectables handler: may the villager take this prop, and it puts one down.
+bool CollectableTakeItem(int villagerSlot, int type);  // true: no handler refuses
+void CollectableDropItem(int villagerSlot, int type);
+// Socks, wrappers, weeds and dirt smudges lying about.
+int MessCount();
+void SetMessCount(int count);
+// The hour of day 0..24 the daylight goes by: the local hour, half a day on when the
+// family reverses day and night.
+float DaylightHour();
 
 // Pets: none live (tests may say how many are counted).
 void SetFakePetCount(int count);
@@ -98,7 +112,8 @@ void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
 void SpawnFloatingAnim(int kind, int x, int y, int layer);
 
-// Daylight and weather: a clear midday until the sky arrives (tests may set another).
+// Daylight and weather until the sky arrives: clear, sunrise at 6 and sunset at 18 by
+// DaylightHour, unless a test sets a sky of its own (ClearLog forgets it).
 struct FakeSky {
     bool daytimeOrDusk = true;
     bool morning = false;
@@ -112,7 +127,7 @@ bool IsDaytimeOrDusk();
 bool IsMorning();
 bool IsMidday();
 bool IsEvening();
-float DaylightHour();
+float SkyHour();  // DaylightHour, or the test's hour
 int WeatherKind();
 
 }  // namespace hwPending

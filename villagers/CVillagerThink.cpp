@@ -47,7 +47,7 @@ public:
         m_morning = hwPending::IsMorning();
         m_midday = hwPending::IsMidday();
         m_evening = hwPending::IsEvening();
-        m_lateNight = !m_dayOrDusk && hwPending::DaylightHour() >= 22.0f;
+        m_lateNight = !m_dayOrDusk && hwPending::SkyHour() >= 22.0f;
         m_weather = hwPending::WeatherKind();
     }
 

@@ -1,0 +1,1 @@
+"""Generator of the villager and pet pictures and animation data."""
