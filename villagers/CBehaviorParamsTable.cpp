@@ -355,6 +355,10 @@ void Rows::Fill() {
     R(407).Day().Weight(3500).EnergyMin(35).AgeMax(kChild).EnergyAbove(65).Zone(128).Likes(eTrait_Cooking);
     R(408).Day().Weight(3500).EnergyMin(35).AgeMax(kTeen).EnergyAbove(65).Zone(129).Likes(eTrait_Trains);
 
+    // A pot left on the stove.
+    R(60).Weight(7000).NobodyDoing(50).StateOn(42);
+    R(61).Weight(7000).NobodyDoing(50).StateOn(38);
+
     // Grown-ups about the house and yard.
     R(32).Day().Weight(1000).HealthMin(30).HappinessMin(25).HungerMax(70).EnergyMin(30).AgeMin(kTeen)
         .Weather(kClear).Likes(eTrait_Fixing);

@@ -1,0 +1,88 @@
+// The think loop's choice: 30 idle household members each choosing among all 411
+// behaviour ids in one frame, on a house map that holds every zone the rows ask for, and
+// on an empty map where every zone lookup scans the whole grid.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
+#include "platform/Random.h"
+#include "villagers/CVillagerManager.h"
+#include "world/CCollisionMap.h"
+
+namespace {
+
+double PerCall(const std::function<void()>& step) {
+    using Clock = std::chrono::steady_clock;
+    step();
+    long runs = 0;
+    auto start = Clock::now();
+    double seconds = 0;
+    do {
+        step();
+        ++runs;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (seconds < 0.3);
+    return seconds / double(runs);
+}
+
+void Report(const char* name, double seconds, const char* target, double targetSeconds) {
+    std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
+                seconds <= targetSeconds ? "ok" : "SLOW");
+}
+
+// A household of 30: children, grown-ups and elders with needs all over their ranges.
+void MakeHousehold() {
+    platform::RandSeed(3);
+    const int ages[] = {120, 250, 300, 400, 600, 900, 1150};
+    for (int slot = 0; slot < CVillagerManager::kFamilySlots; ++slot) {
+        CVillager& v = g_VillagerManager.Villagers[slot];
+        v.SlotIndex = slot;
+        v.Reset();
+        v.InitBehaviorParams();
+        v.InUse = 1;
+        v.Identity.Age = ages[slot % 7];
+        CVillagerStats& s = v.Stats;
+        s.Health = 20 + platform::RandNext() % 80;
+        s.Energy = 5 + platform::RandNext() % 95;
+        s.Happiness = 5 + platform::RandNext() % 95;
+        s.Hunger = 5 + platform::RandNext() % 80;
+        s.Grime = 5 + platform::RandNext() % 95;
+        s.Bladder = 5 + platform::RandNext() % 95;
+        v.Career.CareerId = slot % 4 == 0 ? -1 : platform::RandNext() % 132;
+    }
+}
+
+// Every zone a row asks for, in the top row: the scan starts at the bottom, so each is
+// found only near its end.
+void ZonesEverywhere(CCollisionMap& map) {
+    map.Clear();
+    for (int zone = 1; zone < 140; ++zone) map.EncodeCell(1, 1 + zone, false, 7, zone, 0, 0);
+}
+
+}  // namespace
+
+int main() {
+    theGameState* state = theGameState::GetInstance();
+    state->NextFamilyEmailTime = UINT32_MAX;
+    qevSetBaseTime(qevTimeNow() - 100000);  // a family some days old
+    MakeHousehold();
+    auto frame = [] {
+        for (int slot = 0; slot < CVillagerManager::kFamilySlots; ++slot) {
+            CVillager& v = g_VillagerManager.Villagers[slot];
+            v.Plan.IdleUntil = 1;  // its second to choose has come
+            v.Think();
+            if (v.Plan.IdleUntil != 0) std::abort();  // it did not choose
+            v.Plan.Clear(v, true);
+        }
+    };
+    std::printf("%-48s %13s   %s\n", "think loop", "per frame", "");
+    ZonesEverywhere(g_CollisionMap);
+    Report("30 choices, every zone on the map", PerCall(frame), "1 ms", 1e-3);
+    g_CollisionMap.Clear();
+    Report("30 choices, no zone on the map (full scans)", PerCall(frame), "1 ms", 1e-3);
+    theGameState::DestroyInstance();
+    return 0;
+}
