@@ -1,10 +1,15 @@
 // The think loop's choice: 30 idle household members each choosing among all 411
-// behaviour ids in one frame, on a house map that holds every zone the rows ask for, and
-// on an empty map where every zone lookup scans the whole grid.
+// behaviour ids in one frame, on the house's own map (when its file is found), on a map
+// that holds every zone the rows ask for where the scans find them last, and on an empty
+// map where every zone lookup scans the whole grid.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -62,6 +67,12 @@ void ZonesEverywhere(CCollisionMap& map) {
     for (int zone = 1; zone < 140; ++zone) map.EncodeCell(1, 1 + zone, false, 7, zone, 0, 0);
 }
 
+bool LoadHouseMap() {
+    std::ifstream in(std::string(HW_SOURCE_DIR) + "/assets/assets/cmap.dat", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !bytes.empty() && g_CollisionMap.LoadFromBytes(bytes.data(), bytes.size()) > 0;
+}
+
 }  // namespace
 
 int main() {
@@ -79,6 +90,7 @@ int main() {
         }
     };
     std::printf("%-48s %13s   %s\n", "think loop", "per frame", "");
+    if (LoadHouseMap()) Report("30 choices, the house's own map", PerCall(frame), "1 ms", 1e-3);
     ZonesEverywhere(g_CollisionMap);
     Report("30 choices, every zone on the map", PerCall(frame), "1 ms", 1e-3);
     g_CollisionMap.Clear();
