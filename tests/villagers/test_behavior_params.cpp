@@ -2,6 +2,8 @@
 // of the weights with its two draws per id, the household rule of id 283, and that a
 // loaded villager keeps its learned weights under the table's gates.
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -197,6 +199,29 @@ TEST_F(BehaviorParamsTest, TellingRowsHoldTheirValues) {
         expected.NeedsStateOn = state;
         EXPECT_EQ(Diff(v.BehaviorParams[id], expected), "") << id;
     }
+}
+
+TEST_F(BehaviorParamsTest, PraiseAndScoldingLimits) {
+    InitUnvaried();
+    std::map<int, int> minimums = {{25, 150}, {26, 300}, {50, 100}, {53, 100}, {55, 100}, {98, 1000}, {214, 300}};
+    for (int id = 155; id <= 161; ++id) minimums[id] = 800;
+    for (int id = 315; id <= 324; ++id) minimums[id] = 10;
+    for (int id = 0; id < CBehaviorParams::kRecords; ++id) {
+        const P& p = v.BehaviorParams[id];
+        const auto it = minimums.find(id);
+        EXPECT_EQ(p.MinWeight, it == minimums.end() ? 50 : it->second) << id;
+        EXPECT_EQ(p.MaxWeight, 45000) << id;
+        if (p.Choosable && id != eBehavior_BuyingDiapers) {
+            EXPECT_GE(p.Weight, p.MinWeight) << id;
+        }
+    }
+    // The save keeps no more than the maximum.
+    v.BehaviorParams[eBehavior_DoingAerobics].Weight = 60000;
+    auto saved = std::make_unique<CSavedVillager>();
+    v.SaveBehaviorWeights(*saved);
+    auto loaded = std::make_unique<CVillager>();
+    loaded->LoadBehaviorWeights(*saved);
+    EXPECT_EQ(loaded->BehaviorParams[eBehavior_DoingAerobics].Weight, 45000);
 }
 
 TEST_F(BehaviorParamsTest, WeightsVaryByLessThanAFifthWithTwoDrawsPerIdInOrder) {
