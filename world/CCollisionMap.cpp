@@ -142,11 +142,13 @@ int CCollisionMap::LoadFromBytes(const uint8_t* data, size_t size) {
     if (!data) return 0;
     const int cells = int(std::min(size / 4, size_t(kCellCount)));
     for (int i = 0; i < cells; ++i) m_cells[i] = ReadU32(data + 4 * size_t(i));
+    ++m_version;
     return cells;
 }
 
 void CCollisionMap::Clear() {
     std::memset(m_cells, 0, sizeof m_cells);
+    ++m_version;
     m_searchStatus = eZoneSearch_Found;
     m_lastFound = qevPoint{};
     m_lastWord = 0;
@@ -177,9 +179,11 @@ bool CCollisionMap::IsOpenGround(int x, int y) const {
 void CCollisionMap::EncodeCell(int row, int column, bool blocked, int terrain, int zone, int hotspot, int rule) {
     if (!InGrid(row, column)) return;
     m_cells[Index(row, column)] = EncodeWord(blocked, terrain, zone, hotspot, rule);
+    ++m_version;
 }
 
 void CCollisionMap::ConvertTerrain(int from, int to, bool blocked, bool clearHotspots, int hotspotId, int zoneId) {
+    ++m_version;
     for (uint32_t& w : m_cells) {
         if (TerrainOf(w) != from) continue;
         int hotspot = HotspotOf(w);
@@ -343,6 +347,7 @@ qevPoint CCollisionMap::PushOutOfBlocked(int x, int y, int direction, bool offWa
 
 std::unique_ptr<CFootprint> CCollisionMap::StampFootprintSaving(const CFootprint* fp, int x, int y, bool keep) {
     if (!fp || fp->IsEmpty()) return nullptr;
+    ++m_version;
     const int row0 = y / kCell, column0 = x / kCell;
     std::unique_ptr<CFootprint> copy;
     if (keep) {
@@ -369,6 +374,7 @@ std::unique_ptr<CFootprint> CCollisionMap::StampFootprintSaving(const CFootprint
 
 void CCollisionMap::StampFootprint(const CFootprint* mask, int x, int y, const CFootprint* source) {
     if (!mask || !source || mask->IsEmpty()) return;
+    ++m_version;
     const int row0 = y / kCell, column0 = x / kCell;
     for (int r = 0; r < mask->Height; ++r)
         for (int c = 0; c < mask->Width; ++c)

@@ -138,6 +138,8 @@ public:
     qevPoint& RandomCellOfZone(int zone, qevPoint& out) { return out = RandomCellOfZone(zone); }
     bool FindZoneCell(int zone, qevPoint& out);
     bool ZoneExists(int zone) const;
+    // Changes whenever any cell changes; answers cached under one version stay true.
+    uint32_t Version() const { return m_version; }
     qevPoint GetLastFound() const { return m_lastFound; }
     int GetSearchStatus() const { return m_searchStatus; }
 
@@ -169,6 +171,7 @@ private:
     int32_t m_searchStatus = eZoneSearch_Found;
     qevPoint m_lastFound;
     uint32_t m_cells[kCellCount];
+    uint32_t m_version = 0;            // bumped by every write, so callers can cache answers
     mutable uint32_t m_lastWord = 0;  // the last cell looked up
 };
 

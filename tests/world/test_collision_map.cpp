@@ -683,3 +683,30 @@ TEST_F(GridFastForwardTest, NewGameReadsTheGridAgain) {
     EXPECT_EQ(g_CollisionMap.GetTerrain(44 * 8, 8), 16);
     EXPECT_EQ(g_CollisionMap.GetTerrain(0, 0), 2);
 }
+
+TEST(CollisionMapVersion, EveryWriteChangesTheVersion) {
+    static CCollisionMap map;
+    map.Clear();
+    CFootprint fp;
+    fp.Resize(1, 1);
+    fp.Set(0, 0, CCollisionMap::EncodeWord(true, 0, 0, 0, 0));
+    uint32_t before = map.Version();
+    map.EncodeCell(1, 1, true, 2, 0, 0, 0);
+    EXPECT_NE(map.Version(), before);
+    before = map.Version();
+    map.ConvertTerrain(2, 7, false, true, 0, 0);
+    EXPECT_NE(map.Version(), before);
+    before = map.Version();
+    auto saved = map.StampFootprintSaving(&fp, 16, 16, true);
+    EXPECT_NE(map.Version(), before);
+    before = map.Version();
+    map.StampFootprint(&fp, 16, 16, saved.get());
+    EXPECT_NE(map.Version(), before);
+    before = map.Version();
+    uint8_t zeros[16] = {};
+    map.LoadFromBytes(zeros, sizeof zeros);
+    EXPECT_NE(map.Version(), before);
+    before = map.Version();
+    EXPECT_FALSE(map.ZoneExists(5));
+    EXPECT_EQ(map.Version(), before);  // reading leaves it
+}
