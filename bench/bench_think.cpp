@@ -1,7 +1,7 @@
 // The think loop's choice: 30 idle household members each choosing among all 411
-// behaviour ids in one frame, on the house's own map (when its file is found), on a map
-// that holds every zone the rows ask for where the scans find them last, and on an empty
-// map where every zone lookup scans the whole grid.
+// behaviour ids in one frame, on the house's own map (when its file is found) and on an
+// empty one; and the same when the grid changed before the frame, so that every zone is
+// looked up afresh (on the empty map, each lookup a scan of the whole grid).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,13 +60,6 @@ void MakeHousehold() {
     }
 }
 
-// Every zone a row asks for, in the top row: the scan starts at the bottom, so each is
-// found only near its end.
-void ZonesEverywhere(CCollisionMap& map) {
-    map.Clear();
-    for (int zone = 1; zone < 140; ++zone) map.EncodeCell(1, 1 + zone, false, 7, zone, 0, 0);
-}
-
 bool LoadHouseMap() {
     std::ifstream in(std::string(HW_SOURCE_DIR) + "/assets/assets/cmap.dat", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -89,12 +82,20 @@ int main() {
             v.Plan.Clear(v, true);
         }
     };
+    // A write that changes nothing but the grid's version.
+    auto touch = [] { g_CollisionMap.EncodeCell(0, 0, false, 0, 0, 0, 0); };
+    auto changedFrame = [&] {
+        touch();
+        frame();
+    };
     std::printf("%-48s %13s   %s\n", "think loop", "per frame", "");
-    if (LoadHouseMap()) Report("30 choices, the house's own map", PerCall(frame), "1 ms", 1e-3);
-    ZonesEverywhere(g_CollisionMap);
-    Report("30 choices, every zone on the map", PerCall(frame), "1 ms", 1e-3);
+    if (LoadHouseMap()) {
+        Report("30 choices, the house's own map", PerCall(frame), "1 ms", 1e-3);
+        Report("30 choices, the house's map just changed", PerCall(changedFrame), "1 ms", 1e-3);
+    }
     g_CollisionMap.Clear();
-    Report("30 choices, no zone on the map (full scans)", PerCall(frame), "1 ms", 1e-3);
+    Report("30 choices, an empty map", PerCall(frame), "1 ms", 1e-3);
+    Report("30 choices, an empty map just changed", PerCall(changedFrame), "1 ms", 1e-3);
     theGameState::DestroyInstance();
     return 0;
 }

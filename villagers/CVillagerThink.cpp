@@ -37,58 +37,34 @@ theGameState& State(const CVillager& v) { return v.GameState ? *v.GameState : *t
 uint32_t Now() { return uint32_t(qevElapsedSeconds()); }
 
 // Which zones have a free cell. A missing zone costs a scan of the whole grid, so the
-// answers are shared by the choices of one frame's think loop: the grid may change in
-// between only by the player or a script, and a choice that then goes wrong is refused by
-// its script and made again a second later.
+// answers are kept until the grid next changes.
 class ZoneAnswers {
 public:
-    ZoneAnswers() { Forget(); }
-    void Forget() { std::fill(std::begin(m_known), std::end(m_known), int8_t(-1)); }
     bool Exists(int zone) {
         if (zone < 0 || zone >= kZones) return g_CollisionMap.ZoneExists(zone);
+        const uint32_t version = g_CollisionMap.Version();
+        if (!m_valid || version != m_version) {
+            std::fill(std::begin(m_known), std::end(m_known), int8_t(-1));
+            m_version = version;
+            m_valid = true;
+        }
         if (m_known[zone] < 0) m_known[zone] = g_CollisionMap.ZoneExists(zone) ? 1 : 0;
         return m_known[zone] == 1;
     }
 
 private:
     static constexpr int kZones = 256;
+    bool m_valid = false;
+    uint32_t m_version = 0;
     int8_t m_known[kZones];
 };
 
-// A frame is told by the tick clock, and also by a villager thinking a second time, for
-// clocks that stand still.
-class FrameZones {
-public:
-    ZoneAnswers& For(int slot) {
-        const uint32_t ticks = qevGetTicks();
-        bool newFrame = ticks != m_ticks;
-        if (slot < 0 || slot >= CVillagerManager::kSlots) {
-            newFrame = true;
-        } else {
-            if (m_seen[slot] == m_frame) newFrame = true;
-        }
-        if (newFrame) {
-            ++m_frame;
-            m_ticks = ticks;
-            m_answers.Forget();
-        }
-        if (slot >= 0 && slot < CVillagerManager::kSlots) m_seen[slot] = m_frame;
-        return m_answers;
-    }
-
-private:
-    ZoneAnswers m_answers;
-    uint32_t m_ticks = 0;
-    uint32_t m_frame = 1;
-    uint32_t m_seen[CVillagerManager::kSlots] = {};
-};
-
-FrameZones g_frameZones;
+ZoneAnswers g_zones;
 
 // What one choice asks of the house, each looked up at most once.
 class ChoiceWorld {
 public:
-    explicit ChoiceWorld(ZoneAnswers& zones) : m_zones(zones) {
+    ChoiceWorld() {
         // TODO(sky): CDaylight::IsDaytimeOrDusk, IsMorning, IsMidday, IsEvening, GetHour;
         // CWeather::Kind.
         m_dayOrDusk = hwPending::IsDaytimeOrDusk();
@@ -117,10 +93,9 @@ public:
         if (m_pregnantAdults < 0) m_pregnantAdults = g_VillagerManager.CountPregnantAdults();
         return m_pregnantAdults >= 1;
     }
-    bool ZoneExists(int zone) { return m_zones.Exists(zone); }
+    bool ZoneExists(int zone) { return g_zones.Exists(zone); }
 
 private:
-    ZoneAnswers& m_zones;
     bool m_dayOrDusk = false, m_morning = false, m_midday = false, m_evening = false, m_lateNight = false;
     int m_weather = 0;
     int m_dependants = -1;
@@ -210,52 +185,6 @@ int CandidateWeight(const CVillager& v, const CBehaviorParams& p, const ChoiceWo
     return w;
 }
 
-// The choice itself: the family e-mail rule, the candidates, their weights, the pick.
-void Choose(CVillager& v, ZoneAnswers& zones) {
-    v.SetActivityText(eSayNothing);
-    theGameState& state = State(v);
-    static uint8_t s_noArgument = 0;
-
-    // Now and then a grown-up sends the family e-mail instead.
-    if (state.NextFamilyEmailTime < Now() && g_VillagerManager.FirstDoing(eBehavior_SendingEmail) == nullptr &&
-        v.Identity.Age >= eAge_Mating) {
-        const bool send = qevRandom(100) < 15;
-        if (send && state.CatchingUp == 0) {
-            v.Plan.Clear(v, false);
-            s_noArgument = 0;
-            v.StartBehavior(eBehavior_SendingEmail, &s_noArgument);
-            return;
-        }
-    }
-
-    ChoiceWorld world(zones);
-    int ids[eBehavior_NumberOf];
-    int weights[eBehavior_NumberOf];
-    int count = 0;
-    int total = 0;
-    for (int id = 0; id < eBehavior_NumberOf; ++id) {
-        const CBehaviorParams& p = v.BehaviorParams[id];
-        if (!p.Choosable || !IsCandidate(v, p, world, state)) continue;
-        const int w = CandidateWeight(v, p, world);
-        ids[count] = id;
-        weights[count] = w;
-        ++count;
-        total += w;
-    }
-
-    const int r = qevRandom(total);
-    if (r == 0 && total == 0) return;
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        sum += weights[i];
-        if (sum > r) {
-            s_noArgument = 0;
-            v.StartBehavior(ids[i], &s_noArgument);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 void CVillager::Think() {
@@ -280,20 +209,59 @@ void CVillager::Think() {
     PoseKind = kChoosePose;
     BodyFrame = kChooseFrame;
     Facing = kChooseFacing;
-    Choose(*this, g_frameZones.For(SlotIndex));
+    ChooseBehavior();
 }
 
 void CVillager::ChooseBehavior() {
-    ZoneAnswers zones;
-    Choose(*this, zones);
+    SetActivityText(eSayNothing);
+    theGameState& state = State(*this);
+    static uint8_t s_noArgument = 0;
+
+    // Now and then a grown-up sends the family e-mail instead.
+    if (state.NextFamilyEmailTime < Now() && g_VillagerManager.FirstDoing(eBehavior_SendingEmail) == nullptr &&
+        Identity.Age >= eAge_Mating) {
+        const bool send = qevRandom(100) < 15;
+        if (send && state.CatchingUp == 0) {
+            Plan.Clear(*this, false);
+            s_noArgument = 0;
+            StartBehavior(eBehavior_SendingEmail, &s_noArgument);
+            return;
+        }
+    }
+
+    ChoiceWorld world;
+    int ids[eBehavior_NumberOf];
+    int weights[eBehavior_NumberOf];
+    int count = 0;
+    int total = 0;
+    for (int id = 0; id < eBehavior_NumberOf; ++id) {
+        const CBehaviorParams& p = BehaviorParams[id];
+        if (!p.Choosable || !IsCandidate(*this, p, world, state)) continue;
+        const int w = CandidateWeight(*this, p, world);
+        ids[count] = id;
+        weights[count] = w;
+        ++count;
+        total += w;
+    }
+
+    const int r = qevRandom(total);
+    if (r == 0 && total == 0) return;
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += weights[i];
+        if (sum > r) {
+            s_noArgument = 0;
+            StartBehavior(ids[i], &s_noArgument);
+            return;
+        }
+    }
 }
 
 void CVillager::FastForward() {
     theGameState& state = State(*this);
     state.CatchingUp = 1;
     Plan.Clear(*this, false);
-    ZoneAnswers zones;  // nothing between these choices changes the grid
-    for (int i = 0; i < 10 && Plan.IsEmpty(); ++i) Choose(*this, zones);
+    for (int i = 0; i < 10 && Plan.IsEmpty(); ++i) ChooseBehavior();
     StopMotion();
 
     // Where one to four steps of the new behaviour would have brought it.
@@ -346,7 +314,7 @@ void CVillager::ResetPlanAndThink() {
 }
 
 bool CVillager::NoCareerOrNoZone18() const {
-    return Career.Category() == eCareerCategory_None || !g_CollisionMap.ZoneExists(kBedZone);
+    return Career.Category() == eCareerCategory_None || !g_zones.Exists(kBedZone);
 }
 
 void CVillager::AimAt(int x, int y, int speed) {
