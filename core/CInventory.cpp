@@ -6,9 +6,10 @@
 #include "core/CGameClock.h"
 #include "core/CStoreCatalog.h"
 #include "core/hwBytes.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "villagers/CFamilyTree.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CHouseObjects.h"
 
 int32_t CInventory::Stock[CInventory::kStockCount] = {};
@@ -196,11 +197,36 @@ bool CInventory::LoadFrom(const hwBlocks::InventoryBlock& block) {
     return true;
 }
 
+namespace {
+
+// The services for the selected villager count as owned when it does not need them.
+bool SelectedVillagerDoesNotNeed(int id, int slot) {
+    if (!g_VillagerManager.IsPresent(slot, false)) return false;
+    const CVillager& v = g_VillagerManager.GetFamilyMember(slot);
+    switch (id) {
+        case 268: {  // rids it of a dislike
+            for (int32_t trait : v.Dislikes.Traits)
+                if (trait != -1) return false;
+            return true;
+        }
+        case 269: return v.Stats.Happiness >= 50;  // cheers it up
+        case 270: {                                // teaches it a new like
+            for (int32_t trait : v.Likes.Traits)
+                if (trait == -1) return false;
+            return true;
+        }
+        case 271: return v.Career.Level >= eCareerLevel_Master;  // a promotion
+        default: return false;
+    }
+}
+
+}  // namespace
+
 bool CInventory::Has(int id) {
     if (id >= 268 && id <= 271) {
         int selected = theGameState::GetInstance()->SelectedVillager;
         if (selected == -1) return false;
-        return hwPending::SelectedVillagerDoesNotNeed(id, selected);
+        return SelectedVillagerDoesNotNeed(id, selected);
     }
     if (IsDecorId(id)) return CHouseObjects::OwnsPlacedItem(id);
     if (IsOwnedId(id)) return Owned[id - kStockCount] != 0;
@@ -210,7 +236,7 @@ bool CInventory::Has(int id) {
 
 int32_t CInventory::GetStock(int id) {
     if (id == 275) {
-        if (!hwPending::HasFreeChildPlace()) return 0;
+        if (!FamilyTreeHasChildRoom()) return 0;
         return Owned[275 - kStockCount] ? 0 : 1;
     }
     if (IsStockId(id)) return Stock[id];
@@ -273,7 +299,7 @@ int CInventory::GetCategoryItem(int category, int index) {
     if (index >= c.Count) return 0;
     if (!c.Filtered) return c.Items[index];
     CategoryCache& cache = g_cache[category];
-    int generation = hwPending::FamilyGenerationNumber();
+    int generation = g_FamilyTree.GenerationNumber();
     if (cache.Generation != generation) {
         for (int32_t& item : cache.Items) item = 0;
         if (category == 1) {
@@ -292,7 +318,7 @@ void CInventory::FillCategoryList(const int32_t* source, int32_t* destination, i
     int place = start;
     for (int i = 0; i < count; ++i)
         if (!CStoreCatalog::IsLocked(source[i])) destination[place++] = source[i];
-    for (int generation = hwPending::FamilyGenerationNumber() + 1; generation <= 9; ++generation) {
+    for (int generation = g_FamilyTree.GenerationNumber() + 1; generation <= 9; ++generation) {
         for (int i = 0; i < count; ++i) {
             if (CStoreCatalog::IsLocked(source[i]) &&
                 CStoreCatalog::GetRequiredGeneration(source[i]) == generation)

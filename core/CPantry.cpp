@@ -5,9 +5,9 @@
 #include "core/CGameClock.h"
 #include "core/CGoalTracker.h"
 #include "core/hwBytes.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "villagers/CVillagerManager.h"
 
 int32_t CPantry::FoodUnits = 0;
 uint8_t CPantry::Delivery = 0;
@@ -49,7 +49,7 @@ void CPantry::SetFoodGroupFlag(int group) {
 void CPantry::DeliverDays(uint32_t days) {
     AddFood(int32_t(days > 4000000u ? 4000000u : days) * 500);
     static const int kGroupOrder[4] = {0, 2, 1, 3};
-    for (int g : kGroupOrder) hwPending::GiveFoodGroupToAll(g);
+    for (int g : kGroupOrder) g_VillagerManager.GiveFoodGroupToAll(g, false);
     CGoalTracker::AddProgress(kGoalDelivery, 1);
 }
 

@@ -1,7 +1,7 @@
 #include "core/CPopulationTracker.h"
 
 #include "core/CFamilyStats.h"
-#include "core/hwPending.h"
+#include "villagers/CVillagerManager.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 
@@ -20,9 +20,9 @@ void CPopulationTracker::DestroyInstance() {
 }
 
 void CPopulationTracker::Update() {
-    hwPending::AgeFamily();
-    hwPending::RunLifeSteps();
-    int population = hwPending::CountPopulation();
+    g_VillagerManager.AgeFamily(false);
+    g_VillagerManager.RunLifeSteps();
+    int population = g_VillagerManager.CountPopulation();
     int32_t& largest = CFamilyStats::Words[0][CFamilyStats::eWord_LargestPopulation];
     if (population > largest) largest = population;
     theGameState::GetInstance()->LastLifeClockUpdate = uint32_t(qevElapsedSeconds());

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/hwPending.h"
 #include "core/theGameState.h"
+#include "villagers/CFamilyTree.h"
 #include "world/CDecorCatalog.h"
 
 namespace {
@@ -195,5 +195,5 @@ bool CStoreCatalog::IsUsedOnHouse(int id) { return IsStoreId(id) && Table()[size
 bool CStoreCatalog::IsLocked(int id) {
     if (IsDecorId(id)) return CDecorCatalog::IsLevelLocked(id);
     if (!IsStoreId(id)) return false;
-    return Table()[size_t(id)].Generation > hwPending::FamilyGenerationNumber();
+    return Table()[size_t(id)].Generation > g_FamilyTree.GenerationNumber();
 }

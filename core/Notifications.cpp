@@ -5,6 +5,7 @@
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "villagers/CVillagerManager.h"
 
 namespace {
 constexpr int kKitchenGarbage = 2;
@@ -17,6 +18,14 @@ constexpr uint32_t kDay = 86400;
 uint32_t PersistentNow() { return uint32_t(qevElapsedSeconds()); }
 
 void CopyName(char (&dest)[26], const char* source) { qevStrCopyN(dest, source ? source : "", 25); }
+
+// The first name of the person in a villager slot (a hidden baby's too); none for a slot
+// out of range or a record without a name.
+const char* VillagerFirstName(int slot) {
+    if (slot < 0 || slot >= CVillagerManager::kSlots) return nullptr;
+    const char* name = g_VillagerManager.GetVillager(slot).Identity.Name;
+    return name[0] ? name : nullptr;
+}
 }  // namespace
 
 void theGameState::AddNotification(uint32_t kind, int villager, int secondVillager) {
@@ -46,8 +55,8 @@ void theGameState::AddNotification(uint32_t kind, int villager, int secondVillag
     n = CNotification{};
     n.Kind = kind;
     n.Villager = kind == eLifeEvent_Death ? -1 : villager;
-    if (villager != -1) CopyName(n.Name, hwPending::VillagerFirstName(villager));
-    if (secondVillager != -1) CopyName(n.Name2, hwPending::VillagerFirstName(secondVillager));
+    if (villager != -1) CopyName(n.Name, VillagerFirstName(villager));
+    if (secondVillager != -1) CopyName(n.Name2, VillagerFirstName(secondVillager));
 }
 
 uint32_t theGameState::ShowNextNotification(qevScene* scene, bool peek) {
@@ -56,7 +65,7 @@ uint32_t theGameState::ShowNextNotification(qevScene* scene, bool peek) {
     if (peek || kind == eLifeEvent_None) return kind;
     if (first.Villager != -1) {
         // The name may have changed since (a wedding); unknown villagers keep the old one.
-        if (const char* name = hwPending::VillagerFirstName(first.Villager)) CopyName(first.Name, name);
+        if (const char* name = VillagerFirstName(first.Villager)) CopyName(first.Name, name);
     }
     const char* name = first.Name[0] ? first.Name : nullptr;
     const char* name2 = first.Name2[0] ? first.Name2 : nullptr;
@@ -121,7 +130,7 @@ void theGameState::ScheduleAwayLetter() {
 void theGameState::CheckAwayLetter() {
     uint32_t now = PersistentNow();
     if (NextAwayLetter == 0 || !(now > NextAwayLetter)) return;
-    if (hwPending::RandomMovedOutAdult() != -1) {
+    if (g_VillagerManager.RandomMovedOutAdult()) {
         AddMail(eMail_AwayLetter);
         ScheduleAwayLetter();
     } else {

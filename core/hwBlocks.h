@@ -68,11 +68,4 @@ using TipsBlock = std::array<uint8_t, kTipsSize>;
 using PetsBlock = std::array<uint8_t, kPetsSize>;
 using VillagersBlock = std::array<uint8_t, kVillagersSize>;
 
-// Leading generations of a saved family tree whose Present flag is set.
-inline int CountPresentGenerations(const FamilyTreeBlock& block) {
-    int count = 0;
-    while (size_t(count) < kFamilyGenerations && block[4 + size_t(count) * kFamilyGenerationSize] != 0) ++count;
-    return count;
-}
-
 }  // namespace hwBlocks

@@ -12,7 +12,6 @@ namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
-int g_generation = 0;
 std::set<int> g_tipsShown;
 int g_messCount = 0;
 
@@ -30,8 +29,6 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
     Push(line);
 }
 
-constexpr int kVillagerSlots = 37;
-FakeVillager g_villagers[kVillagerSlots];
 constexpr int kAnimEntries = 512;
 // Kind of each entry, -1 free; the pool starts empty.
 std::array<int, kAnimEntries> g_animKinds = [] {
@@ -47,23 +44,20 @@ std::vector<SoundSpot> g_sounds;
 int g_petCount = 0;
 FakeSky g_sky;
 bool g_skySet = false;
+int g_scaredBirds = 0;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
-const FakeVillager* Villager(int slot) {
-    if (slot < 0 || slot >= kVillagerSlots || !g_villagers[slot].present) return nullptr;
-    return &g_villagers[slot];
-}
 }  // namespace
 
 std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
-    for (FakeVillager& v : g_villagers) v = FakeVillager{};
     ForgetAnims();
     g_bubblesOn = false;
     g_sounds.clear();
     g_petCount = 0;
+    g_scaredBirds = 0;
     g_tipsShown.clear();
     g_messCount = 0;
     g_sky = FakeSky{};
@@ -77,47 +71,13 @@ int CountLog(const std::string& prefix) {
     return n;
 }
 
-int FamilyGenerationNumber() { return g_generation; }
-void SetFamilyGenerationNumber(int generation) { g_generation = generation; }
-bool HasFreeChildPlace() { return false; }
-void AddGenerationFor(int villagerSlot) { Note("generation %d", villagerSlot); }
-
-const char* VillagerFirstName(int) { return nullptr; }
-int RandomPresentAdult() { return -1; }
-int CareerCategory(int) { return 0; }
-int RandomMovedOutAdult() { return -1; }
-bool SelectedVillagerDoesNotNeed(int, int) { return false; }
-void GiveFoodGroupToAll(int group) { Note("foodgroup %d", group); }
-void AgeFamily() { Note("agefamily"); }
-void RunLifeSteps() { Note("lifesteps"); }
-int CountPopulation() { return 0; }
-void CatchUpAll() { Note("catchup"); }
-
-void SetFakeVillager(int slot, const FakeVillager& v) {
-    if (slot >= 0 && slot < kVillagerSlots) g_villagers[slot] = v;
-}
-bool VillagerIsPresent(int slot) { return Villager(slot) != nullptr; }
-void VillagerFeet(int slot, int& x, int& y) {
-    const FakeVillager* v = Villager(slot);
-    x = v ? v->feetX : 0;
-    y = v ? v->feetY : 0;
-}
-int VillagerNameIndex(int slot) { return Villager(slot) ? Villager(slot)->nameIndex : 0; }
-int VillagerBehaviorStarts(int slot) { return Villager(slot) ? Villager(slot)->behaviorStarts : 0; }
-int VillagerCurrentBehavior(int slot) { return Villager(slot) ? Villager(slot)->currentBehavior : 0; }
-bool VillagerIsWatcher(int slot) { return Villager(slot) && Villager(slot)->watcher; }
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
-int VillagerAtScreenPoint(int, int) { return -1; }
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     char line[128];
     int n = std::snprintf(line, sizeof line, "behavior %d %d", slot, behavior);
     for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
         n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
     Push(line);
-    if (slot >= 0 && slot < kVillagerSlots) {
-        g_villagers[slot].behaviorStarts++;
-        g_villagers[slot].currentBehavior = behavior;
-    }
 }
 
 void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
@@ -176,6 +136,18 @@ int FloatingAnimCountKind(int kind) {
     int n = 0;
     for (int k : g_animKinds) n += k == kind ? 1 : 0;
     return n;
+}
+
+void ScatterCritters(int x, int y) { Note("critters %d %d", x, y); }
+int ScareBirds(int x, int y, int radius) {
+    Note("birds %d %d %d", x, y, radius);
+    return g_scaredBirds;
+}
+void SetFakeScaredBirds(int count) { g_scaredBirds = count; }
+void DebugText(const char* line) {
+    std::string note = "debug ";
+    note += line ? line : "";
+    Push(note.c_str());
 }
 
 int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float, float) {

@@ -1,7 +1,7 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (villagers, pets, family
-// tree, tips, the house overlay, bubbles, floating animations, positional sounds,
-// happenings). Each one gives the answer of an empty house and notes the call, so the
+// Services of parts of the game that are not in the build yet (pets, tips, the house
+// overlay, bubbles, floating animations, positional sounds, happenings, birds and
+// critters, the villagers' plans and behaviours as the house objects use them). Each one gives the answer of an empty house and notes the call, so the
 // callers here keep their final shape and tests can see what was asked. Each goes when
 // its owner arrives.
 #include <string>
@@ -15,47 +15,12 @@ namespace hwPending {
 
 // Calls noted in order ("anim 2 10 20 10", "happening 2 2", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (animations, sounds, fake villagers, tips
-// shown, mess).
+// Also forgets what the stand-ins below hold (animations, sounds, tips shown, mess).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// Family tree: the current generation number (0 = no generation yet).
-int FamilyGenerationNumber();
-void SetFamilyGenerationNumber(int generation);
-bool HasFreeChildPlace();
-void AddGenerationFor(int villagerSlot);
-
-// Villagers: none exist yet.
-const char* VillagerFirstName(int slot);  // none: keep what is known
-int RandomPresentAdult();                 // -1 none
-int CareerCategory(int slot);
-int RandomMovedOutAdult();                // -1 none
-bool SelectedVillagerDoesNotNeed(int serviceId, int villagerSlot);
-void GiveFoodGroupToAll(int group);
-void AgeFamily();
-void RunLifeSteps();
-int CountPopulation();
-void CatchUpAll();
-
-// Villagers seen by the house objects: none exist unless a test makes one.
-struct FakeVillager {
-    bool present = false;
-    bool watcher = true;  // present, not moved out, alive
-    int feetX = 0, feetY = 0;
-    int nameIndex = 0;
-    int behaviorStarts = 0;
-    int currentBehavior = 0;
-};
-void SetFakeVillager(int slot, const FakeVillager& v);  // slots 0..36
-bool VillagerIsPresent(int slot);
-void VillagerFeet(int slot, int& x, int& y);
-int VillagerNameIndex(int slot);
-int VillagerBehaviorStarts(int slot);
-int VillagerCurrentBehavior(int slot);
-bool VillagerIsWatcher(int slot);  // household member present, not moved out, alive
+// The house objects' calls into the villagers' plans and behaviours: noted only.
 void ClearVillagerPlan(int slot);
-int VillagerAtScreenPoint(int x, int y);  // -1 none
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
@@ -99,6 +64,12 @@ int FloatingAnimSpawnSimple(int kind, int x, int y);
 void FloatingAnimStopKind(int kind);
 void FloatingAnimRelease(int index);
 int FloatingAnimCountKind(int kind);
+
+// Critters and birds near the family, and the debug overlay's text: noted only.
+void ScatterCritters(int x, int y);
+int ScareBirds(int x, int y, int radius);  // birds alarmed; tests may say how many
+void SetFakeScaredBirds(int count);
+void DebugText(const char* line);
 
 // Positional sounds: Add returns the slot of an equal sound at the same point.
 int EnvironmentalSoundAdd(int sound, int owner, int mode, int x, int y, float probability,

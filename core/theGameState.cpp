@@ -17,6 +17,8 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "villagers/CFamilyTree.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -41,13 +43,15 @@ bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryDat
 bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
+bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
+bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
     KeepBlock,        // eReader_BallToy: CBallToy::LoadState, from flag record 3
     KeepBlock,        // eReader_Happenings: CHappenings::Load
-    KeepBlock,        // eReader_FamilyTree: CFamilyTree::Load
+    ReadFamilyTree,   // eReader_FamilyTree
     ReadPantry,       // eReader_Pantry
     ReadFamilyStats,  // eReader_FamilyStats
     ReadInventory,    // eReader_Inventory
@@ -57,7 +61,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
     KeepBlock,        // eReader_Pets: CPetManager::Load
-    KeepBlock,        // eReader_Villagers: CVillagerManager::Load
+    ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
 };
 
@@ -166,7 +170,8 @@ bool theGameState::Save(int slot) {
     }
 
     CGoalTracker::SaveTo(GoalsData);
-    // Collectibles, happenings and the family tree keep their blocks until they arrive.
+    // Collectibles and happenings keep their blocks until they arrive.
+    g_FamilyTree.Save(FamilyTreeData);
     CPantry::SaveTo(PantryData);
     CHouseObjects::SaveTo(HouseObjectsData);
     CFamilyStats::SaveTo(FamilyStatsData);
@@ -174,7 +179,8 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt, tips, pets and villagers: blocks kept.
+    // Item belt, tips and pets: blocks kept.
+    g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
@@ -231,18 +237,16 @@ bool theGameState::LoadFamily(int slot) {
     ReopenRenovations();
     if (!g_readers[eReader_HouseObjects](*this)) return false;
     CPantry::DailyTick();
-    hwPending::CatchUpAll();
+    g_VillagerManager.CatchUpAll();
     if (Version < theGameData::kVersion) hwPending::ClearHappenings();
     if (!FamilyHasHadWelcome()) WelcomeNewFamily();
     m_familyInMemory = slot;
     return true;
 }
 
-// The family tree's first generation is entered by the welcome: a saved tree without one
-// means a family just founded. Counted as the tree's own load counts its generations.
-bool theGameState::FamilyHasHadWelcome() const {
-    return hwBlocks::CountPresentGenerations(FamilyTreeData) > 0;
-}
+// The family tree's first generation is entered by the welcome: a tree without one
+// means a family just founded.
+bool theGameState::FamilyHasHadWelcome() const { return g_FamilyTree.GenerationNumber() > 0; }
 
 void theGameState::ReopenRenovations() {
     for (const Renovation& r : kRenovations)
@@ -252,11 +256,13 @@ void theGameState::ReopenRenovations() {
 
 // A family loaded before its tree has a generation was just founded.
 void theGameState::WelcomeNewFamily() {
-    int adult = hwPending::RandomPresentAdult();
+    int adult = g_VillagerManager.RandomFamilySlot(true);
     if (adult != -1) {
-        hwPending::AddGenerationFor(adult);
+        const CVillager& founder = g_VillagerManager.GetFamilyMember(adult);
+        g_FamilyTree.AddGenerationFor(founder);
         constexpr int kTipWhereToWork = 2135;
-        switch (hwPending::CareerCategory(adult)) {
+        // TODO(tips): CTipManager::SetTipInfo.
+        switch (founder.Career.Category()) {
             case 1: hwPending::SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, 1, 1012, 986); break;
             case 2: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, 1, 1175, 781); break;
             case 3: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, 1, 650, 1379); break;
@@ -281,11 +287,9 @@ void theGameState::WelcomeNewFamily() {
 void theGameState::ResetPendingBlocks() {
     CollectiblesData.fill(0);
     HappeningsData.fill(0);
-    FamilyTreeData.fill(0);
     ItemBeltData.fill(0);
     TipsData.fill(0);
     PetsData.fill(0);
-    VillagersData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -298,8 +302,8 @@ void theGameState::NewGame() {
     CGoalTracker::Reset();
     // Birds and bubbles reset here once they exist.
     g_CollisionMap.Load();
-    // Collectibles, happenings, overlays, the family tree and floating animations reset
-    // here once they exist.
+    // Collectibles, happenings, overlays and floating animations reset here once they exist.
+    g_FamilyTree.Clear();
     ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
@@ -309,7 +313,9 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke, item belt, tips, villagers, pets and weather reset here once they exist.
+    // Smoke, item belt and tips reset here once they exist.
+    g_VillagerManager.ResetAll();
+    // Pets and weather reset here once they exist.
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();
 
@@ -323,6 +329,7 @@ void theGameState::NewGame() {
     for (CNotification& n : Notifications) n.Kind = 0;
     for (uint32_t& m : Mailbox) m = 0;
 
+    g_VillagerManager.ResetFamily();
     ReleaseAllActivitySlots();
 
     for (int i = 0; i <= 20; ++i) {

@@ -41,6 +41,7 @@ public:
     int32_t WakeDirection = 0;
     qevPoint WakeFreeSpot;    // where the mourners gather
     qevPoint MatingSpots[2];  // the couch or bed spots of a mating couple
+    int32_t MatingPartners[2] = {-1, -1};  // slots of the couple that went to mate (not saved)
     CVillager Scratch;
     CVillager Villagers[kSlots];
 
@@ -82,6 +83,8 @@ public:
     CVillager* FamilyMemberAt(int x, int y, int excludedSlot, bool includeDead);
     CVillager* WaitingPartnerAt(int x, int y, const CVillager& asker);
     int PickAt(int screenX, int screenY, bool select, bool includeVisitors);
+    // PickAt's search alone: the slot under the screen point, nothing deselected.
+    int FindAt(int screenX, int screenY, bool includeVisitors);
 
     // Selection.
     void DeselectAll();
@@ -127,6 +130,12 @@ public:
     // Reproduction.
     int ChooseBabyGender();  // 0, 1 or -1 for random
     void CountByGender(int& males, int& females);
+    // The couple a mating attempt sent off together; the conception lands on its woman.
+    void NoteMatingCouple(const CVillager& a, const CVillager& b);
+    // The living partner the villager went to mate with, or none.
+    CVillager* MatingPartnerOf(const CVillager& villager);
+    // The expected babies appear; the mother's life step of that unit.
+    void GiveBirth(CVillager& mother, int unit);
 };
 
 extern CVillagerManager g_VillagerManager;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/hwPending.h"
+#include "villagers/CFamilyTree.h"
 
 extern CDecorCatalogRow g_DecorRows[CDecorCatalog::kRowCount];
 
@@ -42,7 +42,7 @@ int32_t CDecorCatalog::GetRequiredLevel(int id) { return Lookup(id)->Level; }
 
 bool CDecorCatalog::IsLevelLocked(int id) {
     // TODO(family tree): CFamilyTree::GenerationNumber.
-    return GetRequiredLevel(id) > hwPending::FamilyGenerationNumber();
+    return GetRequiredLevel(id) > g_FamilyTree.GenerationNumber();
 }
 
 bool IsPetItem(int id) { return id >= 571 && id <= 584; }

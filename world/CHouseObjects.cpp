@@ -15,6 +15,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 
@@ -499,15 +500,15 @@ int CHouseObjects::RateObjectForVillager(int index, int villager) {
     for (int z : kSeatZones) seats += FootprintHasZone(fp, z) ? 1 : 0;
     if (seats == 0) return -1;
     int order[4] = {0, 1, 2, 3};
-    // TODO(villagers): CIdentity::NameIndex, CVillagerManager::IsPresent, CVillager::BehaviorStarts.
-    const int nameIndex = hwPending::VillagerNameIndex(villager);
+    const int nameIndex = g_VillagerManager.GetVillager(villager).Identity.NameIndex;
     std::swap(order[0], order[((nameIndex % seats) + seats) % seats]);
     CHouseObject& o = Objects[index];
     for (int k = 0; k < seats; ++k) {
         const int s = order[k];
         const int occupant = o.Occupants[s];
         if (occupant == -1 || occupant == villager) return s;
-        if (!hwPending::VillagerIsPresent(occupant) || hwPending::VillagerBehaviorStarts(occupant) != o.Claims[s]) {
+        if (!g_VillagerManager.IsPresent(occupant, true) ||
+            g_VillagerManager.GetVillager(occupant).BehaviorStarts != o.Claims[s]) {
             o.Occupants[s] = -1;
             return s;
         }
@@ -518,9 +519,8 @@ int CHouseObjects::RateObjectForVillager(int index, int villager) {
 bool CHouseObjects::FindObjectForVillager(int zone, int villager, CObjectSpot& out, bool nearest, int radius,
                                           bool facing) {
     out.Zone = 0;
-    int feetX = 0, feetY = 0;
-    // TODO(villagers): CVillager::GetFeetPosition.
-    hwPending::VillagerFeet(villager, feetX, feetY);
+    const qevPoint feet = g_VillagerManager.GetVillager(villager).GetFeetPosition();
+    const int feetX = feet.x, feetY = feet.y;
     struct Candidate {
         int index, seat;
     };
@@ -572,7 +572,7 @@ bool CHouseObjects::FindObjectForVillager(int zone, int villager, CObjectSpot& o
     const Candidate c = candidates[pick];
     CHouseObject& o = Objects[c.index];
     o.Occupants[c.seat] = villager;
-    o.Claims[c.seat] = hwPending::VillagerBehaviorStarts(villager);
+    o.Claims[c.seat] = g_VillagerManager.GetVillager(villager).BehaviorStarts;
     const int seatZone = kSeatZones[c.seat];
     const qevPoint spot = SpotOn(c.index, FootprintHasZone(FootprintOf(c.index), seatZone) ? seatZone : zone);
     out.Serial = o.Serial;
@@ -619,10 +619,11 @@ void CHouseObjects::OnObjectPlaced(int index) {
     const int right = left + std::max(frameWidth, 80), bottom = top + std::max(frameHeight, 80);
     const int area[5] = {left, top, right, bottom, code};
     for (int v = 0; v < kHouseholdSlots; ++v) {
-        // TODO(villagers): present, not moved out, alive; CVillager::CurrentBehavior;
-        // CPlan::Clear; CVillager::StartBehavior.
-        if (!hwPending::VillagerIsWatcher(v)) continue;
-        if (!newly && hwPending::VillagerCurrentBehavior(v) != 0) continue;
+        // Present, not moved out, alive.
+        const CVillager& watcher = g_VillagerManager.GetFamilyMember(v);
+        if (!g_VillagerManager.IsPresent(v, false) || watcher.Stats.Health < 1) continue;
+        if (!newly && watcher.CurrentBehavior != 0) continue;
+        // TODO(plan, behaviours): CPlan::Clear; CVillager::StartBehavior.
         hwPending::ClearVillagerPlan(v);
         hwPending::StartVillagerBehavior(v, kAdmiringStuff, area, 5);
     }

@@ -10,6 +10,7 @@
 #include "core/CNoticeLine.h"
 #include "core/hwPending.h"
 #include "engine/qevImage.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
@@ -279,8 +280,7 @@ bool CHouseObjects::OnMouseMove(int x, int y, int petSlot) {
 bool CHouseObjects::OnMousePress(int x, int y) {
     const qevPoint w = ToWorld(x, y);
     if (!TrayOpen) {
-        // TODO(villagers): CVillagerManager::PickAt, without selecting.
-        if (hwPending::VillagerAtScreenPoint(x, y) != -1) return false;
+        if (g_VillagerManager.FindAt(x, y, true) != -1) return false;
         return ToggleObjectAt(w.x, w.y);
     }
     const int tabLeft = TrayOffset + TrayLeft;
@@ -338,8 +338,8 @@ void CHouseObjects::BeginDrag() {
         for (int s = 0; s < 4; ++s) {
             const int v = o.Occupants[s];
             if (v == -1) continue;
-            // TODO(villagers): CVillagerManager::IsPresent, CVillager::BehaviorStarts, CPlan::Clear.
-            if (hwPending::VillagerIsPresent(v) && hwPending::VillagerBehaviorStarts(v) == o.Claims[s])
+            // TODO(plan): CPlan::Clear.
+            if (g_VillagerManager.IsPresent(v, true) && g_VillagerManager.GetVillager(v).BehaviorStarts == o.Claims[s])
                 hwPending::ClearVillagerPlan(v);
             o.Occupants[s] = -1;
         }

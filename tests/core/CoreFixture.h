@@ -24,6 +24,8 @@
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/SoundTestFiles.h"
+#include "villagers/CFamilyTree.h"
+#include "villagers/CVillagerManager.h"
 #include "FakeClock.h"
 #include "ScratchDir.h"
 
@@ -39,7 +41,7 @@ protected:
         platform::SetClock(&clock);
         platform::RandClearScript();
         hwPending::ClearLog();
-        hwPending::SetFamilyGenerationNumber(0);
+        g_FamilyTree.Clear();
         theGameState::DestroyInstance();
         ClearSaveFolder();
         gs = theGameState::GetInstance();

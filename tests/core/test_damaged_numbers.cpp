@@ -35,7 +35,8 @@ protected:
     std::vector<uint8_t> SavedFamily() {
         if (m_saved.empty()) {
             gs->NewGame();
-            gs->FamilyTreeData[4] = 1;
+            g_FamilyTree.Generations[0].Present = 1;
+            g_FamilyTree.GenerationCount = 1;
             CBankAccount::SetBalance(500);
             EXPECT_TRUE(gs->Save(1));
             m_saved = ReadSlot(1);

@@ -115,9 +115,21 @@ TEST_F(EconomyTest, MoneyText) {
 
 TEST_F(EconomyTest, DeliveryCatchesUpWholeDays) {
     CPantry::FoodUnits = 10;
+    CVillager& eater = g_VillagerManager.Villagers[2];
+    eater.InUse = 1;
+    eater.Stats.Health = 60;
+    CVillager& away = g_VillagerManager.Villagers[3];
+    away.InUse = 1;
+    away.MovedOut = 1;
+    away.Stats.Health = 60;
     CPantry::StartDelivery();
     EXPECT_EQ(CPantry::FoodUnits, 510);
-    EXPECT_EQ(hwPending::CountLog("foodgroup"), 4);
+    // The family eats all four groups for a day; whoever lives away does not.
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_EQ(eater.Stats.FoodGroups[g], 1) << g;
+        EXPECT_EQ(eater.Stats.FoodGroupEnds[g], uint32_t(qevElapsedSeconds()) + kDay) << g;
+        EXPECT_EQ(away.Stats.FoodGroups[g], 0) << g;
+    }
     EXPECT_EQ(CGoalTracker::Entries[29].Unlocked, 1);
     const uint32_t started = CPantry::LastDelivery;
     SetPersistent(1000 + 3 * kDay + kDay / 2);

@@ -1,5 +1,6 @@
 // Store catalogue, inventory, category ordering and the rotating offers.
 #include "CoreFixture.h"
+#include "FamilyTreeAid.h"
 
 #include "core/CGameClock.h"
 #include "core/CInventory.h"
@@ -194,7 +195,7 @@ TEST_F(InventoryTest, FilteredCategoryListsByGeneration) {
     std::vector<int> got;
     for (int i = 0; i < CInventory::GetCategorySize(17); ++i) got.push_back(CInventory::GetCategoryItem(17, i));
     EXPECT_EQ(got, gen0);
-    hwPending::SetFamilyGenerationNumber(3);
+    SetPresentGenerations(3);
     got.clear();
     for (int i = 0; i < 10; ++i) got.push_back(CInventory::GetCategoryItem(17, i));
     EXPECT_EQ(got, (std::vector<int>{225, 226, 227, 228, 232, 234, 229, 230, 231, 233}));

@@ -28,6 +28,8 @@
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "villagers/CFamilyTree.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CHouseObjects.h"
 
 namespace {
@@ -87,12 +89,19 @@ protected:
     void WriteFamily(double balance, bool founded, bool settings) {
         theGameState* gs = theGameState::GetInstance();
         gs->NewGame();
-        if (founded) gs->FamilyTreeData[4] = 1;  // the tree's first generation is present
+        if (founded) {  // the tree's first generation is present
+            g_FamilyTree.Generations[0].Present = 1;
+            g_FamilyTree.GenerationCount = 1;
+        }
         qevStrCopyN(gs->FamilyName, "Ashdown", 20);
         CBankAccount::SetBalance(balance);
-        // Marks in blocks of parts still to come, which only a file read can bring back.
-        gs->VillagersData[17] = 0x5A;
+        // A mark in the block of a part still to come, which only a file read can bring back.
         gs->PetsData[3] = 0xA5;
+        CVillager& founder = g_VillagerManager.Villagers[0];
+        founder.InUse = 1;
+        founder.Identity.Gender = eGender_Female;
+        founder.Identity.Age = 400;
+        qevStrCopyN(founder.Identity.Name, "Wren", 20);
         ASSERT_TRUE(gs->Save(1));
         ASSERT_TRUE(gs->Save(1));
         if (settings) {
@@ -226,7 +235,7 @@ TEST_P(QuitMomentTest, CtrlCDuringTheStartLeavesTheFamilyAsSaved) {
     EXPECT_STREQ(gs->FamilyName, "Ashdown");
     EXPECT_EQ(CBankAccount::GetBalance(), 4321.0);
     EXPECT_TRUE(SameFamilyFile(ReadBytes(SlotPath(1)), savedSlot));
-    EXPECT_EQ(gs->VillagersData[17], 0x5A);
+    EXPECT_STREQ(g_VillagerManager.Villagers[0].Identity.Name, "Wren");
     EXPECT_EQ(gs->PetsData[3], 0xA5);
     ASSERT_EQ(CHouseObjects::Count, 1);  // the new family's couch, stored
     EXPECT_EQ(CHouseObjects::Objects[0].Item, 450);

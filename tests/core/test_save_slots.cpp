@@ -10,13 +10,32 @@
 #include "core/CPantry.h"
 #include "core/hwBlocks.h"
 #include "world/CCollisionMap.h"
+#include "world/CHouseObjects.h"
 
 namespace {
 constexpr size_t kHeader = 24;
+
+// Draws scripted for the welcome of a new family: the loading of the villagers before it
+// draws for every record it resets, so the script starts after the last reader.
+std::vector<int> g_welcomeDraws;
+bool ReadHouseObjectsThenScript(theGameState& state) {
+    const bool ok = CHouseObjects::LoadFrom(state.HouseObjectsData);
+    platform::RandScript(g_welcomeDraws);
+    return ok;
 }
+}  // namespace
 
 class SaveSlotsTest : public CoreTest {
 protected:
+    void TearDown() override {
+        theGameState::SetFamilyReader(eReader_HouseObjects, nullptr);
+        CoreTest::TearDown();
+    }
+    // The welcome of the next loads draws these first.
+    static void ScriptWelcome(const std::vector<int>& draws) {
+        g_welcomeDraws = draws;
+        theGameState::SetFamilyReader(eReader_HouseObjects, ReadHouseObjectsThenScript);
+    }
     // A family in slot `slot` with the given name and balance, saved; founded unless
     // told otherwise (its tree has a first generation, so loading it is no welcome).
     void SaveFamily(int slot, const char* name, double balance, bool founded = true) {
@@ -26,10 +45,15 @@ protected:
         CBankAccount::SetBalance(balance);
         ASSERT_TRUE(gs->Save(slot));
     }
-    // The Present flags of the first generations in the family-tree block.
-    void MarkGenerations(std::initializer_list<int> present) {
+    // The Present flags of the first generations of the family tree, saved as they stand.
+    void MarkGenerations(std::initializer_list<int> present) { MarkGenerations(std::vector<int>(present)); }
+    void MarkGenerations(const std::vector<int>& present) {
+        g_FamilyTree.Clear();
         size_t g = 0;
-        for (int flag : present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
+        for (int flag : present) g_FamilyTree.Generations[g++].Present = uint8_t(flag);
+        int leading = 0;
+        while (size_t(leading) < present.size() && present[size_t(leading)] != 0) ++leading;
+        g_FamilyTree.GenerationCount = leading;
     }
 };
 
@@ -130,9 +154,8 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
     const size_t marks[] = {hwBlocks::kCollectiblesOffset + 5, hwBlocks::kHappeningsOffset,
-                            hwBlocks::kFamilyTreeOffset + 100,
                             hwBlocks::kItemBeltOffset + 3, hwBlocks::kTipsOffset + 1731,
-                            hwBlocks::kPetsOffset + 9, hwBlocks::kVillagersOffset + 59399};
+                            hwBlocks::kPetsOffset + 9};
     uint8_t v = 1;
     for (size_t at : marks) f[p + at] = v++;
     WriteSlot(1, f);
@@ -278,13 +301,17 @@ TEST_F(SaveSlotsTest, LoadStopsAtFirstRefusingReader) {
 
     gs->NewGame();
     CBankAccount::SetBalance(5);
+    CVillager& unread = g_VillagerManager.Villagers[0];
+    unread.InUse = 1;
+    unread.Identity.Age = 123;
     theGameState::SetFamilyReader(eReader_Inventory, [](theGameState&) { return false; });
     EXPECT_FALSE(gs->Load(1));
     theGameState::SetFamilyReader(eReader_Inventory, nullptr);
     EXPECT_EQ(CGameClock::Speed, 20);        // restored before the refusal
     EXPECT_EQ(CPantry::FoodUnits, 321);      // restored before the refusal
     EXPECT_EQ(CBankAccount::GetBalance(), 5.0);  // never reached
-    EXPECT_EQ(hwPending::CountLog("catchup"), 0);
+    EXPECT_EQ(unread.InUse, 1);              // the villagers were not read
+    EXPECT_EQ(unread.Identity.Age, 123);
 }
 
 struct NewFamilyCase {
@@ -296,7 +323,7 @@ class NewFamilyLoadTest : public SaveSlotsTest, public ::testing::WithParamInter
 
 TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
     SaveFamily(1, "Fresh", 0, false);
-    platform::RandScript({GetParam().draw});
+    ScriptWelcome({GetParam().draw});
     ASSERT_TRUE(gs->Load(1));
     EXPECT_EQ(CBankAccount::GetBalance(), GetParam().balance);
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
@@ -313,7 +340,7 @@ TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
     gs->NextMaidVisit = 10;
     gs->NextGardenerVisit = 20;
     ASSERT_TRUE(gs->Save(1));
-    platform::RandScript({5, 100, 200});
+    ScriptWelcome({5, 100, 200});
     ASSERT_TRUE(gs->Load(1));
     uint32_t now = CGameClock::Now();
     EXPECT_EQ(CBankAccount::GetBalance(), 55.0);
@@ -335,15 +362,12 @@ class WelcomeDecisionTest : public SaveSlotsTest, public ::testing::WithParamInt
 
 TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
     gs->NewGame();
-    size_t g = 0;
-    for (int flag : GetParam().present) gs->FamilyTreeData[4 + g++ * hwBlocks::kFamilyGenerationSize] = uint8_t(flag);
+    MarkGenerations(GetParam().present);
     CBankAccount::SetBalance(12345);
     ASSERT_TRUE(gs->Save(1));
     for (int round = 0; round < 2; ++round) {
         gs->NewGame();
-        // The store's stand-in, told the opposite, is not asked.
-        hwPending::SetFamilyGenerationNumber(GetParam().welcome ? 5 : 0);
-        platform::RandScript({3});
+        ScriptWelcome({3});
         ASSERT_TRUE(gs->Load(1));
         EXPECT_EQ(CBankAccount::GetBalance(), GetParam().welcome ? 53.0 : 12345.0) << round;
         EXPECT_EQ(platform::RandScriptRemaining(), GetParam().welcome ? 0u : 1u) << round;

@@ -461,6 +461,10 @@ TEST(DeclaredIsDefined, CVillagerManager) {
     list << &CVillagerManager::LayInWake;
     list << &CVillagerManager::ChooseBabyGender;
     list << &CVillagerManager::CountByGender;
+    list << &CVillagerManager::FindAt;
+    list << &CVillagerManager::NoteMatingCouple;
+    list << &CVillagerManager::MatingPartnerOf;
+    list << &CVillagerManager::GiveBirth;
     list << &g_VillagerManager;
     list << &CountTakenActivitySlots;
     list << &IsActivityGroupFree;

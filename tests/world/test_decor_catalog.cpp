@@ -5,6 +5,7 @@
 
 #include "core/CStoreCatalog.h"
 #include "world/HouseFixture.h"
+#include "FamilyTreeAid.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(DecorCatalog, WholeTable) {
 }
 
 TEST(DecorCatalog, StoreAnswersDecorFromTheCatalogue) {
-    hwPending::SetFamilyGenerationNumber(3);
+    SetPresentGenerations(3);
     EXPECT_EQ(CStoreCatalog::GetPrice(483), 18000);
     EXPECT_EQ(CStoreCatalog::GetRequiredGeneration(557), 7);
     EXPECT_TRUE(CStoreCatalog::IsLocked(557));
@@ -101,7 +102,7 @@ TEST(DecorCatalog, StoreAnswersDecorFromTheCatalogue) {
     EXPECT_TRUE(CDecorCatalog::IsLevelLocked(504));
     EXPECT_EQ(CStoreCatalog::GetShortDesc(450), 0);
     EXPECT_EQ(CStoreCatalog::GetLongDesc(450), 0);
-    hwPending::SetFamilyGenerationNumber(0);
+    SetPresentGenerations(0);
 }
 
 TEST(DecorCatalog, PetItems) {

@@ -2,6 +2,7 @@
 // search for a free place, turning, confirming, storing, and clicks outside the mode.
 #include "core/CBankAccount.h"
 #include "core/CNoticeLine.h"
+#include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
 
@@ -114,6 +115,29 @@ TEST_F(DecorateTest, SellingPaysFortyPercent) {
     for (int i = 0; i < 19 && CHouseObjects::SoldItem != -1; ++i) CHouseObjects::DrawObject(-1);
     EXPECT_EQ(CHouseObjects::SoldItem, -1);
     EXPECT_STREQ(CNoticeLine::Text, "You sold some furniture!");
+}
+
+TEST_F(DecorateTest, LiftingAnObjectSendsItsSittersAway) {
+    WritePicture(433, 60, 40);
+    const int bed = Place(433, 400, 400);
+    CVillager& sitter = g_VillagerManager.Villagers[2];
+    CVillager& gone = g_VillagerManager.Villagers[3];
+    for (CVillager* v : {&sitter, &gone}) {
+        v->InUse = 1;
+        v->Stats.Health = 50;
+        v->BehaviorStarts = 7;
+    }
+    Obj(bed).Occupants[0] = 2;
+    Obj(bed).Claims[0] = 7;
+    Obj(bed).Occupants[1] = 3;
+    Obj(bed).Claims[1] = 6;  // it has started something else since
+    OpenTray();
+    PickUp(400 + 10, 400 + 10);
+    EXPECT_EQ(hwPending::CountLog("clearplan 2"), 1);
+    EXPECT_EQ(hwPending::CountLog("clearplan"), 1);
+    EXPECT_EQ(Obj(bed).Occupants[0], -1);
+    EXPECT_EQ(Obj(bed).Occupants[1], -1);
+    for (CVillager* v : {&sitter, &gone}) v->InUse = 0;
 }
 
 TEST_F(DecorateTest, PetItemsAdoptUnlessTheHouseIsFull) {
@@ -284,6 +308,20 @@ TEST_F(DecorateTest, ClicksOutsideTheModeSwitchObjects) {
     EXPECT_EQ(CHouseObjects::TimerCount, 1);
     EXPECT_FALSE(CHouseObjects::OnMousePress(800, 200));  // a bed ignores clicks
     EXPECT_FALSE(CHouseObjects::OnMousePress(1000, 600));
+
+    // A villager in front of the television takes the click; the selection stays.
+    CVillager& v = g_VillagerManager.Villagers[4];
+    v.InUse = 1;
+    v.Identity.Age = 400;
+    v.Stats.Health = 50;
+    v.PosX = 180;
+    v.PosY = 180;
+    g_VillagerManager.SelectSlot(4);
+    EXPECT_FALSE(CHouseObjects::OnMousePress(200, 200));
+    EXPECT_FALSE(Obj(tv).IsOn());
+    EXPECT_EQ(g_VillagerManager.GetSelected(), &v);
+    v.InUse = 0;
+    g_VillagerManager.DeselectAll();
 }
 
 }  // namespace

@@ -2,12 +2,22 @@
 // the queries by which behaviours find objects and seats.
 #include "core/CGoalTracker.h"
 #include "core/hwBytes.h"
+#include "villagers/CVillagerManager.h"
 #include "world/HouseFixture.h"
+#include "FamilyTreeAid.h"
 
 namespace {
 
 class HouseObjectsTest : public HouseTest {
 protected:
+    void SetUp() override {
+        HouseTest::SetUp();
+        for (CVillager& v : g_VillagerManager.Villagers) v.InUse = 0;
+    }
+    void TearDown() override {
+        for (CVillager& v : g_VillagerManager.Villagers) v.InUse = 0;
+        HouseTest::TearDown();
+    }
     static CHouseObject& Obj(int i) { return CHouseObjects::Objects[i]; }
 
     // A couch of the given seat zones (one row of cells per zone), and zone 90 in front.
@@ -23,13 +33,17 @@ protected:
         fp.Set(row, 1, Word(false, 7, 90));
         return fp;
     }
-    static hwPending::FakeVillager Villager(int x, int y, int nameIndex, int starts = 0) {
-        hwPending::FakeVillager v;
-        v.present = true;
-        v.feetX = x;
-        v.feetY = y;
-        v.nameIndex = nameIndex;
-        v.behaviorStarts = starts;
+    // A living adult of the household in the slot, its feet at (x, y).
+    static CVillager& Villager(int slot, int x, int y, int nameIndex, int starts = 0) {
+        CVillager& v = g_VillagerManager.Villagers[slot];
+        v.InUse = 1;
+        v.MovedOut = 0;
+        v.Identity.Age = 400;
+        v.Stats.Health = 50;
+        v.Identity.NameIndex = nameIndex;
+        v.BehaviorStarts = starts;
+        v.CurrentBehavior = 0;
+        v.SetFeetPosition(x, y);
         return v;
     }
 };
@@ -163,7 +177,7 @@ TEST_F(HouseObjectsTest, FamilyLoadReopensRoomsBeforeStamping) {
     CInventory::Owned[225 - CInventory::kStockCount] = 1;
     Place(433, 96, 120);
     gs->FamilyName[0] = 'A';
-    hwPending::SetFamilyGenerationNumber(1);
+    SetPresentGenerations(1);
     ASSERT_TRUE(gs->Save(1));
 
     g_CollisionMap.Clear();
@@ -270,7 +284,7 @@ TEST_F(HouseObjectsTest, FindObjectForActionPicksNearestOrAtRandom) {
 TEST_F(HouseObjectsTest, SeatsAreClaimedUntilTheSitterMovesOn) {
     GiveFootprint(445, Couch({19, 20, 83, 84}));
     const int couch = Place(445, 800, 800);
-    for (int v = 0; v < 5; ++v) hwPending::SetFakeVillager(v, Villager(820, 830, v + 1, 10 * v));
+    for (int v = 0; v < 5; ++v) Villager(v, 820, 830, v + 1, 10 * v);
     CObjectSpot spot{};
     std::vector<int> seats;
     for (int v = 0; v < 4; ++v) {
@@ -295,10 +309,10 @@ TEST_F(HouseObjectsTest, SeatsAreClaimedUntilTheSitterMovesOn) {
     EXPECT_EQ(spot.Y, 800 + 4 * 8 + 4);
     EXPECT_EQ(CHouseObjects::RateObjectForVillager(couch, 4), -1);
     // A sitter that started another behaviour gives its seat up; so does one that left.
-    hwPending::SetFakeVillager(2, Villager(820, 830, 3, 21));
+    Villager(2, 820, 830, 3, 21);
     EXPECT_EQ(CHouseObjects::RateObjectForVillager(couch, 4), 3);
     EXPECT_EQ(Obj(couch).Occupants[3], -1);
-    hwPending::SetFakeVillager(0, hwPending::FakeVillager{});
+    g_VillagerManager.Villagers[0].InUse = 0;
     EXPECT_EQ(CHouseObjects::RateObjectForVillager(couch, 1), 2);  // its own seat
     EXPECT_EQ(CHouseObjects::RateObjectForVillager(couch, 4), 1);  // villager 0 is gone
     EXPECT_EQ(Obj(couch).Occupants[1], -1);
@@ -318,19 +332,19 @@ TEST_F(HouseObjectsTest, SeatSearchByRadiusAndSide) {
     CFootprint noSeat = Footprint(2, 1, Word(false, 7, 90));
     GiveFootprint(433, noSeat);
     const int bed = Place(433, 500, 600);
-    hwPending::SetFakeVillager(5, Villager(500, 450, 7));
+    Villager(5, 500, 450, 7);
     CObjectSpot spot{};
     // Standing right of and below the first, left of and below the second.
     ASSERT_TRUE(CHouseObjects::FindObjectForVillager(90, 5, spot, true, 300, true));
     EXPECT_EQ(spot.Serial, Obj(left).Serial);
     Obj(left).Occupants[0] = -1;
-    hwPending::SetFakeVillager(5, Villager(300, 450, 7));
+    Villager(5, 300, 450, 7);
     ASSERT_TRUE(CHouseObjects::FindObjectForVillager(90, 5, spot, true, 350, true));
     EXPECT_EQ(spot.Serial, Obj(right).Serial);
     EXPECT_EQ(spot.Direction, 1);
     Obj(right).Occupants[0] = -1;
     // Standing above both: neither faces the villager; the side rule needs a radius.
-    hwPending::SetFakeVillager(5, Villager(500, 300, 7));
+    Villager(5, 500, 300, 7);
     EXPECT_FALSE(CHouseObjects::FindObjectForVillager(90, 5, spot, true, 400, true));
     ASSERT_TRUE(CHouseObjects::FindObjectForVillager(90, 5, spot, true, 0, true));
     EXPECT_EQ(spot.Serial, Obj(left).Serial);
@@ -340,15 +354,16 @@ TEST_F(HouseObjectsTest, SeatSearchByRadiusAndSide) {
 }
 
 TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
-    for (int v : {0, 1}) hwPending::SetFakeVillager(v, Villager(0, 0, v + 1));
-    hwPending::FakeVillager busy = Villager(0, 0, 3);
-    busy.currentBehavior = 20;
-    hwPending::SetFakeVillager(2, busy);
+    // The couch's picture: four frames of 25 x 100 (not the committed one, whose size may change).
+    WritePicture(450, 25, 100);
+    for (int v : {0, 1}) Villager(v, 100, 100, v + 1);
+    Villager(2, 100, 100, 3).CurrentBehavior = 20;
+    Villager(3, 100, 100, 4).MovedOut = 1;    // away: does not come
+    Villager(4, 100, 100, 5).Stats.Health = 0;  // nor do the dead
     const int couch = Place(450, 600, 700, 1);
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(hwPending::CountLog("requesttip 2142 0 0"), 1);
-    // The missing picture is 100 x 100 in four frames: 25 x 100.
     const int l = 600 + 12 - 25, t = 700 + 66;
     char expected[96];
     std::snprintf(expected, sizeof expected, "behavior 0 346 %d %d %d %d 0", l, t, l + 80, t + 100);
@@ -358,8 +373,6 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     // Moved again, only idle watchers come.
     Obj(couch).Flags &= ~CHouseObject::kNewlyPlaced;
     hwPending::ClearLog();
-    for (int v : {0, 1}) hwPending::SetFakeVillager(v, Villager(0, 0, v + 1));
-    hwPending::SetFakeVillager(2, busy);
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(hwPending::CountLog("requesttip"), 0);
     EXPECT_EQ(hwPending::CountLog("behavior"), 2);
