@@ -20,6 +20,8 @@
 #include "villagers/eLifeStage.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
+#include "world/sky/CDaylight.h"
+#include "world/sky/CWeather.h"
 
 namespace {
 
@@ -65,14 +67,12 @@ ZoneAnswers g_zones;
 class ChoiceWorld {
 public:
     ChoiceWorld() {
-        // TODO(sky): CDaylight::IsDaytimeOrDusk, IsMorning, IsMidday, IsEvening, GetHour;
-        // CWeather::Kind.
-        m_dayOrDusk = hwPending::IsDaytimeOrDusk();
-        m_morning = hwPending::IsMorning();
-        m_midday = hwPending::IsMidday();
-        m_evening = hwPending::IsEvening();
-        m_lateNight = !m_dayOrDusk && hwPending::SkyHour() >= 22.0f;
-        m_weather = hwPending::WeatherKind();
+        m_dayOrDusk = g_Daylight.IsDaytimeOrDusk();
+        m_morning = g_Daylight.IsMorning();
+        m_midday = g_Daylight.IsMidday();
+        m_evening = g_Daylight.IsEvening();
+        m_lateNight = !m_dayOrDusk && g_Daylight.GetHour() >= 22.0f;
+        m_weather = g_Weather.Kind;
     }
 
     // A record with several clock gates may run in any of their parts of the day.

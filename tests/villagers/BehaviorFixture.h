@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up for the behaviour tests: the villager fixture with a calm, healthy adult
-// household member, no house states, a clear midday sky, no family e-mail due, and an
-// emptied villager behaviour table that a test fills with scripts of its own.
+// household member, no house states, a clear sky at noon (sunrise at 6, sunset at 18), no
+// family e-mail due, and an emptied villager behaviour table that a test fills with
+// scripts of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,12 @@
 #include <vector>
 
 #include "core/hwPending.h"
+#include "engine/qevUtil.h"
 #include "villagers/CBehaviorTable.h"
 #include "villagers/VillagerFixture.h"
 #include "world/CEnvironment.h"
+#include "world/sky/CDaylight.h"
+#include "world/sky/CWeather.h"
 
 class BehaviorTest : public VillagerTest {
 protected:
@@ -21,7 +25,7 @@ protected:
         std::copy(std::begin(g_BehaviorTable.Table), std::end(g_BehaviorTable.Table), std::begin(m_savedRows));
         for (CBehaviorRow& row : g_BehaviorTable.Table) row = CBehaviorRow{};
         ClearHouseStates();
-        hwPending::SetFakeSky(hwPending::FakeSky{});
+        ClearSky();
         gs->NextFamilyEmailTime = UINT32_MAX;
         gs->CatchingUp = 0;
         v.SlotIndex = 3;
@@ -32,6 +36,10 @@ protected:
     void TearDown() override {
         std::copy(std::begin(m_savedRows), std::end(m_savedRows), std::begin(g_BehaviorTable.Table));
         ClearHouseStates();
+        g_Daylight.HourOffset = 0.0f;
+        g_Daylight.ForcedUntil = 0;
+        g_Daylight.CachedDay = -1;
+        g_Weather.Kind = eWeather_Clear;
         platform::RandClearScript();
         VillagerTest::TearDown();
     }
@@ -56,6 +64,19 @@ protected:
     }
     static void ClearHouseStates() {
         for (CHouseStateSlot& s : CEnvironment::Slots) s = CHouseStateSlot{};
+    }
+    // The daylight at this hour of today, the sun up from 6 to 18; clear weather.
+    static void SetHour(float hour) {
+        g_Daylight.CachedDay = qevLocalDayOfYear();
+        g_Daylight.Sunrise = 6.0f;
+        g_Daylight.Sunset = 18.0f;
+        g_Daylight.ForcedUntil = 0;
+        g_Daylight.HourOffset = 0.0f;
+        g_Daylight.HourOffset = hour - g_Daylight.GetHour();
+    }
+    static void ClearSky() {
+        SetHour(12.0f);
+        g_Weather.Kind = eWeather_Clear;
     }
     static void SetState(int slot, bool on) { CEnvironment::Slots[slot].Active = on ? 1 : 0; }
 

@@ -18,15 +18,6 @@ void SeeCatchingUp(CVillager&) { g_catchingUpSeen = theGameState::GetInstance()-
 
 class ThinkTest : public BehaviorTest {
 public:
-    void SetSky(bool dayOrDusk, bool morning, bool midday, bool evening, float hour) {
-        hwPending::FakeSky sky;
-        sky.daytimeOrDusk = dayOrDusk;
-        sky.morning = morning;
-        sky.midday = midday;
-        sky.evening = evening;
-        sky.hour = hour;
-        hwPending::SetFakeSky(sky);
-    }
     static void ZoneCell(int row, int column, int zone, bool blocked) {
         g_CollisionMap.EncodeCell(row, column, blocked, eTerrain_IndoorFloor, zone, 0, 0);
     }
@@ -157,37 +148,33 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
         {"an adult's row for a child of 279", [](P& p) { p.AgeMin = 280; }, [](T&, V& v) { v.Identity.Age = 279; },
          false},
         {"day at midday", [](P& p) { p.DayOnly = 1; }, none, true},
-        {"day at night", [](P& p) { p.DayOnly = 1; }, [](T& t, V&) { t.SetSky(false, false, false, false, 2); },
+        {"day at night", [](P& p) { p.DayOnly = 1; }, [](T&, V&) { SetHour(2); },
          false},
-        {"night at night", [](P& p) { p.NightOnly = 1; }, [](T& t, V&) { t.SetSky(false, false, false, false, 2); },
+        {"night at night", [](P& p) { p.NightOnly = 1; }, [](T&, V&) { SetHour(2); },
          true},
         {"morning at midday", [](P& p) { p.MorningOnly = 1; }, none, false},
         {"evening in the evening", [](P& p) { p.EveningOnly = 1; },
-         [](T& t, V&) { t.SetSky(true, false, false, true, 18); }, true},
+         [](T&, V&) { SetHour(18); }, true},
         {"late night at 22", [](P& p) { p.LateNightOnly = 1; },
-         [](T& t, V&) { t.SetSky(false, false, false, true, 22); }, true},
+         [](T&, V&) { SetHour(22); }, true},
         {"late night at 21.9", [](P& p) { p.LateNightOnly = 1; },
-         [](T& t, V&) { t.SetSky(false, false, false, true, 21.9f); }, false},
-        {"late night at dusk", [](P& p) { p.LateNightOnly = 1; },
-         [](T& t, V&) { t.SetSky(true, false, false, true, 23); }, false},
-        {"morning or midday, at midday", [](P& p) { p.MorningOnly = 1, p.MiddayOnly = 1; }, none, true},
-        {"morning or midday, in the evening", [](P& p) { p.MorningOnly = 1, p.MiddayOnly = 1; },
-         [](T& t, V&) { t.SetSky(true, false, false, true, 18); }, false},
-        {"rain when clear", [](P& p) { p.Weather = 2; }, none, false},
-        {"rain in the rain", [](P& p) { p.Weather = 2; },
+         [](T&, V&) { SetHour(21.9f); }, false},
+        {"late night at 23", [](P& p) { p.LateNightOnly = 1; }, [](T&, V&) { SetHour(23); }, true},
+        {"late night after midnight", [](P& p) { p.LateNightOnly = 1; }, [](T&, V&) { SetHour(1); }, false},
+        {"late night while the daylight is forced on", [](P& p) { p.LateNightOnly = 1; },
          [](T&, V&) {
-             hwPending::FakeSky sky;
-             sky.weather = 2;
-             hwPending::SetFakeSky(sky);
-         },
-         true},
-        {"not in the rain, in the rain", [](P& p) { p.NotWeather = 2; },
-         [](T&, V&) {
-             hwPending::FakeSky sky;
-             sky.weather = 2;
-             hwPending::SetFakeSky(sky);
+             SetHour(23);
+             g_Daylight.ForceDaytime(600);
          },
          false},
+        {"morning or midday, at midday", [](P& p) { p.MorningOnly = 1, p.MiddayOnly = 1; }, none, true},
+        {"morning or midday, in the evening", [](P& p) { p.MorningOnly = 1, p.MiddayOnly = 1; },
+         [](T&, V&) { SetHour(18); }, false},
+        {"rain when clear", [](P& p) { p.Weather = 2; }, none, false},
+        {"rain in the rain", [](P& p) { p.Weather = 2; },
+         [](T&, V&) { g_Weather.Kind = eWeather_Rain; }, true},
+        {"not in the rain, in the rain", [](P& p) { p.NotWeather = 2; },
+         [](T&, V&) { g_Weather.Kind = eWeather_Rain; }, false},
         {"a state on that is off", [](P& p) { p.NeedsStateOn = 34; }, none, false},
         {"a state on that is on", [](P& p) { p.NeedsStateOn = 34; }, [](T&, V&) { SetState(34, true); }, true},
         {"a state off that is on", [](P& p) { p.NeedsStateOff = 4; }, [](T&, V&) { SetState(4, true); }, false},
@@ -240,7 +227,7 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
         BlankParams();
         Calm(v);
         ClearHouseStates();
-        hwPending::SetFakeSky(hwPending::FakeSky{});
+        ClearSky();
         for (uint8_t& owned : CInventory::Owned) owned = 0;
         for (int32_t& slot : gs->ActivitySlots) slot = -1;
         g_CollisionMap.Clear();
@@ -262,7 +249,7 @@ TEST_F(ThinkTest, TheTablesOwnRowsChooseAsTabled) {
     v.Stats.Symptoms[eSymptom_SoreThroat] = 1;
     EXPECT_TRUE(candidateAlone(eBehavior_GettingADrink));
     v.InitBehaviorParams();
-    SetSky(true, false, false, true, 19);
+    SetHour(19);
     CVillagerStats& s = v.Stats;
     s.Hunger = 20, s.Grime = 30;
     Place(494);
@@ -282,7 +269,7 @@ TEST_F(ThinkTest, TheTablesOwnRowsChooseAsTabled) {
     EXPECT_FALSE(candidateAlone(eBehavior_FeelingVerySick));
     // Sleeping in any bed: anyone without a career; with one only while no bed is free.
     v.InitBehaviorParams();
-    SetSky(false, false, false, false, 1);
+    SetHour(1);
     s.Energy = 30;
     EXPECT_TRUE(candidateAlone(eBehavior_GettingSomeSleepAnyBed));
     v.InitBehaviorParams();
@@ -355,10 +342,10 @@ TEST_F(ThinkTest, CareerWorkCountsTripleInWorkingHours) {
     Choosable(200, 1000);
     EXPECT_EQ(ChooseWith(299), eBehavior_WorkingInOffice);
     EXPECT_EQ(ChooseWith(300), 200);
-    SetSky(true, false, false, true, 18);  // evening: not working hours
+    SetHour(18);  // evening: not working hours
     EXPECT_EQ(ChooseWith(99), eBehavior_WorkingInOffice);
     EXPECT_EQ(ChooseWith(100), 200);
-    SetSky(false, false, false, false, 2);
+    SetHour(2);
     EXPECT_EQ(ChooseWith(100), 200);
 }
 

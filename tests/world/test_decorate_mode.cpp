@@ -5,6 +5,7 @@
 #include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
+#include "world/WorldProbes.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(DecorateTest, ClicksOutsideTheModeSwitchObjects) {
     Place(433, 800, 200);
     EXPECT_TRUE(CHouseObjects::OnMousePress(200, 200));
     EXPECT_TRUE(Obj(tv).IsOn());
-    EXPECT_EQ(hwPending::CountLog("spawn 41 228 232 35 1 -1 5 0"), 1);
+    EXPECT_EQ(worldprobe::CountAnims(41, 228, 232, 35, true, -1, 5, false), 1);
     EXPECT_TRUE(CHouseObjects::OnMousePress(200, 200));
     EXPECT_FALSE(Obj(tv).IsOn());
     EXPECT_TRUE(CHouseObjects::OnMousePress(400, 200));  // the dryer: taken, nothing changes
