@@ -9,9 +9,9 @@
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
 #include "core/eStringId.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/OneTimeGameFlags.h"
@@ -326,8 +326,7 @@ void CVillager::AimAt(int x, int y, int speed) {
 
 void SetOneTimeGameFlag(int kind) {
     if (kind == 7) {
-        // TODO(tips): CTipManager::RequestTip.
-        hwPending::RequestTip(eTTipStandAloneWorkFail, eScene_Main, false);
+        g_TipManager.RequestTip(eTTipStandAloneWorkFail, eScene_Main, false);
         return;
     }
     if (kind < 8 || kind > 19) return;

@@ -8,6 +8,7 @@
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
 #include "core/CTextResources.h"
+#include "ui/CTipManager.h"
 #include "villagers/OneTimeGameFlags.h"
 #include "villagers/BehaviorFixture.h"
 
@@ -484,9 +485,15 @@ TEST_F(ThinkTest, CareerWorkPerAgeUnitDrawsInProportionToTheWorkWeight) {
 }
 
 TEST_F(ThinkTest, OneTimeGameFlags) {
-    hwPending::ClearLog();
+    auto queued = [](int tip) {
+        int n = 0;
+        for (int i = 0; i < CTipManager::kQueueSize; ++i)
+            if (g_TipManager.GetRequest(i).Scene != -1 && g_TipManager.GetRequest(i).Tip == tip) ++n;
+        return n;
+    };
+    g_TipManager.Reset();
     SetOneTimeGameFlag(7);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2150"), 1);
+    EXPECT_EQ(queued(eTTipStandAloneWorkFail), 1);
     for (const CGameFlagRecord& r : gs->GameFlags) EXPECT_EQ(r.Flag, 0);
     for (int kind = 8; kind <= 19; ++kind) {
         SetOneTimeGameFlag(kind);
@@ -497,7 +504,11 @@ TEST_F(ThinkTest, OneTimeGameFlags) {
     for (int kind : {-1, 0, 6, 20, 21, 1000}) SetOneTimeGameFlag(kind);
     for (int kind : {0, 6, 20, 21}) EXPECT_EQ(gs->GameFlags[kind].Flag, 0) << kind;
     EXPECT_EQ(CGoalTracker::Entries[31].Progress, before);
-    EXPECT_EQ(hwPending::CountLog("requesttip"), 1);
+    int requests = 0;
+    for (int i = 0; i < CTipManager::kQueueSize; ++i)
+        if (g_TipManager.GetRequest(i).Scene != -1) ++requests;
+    EXPECT_EQ(requests, 1);
+    g_TipManager.Reset();
 }
 
 TEST_F(ThinkTest, NoCareerOrNoBedZoneAndAiming) {

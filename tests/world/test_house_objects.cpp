@@ -13,6 +13,7 @@
 #include "world/HouseFixture.h"
 #include "world/WorldProbes.h"
 #include "FamilyTreeAid.h"
+#include "TipQueue.h"
 
 namespace {
 
@@ -380,9 +381,11 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     Villager(4, 100, 100, 5).Stats.Health = 0;  // nor do the dead
     const int couch = Place(450, 600, 700, 1);
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2141);  // its instruction was shown
     platform::RandScript(std::vector<int>(8, 99));  // no house emergency takes the start's place
     CHouseObjects::OnObjectPlaced(couch);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2142 0 0"), 1);
+    EXPECT_EQ(QueuedTip(2142, 0), 1);
     const int l = 600 + 12 - 25, t = 700 + 66;
     const int32_t expected[5] = {l, t, l + 80, t + 100, 0};
     EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), std::begin(g_admiredArea)));
@@ -398,9 +401,11 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     for (int v : {0, 1}) g_VillagerManager.Villagers[v].CurrentBehavior = 0;
     Obj(couch).Flags &= ~CHouseObject::kNewlyPlaced;
     hwPending::ClearLog();
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2141);
     platform::RandScript(std::vector<int>(8, 99));
     CHouseObjects::OnObjectPlaced(couch);
-    EXPECT_EQ(hwPending::CountLog("requesttip"), 0);
+    EXPECT_EQ(QueuedTips(), 0);
     for (int v = 0; v < 3; ++v) EXPECT_EQ(g_VillagerManager.Villagers[v].BehaviorStarts, v < 2 ? 2 : 1) << v;
     platform::RandClearScript();
     g_BehaviorTable.Table[eBehavior_AdmiringStuff] = savedRow;
