@@ -17,10 +17,8 @@ std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// The house objects' calls into the villagers' plans and behaviours: noted only.
+// The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
-// Starts a behaviour with an argument block of 32-bit values.
-void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
