@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/ActivitySlots.h"
-#include "core/hwPending.h"
+#include "ui/CTipManager.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
@@ -149,10 +149,8 @@ bool CPlan::AddWalkToSpot(int zone, int speed, int front, bool check) {
         BlockedPoint = qevPoint{0, 0};
     }
     if (BlockedPoint.x > 0 && BlockedPoint.y > 0) {
-        // TODO(tips): CTipManager::SetBlockedTaskTip (tip 2169 pointed at the world point)
-        // and CTipManager::RequestTip.
-        hwPending::SetTipInfo(kTipYouLose, 2, 3, BlockedPoint.x, BlockedPoint.y, 1, 0, 0);
-        hwPending::RequestTip(kTipYouLose, 0, true);
+        g_TipManager.SetBlockedTaskTip(kTipYouLose, BlockedPoint.x, BlockedPoint.y);
+        g_TipManager.RequestTip(kTipYouLose, 0, true);
     }
     return false;
 }

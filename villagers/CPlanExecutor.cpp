@@ -10,6 +10,7 @@
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CPlan.h"
@@ -356,8 +357,7 @@ void CPlan::AdvanceStep(CVillager& v) {
         case ePlanStep_AddGarbage: GameStateOf(v).AddKitchenGarbage(copy.Target); break;
         case ePlanStep_EmptyGarbage: GameStateOf(v).EmptyKitchenGarbage(); break;
         case ePlanStep_CareerWork:
-            // TODO(tips): CTipManager::RequestTip.
-            hwPending::RequestTip(kTipCareerWork, 0, false);
+            g_TipManager.RequestTip(kTipCareerWork, 0, false);
             v.Career.Work(v, true, false);
             break;
         case ePlanStep_GoalProgress: {

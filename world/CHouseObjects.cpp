@@ -15,6 +15,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
@@ -599,8 +600,7 @@ void CHouseObjects::OnObjectPlaced(int index) {
     if (index < 0 || index >= Count) return;
     const CHouseObject& o = Objects[index];
     const bool newly = (o.Flags & CHouseObject::kNewlyPlaced) != 0;
-    // TODO(tips): CTipManager::RequestTip.
-    if (newly && o.Item == kStartingCouch) hwPending::RequestTip(kCouchTip, 0, false);
+    if (newly && o.Item == kStartingCouch) g_TipManager.RequestTip(kCouchTip, 0, false);
 
     int frameWidth = 0, frameHeight = 0;
     if (qevImageGrid* grid = PictureOf(o.Item)) {
@@ -619,11 +619,12 @@ void CHouseObjects::OnObjectPlaced(int index) {
     const int area[5] = {left, top, right, bottom, code};
     for (int v = 0; v < kHouseholdSlots; ++v) {
         // Present, not moved out, alive.
-        const CVillager& watcher = g_VillagerManager.GetFamilyMember(v);
+        CVillager& watcher = g_VillagerManager.GetFamilyMember(v);
         if (!g_VillagerManager.IsPresent(v, false) || watcher.Stats.Health < 1) continue;
         if (!newly && watcher.CurrentBehavior != 0) continue;
-        // TODO(plan, behaviours): CPlan::Clear; CVillager::StartBehavior.
+        // TODO(plan): CPlan::Clear.
         hwPending::ClearVillagerPlan(v);
-        hwPending::StartVillagerBehavior(v, kAdmiringStuff, area, 5);
+        int32_t block[CPlan::kStartBehaviorWords] = {area[0], area[1], area[2], area[3], area[4]};
+        watcher.StartBehavior(kAdmiringStuff, block);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/hwPending.h"
 #include "platform/Random.h"
+#include "ui/CTipManager.h"
 #include "villagers/CPlan.h"
 #include "villagers/CVillager.h"
 #include "world/CCollisionMap.h"
@@ -19,13 +20,21 @@ protected:
     void SetUp() override {
         platform::RandClearScript();
         hwPending::ClearLog();
+        g_TipManager.Reset();
         g_CollisionMap.Clear();
         v = std::make_unique<CVillager>();
         v->Plan.Init(v.get());
     }
     void TearDown() override {
         platform::RandClearScript();
+        g_TipManager.Reset();
         g_CollisionMap.Clear();
+    }
+
+    static bool TipQueued(int tip) {
+        for (int i = 0; i < CTipManager::kQueueSize; ++i)
+            if (g_TipManager.GetRequest(i).Scene == 0 && g_TipManager.GetRequest(i).Tip == tip) return true;
+        return false;
     }
 
     CPlan& plan() { return v->Plan; }
@@ -272,7 +281,7 @@ TEST_F(PlanQueueTest, WalkToSpotWithoutACellStillQueuesAWalk) {
     // With the check and nothing to point at, no tip.
     EXPECT_FALSE(plan().AddWalkToSpot(77, 200, 0, true));
     EXPECT_EQ(plan().BlockedPoint.x, 0);
-    EXPECT_EQ(hwPending::CountLog("requesttip"), 0);
+    EXPECT_FALSE(TipQueued(CTipManager::kTipBlockedTask));
 
     // A zone of blocked cells only: the fallback point gets the tip.
     g_CollisionMap.EncodeCell(30, 20, true, 0, 77, 0, 0);
@@ -285,8 +294,11 @@ TEST_F(PlanQueueTest, WalkToSpotWithoutACellStillQueuesAWalk) {
     EXPECT_EQ(plan().Steps[0].Arg2, 0);
     EXPECT_EQ(plan().BlockedPoint.x, 160);
     EXPECT_EQ(plan().BlockedPoint.y, 240);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2169 0 1"), 1);
-    EXPECT_EQ(hwPending::CountLog("tip 2169 2 3"), 1);
+    EXPECT_TRUE(TipQueued(CTipManager::kTipBlockedTask));
+    const CTipManager::Entry& tip = g_TipManager.GetEntry(CTipManager::kTipBlockedTask);
+    EXPECT_EQ(tip.ArrowX, 160);
+    EXPECT_EQ(tip.ArrowY, 240);
+    EXPECT_EQ(tip.InWorld, 1);
 
     // A free cell, no check: true.
     g_CollisionMap.EncodeCell(40, 40, false, 0, 78, 0, 0);
