@@ -544,3 +544,21 @@ TEST_F(HotspotTest, RoutesWithoutAScriptAreNotRun) {
     for (int route : {0, 2, 15, -1}) EXPECT_FALSE(g_RouteTable.Run(*v, route)) << route;
     EXPECT_TRUE(v->Plan.IsEmpty());
 }
+
+// The walk tick asks the route table when the next step would land on a route cell.
+TEST_F(HotspotTest, AWalkerSteppingOntoARouteCellTakesTheRoute) {
+    for (int c = 40; c < 60; ++c) g_CollisionMap.EncodeCell(50, c, false, eTerrain_IndoorFloor, 0, 0, 0);
+    g_CollisionMap.EncodeCell(50, 52, false, eTerrain_IndoorFloor, 0, 0, 1);  // x 416..423
+    auto v = MakeVillager(400);
+    v->SetFeetPosition(410, 403);
+    v->Plan.AddWalkTo(470, 403, 200, 0);
+    v->Plan.StartStep(*v);
+    for (int frame = 0; frame < 60 && v->Plan.Steps[0].Arg2 == 470; ++frame) v->Plan.AdvanceStep(*v);
+    const auto steps = Steps(*v);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].Arg2, 1510);
+    EXPECT_EQ(steps[0].Arg3, 354);
+    EXPECT_EQ(steps[3].Arg2, 1157);
+    EXPECT_EQ(steps[4].Arg2, 470);
+    EXPECT_LT(v->GetFeetPosition().x, 416) << "the walker stays off the route cell";
+}
