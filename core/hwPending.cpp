@@ -57,6 +57,8 @@ void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
 }
 void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
 
+void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
+
 void SetFakePetCount(int count) { g_petCount = count; }
 int CountPets() { return g_petCount; }
 int AdoptPet(int itemId, int x, int y) {

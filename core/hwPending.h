@@ -40,6 +40,9 @@ void PetPosition(int slot, int& x, int& y);
 void DeactivatePet(int slot);  // the pet turns back into its item
 void CallAllPetsToPoint(int x, int y);
 
+// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
+void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
+
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
 

@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CItemBelt.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
@@ -58,6 +59,7 @@ bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRo
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
+bool ReadItemBelt(theGameState& s) { return g_ItemBelt.LoadFrom(s.ItemBeltData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -71,7 +73,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadCollectibles, // eReader_Collectibles
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
-    KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
+    ReadItemBelt,     // eReader_ItemBelt
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
     KeepBlock,        // eReader_Pets: CPetManager::Load
     ReadVillagers,    // eReader_Villagers
@@ -193,7 +195,8 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt, tips and pets: blocks kept.
+    g_ItemBelt.SaveTo(ItemBeltData);
+    // Tips and pets: blocks kept.
     g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
 
@@ -300,7 +303,6 @@ void theGameState::WelcomeNewFamily() {
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
     HappeningsData.fill(0);
-    ItemBeltData.fill(0);
     TipsData.fill(0);
     PetsData.fill(0);
 }
@@ -330,7 +332,9 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke, item belt and tips reset here once they exist.
+    // Smoke resets here once it exists.
+    g_ItemBelt.Reset();
+    // Tips reset here once they exist.
     g_VillagerManager.ResetAll();
     // Pets reset here once they exist.
     g_Weather.Reset();
