@@ -2,14 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
-
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
-std::set<int> g_tipsShown;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -24,16 +21,11 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
     std::snprintf(line, sizeof line, format, a, b, c, d);
     Push(line);
 }
-
-int g_petCount = 0;
-
 }  // namespace
 
 std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
-    g_petCount = 0;
-    g_tipsShown.clear();
 }
 
 int CountLog(const std::string& prefix) {
@@ -52,36 +44,12 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     Push(line);
 }
 
-void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
-    Note("tip %d %d %d", tipId, flags, arrowKind);
-}
-void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
-
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
-
-void SetFakePetCount(int count) { g_petCount = count; }
-int CountPets() { return g_petCount; }
-int AdoptPet(int itemId, int x, int y) {
-    Note("adopt %d %d %d", itemId, x, y);
-    return -1;
-}
-bool PetIsActive(int) { return false; }
-void PetPosition(int, int& x, int& y) { x = y = 0; }
-void DeactivatePet(int slot) { Note("petoff %d", slot); }
-void CallAllPetsToPoint(int x, int y) { Note("callpets %d %d", x, y); }
 
 void DebugText(const char* line) {
     std::string note = "debug ";
     note += line ? line : "";
     Push(note.c_str());
-}
-
-bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
-void SetTipShown(int tipId, bool shown) {
-    if (shown)
-        g_tipsShown.insert(tipId);
-    else
-        g_tipsShown.erase(tipId);
 }
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {

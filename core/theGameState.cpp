@@ -18,8 +18,10 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "ui/CItemBelt.h"
+#include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -58,8 +60,10 @@ bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
+bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 bool ReadItemBelt(theGameState& s) { return g_ItemBelt.LoadFrom(s.ItemBeltData); }
+bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -74,8 +78,8 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
     ReadItemBelt,     // eReader_ItemBelt
-    KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
-    KeepBlock,        // eReader_Pets: CPetManager::Load
+    ReadTips,         // eReader_Tips
+    ReadPets,         // eReader_Pets
     ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
 };
@@ -196,7 +200,8 @@ bool theGameState::Save(int slot) {
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
     g_ItemBelt.SaveTo(ItemBeltData);
-    // Tips and pets: blocks kept.
+    g_TipManager.SaveTo(TipsData);
+    g_PetManager.Save(PetsData);
     g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
 
@@ -278,11 +283,10 @@ void theGameState::WelcomeNewFamily() {
         const CVillager& founder = g_VillagerManager.GetFamilyMember(adult);
         g_FamilyTree.AddGenerationFor(founder);
         constexpr int kTipWhereToWork = 2135;
-        // TODO(tips): CTipManager::SetTipInfo.
         switch (founder.Career.Category()) {
-            case 1: hwPending::SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, 1, 1012, 986); break;
-            case 2: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, 1, 1175, 781); break;
-            case 3: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, 1, 650, 1379); break;
+            case 1: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, true, 1012, 986); break;
+            case 2: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, true, 1175, 781); break;
+            case 3: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, true, 650, 1379); break;
             default: break;
         }
     }
@@ -303,8 +307,6 @@ void theGameState::WelcomeNewFamily() {
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
     HappeningsData.fill(0);
-    TipsData.fill(0);
-    PetsData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -334,9 +336,9 @@ void theGameState::NewGame() {
     CCareerRooms::Reset();
     // Smoke resets here once it exists.
     g_ItemBelt.Reset();
-    // Tips reset here once they exist.
+    g_TipManager.Reset();
     g_VillagerManager.ResetAll();
-    // Pets reset here once they exist.
+    g_PetManager.Reset();
     g_Weather.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();

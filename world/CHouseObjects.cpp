@@ -15,7 +15,9 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 #include "world/effects/CFloatingAnim.h"
@@ -442,8 +444,7 @@ bool CHouseObjects::ToggleObjectAt(int worldX, int worldY) {
     SetObjectActive(serial, true, delay);
     if (o.Item == kFoodBowls) {
         ScheduleSwitchOff(serial, 300);
-        // TODO(pets): CPetManager::CallAllToPoint.
-        hwPending::CallAllPetsToPoint(o.X, o.Y);
+        g_PetManager.CallAllToPoint(o.X, o.Y);
     }
     return true;
 }
@@ -599,8 +600,7 @@ void CHouseObjects::OnObjectPlaced(int index) {
     if (index < 0 || index >= Count) return;
     const CHouseObject& o = Objects[index];
     const bool newly = (o.Flags & CHouseObject::kNewlyPlaced) != 0;
-    // TODO(tips): CTipManager::RequestTip.
-    if (newly && o.Item == kStartingCouch) hwPending::RequestTip(kCouchTip, 0, false);
+    if (newly && o.Item == kStartingCouch) g_TipManager.RequestTip(kCouchTip, 0, false);
 
     int frameWidth = 0, frameHeight = 0;
     if (qevImageGrid* grid = PictureOf(o.Item)) {
