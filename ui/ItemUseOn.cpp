@@ -8,10 +8,14 @@
 #include "engine/qevUtil.h"
 #include "ui/ItemUse.h"
 #include "ui/ItemUseSteps.h"
+#include "ui/theMessageBoxDlg.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eGender.h"
 #include "villagers/eHealth.h"
+#include "villagers/pets/CPetManager.h"
+#include "villagers/pets/ePetSpecies.h"
 #include "world/CCollisionMap.h"
+#include "world/CDecorCatalog.h"
 #include "world/CHouseObjects.h"
 #include "world/effects/CFloatingAnim.h"
 #include "world/yard/CCollectableItem.h"
@@ -29,6 +33,11 @@ constexpr int kTvZone = 13;
 constexpr int kAdultAge = 280;
 constexpr int kWorkingAdultsAndElders = 2 | 4;
 constexpr int kSprayLayer = 6;
+
+constexpr int kFirstPetItem = 70, kLastPetItem = 72;
+// The look each pet item brings: the first cat, dog and turtle of the decor catalogue.
+constexpr int kPetLooks[3] = {ePetItem_Kitten, ePetItem_Beagle, ePetItem_Turtle};
+constexpr int kPetFeetDx = 28, kPetFeetDy = 50;
 
 // The weather kinds the bottles bring.
 constexpr int kWeatherClear = 0, kWeatherStorm = 3, kWeatherFog = 4, kWeatherSnow = 5;
@@ -56,6 +65,45 @@ void UseOnHouse(int item, int x, int y) {
     }
     // The repair kits have no place to go: a unit is used up all the same.
     CNoticeLine::ShowString(eString_CantUseThisHere, -1);
+    ConsumeAndRelease();
+}
+
+// The household's pets go back into storage as their items, so none is lost.
+void StoreEveryPet() {
+    for (int i = 0; i < CHouseObjects::Count; ++i) {
+        CHouseObject& o = CHouseObjects::Objects[i];
+        if (!IsPetItem(o.Item) || !o.IsPlaced()) continue;
+        o.Flags &= ~(CHouseObject::kPlaced | CHouseObject::kNewlyPlaced);
+        o.Occupants[0] = -1;
+    }
+    g_PetManager.Reset();
+    CHouseObjects::LayoutTray(false);
+}
+
+// A pet item becomes the household's one pet, standing at the point.
+void UsePetItem(IItemUseHost& host, int item, int x, int y) {
+    const qevPoint feet = g_CollisionMap.PushOutOfBlocked(x, y, -1, true);
+    if (g_PetManager.IsActive(0) &&
+        RunMessageBox(host.ItemUseScene(), eString_ReplaceExistingPet, 0, true) != 0) {
+        Release();
+        return;
+    }
+    const int look = kPetLooks[item - kFirstPetItem];
+    if (CHouseObjects::Count >= CHouseObjects::kMaxObjects) {
+        Release();  // no room for another object: the item stays in the belt
+        return;
+    }
+    StoreEveryPet();
+    CHouseObjects::AddObject(look);
+    CHouseObject& o = CHouseObjects::Objects[CHouseObjects::Count - 1];
+    const int slot = g_PetManager.Adopt(look, feet.x - kPetFeetDx, feet.y - kPetFeetDy);
+    CPet& pet = g_PetManager.GetPet(slot);
+    pet.SetFeetPosition(feet.x, feet.y);
+    o.X = pet.PosX;
+    o.Y = pet.PosY;
+    o.Flags |= CHouseObject::kPlaced | CHouseObject::kNewlyPlaced;
+    o.Occupants[0] = slot;
+    CHouseObjects::LayoutTray(false);
     ConsumeAndRelease();
 }
 
@@ -385,8 +433,8 @@ void UseItemOn(IItemUseHost& host, int villager, int item, int worldX, int world
         UseOnHouse(item, worldX, worldY);
         return;
     }
-    if (item >= 70 && item <= 72) {
-        // TODO(pets): the new pet at the point (see UsePetItem once the pets are in).
+    if (item >= kFirstPetItem && item <= kLastPetItem) {
+        UsePetItem(host, item, worldX, worldY);
         return;
     }
     if (villager == -1) return;
