@@ -44,6 +44,8 @@ bool RunRoute(int villagerSlot, int routeId) {
     return false;
 }
 
+void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
+
 void DebugText(const char* line) {
     std::string note = "debug ";
     note += line ? line : "";

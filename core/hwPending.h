@@ -25,6 +25,9 @@ void RequestMailCheck();                       // the household tick runs at onc
 void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
 bool RunRoute(int villagerSlot, int routeId);  // false: no script for the route
 
+// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
+void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
+
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
 
