@@ -93,6 +93,7 @@ CStringRow g_StringRows[] = {
     {142, "eString_GroceriesOnlyInKitchen", "Groceries must be placed in the kitchen.", nullptr},
     {143, "eString_OutfitForBoy", "This outfit is for a male!", nullptr},
     {144, "eString_NobodyHere", "Nobody here!", nullptr},
+    {145, "eString_OutfitForGirl,", "This outfit is for a female!", nullptr},
     {149, "eString_StopNagging", "Stop nagging!", nullptr},
     {150, "eString_Maid", "Maid", nullptr},
     {151, "eString_Gardener", "Gardener", nullptr},

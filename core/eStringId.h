@@ -86,6 +86,7 @@ enum eStringId : int {
     eString_GroceriesOnlyInKitchen = 142,
     eString_OutfitForBoy = 143,
     eString_NobodyHere = 144,
+    eString_OutfitForGirl = 145,
     eString_StopNagging = 149,
     eString_Maid = 150,
     eString_Gardener = 151,

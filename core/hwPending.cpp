@@ -40,6 +40,8 @@ void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 void RequestMailCheck() { Note("mailcheck"); }
 void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
 
+void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
+
 void DebugText(const char* line) {
     std::string note = "debug ";
     note += line ? line : "";

@@ -24,6 +24,9 @@ void ClearVillagerPlan(int slot);
 void RequestMailCheck();                       // the household tick runs at once
 void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
 
+// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
+void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
+
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
 
