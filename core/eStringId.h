@@ -94,14 +94,9 @@ enum eStringId : int {
     eString_Empty160 = 160,
     eString_SayNoSeat = 183,
     eString_BehaviorBeingDisrupted = 208,
-    eString_BehaviorNoSinkFree = 209,
-    eString_BehaviorNoBathrooom = 210,
-    eString_BehaviorOccupied = 211,
-    eString_BehaviorNoBedForMating = 212,
     eString_RouterError = 218,
     eString_ToiletBroken = 219,
     eString_ThisIsToilet = 220,
-    eString_BrushingTeeth = 227,
     eString_GettingADrink = 228,
     eString_SittingDownToMeal = 230,
     eString_InspectingFoundation = 231,
@@ -825,6 +820,23 @@ enum eStringId : int {
     eString_Empty160b = 160,
     eEventSpareTitle2 = 2523,
     eEventSpareDesc2 = 2529,
+
+    // Our own texts, where the game needs a text that has no id of its own.
+    eString_BehaviorNoSinkFree = 2700,
+    eString_BehaviorNoBathrooom = 2701,
+    eString_BehaviorOccupied = 2702,
+    eString_BehaviorNoBedForMating = 2703,
+    eString_BrushingTeeth = 2704,
 };
 
-constexpr int kStringIdMax = 2664;
+// Ids up to 2664 are the game's own table. Ids from 2700 are texts of ours that have no id
+// of their own, in a range per block of the table:
+//   2700-2999 core, 3000+ a hundred for each block in core/strings/, in the order of
+//   core/CStringBlocks.cpp (YardChores 3000, CareersMeals 3100, Housework 3200,
+//   PlayGarden 3300, RestHygiene 3400, KitchenDecor 3500, LeisureTV 3600,
+//   OutfitsWorkshop 3700, NatureEmergencies 3800, MailMischief 3900, BabyIdle 4000,
+//   MealsKitchenCareer 4100, Events 4200-4399, Screens 4400-4599, Online 4600,
+//   DevTools 4700).
+constexpr int kStringIdMax = 4999;
+constexpr int kStringIdLastOfTable = 2664;
+constexpr int kStringIdFirstOwn = 2700;

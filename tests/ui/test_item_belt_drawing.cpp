@@ -103,7 +103,9 @@ TEST_F(ItemBeltDrawingTest, TheHandCarriesTheIconWithAShadowForFoodMedicineOrWhi
         g_ItemBelt.Reset();
         g_ItemBelt.Slots[3] = {c.item, 2};
         ASSERT_TRUE(g_ItemBelt.OnMouseDown(36, 73 * 3 + 10));
-        if (c.inUse) ASSERT_TRUE(g_ItemBelt.OnMouseDown(500, 400));
+        if (c.inUse) {
+            ASSERT_TRUE(g_ItemBelt.OnMouseDown(500, 400));
+        }
         Fill(kWhite);
         g_ItemBelt.DrawHeldItem(500, 400);
         EXPECT_EQ(FrameOf(Px(500, 400)), 2 * (c.item >= 24 ? c.item - 4 : c.item) - 2) << c.item;
