@@ -40,4 +40,16 @@ void RegisterBehaviorScripts(CBehaviorTable& table) {
     table.Register(eBehavior_BrushingTeeth, Behavior::BrushingTeeth);
     // The teeth are registered a second time with the same script; one row results.
     table.Register(eBehavior_BrushingTeeth, Behavior::BrushingTeeth);
+    RegisterYardChoresScripts(table);
+    RegisterCareersMealsScripts(table);
+    RegisterHouseworkScripts(table);
+    RegisterPlayGardenScripts(table);
+    RegisterRestHygieneScripts(table);
+    RegisterKitchenDecorScripts(table);
+    RegisterLeisureScripts(table);
+    RegisterOutfitsWorkshopScripts(table);
+    RegisterNatureScripts(table);
+    RegisterMischiefScripts(table);
+    RegisterBabyIdleScripts(table);
+    RegisterMealsKitchenScripts(table);
 }

@@ -13,5 +13,21 @@ enum eScriptKind : int {
 constexpr int kBehaviorIdsWithScript = 388;
 constexpr int kBehaviorIdsWithArgument = 13;
 
+class CBehaviorTable;
+
+// Each group of scripts registers its own rows (behaviors/<group>/Register*.cpp).
+void RegisterYardChoresScripts(CBehaviorTable& table);
+void RegisterCareersMealsScripts(CBehaviorTable& table);
+void RegisterHouseworkScripts(CBehaviorTable& table);
+void RegisterPlayGardenScripts(CBehaviorTable& table);
+void RegisterRestHygieneScripts(CBehaviorTable& table);
+void RegisterKitchenDecorScripts(CBehaviorTable& table);
+void RegisterLeisureScripts(CBehaviorTable& table);
+void RegisterOutfitsWorkshopScripts(CBehaviorTable& table);
+void RegisterNatureScripts(CBehaviorTable& table);
+void RegisterMischiefScripts(CBehaviorTable& table);
+void RegisterBabyIdleScripts(CBehaviorTable& table);
+void RegisterMealsKitchenScripts(CBehaviorTable& table);
+
 // The kind of script id 0..410 is meant to have; none outside that range.
 eScriptKind BehaviorScriptKind(int id);

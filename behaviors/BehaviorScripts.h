@@ -12,6 +12,20 @@
 
 class CVillager;
 
+// The script groups declare their scripts in their own headers.
+#include "behaviors/yardchores/YardChoresScripts.h"
+#include "behaviors/careersmeals/CareersMealsScripts.h"
+#include "behaviors/housework/HouseworkScripts.h"
+#include "behaviors/playgarden/PlayGardenScripts.h"
+#include "behaviors/resthygiene/RestHygieneScripts.h"
+#include "behaviors/kitchendecor/KitchenDecorScripts.h"
+#include "behaviors/leisure/LeisureScripts.h"
+#include "behaviors/outfitsworkshop/OutfitsWorkshopScripts.h"
+#include "behaviors/nature/NatureScripts.h"
+#include "behaviors/mischief/MischiefScripts.h"
+#include "behaviors/babyidle/BabyIdleScripts.h"
+#include "behaviors/mealskitchen/MealsKitchenScripts.h"
+
 namespace Behavior {
 
 // Everyday chores.
