@@ -1,8 +1,9 @@
 #pragma once
 // Services of parts of the game that are not in the build yet (the debug overlay, the
-// villagers' plans and behaviours as the house objects use them, the item belt). Each one
-// gives the answer of an empty house and notes the call, so the callers here keep their
-// final shape and tests can see what was asked. Each goes when its owner arrives.
+// diagnosis dialog, the house view's requests, the villagers' plans as the house objects
+// use them). Each one gives the answer of an empty house and notes the call, so the
+// callers here keep their final shape and tests can see what was asked. Each goes when
+// its owner arrives.
 #include <string>
 #include <vector>
 
@@ -17,16 +18,17 @@ std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// The house objects' calls into the villagers' plans and behaviours: noted only.
+// The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
-// Starts a behaviour with an argument block of 32-bit values.
-void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
+
+// The house view's requests from the plan steps: noted only.
+void RequestMailCheck();                       // the household tick runs at once
+void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
+
+// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
+void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
-
-// The item belt as the household events use it: an empty belt, additions noted.
-bool ItemBeltHasFreeSlot();
-void ItemBeltAddItem(int item, int count);
 
 }  // namespace hwPending

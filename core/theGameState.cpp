@@ -18,6 +18,7 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "events/CHappenings.h"
+#include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
@@ -41,10 +42,6 @@ theGameState* g_instance = nullptr;
 const char kIniFile[] = "qev.ini";
 const char kNewPlayerName[] = "NEW PLAYER";
 
-// Components not in the build yet keep their block as it was read, so a save writes
-// it back unchanged; their readers accept it until they arrive.
-bool KeepBlock(theGameState&) { return true; }
-
 bool ReadGameClock(theGameState& s) { return CGameClock::LoadFrom(s.GameClockData); }
 bool ReadGoals(theGameState& s) { return CGoalTracker::LoadFrom(s.GoalsData); }
 // The ball has no block of its own: it lies where its flag record says.
@@ -62,6 +59,7 @@ bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseO
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
 bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
+bool ReadItemBelt(theGameState& s) { return g_ItemBelt.LoadFrom(s.ItemBeltData); }
 bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
 bool ReadHappenings(theGameState& s) {
     g_Happenings.Clear();
@@ -80,7 +78,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadCollectibles, // eReader_Collectibles
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
-    KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
+    ReadItemBelt,     // eReader_ItemBelt
     ReadTips,         // eReader_Tips
     ReadPets,         // eReader_Pets
     ReadVillagers,    // eReader_Villagers
@@ -202,7 +200,7 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt: block kept.
+    g_ItemBelt.SaveTo(ItemBeltData);
     g_TipManager.SaveTo(TipsData);
     g_PetManager.Save(PetsData);
     g_VillagerManager.Save(VillagersData);
@@ -307,11 +305,6 @@ void theGameState::WelcomeNewFamily() {
     }
 }
 
-// Stand-in for the resets of the components that are not in yet: their blocks start empty.
-void theGameState::ResetPendingBlocks() {
-    ItemBeltData.fill(0);
-}
-
 void theGameState::NewGame() {
     m_familyInMemory = kNewFamily;
     SelectVillagerOnActivate = 1;
@@ -328,7 +321,6 @@ void theGameState::NewGame() {
     g_HouseOverlay.Init();
     g_FamilyTree.Clear();
     g_FloatingAnim.Reset();
-    ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
     CPantry::Reset(false);
@@ -337,7 +329,8 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke and the item belt reset here once they exist.
+    // Smoke resets here once it exists.
+    g_ItemBelt.Reset();
     g_TipManager.Reset();
     g_VillagerManager.ResetAll();
     g_PetManager.Reset();

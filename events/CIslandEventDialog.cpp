@@ -23,9 +23,14 @@ constexpr int kTextLeft = 40;
 
 const qevColor kWhite(255, 255, 255, 255);
 
+CIslandEventDialog* g_showing = nullptr;
+
 }  // namespace
 
+CIslandEventDialog* CIslandEventDialog::Showing() { return g_showing; }
+
 CIslandEventDialog::CIslandEventDialog(CIslandEvent* event) : qevTiledDialog(true), m_event(event) {
+    g_showing = this;
     if (!event) return;
     CTextResources* texts = CTextResources::GetInstance();
     m_font = texts->GetFont(eFont_Segoe24Bold);
@@ -113,6 +118,7 @@ CIslandEventDialog::CIslandEventDialog(CIslandEvent* event) : qevTiledDialog(tru
 }
 
 CIslandEventDialog::~CIslandEventDialog() {
+    if (g_showing == this) g_showing = nullptr;
     // The buttons still attached go with the dialog's controls.
     if (!m_choiceAAttached) delete m_choiceA;
     if (!m_choiceBAttached) delete m_choiceB;

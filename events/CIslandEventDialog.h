@@ -32,7 +32,8 @@ public:
     // 0 once OK applied the event, -1 otherwise.
     int32_t GetResult() override { return m_applied ? 0 : -1; }
 
-    // Test aids.
+    // Test aids. The dialog built last and not yet destroyed, if any.
+    static CIslandEventDialog* Showing();
     const char* GetText() const { return m_text; }
     const char* GetTitle() const { return m_title; }
     int GetChoice() const { return m_choice; }

@@ -74,9 +74,10 @@ bool CIslandEventManager::Trigger(qevScene* scene, bool wantMessage, bool checkO
     }
     if (count == 0) return false;
     if (checkOnly) return true;
-    CIslandEvent* chosen = m_events[candidates[qevRandom(count)]];
-    CIslandEventDialog dialog(chosen);
+    const int index = candidates[qevRandom(count)];
+    CIslandEventDialog dialog(m_events[index]);
     if (!dialog.IsValid()) return false;
+    m_lastShown = index;
     dialog.DoModal(scene, false);
     return true;
 }

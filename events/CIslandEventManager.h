@@ -35,12 +35,15 @@ public:
 
     // The event at an index 1..96 (none for the empty indices and outside the table).
     CIslandEvent* GetEvent(int index) const;
+    // The index of the event shown last, 0 before the first.
+    int GetLastShown() const { return m_lastShown; }
 
 private:
     CIslandEventManager();
     ~CIslandEventManager();
 
     CIslandEvent* m_events[eEvent_TableSize] = {};
+    int m_lastShown = 0;
 };
 
 CIslandEventManager* GetIslandEventManager();

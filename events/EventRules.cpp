@@ -2,8 +2,8 @@
 
 #include "core/CBankAccount.h"
 #include "core/CPantry.h"
-#include "core/hwPending.h"
 #include "engine/qevUtil.h"
+#include "ui/CItemBelt.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
 #include "world/CEnvironment.h"
@@ -32,9 +32,8 @@ void StartGroup(int behavior, int minAge, int maxAge) {
 
 int FoodUnits() { return CPantry::FoodUnits > 0 ? CPantry::FoodUnits : 0; }
 
-// TODO(item belt): g_ItemBelt.HasFreeSlot and g_ItemBelt.AddItem.
-bool ItemBeltHasFreeSlot() { return hwPending::ItemBeltHasFreeSlot(); }
-void AddToItemBelt(int item, int count) { hwPending::ItemBeltAddItem(item, count); }
+bool ItemBeltHasFreeSlot() { return g_ItemBelt.HasFreeSlot(); }
+void AddToItemBelt(int item, int count) { g_ItemBelt.AddItem(item, count); }
 
 void ReaderReacts(eReaction reaction) {
     CVillager* reader = g_VillagerManager.FirstDoing(eBehavior_ReadingEmail);

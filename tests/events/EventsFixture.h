@@ -21,6 +21,7 @@
 #include "events/CIslandEvent.h"
 #include "events/CIslandEventManager.h"
 #include "platform/Random.h"
+#include "ui/CItemBelt.h"
 #include "ui/DialogFixture.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
@@ -116,6 +117,12 @@ inline int CountMess(bool (CCollectableItem::*is)(int) const) {
     return n;
 }
 
+// The gloves only.
+inline void EmptyBelt() {
+    g_ItemBelt.Reset();
+    for (int slot = CItemBelt::kFirstFreeSlot; slot < CItemBelt::kSlots; ++slot) g_ItemBelt.Slots[slot] = CItemBeltSlot{};
+}
+
 // The household part of every events test.
 inline void ResetHousehold(theGameState* gs) {
     gs->NewGame();
@@ -139,8 +146,19 @@ inline void ResetHousehold(theGameState* gs) {
     for (CCollectableSlot& slot : g_CollectableItem.Slots) slot = CCollectableSlot();
     g_CollectableItem.SockCount = g_CollectableItem.WeedCount = g_CollectableItem.WrapperCount = 0;
     g_CollectableItem.SmudgeCount = g_CollectableItem.CobwebCount = 0;
+    EmptyBelt();
     CIslandEventManager::Release();
     platform::RandClearScript();
+}
+
+// The belt's slots 2..8 holding the item, with its count; 0 when it is not there.
+inline int BeltCount(int item) {
+    for (int slot = CItemBelt::kFirstFreeSlot; slot < CItemBelt::kSlots; ++slot)
+        if (g_ItemBelt.Slots[slot].ItemId == item) return g_ItemBelt.Slots[slot].Count;
+    return 0;
+}
+inline void FillBelt() {
+    while (g_ItemBelt.AddItem(4, 1)) {}
 }
 
 }  // namespace evtest

@@ -165,9 +165,14 @@ TEST_F(DoorFindsTest, SkinRashes) {
     Script({74, 0, 75, 74, 0, 99});
     e.ApplyChoice(1);
     EXPECT_EQ(SymptomCount(eSymptom_SkinRash), 2);
-    hwPending::ClearLog();
     e.ApplyChoice(0);
-    EXPECT_EQ(hwPending::CountLog("beltadd 28 1"), 1);
+    EXPECT_EQ(BeltCount(28), 1);
+    // With a full belt the manifest still comes, and gives no cream.
+    EmptyBelt();
+    FillBelt();
+    ASSERT_TRUE(e.Prepare());
+    e.ApplyChoice(0);
+    EXPECT_EQ(BeltCount(28), 0);
 }
 
 TEST_F(DoorFindsTest, SamplesGoOnTheBeltWithTheirPackCount) {
@@ -176,18 +181,19 @@ TEST_F(DoorFindsTest, SamplesGoOnTheBeltWithTheirPackCount) {
         int event;
         int roll;
         int item;
-    } cases[] = {{eEvent_ASmallPackage, 5, 29}, {eEvent_AMediumBrownBox, 0, 4}, {eEvent_ACealedGreenBag, 3, 11}};
+    } cases[] = {{eEvent_ASmallPackage, 5, 29}, {eEvent_AMediumBrownBox, 1, 5}, {eEvent_ACealedGreenBag, 3, 11}};
     for (const auto& c : cases) {
-        hwPending::ClearLog();
+        EmptyBelt();
         CIslandEvent& e = Event(c.event);
         ASSERT_TRUE(e.Prepare());
         e.ApplyChoice(1);
-        EXPECT_EQ(hwPending::CountLog("beltadd"), 0);
+        EXPECT_EQ(g_ItemBelt.FindFreeSlot(), CItemBelt::kFirstFreeSlot) << c.event;
         Script({c.roll});
         e.ApplyChoice(0);
-        const std::string note =
-            "beltadd " + std::to_string(c.item) + " " + std::to_string(CStoreCatalog::GetPackCount(c.item));
-        EXPECT_EQ(hwPending::CountLog(note), 1) << c.event;
+        EXPECT_EQ(BeltCount(c.item), CStoreCatalog::GetPackCount(c.item)) << c.event;
+        // Nothing is left at the door while the belt is full.
+        FillBelt();
+        EXPECT_FALSE(e.Prepare()) << c.event;
     }
 }
 

@@ -189,11 +189,14 @@ TEST_F(DoorOffersTest, TheMagazineGoesOnTheBelt) {
     CIslandEvent& e = Event(eEvent_GirlSellingMagazines);
     ASSERT_TRUE(e.Prepare());
     for (int roll : {0, 1, 2}) {
-        hwPending::ClearLog();
+        EmptyBelt();
         Script({roll});
         e.ApplyChoice(0);
-        EXPECT_EQ(hwPending::CountLog("beltadd " + std::to_string(52 + roll) + " 1"), 1) << roll;
+        EXPECT_EQ(BeltCount(52 + roll), 1) << roll;
     }
+    // When the belt is full the girl never comes.
+    FillBelt();
+    EXPECT_FALSE(e.Prepare());
 }
 
 TEST_F(DoorOffersTest, TheBugWhispererCallsTwoInsects) {

@@ -190,12 +190,24 @@ TEST_F(MoneyMailTest, CareerLetters) {
 TEST_F(MoneyMailTest, TheReaderReactsAtTheComputer) {
     if (!PlansAndBehavioursWork()) GTEST_SKIP() << "plan queue and behaviour starts not in the build yet";
     CVillager& reader = Person(0, eGender_Male, 400);
-    reader.CurrentBehavior = eBehavior_ReadingEmail;
-    CIslandEvent& e = Event(eEvent_TheElectricBillError);
+    CIslandEvent& e = Event(eEvent_TheElectricBillGift);
     ASSERT_TRUE(e.Prepare());
     e.ComputeAward();
-    Script({1, 2});
+    e.Apply();  // nobody reads the mail: no reaction, the money all the same
+    EXPECT_TRUE(reader.Plan.IsEmpty());
+    EXPECT_GT(Balance(), 5000.0);
+
+    reader.CurrentBehavior = eBehavior_ReadingEmail;
+    // The corner, then three hops of 5 to 9 pixels.
+    Script({1, 2, 0, 4, 2});
     e.Apply();
-    EXPECT_EQ(reader.Plan.Steps[0].Opcode, ePlanStep_WalkTo);
-    EXPECT_FALSE(reader.Plan.Steps[1].Opcode == ePlanStep_None);
+    const CPlanStep* steps = reader.Plan.Steps;
+    EXPECT_EQ(steps[0].Opcode, ePlanStep_WalkTo);
+    EXPECT_EQ(steps[0].Arg1, 240);
+    EXPECT_EQ(steps[0].Arg2, 996);
+    EXPECT_EQ(steps[0].Arg3, 1309);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(steps[i].Opcode, ePlanStep_Hop) << i;
+    EXPECT_EQ(steps[1].Arg1, 5);
+    EXPECT_EQ(steps[2].Arg1, 9);
+    EXPECT_EQ(steps[3].Arg1, 7);
 }
