@@ -2,6 +2,7 @@
 
 #include "core/CBankAccount.h"
 #include "core/CPantry.h"
+#include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "ui/CItemBelt.h"
 #include "villagers/CVillagerManager.h"
@@ -61,9 +62,11 @@ void ReaderReacts(eReaction reaction) {
 }
 
 void EndRunningConstruction() {
+    // The working crew writes its slot into the construction place of the house.
+    constexpr int kConstructionPlace = 48;
+    if (theGameState::GetInstance()->ActivitySlots[kConstructionPlace] == -1) return;
     static const int kWorkStates[] = {61, 68, 69, 65, 66, 67, 64, 63, 62, 70};
-    for (int slot : kWorkStates)
-        if (CEnvironment::IsActive(slot)) CEnvironment::Deactivate(slot);
+    for (int slot : kWorkStates) CEnvironment::Deactivate(slot);
 }
 
 }  // namespace EventRules

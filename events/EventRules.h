@@ -33,7 +33,8 @@ void AddToItemBelt(int item, int count);
 enum eReaction { eSighA, eCheerA, eSighB, eCheerB };
 void ReaderReacts(eReaction reaction);
 
-// Ends every renovation work state, in the order the store ends them.
+// While a building crew is at work, ends every renovation work state, in the order the
+// store ends them.
 void EndRunningConstruction();
 
 }  // namespace EventRules

@@ -148,6 +148,7 @@ TEST_F(DoorFindsTest, TheEPACleanupIsTheBedroomRenovation) {
     CIslandEvent& e = Event(eEvent_EPAVisit);
     ASSERT_TRUE(e.Prepare());
     CEnvironment::Activate(62);  // another room is being built
+    gs->ActivitySlots[48] = 31;  // by the crew
     e.ApplyChoice(0);
     EXPECT_FALSE(CEnvironment::IsActive(62));
     EXPECT_TRUE(CEnvironment::IsActive(65));

@@ -61,11 +61,13 @@ protected:
         if (qevControl* c = dialog.FindControl(id)) c->GetRect(r);
         return r;
     }
-    // Clicks the buttons one after another, once the dialog has faded in.
+    // Clicks the buttons one after another, once the dialog has faded in (its controls
+    // answer from the fifth frame on).
+    static constexpr int kStep = 6;
     void ClickInTurn(CIslandEventDialog& dialog, std::vector<int> ids) {
         Play([this, &dialog, ids](int frame) {
-            const int turn = frame / 8 - 1;
-            if (frame % 8 == 0 && turn >= 0 && turn < int(ids.size())) ClickControl(dialog, ids[size_t(turn)]);
+            const int turn = frame / kStep - 1;
+            if (frame % kStep == 0 && turn >= 0 && turn < int(ids.size())) ClickControl(dialog, ids[size_t(turn)]);
         });
     }
 };
