@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/theGameState.h"
+#include "villagers/CVillager.h"
 #include "engine/qevUtil.h"
 
 namespace hwPending {
@@ -43,6 +44,9 @@ struct SoundSpot {
 std::vector<SoundSpot> g_sounds;
 int g_petCount = 0;
 int g_scaredBirds = 0;
+int g_messageBoxAnswer = -1;
+bool g_ballUnderMouse = false;
+int g_weatherKind = 0;
 
 void ForgetAnims() { g_animKinds.fill(-1); }
 
@@ -56,6 +60,9 @@ void ClearLog() {
     g_sounds.clear();
     g_petCount = 0;
     g_scaredBirds = 0;
+    g_messageBoxAnswer = -1;
+    g_ballUnderMouse = false;
+    g_weatherKind = 0;
     g_tipsShown.clear();
     g_messCount = 0;
 }
@@ -188,5 +195,98 @@ void ClearHappenings() { Note("clearhappenings"); }
 void SpawnFloatingAnim(int kind, int x, int y, int layer) {
     Note("anim %d %d %d %d", kind, x, y, layer);
 }
+
+bool RunHotspot(CVillager& villager, int hotspot) {
+    Note("hotspot %d %d", villager.SlotIndex, hotspot);
+    return false;
+}
+int HotspotPushDirection(int) { return -1; }
+
+int ShowPendingTip(int, qevScene*) { return 0; }
+bool IsTipDialogOpen() { return false; }
+int CurrentTipStep() { return -1; }
+void RepeatTipStep() { Note("repeattip"); }
+
+int RunMessageBox(qevScene*, int stringId, int style, bool twoButtons) {
+    Note("msgbox %d %d %d", stringId, style, twoButtons ? 1 : 0);
+    return g_messageBoxAnswer;
+}
+int RunMessageBoxText(qevScene*, const char* text, int style, bool twoButtons, const char* firstCaption,
+                      const char* secondCaption) {
+    std::string note = "msgboxtext ";
+    note += text ? text : "";
+    note += " | ";
+    note += firstCaption ? firstCaption : "";
+    note += " | ";
+    note += secondCaption ? secondCaption : "";
+    char tail[32];
+    std::snprintf(tail, sizeof tail, " | %d %d", style, twoButtons ? 1 : 0);
+    note += tail;
+    Push(note.c_str());
+    return g_messageBoxAnswer;
+}
+void SetMessageBoxAnswer(int answer) { g_messageBoxAnswer = answer; }
+
+void RunGameMenu(qevScene*) { Note("gamemenu"); }
+void RunBankDialog(qevScene*) { Note("bank"); }
+void SetStoreCategory(int category) { Note("storecategory %d", category); }
+void SetAdoptionMode(int mode) { Note("adoptionmode %d", mode); }
+
+void ResetBirds(bool forced) { Note("birds reset %d", forced ? 1 : 0); }
+void UpdateBirds() {}
+void SubmitBirds() {}
+int BallHitTest(int, int) { return g_ballUnderMouse ? 3 : 0; }
+void SetFakeBallUnderMouse(bool under) { g_ballUnderMouse = under; }
+void PutBallAway() {
+    g_ballUnderMouse = false;
+    Note("ball away");
+}
+void UpdateBall() {}
+void SubmitBall() {}
+void UpdateBubbles() {}
+void DrawBubbles() {}
+void UpdateHouseCritters() {}
+void DrawHouseCritters() {}
+void DrawHouseOverlay() {}
+void DrawTutorialArrow() {}
+void UpdateCollectibles() {}
+void SubmitCollectibles() {}
+int CountOwnedInSet(int, bool, bool, bool) { return 0; }
+bool PickUpUnderVillager(int villagerSlot) {
+    Note("pickupunder %d", villagerSlot);
+    return false;
+}
+void UpdateWeather() {}
+void DrawWeather() {}
+int WeatherKind() { return g_weatherKind; }
+void SetFakeWeatherKind(int kind) { g_weatherKind = kind; }
+void SubmitHail() {}
+void SubmitSnow() {}
+void UpdateSmoke() {}
+bool IsDaytime() {
+    const float h = DaylightHour();
+    return h >= 6.0f && h < 20.0f;
+}
+void RemoveEnvironmentalSounds(int owner) {
+    Note("envsound remove %d", owner);
+    if (owner == -1) g_sounds.clear();
+}
+bool FloatingAnimHitTestKind(int, int, int, int) { return false; }
+void FloatingAnimReset() { ForgetAnims(); }
+void FloatingAnimUpdate() {}
+void FloatingAnimSubmit() {}
+void FloatingAnimDrawScreenLayer() {}
+
+void CheckServerMessages(const char*) {}
+bool HasServerMessage() { return false; }
+void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
+void CheckForPolls() {}
+bool HasQueuedPoll() { return false; }
+void ShowNextPoll(qevScene*) { Note("poll"); }
+
+void TriggerMailEvent(qevScene*) { Note("mailevent"); }
+void TriggerHouseEvent(qevScene*) { Note("houseevent"); }
+void ShowChildLetter(qevScene*) { Note("childletter"); }
+void ShowFamilyEmail(qevScene*, int senderSlot) { Note("familyemail %d", senderSlot); }
 
 }  // namespace hwPending

@@ -9,6 +9,7 @@
 
 #include "engine/qevTypes.h"
 
+class CVillager;
 class qevScene;
 
 namespace hwPending {
@@ -82,5 +83,71 @@ void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, cons
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
 void SpawnFloatingAnim(int kind, int x, int y, int layer);
+
+// The house view's neighbours. Per-frame updates and drawing do nothing; the rest note
+// their call.
+// Hotspot table: no handler takes a drop; every push-out goes toward the default point.
+bool RunHotspot(CVillager& villager, int hotspot);
+int HotspotPushDirection(int hotspot);
+// Tips: no bubble shows, no tutorial step is current.
+int ShowPendingTip(int scene, qevScene* parent);  // the tip shown, 0 none
+bool IsTipDialogOpen();
+int CurrentTipStep();  // -1 none
+void RepeatTipStep();
+// Message boxes: answer what SetMessageBoxAnswer says, -1 (no answer) unless told.
+int RunMessageBox(qevScene* parent, int stringId, int style, bool twoButtons);
+int RunMessageBoxText(qevScene* parent, const char* text, int style, bool twoButtons, const char* firstCaption,
+                      const char* secondCaption);
+void SetMessageBoxAnswer(int answer);
+// Scenes and dialogs not built yet.
+void RunGameMenu(qevScene* parent);
+void RunBankDialog(qevScene* parent);
+void SetStoreCategory(int category);
+void SetAdoptionMode(int mode);
+// Yard and sky.
+void ResetBirds(bool forced);
+void UpdateBirds();
+void SubmitBirds();
+int BallHitTest(int screenX, int screenY);  // 3 on the ball; tests may put it out
+void SetFakeBallUnderMouse(bool under);
+void PutBallAway();
+void UpdateBall();
+void SubmitBall();
+void UpdateBubbles();
+void DrawBubbles();
+void UpdateHouseCritters();
+void DrawHouseCritters();
+void DrawHouseOverlay();
+void DrawTutorialArrow();
+void UpdateCollectibles();
+void SubmitCollectibles();
+int CountOwnedInSet(int set, bool common, bool uncommon, bool rare);
+bool PickUpUnderVillager(int villagerSlot);
+void UpdateWeather();
+void DrawWeather();
+int WeatherKind();  // clear unless a test says otherwise
+void SetFakeWeatherKind(int kind);
+void SubmitHail();
+void SubmitSnow();
+void UpdateSmoke();
+bool IsDaytime();
+void RemoveEnvironmentalSounds(int owner);
+bool FloatingAnimHitTestKind(int screenX, int screenY, int kind, int n);
+void FloatingAnimReset();
+void FloatingAnimUpdate();
+void FloatingAnimSubmit();
+void FloatingAnimDrawScreenLayer();
+// Online services.
+void CheckServerMessages(const char* gameCode);
+bool HasServerMessage();
+void ShowNextServerMessage(qevScene* parent);
+void CheckForPolls();
+bool HasQueuedPoll();
+void ShowNextPoll(qevScene* parent);
+// Events and letters.
+void TriggerMailEvent(qevScene* parent);
+void TriggerHouseEvent(qevScene* parent);
+void ShowChildLetter(qevScene* parent);
+void ShowFamilyEmail(qevScene* parent, int senderSlot);
 
 }  // namespace hwPending
