@@ -6,7 +6,7 @@
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
 #include "core/hwBytes.h"
-#include "core/hwPending.h"
+#include "world/effects/CFloatingAnim.h"
 #include "core/theGameState.h"
 #include "engine/qevDialog.h"
 #include "engine/qevScreen.h"
@@ -270,7 +270,7 @@ void CGoalTracker::UpdatePopup() {
         for (int column : kColumns) {
             int x = column + qevRandom(298);
             int y = 492 + qevRandom(60);
-            hwPending::SpawnFloatingAnim(2, x + shift, y, 10);
+            g_FloatingAnim.Spawn(eFloatingAnim_YellowSparkle, x + shift, y, 0, false, eFloatMotion_None, 10, false);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/theGameState.h"
 #include "engine/qevSound.h"
+#include "world/sky/CDaylight.h"
 
 CMusicPlayer g_MusicPlayer;
 
@@ -47,7 +48,7 @@ void CMusicPlayer::PickTrack(bool menuMode) {
     }
     int current = CurrentIndex();
     bool atStart = current == -1 || current == 0 || current == 4;
-    bool night = m_isDaytimeOrDusk ? !m_isDaytimeOrDusk() : false;
+    bool night = !g_Daylight.IsDaytimeOrDusk();
     if (atStart && night && IsEnabled(4) && current != 4) {
         Start(4);
         return;

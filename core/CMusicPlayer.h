@@ -19,9 +19,6 @@ public:
     bool IsCurrentTrack(int n) const;
     void Release();
 
-    // Where "is it daytime or dusk" comes from (the day/night object); none: daytime.
-    void SetDaytimeQuery(bool (*isDaytimeOrDusk)()) { m_isDaytimeOrDusk = isDaytimeOrDusk; }
-
     float GetVolume() const { return m_volume; }
 
 private:
@@ -32,7 +29,6 @@ private:
     qevSoundTrack* m_tracks[kMusicTrackCount] = {};
     qevSoundTrack* m_current = nullptr;
     float m_volume = 0.0f;
-    bool (*m_isDaytimeOrDusk)() = nullptr;
 };
 
 extern CMusicPlayer g_MusicPlayer;

@@ -17,9 +17,17 @@
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
 #include "villagers/CAnimDB.h"
+#include "villagers/pets/CPetAnimSet.h"
 #include "world/CCollisionMap.h"
 #include "world/CMapBackground.h"
 #include "world/CWaypoints.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CDaylight.h"
+#include "world/sky/CWeatherEffects.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseOverlay.h"
+#include "world/yard/CMenuCritters.h"
 
 namespace {
 // Ids 3 and 14, negative ids and ids above 15 have no scene.
@@ -111,14 +119,22 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
 void theGame::RunLoadingStep(int step) {
     switch (step) {
         case 1:
-            // TODO(global objects): bird, collectible, overlay, floating-animation, fog,
-            // hail, snow, sunbeam, villager and falling-leaf images.
+            g_BirdFlock.LoadImages();
+            g_CollectableItem.LoadImages();
             g_CollisionMap.Load();
-            // TODO(daylight): CDaylight::LoadLightMap ("lsmap.dat").
+            g_HouseOverlay.LoadImages();
+            g_FloatingAnim.LoadKindImages();
+            g_FogEffect.LoadImages();
+            // TODO(global objects): hail images.
+            g_Daylight.LoadLightMap();
+            g_SnowEffect.LoadImages();
+            g_SunbeamEffect.LoadImages();
+            // TODO(global objects): villager images.
             g_Waypoints.Load();
+            // TODO(global objects): falling-leaf images.
             g_MapBackground.LoadTiles();
             g_AnimDB.Load();
-            // TODO(animation data): CPetAnimSet::LoadAnchors ("petanimpts.dat").
+            g_PetAnimSet.LoadAnchors();
             theMainScene::GetInstanceForLoading();
             break;
         case 2:
@@ -139,7 +155,7 @@ void theGame::RunLoadingStep(int step) {
             // TODO(animation editor): m_animEditorScene = new theAlignVillagerScene.
             break;
         case 6:
-            // TODO(house overlays): CHouseOverlay::Rebuild.
+            g_HouseOverlay.Rebuild();
             break;
         default:
             break;  // 0 and 7: nothing to load
@@ -203,12 +219,14 @@ void theGame::Shutdown() {
     theMainScene::DestroyInstance();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
     // dating, family tree, story, store.
-    // TODO(resources): CLogoImages::Release and CDaylight::Release before the sounds.
+    // TODO(resources): CLogoImages::Release before the sounds.
+    g_Daylight.Release();
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
     g_MapBackground.Release();
-    // TODO(events, critters, stats): CIslandEventManager::Release,
-    // CMenuCritters::DestroyInstance, CStatBars::DestroyInstance.
+    // TODO(events, stats): CIslandEventManager::Release, then the menu critters, then
+    // CStatBars::DestroyInstance.
+    CMenuCritters::DestroyInstance();
     CPopulationTracker::DestroyInstance();
     CTextResources::DestroyInstance();
     theGameState::DestroyInstance();

@@ -19,10 +19,18 @@
 #include "engine/qevUtil.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CBallToy.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CBubbleEmitter.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseOverlay.h"
 
 namespace {
 
@@ -37,6 +45,12 @@ bool KeepBlock(theGameState&) { return true; }
 
 bool ReadGameClock(theGameState& s) { return CGameClock::LoadFrom(s.GameClockData); }
 bool ReadGoals(theGameState& s) { return CGoalTracker::LoadFrom(s.GoalsData); }
+// The ball has no block of its own: it lies where its flag record says.
+bool ReadBallToy(theGameState&) {
+    g_BallToy.LoadState();
+    return true;
+}
+bool ReadCollectibles(theGameState& s) { return g_CollectableItem.LoadFrom(s.CollectiblesData); }
 bool ReadPantry(theGameState& s) { return CPantry::LoadFrom(s.PantryData); }
 bool ReadFamilyStats(theGameState& s) { return CFamilyStats::LoadFrom(s.FamilyStatsData); }
 bool ReadInventory(theGameState& s) { return CInventory::LoadFrom(s.InventoryData); }
@@ -44,23 +58,24 @@ bool ReadBank(theGameState& s) { return CBankAccount::LoadFrom(s.BankData); }
 bool ReadCareerRooms(theGameState& s) { return CCareerRooms::LoadFrom(s.CareerRoomsData); }
 bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseObjectsData); }
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
+bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
-    KeepBlock,        // eReader_BallToy: CBallToy::LoadState, from flag record 3
+    ReadBallToy,      // eReader_BallToy
     KeepBlock,        // eReader_Happenings: CHappenings::Load
     ReadFamilyTree,   // eReader_FamilyTree
     ReadPantry,       // eReader_Pantry
     ReadFamilyStats,  // eReader_FamilyStats
     ReadInventory,    // eReader_Inventory
-    KeepBlock,        // eReader_Collectibles: CCollectableItem::LoadFrom
+    ReadCollectibles, // eReader_Collectibles
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
     KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
-    KeepBlock,        // eReader_Pets: CPetManager::Load
+    ReadPets,         // eReader_Pets
     ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
 };
@@ -170,7 +185,8 @@ bool theGameState::Save(int slot) {
     }
 
     CGoalTracker::SaveTo(GoalsData);
-    // Collectibles and happenings keep their blocks until they arrive.
+    g_CollectableItem.SaveTo(CollectiblesData);
+    // Happenings keep their block until they arrive.
     g_FamilyTree.Save(FamilyTreeData);
     CPantry::SaveTo(PantryData);
     CHouseObjects::SaveTo(HouseObjectsData);
@@ -179,7 +195,8 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt, tips and pets: blocks kept.
+    // Item belt and tips: blocks kept.
+    g_PetManager.Save(PetsData);
     g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
 
@@ -285,11 +302,9 @@ void theGameState::WelcomeNewFamily() {
 
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
-    CollectiblesData.fill(0);
     HappeningsData.fill(0);
     ItemBeltData.fill(0);
     TipsData.fill(0);
-    PetsData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -300,10 +315,14 @@ void theGameState::NewGame() {
 
     CGameClock::Reset();
     CGoalTracker::Reset();
-    // Birds and bubbles reset here once they exist.
+    g_BirdFlock.Reset();
+    g_BubbleEmitter.Reset();
     g_CollisionMap.Load();
-    // Collectibles, happenings, overlays and floating animations reset here once they exist.
+    g_CollectableItem.NewGame();
+    // Happenings reset here once they exist.
+    g_HouseOverlay.Init();
     g_FamilyTree.Clear();
+    g_FloatingAnim.Reset();
     ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
@@ -315,7 +334,8 @@ void theGameState::NewGame() {
     CCareerRooms::Reset();
     // Smoke, item belt and tips reset here once they exist.
     g_VillagerManager.ResetAll();
-    // Pets and weather reset here once they exist.
+    g_PetManager.Reset();
+    g_Weather.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::Reset();
 

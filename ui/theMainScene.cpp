@@ -24,6 +24,10 @@
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CEnvironmentalSound.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/yard/CBallToy.h"
+#include "world/yard/CBirdFlock.h"
 
 namespace {
 
@@ -186,15 +190,13 @@ void theMainScene::OnActivate(bool active) {
         IItemBelt& belt = GetItemBelt();
         if (belt.GetHeldItem() != 0) belt.CancelHold();
         CHouseObjects::HideTray();
-        // TODO(positional sounds): CEnvironmentalSound::RemoveByOwner (-1).
-        hwPending::RemoveEnvironmentalSounds(-1);
+        g_EnvironmentalSound.RemoveByOwner(-1);
         g_SoundManager.MuteAll();
         return;
     }
 
     m_nextTickTime = uint32_t(qevTimeNow()) + kTickSeconds;
-    // TODO(birds): CBirdFlock::Reset (not forced).
-    hwPending::ResetBirds(false);
+    g_BirdFlock.Reset(false);
     m_pressedOnVillager = false;
     m_pressedOnPet = false;
     m_tipAnchorSet = 0;
@@ -229,8 +231,7 @@ void theMainScene::OnActivate(bool active) {
         }
     }
 
-    // TODO(floating animations): CFloatingAnim::Reset.
-    hwPending::FloatingAnimReset();
+    g_FloatingAnim.Reset();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::RefreshHouse(0);
     CEnvironment::RestoreLoopingAnims();
@@ -408,17 +409,14 @@ bool theMainScene::OnMouseDown(int x, int y) {
 
     m_carriedVillager = -1;
     const int wx = x + g_Camera.ScrollX, wy = y + g_Camera.ScrollY;
-    // TODO(ball): CBallToy::HitTest.
-    if (hwPending::BallHitTest(x, y) != 0) {
+    if (g_BallToy.HitTest(x, y) != 0) {
         // A full belt leaves the ball where it lies.
         if (belt.AddAndHold(IItemBelt::kBall) != -1) {
-            // TODO(ball): CBallToy::PutAway.
-            hwPending::PutBallAway();
+            g_BallToy.PutAway();
         }
         return true;
     }
-    // TODO(floating animations): CFloatingAnim::HitTestKind.
-    if (hwPending::FloatingAnimHitTestKind(x, y, kMailIndicatorKind, 1)) {
+    if (g_FloatingAnim.HitTestKind(x, y, kMailIndicatorKind, 1)) {
         if (gs.SelectedVillager != -1) gs.RememberedVillager = gs.SelectedVillager;
         g_VillagerManager.DeselectAll();
         const int oldX = g_Camera.ScrollX, oldY = g_Camera.ScrollY;

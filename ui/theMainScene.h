@@ -12,6 +12,7 @@
 #include "core/IDebugger.h"
 #include "engine/qevScene.h"
 #include "engine/qevTypes.h"
+#include "world/yard/CCollectableItem.h"
 
 class CPopulationTracker;
 class CTextResources;
@@ -21,7 +22,7 @@ class qevImage;
 class qevTextControl;
 class theGameState;
 
-class theMainScene : public qevScene, public IDebugger {
+class theMainScene : public qevScene, public IDebugger, public ICollectable {
 public:
     // Control ids.
     static constexpr int kMenuButton = 0;
@@ -56,9 +57,9 @@ public:
     void DrawDebug() override {}
 
     // The collectables interface is only carried; the scene never registers as a handler.
-    bool TakeItem(CVillager&, int) { return false; }
-    void DropItem(CVillager&, int) {}
-    int ClaimAt(CVillager&, int, int) { return -1; }
+    bool TakeItem(CVillager&, int) override { return false; }
+    void DropItem(CVillager&, int) override {}
+    int ClaimAt(CVillager&, int, int) override { return -1; }
 
     // Input (theMainScene.cpp, theMainSceneDrop.cpp).
     bool OnMouseDown(int x, int y);

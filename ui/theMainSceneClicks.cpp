@@ -25,6 +25,8 @@
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/yard/CCollectableItem.h"
 
 namespace {
 
@@ -72,8 +74,7 @@ void Play(int sound) { g_SoundManager.PlaySound(sound); }
 const char* Text(int id) { return CTextResources::GetInstance()->GetString(id); }
 
 void Spawn(int kind, int x, int y, int motion, int layer, bool centred) {
-    // TODO(floating animations): CFloatingAnim::Spawn.
-    hwPending::FloatingAnimSpawn(kind, x, y, 1, false, motion, layer, centred);
+    g_FloatingAnim.Spawn(kind, x, y, 1, false, motion, layer, centred);
 }
 
 void StartRunningAway(CVillager& v) {
@@ -118,8 +119,7 @@ void theMainScene::ClickHouseSpot(int x, int y) {
         case 4: {
             int found = 0;
             for (int set : {103, 79, 91, 134, 146}) {
-                // TODO(collectables): CCollectableItem::CountOwnedInSet.
-                found += hwPending::CountOwnedInSet(set, true, true, true);
+                found += g_CollectableItem.CountOwnedInSet(set, true, true, true);
             }
             std::snprintf(line, sizeof line, "%s %i / 60", Text(eString_CollectiblesFound), found);
             CNoticeLine::ShowText(line);

@@ -18,6 +18,15 @@
 #include "world/CDrawList.h"
 #include "world/CHouseObjects.h"
 #include "world/CMapBackground.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
+#include "world/sky/CWeatherEffects.h"
+#include "world/yard/CBallToy.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CBubbleEmitter.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseCritters.h"
+#include "world/yard/CHouseOverlay.h"
 
 namespace {
 
@@ -33,35 +42,31 @@ void theMainScene::OnDraw() {
     const qevRect& view = m_view;
     screen->SetClipRect(view.left, view.top, view.right, view.bottom);
     g_MapBackground.Draw(g_Camera.ScrollX, g_Camera.ScrollY, view.left, view.top, view.right, view.bottom);
-    // TODO(house overlay): CHouseOverlay::Draw.
-    hwPending::DrawHouseOverlay();
+    g_HouseOverlay.Draw();
 
     g_DrawList.Begin(-g_Camera.ScrollX, -g_Camera.ScrollY, 1.0f);
-    // TODO(ball, birds, collectables, floating animations): their SubmitDraw.
-    hwPending::SubmitBall();
-    hwPending::SubmitBirds();
-    hwPending::SubmitCollectibles();
-    hwPending::FloatingAnimSubmit();
+    g_BallToy.SubmitDraw();
+    g_BirdFlock.SubmitDraw();
+    g_CollectableItem.SubmitDraw();
+    g_FloatingAnim.SubmitDraw();
     g_PetManager.SubmitDraw();
     g_VillagerManager.SubmitDrawItems();
     CHouseObjects::SubmitDraw(0);
-    // TODO(weather): CHailEffect::SubmitDraw and CSnowEffect::SubmitDraw.
+    // TODO(hail): CHailEffect::SubmitDraw.
     hwPending::SubmitHail();
-    hwPending::SubmitSnow();
+    g_SnowEffect.SubmitDraw();
     g_DrawList.Flush();
 
-    // TODO(house overlay, weather, critters, bubbles): their drawing.
-    hwPending::DrawTutorialArrow();
-    hwPending::DrawWeather();
-    hwPending::DrawHouseCritters();
-    hwPending::DrawBubbles();
+    g_HouseOverlay.DrawTutorialArrow();
+    g_Weather.Draw();
+    CHouseCritters::GetInstance()->Draw();
+    g_BubbleEmitter.Draw();
     CGoalTracker::DrawPopup();
     screen->ResetClipRect();
 
     DrawHud();
     CHouseObjects::DrawEditMode();
-    // TODO(floating animations): CFloatingAnim::DrawScreenLayer.
-    hwPending::FloatingAnimDrawScreenLayer();
+    g_FloatingAnim.DrawScreenLayer();
     IItemBelt& belt = GetItemBelt();
     if (belt.GetHeldItem() != 0) belt.DrawHeldItem();
     // The replay button rides on decorate mode's storage tray.

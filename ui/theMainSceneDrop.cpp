@@ -21,6 +21,9 @@
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CCollectableItem.h"
 
 namespace {
 
@@ -40,8 +43,7 @@ constexpr int kPetPoseKind = ePose_SitNW;  // begging
 constexpr int kTrashCan = 13;
 
 bool RainingOrStorming() {
-    // TODO(weather): CWeather's kind.
-    const int kind = hwPending::WeatherKind();
+    const int kind = g_Weather.Kind;
     return kind == kWeatherRain || kind == kWeatherStorm;
 }
 
@@ -78,11 +80,10 @@ void theMainScene::PickUpPressedVillager(CVillager& v) {
         const int dx = qevRandom(35) - 10;
         const int dy = qevRandom(15) + 40;
         // Mess items (115..133) vanish without falling.
-        // TODO(floating animations): CFloatingAnim::Spawn.
         if (prop < CVillager::kFirstCollectableProp)
-            hwPending::FloatingAnimSpawn(kFloatCarriedIcon, at.x + dx, at.y + dy, 1, false, prop, kWorldLayer, false);
+            g_FloatingAnim.Spawn(kFloatCarriedIcon, at.x + dx, at.y + dy, 1, false, prop, kWorldLayer, false);
         else if (prop <= 114 || prop >= 134)
-            hwPending::FloatingAnimSpawn(kFloatCollectableIcon, at.x + dx, at.y + dy, 1, false,
+            g_FloatingAnim.Spawn(kFloatCollectableIcon, at.x + dx, at.y + dy, 1, false,
                                          prop - CVillager::kFirstCollectableProp, kWorldLayer, false);
     }
 
@@ -116,7 +117,7 @@ void theMainScene::PickUpPressedVillager(CVillager& v) {
         for (int i = 0; i < 4; ++i) {
             const int dx = qevRandom(35) - 10;
             const int dy = qevRandom(15) + 40;
-            hwPending::FloatingAnimSpawn(kFloatDust, at.x + dx, at.y + dy, 1, false, -1, kWorldLayer, false);
+            g_FloatingAnim.Spawn(kFloatDust, at.x + dx, at.y + dy, 1, false, -1, kWorldLayer, false);
         }
     }
 }
@@ -249,8 +250,7 @@ void theMainScene::DropVillager() {
     const qevPoint land = g_CollisionMap.PushOutOfBlocked(fx, fy, direction, true);
 
     v.SetFeetPosition(land.x, land.y);
-    // TODO(collectables): CCollectableRegistry::PickUpUnderVillager.
-    const bool pickedUp = hwPending::PickUpUnderVillager(v.SlotIndex);
+    const bool pickedUp = g_CollectableRegistry.PickUpUnderVillager(v);
     v.SetFeetPosition(fx, fy);
     if (!pickedUp) {
         if (!DropVillagerOnHotspot(v)) {
@@ -262,14 +262,14 @@ void theMainScene::DropVillager() {
 
     const int terrain = g_CollisionMap.GetTerrain(land.x, land.y);
     if (terrain == eTerrain_Splash || terrain == eTerrain_Water) {
-        hwPending::FloatingAnimSpawn(kFloatSplash, land.x - 22, land.y - 22, 1, false, -1, kSplashLayer, false);
+        g_FloatingAnim.Spawn(kFloatSplash, land.x - 22, land.y - 22, 1, false, -1, kSplashLayer, false);
         g_SoundManager.PlayAtVolume(eSound_Splash1, 0.2f);
     } else {
         if (!RainingOrStorming()) {
             for (int i = 0; i < 4; ++i) {
                 const int dx = qevRandom(35) - 30;
                 const int dy = qevRandom(15) - 20;
-                hwPending::FloatingAnimSpawn(kFloatDust, land.x + dx, land.y + dy, 1, false, -1, kWorldLayer, false);
+                g_FloatingAnim.Spawn(kFloatDust, land.x + dx, land.y + dy, 1, false, -1, kWorldLayer, false);
             }
         }
         g_SoundManager.PlayAtVolume(eSound_Dirt, 0.2f);

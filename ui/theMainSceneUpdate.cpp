@@ -29,6 +29,14 @@
 #include "world/CCamera.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CDaylight.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CBallToy.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CBubbleEmitter.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseCritters.h"
 
 namespace {
 
@@ -145,8 +153,7 @@ void theMainScene::OnUpdate() {
     }
 
     if (running) {
-        // TODO(critters): CHouseCritters::Update.
-        hwPending::UpdateHouseCritters();
+        CHouseCritters::GetInstance()->Update();
         CGoalTracker::UpdatePopup();
     }
 
@@ -162,16 +169,12 @@ void theMainScene::OnUpdate() {
     PlaceCarried();
     if (running) UpdateWorld();
     g_Camera.Update();
-    if (running) {
-        // TODO(weather): CWeather::Update.
-        hwPending::UpdateWeather();
-    }
+    if (running) g_Weather.Update();
 
     UpdatePanel();
     SetTextIfChanged(m_noticeText, CNoticeLine::Text);
 
-    // TODO(bubbles): CBubbleEmitter::Update.
-    hwPending::UpdateBubbles();
+    g_BubbleEmitter.Update();
     CHouseObjects::UpdateTray();
 }
 
@@ -200,13 +203,13 @@ void theMainScene::UpdateWorld() {
         const CVillager& v = g_VillagerManager.GetVillager(selected);
         g_Camera.EdgeScroll(v.PosX, v.PosY + v.SpriteSize().Height / 2);
     }
-    // TODO(birds, collectables, floating animations, smoke, ball): their updates.
-    hwPending::UpdateBirds();
-    hwPending::UpdateCollectibles();
-    hwPending::FloatingAnimUpdate();
+    g_BirdFlock.Update();
+    g_CollectableItem.Update();
+    g_FloatingAnim.Update();
+    // TODO(smoke): CSmoke::Update.
     hwPending::UpdateSmoke();
     CEnvironment::Update();
-    hwPending::UpdateBall();
+    g_BallToy.Update();
 }
 
 void theMainScene::UpdatePanel() {
@@ -270,16 +273,15 @@ void theMainScene::RunMalfunctionRoll() {
 
 void theMainScene::UpdateMailIndicator() {
     const bool mail = m_gameState->HasAnyMail();
-    // TODO(floating animations): CFloatingAnim::CountKind, Spawn and StopKind.
-    const bool shown = hwPending::FloatingAnimCountKind(kMailBigKind) > 0;
+    const bool shown = g_FloatingAnim.CountKind(kMailBigKind) > 0;
     if (mail && !shown) {
         g_SoundManager.PlaySound(eSound_EmailAlert1);
-        hwPending::FloatingAnimSpawn(kMailBigKind, m_screenWidth - 50, 30, 4, true, -1, kScreenLayer, false);
-        hwPending::FloatingAnimSpawn(kMailKind, 1778, 882, 4, true, -1, kMailLayer, false);
-        hwPending::FloatingAnimSpawn(kMailKind, 1445, 975, 4, true, -1, kMailLayer, false);
+        g_FloatingAnim.Spawn(kMailBigKind, m_screenWidth - 50, 30, 4, true, -1, kScreenLayer, false);
+        g_FloatingAnim.Spawn(kMailKind, 1778, 882, 4, true, -1, kMailLayer, false);
+        g_FloatingAnim.Spawn(kMailKind, 1445, 975, 4, true, -1, kMailLayer, false);
     } else if (!mail && shown) {
-        hwPending::FloatingAnimStopKind(kMailKind);
-        hwPending::FloatingAnimStopKind(kMailBigKind);
+        g_FloatingAnim.StopKind(kMailKind);
+        g_FloatingAnim.StopKind(kMailBigKind);
     }
 }
 
@@ -352,12 +354,11 @@ bool theMainScene::HouseholdTick() {
     const uint32_t gameNow = CGameClock::Now();
     if (gs.NextMaidVisit != 0 && gs.NextMaidVisit < gameNow) {
         gs.NextMaidVisit = gameNow + kHour;
-        // TODO(daylight): CDaylight::IsDaytime.
-        if (hwPending::IsDaytime()) g_VillagerManager.SpawnVisitors(eBehavior_MaidService);
+        if (g_Daylight.IsDaytime()) g_VillagerManager.SpawnVisitors(eBehavior_MaidService);
     }
     if (gs.NextGardenerVisit != 0 && gs.NextGardenerVisit < gameNow) {
         gs.NextGardenerVisit = gameNow + kHour;
-        if (hwPending::IsDaytime()) g_VillagerManager.SpawnVisitors(eBehavior_GardeningService);
+        if (g_Daylight.IsDaytime()) g_VillagerManager.SpawnVisitors(eBehavior_GardeningService);
     }
 
     RunMalfunctionRoll();

@@ -39,5 +39,9 @@ public:
 
 extern CBehaviorTable g_BehaviorTable;
 
+// Fills an emptied table with every villager script. Defined with the scripts; the table's
+// constructor calls it during static initialisation, so it may touch no other global.
+void RegisterBehaviorScripts(CBehaviorTable& table);
+
 // Defined once, with the table's code, for both actor kinds.
 extern template class CBehaviorTableOf<CVillager, eBehavior_NumberOf>;

@@ -9,7 +9,6 @@
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
 #include "core/eSound.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
@@ -20,6 +19,8 @@
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseOverlay.h"
 
 namespace {
 
@@ -355,13 +356,13 @@ void CVillager::SetFeetPosition(int x, int y) {
 void CVillager::SetProp(int kind) {
     int before = Prop;
     if (kind == -1) {
-        if (Prop >= 0) hwPending::CollectableDropItem(SlotIndex, Prop);
+        if (Prop >= 0) g_CollectableRegistry.DropItem(*this, Prop);
         Prop = -1;
     } else {
-        if (!hwPending::CollectableTakeItem(SlotIndex, kind)) return;
+        if (!g_CollectableRegistry.TakeItem(*this, kind)) return;
         Prop = kind;
     }
-    if (Prop != before) hwPending::RebuildHouseOverlay();
+    if (Prop != before) g_HouseOverlay.Rebuild();
 }
 
 void CVillager::PlayVoice() {

@@ -11,6 +11,7 @@
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CDrawList.h"
+#include "world/effects/CFloatingAnim.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ void CVillagerManager::DrawVillager(int slot, float alpha) {
                 if (roll < 5) {
                     int dx = qevRandom(15);
                     int dy = qevRandom(15);
-                    // TODO(floating animations): CFloatingAnim::Spawn.
-                    hwPending::FloatingAnimSpawnSimple(kBubbles, rippleX + dx - 7, rippleY + dy - 7);
+                    g_FloatingAnim.SpawnSimple(kBubbles, rippleX + dx - 7, rippleY + dy - 7);
                 }
             }
         }

@@ -15,6 +15,8 @@
 #include "villagers/eBehavior.h"
 #include "villagers/eLifeStage.h"
 #include "world/CCamera.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CHouseCritters.h"
 
 CVillagerManager g_VillagerManager;
 
@@ -508,10 +510,8 @@ bool CVillagerManager::ScareAnimalsNearFamily() {
         CVillager& v = Villagers[i];
         if (!IsPresentRecord(v)) continue;
         const qevPoint feet = v.GetFeetPosition();
-        // TODO(critters): CHouseCritters::Scatter.
-        hwPending::ScatterCritters(feet.x, feet.y);
-        // TODO(birds): CBirdFlock::Scare.
-        if (hwPending::ScareBirds(v.PosX, v.PosY, kScareRadius) > 0) return true;
+        CHouseCritters::GetInstance()->Scatter(feet.x, feet.y);
+        if (g_BirdFlock.Scare(v.PosX, v.PosY, kScareRadius) > 0) return true;
     }
     return false;
 }

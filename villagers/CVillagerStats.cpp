@@ -15,6 +15,8 @@
 #include "villagers/CVillagerManager.h"
 #include "villagers/eTrait.h"
 #include "world/CHouseObjects.h"
+#include "world/sky/CDaylight.h"
+#include "world/yard/CCollectableItem.h"
 
 namespace {
 
@@ -192,7 +194,7 @@ void CVillagerStats::UpdateHealth() {
 }
 
 void CVillagerStats::UpdateEnergy() {
-    float h = hwPending::DaylightHour();
+    float h = g_Daylight.GetHour();
     int e = 0;
     if (Energy >= 10 && (h >= 20.0f || h < 5.0f)) e = -4;
     if (Energy <= 70 && h >= 5.1f && h <= 17.0f) e += 8;
@@ -224,7 +226,8 @@ void CVillagerStats::UpdateHappiness(CVillager& villager) {
     if (CPantry::FoodUnits <= 50) AddMood(-100);
     if (IsSick()) AddMood(-150);
 
-    int mess = hwPending::MessCount();
+    const CCollectableItem& lying = g_CollectableItem;
+    int mess = lying.SockCount + lying.WeedCount + lying.WrapperCount + lying.SmudgeCount;
     bool tidy = likes.Contains(eTrait_Organizing);
     if (mess >= 10 || (mess >= 5 && tidy)) AddMood(-40);
     if (mess >= 20 || (mess >= 10 && tidy)) AddMood(-40);

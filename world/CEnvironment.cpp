@@ -7,6 +7,9 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "world/CHouseObjects.h"
+#include "world/effects/CEnvironmentalSound.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/yard/CHouseOverlay.h"
 
 CHouseStateSlot CEnvironment::Slots[CEnvironment::kSlotCount];
 constexpr int CEnvironment::kRenovationItems[10];
@@ -20,18 +23,16 @@ constexpr int kGroceriesTip = 2130;
 
 bool IsSlot(int slot) { return slot >= 0 && slot < CEnvironment::kSlotCount; }
 
-// TODO(overlays): CHouseOverlay::Rebuild.
-void RebuildOverlay() { hwPending::RebuildHouseOverlay(); }
+void RebuildOverlay() { g_HouseOverlay.Rebuild(); }
 
-// TODO(floating animations): CFloatingAnim::Spawn, SpawnSimple and StopKind.
 void Spawn(int kind, int x, int y, int delay, int motion, int layer) {
-    hwPending::FloatingAnimSpawn(kind, x, y, delay, false, motion, layer, false);
+    g_FloatingAnim.Spawn(kind, x, y, delay, false, motion, layer, false);
 }
 void SpawnLooping(int kind, int x, int y, int delay, int layer) {
-    hwPending::FloatingAnimSpawn(kind, x, y, delay, true, kMotionNone, layer, false);
+    g_FloatingAnim.Spawn(kind, x, y, delay, true, kMotionNone, layer, false);
 }
-void SpawnSimple(int kind, int x, int y) { hwPending::FloatingAnimSpawnSimple(kind, x, y); }
-void StopKind(int kind) { hwPending::FloatingAnimStopKind(kind); }
+void SpawnSimple(int kind, int x, int y) { g_FloatingAnim.SpawnSimple(kind, x, y); }
+void StopKind(int kind) { g_FloatingAnim.StopKind(kind); }
 
 void PlayOnceUnlessPlaying(int sound) {
     if (!g_SoundManager.IsPlaying(sound)) g_SoundManager.PlaySound(sound);
@@ -415,8 +416,7 @@ void CEnvironment::Update() {
         for (int slot = 1; slot <= 83; ++slot)
             if (Slots[slot].Active) Ambient(slot);
     }
-    // TODO(positional sounds): CEnvironmentalSound::Update.
-    hwPending::EnvironmentalSoundUpdate();
+    g_EnvironmentalSound.Update();
 }
 
 void CEnvironment::RefreshHouse(int) {
@@ -438,9 +438,8 @@ void CEnvironment::RegisterAmbientSounds() {
         {eSound_Bird5b, 1200, 20, 0.8f},   {eSound_Bird7, 700, 20, 0.8f},
         {eSound_TinyChime, 1600, 1200, 0.1f}, {eSound_Chimes1, 1600, 300, 0.1f},
     };
-    // TODO(positional sounds): CEnvironmentalSound::Add.
     for (const Ambience& a : kSounds)
-        hwPending::EnvironmentalSoundAdd(a.sound, -1, 1, a.x, a.y, a.probability, 1.0f);
+        g_EnvironmentalSound.Add(a.sound, -1, 1, a.x, a.y, a.probability, 1.0f);
 }
 
 void CEnvironment::RestoreLoopingAnims() {

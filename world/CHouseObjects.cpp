@@ -16,8 +16,11 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/yard/CBubbleEmitter.h"
 
 CHouseObjects::SwitchOffTimer CHouseObjects::Timers[CHouseObjects::kMaxTimers];
 int32_t CHouseObjects::TimerCount = 0;
@@ -108,11 +111,10 @@ qevImageGrid* PictureOf(int item) {
 }
 
 // Floating animations belong to their own pool.
-// TODO(floating animations): CFloatingAnim::Spawn and CFloatingAnim::Release.
 int SpawnEffect(int kind, int x, int y, int frameDelay) {
-    return hwPending::FloatingAnimSpawn(kind, x, y, frameDelay, true, -1, 5, false);
+    return g_FloatingAnim.Spawn(kind, x, y, frameDelay, true, eFloatMotion_None, 5, false);
 }
-void ReleaseEffect(int handle) { hwPending::FloatingAnimRelease(handle); }
+void ReleaseEffect(int handle) { g_FloatingAnim.Release(handle); }
 
 // Starts the object's effect (or the bubbles); false when it has none of either.
 void StartEffect(CHouseObject& o, int index, int frameDelay) {
@@ -122,8 +124,7 @@ void StartEffect(CHouseObject& o, int index, int frameDelay) {
         qevPoint p = CHouseObjects::AlignedPosition(index);
         o.EffectHandle = SpawnEffect(row->EffectKind[d], p.x + row->EffectDx[d], p.y + row->EffectDy[d], frameDelay);
     } else if (o.Item == kBubbleMaker) {
-        // TODO(bubbles): CBubbleEmitter::Start.
-        if (!hwPending::BubbleEmitterIsOn()) hwPending::BubbleEmitterStart(o.X + 66, o.Y + 120);
+        if (!g_BubbleEmitter.IsOn()) g_BubbleEmitter.Start(o.X + 66, o.Y + 120);
     }
 }
 
@@ -367,8 +368,7 @@ void CHouseObjects::SetObjectActive(int serial, bool on, int frameDelay) {
         if (o.EffectHandle != -1) {
             ReleaseEffect(o.EffectHandle);
         } else if (o.Item == kBubbleMaker) {
-            // TODO(bubbles): CBubbleEmitter::Stop.
-            hwPending::BubbleEmitterStop();
+            g_BubbleEmitter.Stop();
         }
         o.Flags &= ~CHouseObject::kSwitchedOn;
         o.EffectHandle = -1;
@@ -443,8 +443,7 @@ bool CHouseObjects::ToggleObjectAt(int worldX, int worldY) {
     SetObjectActive(serial, true, delay);
     if (o.Item == kFoodBowls) {
         ScheduleSwitchOff(serial, 300);
-        // TODO(pets): CPetManager::CallAllToPoint.
-        hwPending::CallAllPetsToPoint(o.X, o.Y);
+        g_PetManager.CallAllToPoint(o.X, o.Y);
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "core/hwPending.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CDecorCatalog.h"
 #include "world/CDrawList.h"
@@ -64,8 +65,7 @@ void CHouseObjects::SubmitDraw(int) {
     g_DrawList.SetOwner(eDrawList_HouseObject, &g_owner);
     for (int i = 0; i < Count; ++i) {
         const CHouseObject& o = Objects[i];
-        // TODO(pets): CPetManager::IsActive.
-        if (IsPetItem(o.Item) && hwPending::PetIsActive(o.Occupants[0])) continue;
+        if (IsPetItem(o.Item) && g_PetManager.IsActive(o.Occupants[0])) continue;
         if (o.IsPlaced()) {
             if (IsDraggedObject(i) && ScreenY(o) < 87) continue;
         } else if (!IsDraggedObject(i) || ScreenY(o) < kSlot) {

@@ -11,6 +11,7 @@
 #include "core/hwPending.h"
 #include "engine/qevImage.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
@@ -215,8 +216,7 @@ int CHouseObjects::ObjectAt(int worldX, int worldY) {
     for (int i = Count - 1; i >= 0; --i) {
         const CHouseObject& o = Objects[i];
         if (!o.IsPlaced()) continue;
-        // TODO(pets): CPetManager::IsActive.
-        if (IsPetItem(o.Item) && hwPending::PetIsActive(o.Occupants[0])) continue;
+        if (IsPetItem(o.Item) && g_PetManager.IsActive(o.Occupants[0])) continue;
         qevImageGrid* grid = PictureOf(o.Item);
         if (!grid) continue;
         const int frame = IsPetItem(o.Item) ? PetItemFrame(o.Item, 1) : o.Direction;
@@ -248,13 +248,11 @@ bool CHouseObjects::OnMouseMove(int x, int y, int petSlot) {
             for (int i = 0; i < Count; ++i) {
                 CHouseObject& o = Objects[i];
                 if (!IsPetItem(o.Item) || o.Occupants[0] != petSlot) continue;
-                // TODO(pets): the pet's position and IsActive := 0.
-                int px = 0, py = 0;
-                hwPending::PetPosition(petSlot, px, py);
-                o.X = px;
-                o.Y = py;
+                CPet& pet = g_PetManager.GetPet(petSlot);
+                o.X = pet.PosX;
+                o.Y = pet.PosY;
                 o.Occupants[0] = -1;
-                hwPending::DeactivatePet(petSlot);
+                pet.IsActive = 0;
                 hovered = i;
                 break;
             }
@@ -394,8 +392,7 @@ void CHouseObjects::DropSelected(bool) {
         LayoutTray(false);
         return;
     }
-    // TODO(pets): CPetManager::CountPets.
-    if (IsPetItem(o.Item) && hwPending::CountPets() >= kMaxPets) {
+    if (IsPetItem(o.Item) && g_PetManager.CountPets() >= kMaxPets) {
         o.X = DragStart.x;
         o.Y = DragStart.y;
         Selected = -1;
@@ -411,9 +408,8 @@ void CHouseObjects::DropSelected(bool) {
     if (wasStored) placed.Flags |= CHouseObject::kNewlyPlaced;
     const bool pet = IsPetItem(placed.Item);
     if (pet) {
-        // TODO(pets): CPetManager::Adopt.
-        if (placed.Occupants[0] == -1 || !hwPending::PetIsActive(placed.Occupants[0]))
-            placed.Occupants[0] = hwPending::AdoptPet(placed.Item, placed.X, placed.Y);
+        if (placed.Occupants[0] == -1 || !g_PetManager.IsActive(placed.Occupants[0]))
+            placed.Occupants[0] = g_PetManager.Adopt(placed.Item, placed.X, placed.Y);
     } else {
         if (!PlacementValid) {
             qevPoint place;

@@ -1,12 +1,11 @@
 // The villager and pet pictures load through the image table from assets/images,
 // their figures stand on the anchor points the game draws them with (the animation
-// database's for the villagers), and the animation data files in assets/assets keep
-// their byte layouts.
+// database's for the villagers, the pet animation set's for the pets), and the
+// animation data files in assets/assets keep their byte layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <cstring>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "villagers/CAnimDB.h"
+#include "villagers/pets/CPetAnimSet.h"
 
 namespace {
 
@@ -28,23 +28,6 @@ const int kPeopleImages[] = {7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 
 struct Point {
     int x, y;
 };
-
-// The default feet pixel of a pet grid cell (column 0..75, look 0..13).
-Point PetFeetOf(int column, int look) {
-    int g = column < 56 ? column / 8 + 1 : (column < 64 ? 0 : column - 56);
-    auto in = [g](std::initializer_list<int> groups) {
-        for (int x : groups) {
-            if (x == g) return true;
-        }
-        return false;
-    };
-    if (look <= 4) return {45, in({0, 1, 6, 8, 9, 10, 11}) ? 48 : 38};
-    if (look <= 9) return {45, in({0, 1, 5, 6, 8, 9, 10, 11}) ? 48 : 38};
-    if (look <= 12) return {46, 48};
-    if (g <= 11) return {45, 48};
-    static const int climb[] = {55, 62, 69, 75, 75, 69, 62, 55};
-    return {45, climb[g - 12]};
-}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -207,6 +190,8 @@ TEST_F(PeopleContent, EveryHeadMeetsItsBodyAtTheNeck) {
 }
 
 TEST_F(PeopleContent, EveryPetCellStandsOnItsFeet) {
+    auto set = std::make_unique<CPetAnimSet>();
+    set->LoadAnchors();
     qevImageGrid* grid = table->GetFrames(7);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->GetColumns(), 76);
@@ -214,11 +199,51 @@ TEST_F(PeopleContent, EveryPetCellStandsOnItsFeet) {
     for (int look = 0; look < 14; ++look) {
         for (int column = 0; column < 76; ++column) {
             if (look == 13 && column >= 68) continue;  // the tarantula on a wall: lifted by the game
-            Point feet = PetFeetOf(column, look);
-            Point above{feet.x, feet.y - 3};
-            if (!OpaqueNear(grid, column, look, above, 6)) {
+            qevImageGrid* drawn = nullptr;
+            int cell = -1;
+            const qevPoint feet = set->GetPointB(column, 0, look, 1.0f, &drawn, &cell);
+            ASSERT_EQ(drawn, grid);
+            ASSERT_EQ(cell, column);
+            if (!OpaqueNear(grid, column, look, {feet.x, feet.y - 3}, 6)) {
                 ADD_FAILURE() << "pet look " << look << " column " << column << ": nothing at its feet";
                 if (++bad > 10) return;
+            }
+        }
+    }
+}
+
+// The game's reader takes every record of the generated "petanimpts.dat": nothing is
+// logged, and each column holds the file's grid, column and points (the tarantula's
+// climbing columns lifted as the game lifts them).
+TEST_F(PeopleContent, TheGeneratedPetAnchorsAreSound) {
+    const std::string file = ReadFile(AssetPath("petanimpts.dat"));
+    ASSERT_EQ(file.size(), 4u + 35568u);
+    auto set = std::make_unique<CPetAnimSet>();
+    set->LoadAnchors();
+    EXPECT_EQ(Log(), "");
+    qevImageGrid* grid = table->GetFrames(7);
+    ASSERT_NE(grid, nullptr);
+    const int lift[8] = {0, 8, 15, 22, 22, 15, 8, 0};
+    for (int c = 0; c < 76; ++c) {
+        const size_t at = 4 + size_t(c) * 468;
+        const CPetAnchorHalf& h = set->Anchors[c].Halves[0];
+        EXPECT_EQ(set->Anchors[c].Flag, 1u) << c;
+        EXPECT_EQ(h.ImageId, 7) << c;
+        EXPECT_EQ(h.Column, c) << c;
+        for (int look = 0; look < 14; ++look) {
+            const int extra = look == 13 && c >= 68 ? lift[c - 68] : 0;
+            EXPECT_EQ(h.PointsA[look].x, I32(file, at + 12 + 8 * size_t(look))) << c << " " << look;
+            EXPECT_EQ(h.PointsA[look].y, I32(file, at + 16 + 8 * size_t(look))) << c << " " << look;
+            EXPECT_EQ(h.PointsB[look].x, I32(file, at + 124 + 8 * size_t(look))) << c << " " << look;
+            EXPECT_EQ(h.PointsB[look].y, I32(file, at + 128 + 8 * size_t(look)) + extra) << c << " " << look;
+            // Every point lies in its cell, but for the tarantula's lifted feet.
+            EXPECT_LT(h.PointsA[look].x, grid->GetFrameWidth());
+            EXPECT_LT(h.PointsA[look].y, grid->GetFrameHeight());
+            EXPECT_GE(h.PointsA[look].x, 0);
+            EXPECT_GE(h.PointsA[look].y, 0);
+            EXPECT_LT(h.PointsB[look].x, grid->GetFrameWidth());
+            if (!(look == 13 && c >= 68)) {
+                EXPECT_LT(h.PointsB[look].y, grid->GetFrameHeight());
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up for the game-state tests: a settable calendar clock, an empty save
 // folder of the test's own, a fresh game state and an empty call log; sound effects on
-// request.
+// request. The world's global pools start empty.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "villagers/CVillagerManager.h"
 #include "FakeClock.h"
 #include "ScratchDir.h"
+#include "world/WorldProbes.h"
 
 
 class CoreTest : public ::testing::Test {
@@ -42,6 +43,7 @@ protected:
         platform::RandClearScript();
         hwPending::ClearLog();
         g_FamilyTree.Clear();
+        worldprobe::ResetWorldPools();
         theGameState::DestroyInstance();
         ClearSaveFolder();
         gs = theGameState::GetInstance();

@@ -59,7 +59,14 @@ TEST_F(GoalsTest, CardsShowInOrderAndPayWhenShown) {
     int frames = RunPopups(&balances);
     EXPECT_EQ(balances, (std::vector<double>{1000, 1250, 1275}));
     EXPECT_EQ(ChannelsPlaying(), 3);  // a gong for each card
-    EXPECT_EQ(hwPending::CountLog("anim 2 "), 27);
+    // Nine sparkles a card, in screen space.
+    EXPECT_EQ(g_FloatingAnim.CountKind(eFloatingAnim_YellowSparkle), 27);
+    for (int i = 0; i < 27; ++i) {
+        const CFloatingAnimEntry& e = g_FloatingAnim.Entry(i);
+        EXPECT_EQ(e.Layer, CFloatingAnim::kScreenLayer);
+        EXPECT_GE(e.Y, 492);
+        EXPECT_LT(e.Y, 552);
+    }
     // 3.5 s each at 33 ms per frame, plus the frame that starts each card.
     EXPECT_EQ(frames, 3 * (1 + 3500 / 33 + 1));
     EXPECT_EQ(CGoalTracker::PopupVisible, 0);

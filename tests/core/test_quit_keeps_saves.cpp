@@ -30,6 +30,7 @@
 #include "platform/SingleInstance.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CHouseObjects.h"
 
 namespace {
@@ -95,13 +96,13 @@ protected:
         }
         qevStrCopyN(gs->FamilyName, "Ashdown", 20);
         CBankAccount::SetBalance(balance);
-        // A mark in the block of a part still to come, which only a file read can bring back.
-        gs->PetsData[3] = 0xA5;
+        // A villager and a pet, which only a file read can bring back.
         CVillager& founder = g_VillagerManager.Villagers[0];
         founder.InUse = 1;
         founder.Identity.Gender = eGender_Female;
         founder.Identity.Age = 400;
         qevStrCopyN(founder.Identity.Name, "Wren", 20);
+        ASSERT_EQ(g_PetManager.Adopt(577, 0, 0), 0);
         ASSERT_TRUE(gs->Save(1));
         ASSERT_TRUE(gs->Save(1));
         if (settings) {
@@ -236,7 +237,9 @@ TEST_P(QuitMomentTest, CtrlCDuringTheStartLeavesTheFamilyAsSaved) {
     EXPECT_EQ(CBankAccount::GetBalance(), 4321.0);
     EXPECT_TRUE(SameFamilyFile(ReadBytes(SlotPath(1)), savedSlot));
     EXPECT_STREQ(g_VillagerManager.Villagers[0].Identity.Name, "Wren");
-    EXPECT_EQ(gs->PetsData[3], 0xA5);
+    EXPECT_TRUE(g_PetManager.IsActive(0));
+    EXPECT_EQ(g_PetManager.GetPet(0).ItemId, 577);
+    EXPECT_EQ(g_PetManager.CountPets(), 1);
     ASSERT_EQ(CHouseObjects::Count, 1);  // the new family's couch, stored
     EXPECT_EQ(CHouseObjects::Objects[0].Item, 450);
     std::vector<uint8_t> backup = ReadBytes(SlotPath(21));

@@ -15,8 +15,9 @@
 namespace {
 constexpr size_t kHeader = 24;
 
-// Draws scripted for the welcome of a new family: the loading of the villagers before it
-// draws for every record it resets, so the script starts after the last reader.
+// Draws scripted for the welcome of a new family: the loading of the pets and villagers
+// before it draws for every record it resets (four draws for each of the 30 pets, more
+// for each villager), so the script starts after the last reader.
 std::vector<int> g_welcomeDraws;
 bool ReadHouseObjectsThenScript(theGameState& state) {
     const bool ok = CHouseObjects::LoadFrom(state.HouseObjectsData);
@@ -78,7 +79,6 @@ TEST_F(SaveSlotsTest, FirstStartWritesSettingsSlotOnly) {
 }
 
 TEST_F(SaveSlotsTest, NewGameRecordHasBlocksAtTheirOffsets) {
-    platform::RandScript({7});  // pantry: 50 + 7 units; the outfit draws follow
     gs->NewGame();
     CBankAccount::SetBalance(1234.0);
     ASSERT_TRUE(gs->Save(2));
@@ -93,7 +93,7 @@ TEST_F(SaveSlotsTest, NewGameRecordHasBlocksAtTheirOffsets) {
     EXPECT_EQ(U32(f, p + 91124), 10u);
     EXPECT_EQ(U32(f, p + 91128), 10u);
     // pantry: food units, no delivery
-    EXPECT_EQ(U32(f, p + 58284), 57u);
+    EXPECT_EQ(U32(f, p + 58284), uint32_t(CPantry::FoodUnits));
     EXPECT_EQ(U32(f, p + 58288), 0u);
     // inventory: stock of item 1 is 10000, of item 4 unlimited
     EXPECT_EQ(U32(f, p + 91144 + 4), 10000u);
@@ -102,6 +102,11 @@ TEST_F(SaveSlotsTest, NewGameRecordHasBlocksAtTheirOffsets) {
     EXPECT_EQ(U32(f, p + 91072 + 4), 99u);
     // career rooms at level 1
     EXPECT_EQ(U32(f, p + 92344), 1u);
+    // collectibles: seven weeds in the first mess slots, sixteen spawn areas
+    EXPECT_EQ(f[p + 3868], 1);
+    EXPECT_GE(U32(f, p + 3868 + 4), 125u);
+    EXPECT_LE(U32(f, p + 3868 + 4), 128u);
+    EXPECT_EQ(U32(f, p + 3868 + 2140), 16u);
     // tail
     EXPECT_EQ(U32(f, p + 154280), 0xFFFFFFFFu);
     EXPECT_EQ(U32(f, p + 154320), 1001u);
@@ -153,7 +158,7 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     SaveFamily(1, "Keep", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
-    const size_t marks[] = {hwBlocks::kCollectiblesOffset + 5, hwBlocks::kHappeningsOffset,
+    const size_t marks[] = {hwBlocks::kHappeningsOffset,
                             hwBlocks::kItemBeltOffset + 3, hwBlocks::kTipsOffset + 1731,
                             hwBlocks::kPetsOffset + 9};
     uint8_t v = 1;

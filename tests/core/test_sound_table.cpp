@@ -11,6 +11,7 @@
 #include "core/CMusicPlayer.h"
 #include "core/CSoundManager.h"
 #include "core/theGameState.h"
+#include "FakeClock.h"
 #include "ScratchDir.h"
 #include "engine/qevLog.h"
 #include "platform/Sound.h"
@@ -220,23 +221,24 @@ TEST_F(SoundManagerTest, ReleaseAllStopsAndFrees) {
 
 // Music ---------------------------------------------------------------------
 
-bool g_daytime = true;
-bool IsDaytime() { return g_daytime; }
-
 class MusicTest : public SoundFolderTest {
 protected:
     void SetUp() override {
         SoundFolderTest::SetUp();
         WriteSounds({"menu.ogg", "song1.ogg", "song2.ogg", "song3.ogg", "song4.ogg"});
-        g_daytime = true;
-        player.SetDaytimeQuery(&IsDaytime);
+        // The day and night come from the clock: noon, UTC as the local time.
+        platform::SetClock(&clock);
+        SetLocalHour(12);
         player.LoadTracks();
         ASSERT_TRUE(platform::SoundIsOpen());
     }
     void TearDown() override {
         player.Release();
         SoundFolderTest::TearDown();
+        platform::SetClock(nullptr);
     }
+    // 2026-06-21 at the hour; the fake clock's local time is UTC.
+    void SetLocalHour(int hour) { clock.now = 1782000000 - (1782000000 % 86400) + hour * 3600; }
     int Current() const {
         for (int i = 0; i < kMusicTrackCount; ++i)
             if (player.IsCurrentTrack(i)) return i;
@@ -251,6 +253,7 @@ protected:
         return current;
     }
     static int StreamLevel(float volume) { return static_cast<int>(volume * 255.0f); }
+    FakeClock clock;
     CMusicPlayer player;
 };
 
@@ -258,16 +261,22 @@ TEST_F(MusicTest, NightRotationFromTheMenu) {
     player.PickTrack(true);
     EXPECT_EQ(Current(), 0);
     EXPECT_TRUE(Mix_PlayingMusic());
-    g_daytime = false;
+    SetLocalHour(1);
     std::vector<int> order;
     for (int i = 0; i < 6; ++i) order.push_back(Next());
     EXPECT_EQ(order, (std::vector<int>{4, 1, 2, 3, 4, 1}));
 }
 
-TEST_F(MusicTest, WithoutADaylightQueryItIsDay) {
-    player.SetDaytimeQuery(nullptr);
+TEST_F(MusicTest, DuskStillPlaysTheDaySongs) {
+    // Sunset is near 19:35 standard time there in June; two hours later dusk ends.
+    SetLocalHour(21);
     player.PickTrack(true);
     EXPECT_EQ(Next(), 1);
+    player.Stop();
+    SetLocalHour(22);
+    player.PickTrack(true);
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(Next(), 4);
 }
 
 TEST_F(MusicTest, DayRotationAndThePlayingTrackStays) {
@@ -305,7 +314,7 @@ TEST_F(MusicTest, ChoicesAreTheSavedFields) {
 
 TEST_F(MusicTest, EnabledSongsOnly) {
     for (int t : {1, 3, 4}) state->SetMusicTrackEnabled(t, false);
-    g_daytime = false;
+    SetLocalHour(1);
     EXPECT_EQ(Next(), 2);
     EXPECT_EQ(Next(), 2);
     EXPECT_EQ(Next(), 2);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "FakeClock.h"
 #include "engine/qevDialog.h"
 #include "core/CGoalTracker.h"
@@ -7,12 +11,15 @@
 #include "core/CMusicPlayer.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
+#include "core/hwBytes.h"
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "ui/theLoadingScene.h"
+#include "world/sky/CDaylight.h"
+#include "world/yard/CHouseOverlay.h"
 #include "ui/theMenuScene.h"
 #include "ui/theSplashScene.h"
 #include "villagers/CAnimDB.h"
@@ -111,6 +118,32 @@ TEST_F(TheGameTest, LoadingStepOneLoadsTheAnimationData) {
     EXPECT_EQ(g_AnimDB.Blocks[0].Mark, 2);
     EXPECT_EQ(g_AnimDB.Blocks[0].Records[0].ImageId, 581);
     EXPECT_GE(g_AnimDB.Count, 29);
+}
+
+TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
+    g_Daylight.AddLight(7, 10, 10);
+    PassSplash();
+    Frame();  // step 0
+    EXPECT_EQ(g_Daylight.Lights[0].Kind, 7);
+    Frame();  // step 1: the light map is read afresh
+    std::ifstream in(state->GetAssetPath("lsmap.dat"), std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int i = 0; i < CDaylight::kLights; ++i) {
+        const size_t at = size_t(i) * CDaylight::kRecordSize;
+        const int32_t kind = at + 4 <= file.size() ? hwBytes::GetI32(file.data(), at) : 0;
+        EXPECT_EQ(g_Daylight.Lights[i].Kind, kind >= 1 && kind <= 11 ? kind : 0) << i;
+    }
+    for (int step = 2; step <= 5; ++step) Frame();
+    g_HouseOverlay.Clear();
+    Frame();  // step 6: the loaded family's overlay
+    EXPECT_GT(g_HouseOverlay.Count(), 0);
+    // Shutdown lets the lights' masks go.
+    g_Daylight.AddLight(7, 10, 10);
+    ASSERT_FALSE(g_Daylight.Lights[0].MaskAlpha.empty());
+    game->Shutdown();
+    EXPECT_TRUE(g_Daylight.Lights[0].MaskAlpha.empty());
+    g_Daylight.Reset();
+    state = theGameState::GetInstance();  // TearDown shuts down once more
 }
 
 TEST_F(TheGameTest, MenuEscapeQuits) {

@@ -4,6 +4,7 @@
 #include "engine/qevScreenImpl.h"
 #include "villagers/HouseholdFixture.h"
 #include "world/CDrawList.h"
+#include "world/WorldProbes.h"
 
 class VillagerDrawingTest : public HouseholdTest {
 protected:
@@ -132,7 +133,7 @@ TEST_F(VillagerDrawingTest, ASwimmerIsARippleAndAHead) {
     gs->TimeSpeed = 10;
     platform::RandScript({4, 7, 7});  // this frame starts bubbles at the ripple
     g_VillagerManager.DrawVillager(0, 1.0f);
-    const std::string bubbles = "spawn 0 " + std::to_string(feet.x - 32) + " " + std::to_string(feet.y - 32) + " ";
-    EXPECT_EQ(hwPending::CountLog(bubbles), 1);
+    // Kind 0 (waves) as a simple animation: delay 1, no loop, no motion, layer 7.
+    EXPECT_EQ(worldprobe::CountAnims(0, feet.x - 32, feet.y - 32, 1, false, -1, 7, false), 1);
     EXPECT_GT(Painted(feet.x - 32, feet.y - 32, feet.x + 32, feet.y), 0);  // the ripple
 }

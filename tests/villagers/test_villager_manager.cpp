@@ -6,6 +6,8 @@
 #include "core/hwBytes.h"
 #include "villagers/CSavedVillager.h"
 #include "villagers/HouseholdFixture.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CHouseCritters.h"
 
 class VillagerManagerTest : public HouseholdTest {};
 
@@ -381,14 +383,26 @@ TEST_F(VillagerManagerTest, ActivityPlacesAndTheirGroups) {
 
 TEST_F(VillagerManagerTest, BirdsAndCrittersFleeTheFamily) {
     Person(0, eGender_Male, 400);
-    Person(1, eGender_Male, 400);
+    const qevPoint feet = g_VillagerManager.Villagers[0].GetFeetPosition();
+    g_BirdFlock = CBirdFlock();
+    g_BirdFlock.Active = 1;
+    CHouseCritters::DestroyInstance();
+    CHouseCritter& near = CHouseCritters::GetInstance()->Critters[0];
+    near.X = feet.x + 100;
+    near.Y = feet.y - 100;
+    near.Mode = eCritter_Resting;
     EXPECT_FALSE(g_VillagerManager.ScareAnimalsNearFamily());
-    EXPECT_EQ(hwPending::CountLog("critters"), 2);
-    EXPECT_EQ(hwPending::CountLog("birds 1000 1000 150"), 1);
-    hwPending::ClearLog();
-    hwPending::SetFakeScaredBirds(1);
+    EXPECT_EQ(near.Mode, eCritter_Heading);  // the butterfly near the feet leaves
+    // A bird within 150 pixels of the villager's position takes fright.
+    CBird& bird = g_BirdFlock.Birds[0];
+    bird.Live = 1;
+    bird.State = eBird_Grounded;
+    bird.X = 1000 + 149;
+    bird.Y = 1000;
     EXPECT_TRUE(g_VillagerManager.ScareAnimalsNearFamily());
-    EXPECT_EQ(hwPending::CountLog("birds"), 1);  // stops at the first bird that took off
+    EXPECT_EQ(bird.State, eBird_Alarmed);
+    CHouseCritters::DestroyInstance();
+    g_BirdFlock = CBirdFlock();
 }
 
 TEST_F(VillagerManagerTest, DebugLinesOfTheSelectedVillager) {

@@ -9,6 +9,8 @@
 #include "platform/Random.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/VillagerFixture.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseOverlay.h"
 
 TEST_F(VillagerTest, ResetMakesABlankEntry) {
     v.InUse = v.IsSelected = v.IsHeld = v.MovedOut = v.IsSpiritCopy = 1;
@@ -301,19 +303,29 @@ TEST_F(VillagerTest, DaysSinceMovingOutCountTwelveThousandSecondPeriods) {
 }
 
 TEST_F(VillagerTest, PropsGoThroughTheCollectables) {
-    hwPending::ClearLog();
+    // An insect lies in the yard; taking it as a prop lifts it, and the overlay is redone.
+    g_CollectableItem.NewGame();
+    g_CollectableItem.SpawnCollectible(85, 400, 400, false);
+    ASSERT_TRUE(g_CollectableItem.IsLyingAround(85));
+    g_HouseOverlay.Clear();
     v.SetProp(85);
     EXPECT_EQ(v.Prop, 85);
-    EXPECT_EQ(hwPending::CountLog("takeitem 3 85"), 1);
-    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
+    EXPECT_FALSE(g_CollectableItem.IsLyingAround(85));
+    EXPECT_GT(g_HouseOverlay.Count(), 0);
+    // Putting it down files it in the collection.
+    g_HouseOverlay.Clear();
     v.SetProp(-1);
     EXPECT_EQ(v.Prop, -1);
-    EXPECT_EQ(hwPending::CountLog("dropitem 3 85"), 1);
-    EXPECT_EQ(hwPending::CountLog("overlay"), 2);
+    EXPECT_EQ(g_CollectableItem.GetOwnedCount(85), 1);
+    EXPECT_GT(g_HouseOverlay.Count(), 0);
     // Nothing carried: nothing to put down, nothing to redraw.
+    g_HouseOverlay.Clear();
     v.SetProp(-1);
-    EXPECT_EQ(hwPending::CountLog("dropitem"), 1);
-    EXPECT_EQ(hwPending::CountLog("overlay"), 2);
+    EXPECT_EQ(g_CollectableItem.GetOwnedCount(85), 1);
+    EXPECT_EQ(g_HouseOverlay.Count(), 0);
+    // A type above the registry's table is refused.
+    v.SetProp(254);
+    EXPECT_EQ(v.Prop, -1);
 }
 
 TEST_F(VillagerTest, DancingPutsThePropDownUnlessPregnant) {

@@ -11,8 +11,18 @@
 #include "villagers/CVillagerManager.h"
 #include "villagers/CVillagerStats.h"
 #include "villagers/VillagerFixture.h"
+#include "world/yard/CCollectableItem.h"
 
 namespace {
+
+// Mess lying about, spread over the four counters; the cobwebs are not counted with them.
+void SetMess(int n) {
+    g_CollectableItem.SockCount = n / 4;
+    g_CollectableItem.WeedCount = n / 4;
+    g_CollectableItem.WrapperCount = n / 4;
+    g_CollectableItem.SmudgeCount = n - 3 * (n / 4);
+    g_CollectableItem.CobwebCount = 6;
+}
 
 constexpr int64_t kDayStart = 1699920000;  // 2023-11-14 00:00 UTC (local time is UTC in tests)
 
@@ -448,22 +458,22 @@ TEST_F(StatsTest, MoodTermsTurnIntoHappiness) {
         {"low pantry", [](CVillager&) { CPantry::FoodUnits = 250; }, -40, 50},
         {"empty pantry", [](CVillager&) { CPantry::FoodUnits = 50; }, -90, 49},
         {"sick", [](CVillager& x) { x.Stats.Symptoms[6] = 1; }, -65, 49},
-        {"some mess", [](CVillager&) { hwPending::SetMessCount(3); }, -2, 50},
-        {"mess", [](CVillager&) { hwPending::SetMessCount(5); }, -15, 50},
+        {"some mess", [](CVillager&) { SetMess(3); }, -2, 50},
+        {"mess", [](CVillager&) { SetMess(5); }, -15, 50},
         {"mess, tidy",
          [](CVillager& x) {
-             hwPending::SetMessCount(5);
+             SetMess(5);
              x.Likes.Add(eTrait_Organizing);
          },
          -35, 50},
-        {"lots of mess", [](CVillager&) { hwPending::SetMessCount(10); }, -35, 50},
+        {"lots of mess", [](CVillager&) { SetMess(10); }, -35, 50},
         {"lots, tidy",
          [](CVillager& x) {
-             hwPending::SetMessCount(10);
+             SetMess(10);
              x.Likes.Add(eTrait_Organizing);
          },
          -55, 49},
-        {"mess everywhere", [](CVillager&) { hwPending::SetMessCount(20); }, -55, 49},
+        {"mess everywhere", [](CVillager&) { SetMess(20); }, -55, 49},
         {"renovations",
          [](CVillager&) {
              Own(225);
@@ -570,7 +580,7 @@ TEST_F(StatsTest, MoodTermsTurnIntoHappiness) {
         for (uint8_t& owned : CInventory::Owned) owned = 0;
         CBankAccount::SetBalance(5000.0);
         CPantry::FoodUnits = 500;
-        hwPending::SetMessCount(0);
+        SetMess(0);
         x.Stats = s;
         r.setup(x);
         x.Stats.UpdateHappiness(x);

@@ -12,6 +12,7 @@
 #include "core/CImageTable.h"
 #include "core/CInventory.h"
 #include "core/CoreFixture.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CDecorCatalog.h"
 #include "world/CEnvironment.h"
@@ -28,8 +29,10 @@ protected:
         CInventory::Reset();
         CHouseObjects::Reset();
         CEnvironment::Reset();
+        g_PetManager.Reset();
     }
     void TearDown() override {
+        g_PetManager.Reset();
         CHouseObjects::Reset();
         ForgetPictures();
         g_CollisionMap.Clear();

@@ -3,8 +3,10 @@
 #include "core/CBankAccount.h"
 #include "core/CNoticeLine.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
+#include "world/WorldProbes.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ TEST_F(DecorateTest, LiftingAnObjectSendsItsSittersAway) {
 TEST_F(DecorateTest, PetItemsAdoptUnlessTheHouseIsFull) {
     CHouseObjects::AddObject(573);
     OpenTray();
-    hwPending::SetFakePetCount(30);
+    for (int i = 0; i < CPetManager::kSlots; ++i) ASSERT_EQ(g_PetManager.Adopt(571, 500, 500), i);
     ASSERT_TRUE(CHouseObjects::OnMousePress(72 + 50, 50));
     EXPECT_EQ(CHouseObjects::TrayPick, 1);
     EXPECT_EQ(CHouseObjects::PlacementValid, 0);
@@ -154,17 +156,29 @@ TEST_F(DecorateTest, PetItemsAdoptUnlessTheHouseIsFull) {
     EXPECT_EQ(Obj(0).Y, start.y);
     EXPECT_FALSE(Obj(0).IsPlaced());
     EXPECT_EQ(CHouseObjects::Dragging, 0);
-    EXPECT_EQ(hwPending::CountLog("adopt"), 0);
+    EXPECT_EQ(g_PetManager.CountPets(), 30);
 
-    hwPending::SetFakePetCount(3);
+    g_PetManager.Reset();
+    for (int i = 0; i < 3; ++i) g_PetManager.Adopt(576, 500, 500);
     ASSERT_TRUE(CHouseObjects::OnMousePress(72 + 50, 50));
     CHouseObjects::MoveSelectedBy(300, 500);
     CHouseObjects::DropSelected();
     EXPECT_TRUE(Obj(0).IsPlaced());
-    char adopt[64];
-    std::snprintf(adopt, sizeof adopt, "adopt 573 %d %d", Obj(0).X, Obj(0).Y);
-    EXPECT_EQ(hwPending::CountLog(adopt), 1);
+    EXPECT_EQ(Obj(0).Occupants[0], 3);  // the first free slot holds the new tabby
+    EXPECT_EQ(g_PetManager.CountPets(), 4);
+    EXPECT_EQ(g_PetManager.GetPet(3).ItemId, 573);
     EXPECT_EQ(CHouseObjects::HoverButtons, 0);  // pets get no rotate buttons
+
+    // Hovering the living pet turns it back into its item where it stands.
+    CPet& pet = g_PetManager.GetPet(3);
+    pet.PosX = 777;
+    pet.PosY = 888;
+    EXPECT_TRUE(CHouseObjects::OnMouseMove(0, 0, 3));
+    EXPECT_EQ(pet.IsActive, 0);
+    EXPECT_EQ(Obj(CHouseObjects::Hovered).Occupants[0], -1);
+    EXPECT_EQ(Obj(CHouseObjects::Hovered).X, 777);
+    EXPECT_EQ(Obj(CHouseObjects::Hovered).Y, 888);
+    EXPECT_EQ(g_PetManager.CountPets(), 3);
 }
 
 TEST_F(DecorateTest, AnInvalidDropFindsTheNearestFreePlace) {
@@ -294,17 +308,19 @@ TEST_F(DecorateTest, ClicksOutsideTheModeSwitchObjects) {
     const int tv = Place(498, 200, 200);
     Place(459, 400, 200);
     const int bowls = Place(621, 600, 200);
+    g_PetManager.Adopt(571, 900, 900);
     Place(433, 800, 200);
     EXPECT_TRUE(CHouseObjects::OnMousePress(200, 200));
     EXPECT_TRUE(Obj(tv).IsOn());
-    EXPECT_EQ(hwPending::CountLog("spawn 41 228 232 35 1 -1 5 0"), 1);
+    EXPECT_EQ(worldprobe::CountAnims(41, 228, 232, 35, true, -1, 5, false), 1);
     EXPECT_TRUE(CHouseObjects::OnMousePress(200, 200));
     EXPECT_FALSE(Obj(tv).IsOn());
     EXPECT_TRUE(CHouseObjects::OnMousePress(400, 200));  // the dryer: taken, nothing changes
     EXPECT_FALSE(Obj(1).IsOn());
     EXPECT_TRUE(CHouseObjects::OnMousePress(600, 200));
     EXPECT_TRUE(Obj(bowls).IsOn());
-    EXPECT_EQ(hwPending::CountLog("callpets 600 200"), 1);
+    // Every pet is called to the bowls (no bowls offer a zone here, so they carry on).
+    EXPECT_EQ(g_PetManager.GetPet(0).CurrentBehavior, ePetBehavior_EatAtPoint);
     EXPECT_EQ(CHouseObjects::TimerCount, 1);
     EXPECT_FALSE(CHouseObjects::OnMousePress(800, 200));  // a bed ignores clicks
     EXPECT_FALSE(CHouseObjects::OnMousePress(1000, 600));

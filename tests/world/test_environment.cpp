@@ -1,9 +1,14 @@
 // House states: durations on the game clock, expiry, the sounds and animations of
 // switching, groceries, renovation notices and the ambient animations.
 #include "core/CInventory.h"
+#include "world/CCamera.h"
 #include "world/HouseFixture.h"
+#include "world/WorldProbes.h"
 
 namespace {
+
+using worldprobe::CountAllAnims;
+using worldprobe::CountAnims;
 
 class EnvironmentTest : public HouseTest {
 protected:
@@ -35,11 +40,13 @@ TEST_F(EnvironmentTest, ActivationSetsTheExpiryOfTheSlot) {
     };
     SetGameTime(1000);
     for (const Case& c : cases) {
+        // Each switch rebuilds the overlay: the unbuilt rooms are back in it.
+        g_HouseOverlay.Clear();
         CEnvironment::Activate(c.slot);
         EXPECT_TRUE(CEnvironment::IsActive(c.slot)) << c.slot;
         EXPECT_EQ(CEnvironment::Slots[c.slot].Expiry, c.duration ? 1000 + c.duration : 0u) << c.slot;
+        EXPECT_GE(g_HouseOverlay.Count(), 10) << c.slot;
     }
-    EXPECT_EQ(hwPending::CountLog("overlay"), int(std::size(cases)));
 }
 
 TEST_F(EnvironmentTest, SlotsExpireOnTheGameClock) {
@@ -154,12 +161,12 @@ TEST_F(EnvironmentTest, SoundsOfSwitching) {
     EXPECT_EQ(ChannelsPlaying(), before);
     EXPECT_EQ(CEnvironment::Slots[3].Expiry, 105u);
     EXPECT_FALSE(g_SoundManager.IsPlaying(eSound_FridgeClose));
-    hwPending::ClearLog();
+    EXPECT_NE(g_HouseOverlay.Find(282), -1);  // the open fridge
     Advance(5);
     CEnvironment::ExpireSlots();
     EXPECT_TRUE(g_SoundManager.IsPlaying(eSound_FridgeClose));
     EXPECT_FLOAT_EQ(g_SoundManager.GetSlot(eSound_FridgeClose).volume, 0.4f);
-    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
+    EXPECT_EQ(g_HouseOverlay.Find(282), -1);  // closed again: rebuilt
 
     // The shower loops at 0.4 until it is switched off; running out does not stop it.
     CEnvironment::Activate(eHouseStateSlot_Shower);
@@ -180,25 +187,26 @@ TEST_F(EnvironmentTest, SoundsOfSwitching) {
 TEST_F(EnvironmentTest, ScreenAnimationsOfComputersAndTelevision) {
     CEnvironment::Activate(eHouseStateSlot_ComputerLeft);
     CEnvironment::Activate(eHouseStateSlot_ComputerRight);
-    EXPECT_EQ(hwPending::CountLog("spawn 27 1432 985 40 1 -1 5 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 28 1771 896 33 1 -1 5 0"), 1);
+    EXPECT_EQ(CountAnims(27, 1432, 985, 40, true, -1, 5, false), 1);
+    EXPECT_EQ(CountAnims(28, 1771, 896, 33, true, -1, 5, false), 1);
     CInventory::Owned[235 - CInventory::kStockCount] = 1;
     CInventory::Owned[236 - CInventory::kStockCount] = 1;
     CEnvironment::RestoreLoopingAnims();
-    EXPECT_EQ(hwPending::FloatingAnimCountKind(27), 0);
-    EXPECT_EQ(hwPending::FloatingAnimCountKind(40), 1);
-    EXPECT_EQ(hwPending::FloatingAnimCountKind(39), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 39 1754 880 33 1 -1 5 0"), 1);
+    EXPECT_EQ(g_FloatingAnim.CountKind(27), 0);
+    EXPECT_EQ(g_FloatingAnim.CountKind(28), 0);
+    EXPECT_EQ(g_FloatingAnim.CountKind(40), 1);
+    EXPECT_EQ(CountAnims(39, 1754, 880, 33, true, -1, 5, false), 1);
     EXPECT_EQ(CEnvironment::Slots[36].Expiry, 0u);
     CEnvironment::Deactivate(eHouseStateSlot_ComputerRight);
-    hwPending::ClearLog();
+    g_FloatingAnim.Reset();
     CEnvironment::RestoreLoopingAnims();
-    EXPECT_EQ(hwPending::CountLog("spawn"), 1);
+    EXPECT_EQ(CountAllAnims(), 1);
+    EXPECT_EQ(g_FloatingAnim.CountKind(40), 1);
 
-    for (int kind : {25, 26, 41}) hwPending::FloatingAnimSpawn(kind, 0, 0, 1, true, -1, 5, false);
+    for (int kind : {25, 26, 41}) g_FloatingAnim.Spawn(kind, 0, 0, 1, true, -1, 5, false);
     CEnvironment::Activate(eHouseStateSlot_TV);
     CEnvironment::Deactivate(eHouseStateSlot_TV);
-    for (int kind : {25, 26, 41}) EXPECT_EQ(hwPending::FloatingAnimCountKind(kind), 0) << kind;
+    for (int kind : {25, 26, 41}) EXPECT_EQ(g_FloatingAnim.CountKind(kind), 0) << kind;
 }
 
 TEST_F(EnvironmentTest, ResetClearsEverySlot) {
@@ -219,72 +227,87 @@ TEST_F(EnvironmentTest, ResetClearsEverySlot) {
 }
 
 TEST_F(EnvironmentTest, AmbientSoundsRegisterOnce) {
-    hwPending::ClearLog();
     CEnvironment::RegisterAmbientSounds();
     CEnvironment::RegisterAmbientSounds();
-    EXPECT_EQ(hwPending::EnvironmentalSoundCount(), 6);
-    EXPECT_EQ(hwPending::CountLog("envsound 5 -1 1"), 1);
-    EXPECT_EQ(hwPending::CountLog("envsound 113 -1 1"), 1);
+    EXPECT_EQ(g_EnvironmentalSound.CountUsed(), 6);
+    const CEnvironmentalSoundSlot& birds = g_EnvironmentalSound.Slot(0);
+    EXPECT_EQ(birds.Sound, eSound_Bird2b);
+    EXPECT_EQ(birds.Owner, -1);
+    EXPECT_EQ(birds.Mode, eSoundMode_RandomOneShot);
+    EXPECT_FLOAT_EQ(birds.Probability, 0.8f);
+    const CEnvironmentalSoundSlot& chimes = g_EnvironmentalSound.Slot(5);
+    EXPECT_EQ(chimes.Sound, eSound_Chimes1);
+    EXPECT_EQ(chimes.X, 1600);
+    EXPECT_EQ(chimes.Y, 300);
+    EXPECT_FLOAT_EQ(chimes.Probability, 0.1f);
 }
 
 TEST_F(EnvironmentTest, UpdateSpawnsAmbientAnimations) {
     CEnvironment::Activate(eHouseStateSlot_BathSinkA);
     CEnvironment::Activate(eHouseStateSlot_Shower);
     CEnvironment::Activate(eHouseStateSlot_AntClue);
-    hwPending::ClearLog();
+    g_FloatingAnim.Reset();
+    // A sound played once where the view is: the positional sounds' update frees it.
+    auto soundProbe = [] {
+        const qevPoint c = g_Camera.GetViewCentre();
+        return g_EnvironmentalSound.Add(eSound_Ding, -1, eSoundMode_PlayOnce, c.x, c.y, 0.0f, 1.0f);
+    };
 
     // The gate fails: only the positional sounds.
+    ASSERT_EQ(soundProbe(), 0);
     platform::RandScript({60});
     CEnvironment::Update();
-    EXPECT_EQ(hwPending::CountLog("spawn"), 0);
-    EXPECT_EQ(hwPending::CountLog("envsound update"), 1);
+    EXPECT_EQ(CountAllAnims(), 0);
+    EXPECT_EQ(g_EnvironmentalSound.CountUsed(), 0);
 
-    // Draws in order: gate, bees (x, y), roach, sink chance, x, y, shower chance,
-    // 2 x (x, y), steam chance, then the clue's chance and three sparkles.
-    platform::RandScript({0, 1, 2, 10,
+    // Draws in order: gate, bees (x, y, first frame), roach, sink chance, x, y, shower
+    // chance, 2 x (x, y), steam chance, then the clue's chance and three sparkles.
+    platform::RandScript({0, 1, 2, 5, 10,
                           89, 1, 0,
                           79, 3, 4, 5, 6, 30,
                           29, 9, 0, 7, 1, 5, 2});
     CEnvironment::Update();
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
-    EXPECT_EQ(hwPending::CountLog("spawn 23 312 1177 1 0 -1 6 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 44 557 1309 0 0 -1 6 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 32 785 1337 1 0 -1 3 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 36 851 1549 2 0 -1 8 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 36 853 1552 2 0 -1 8 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 37"), 0);
-    EXPECT_EQ(hwPending::CountLog("spawn 3 1481 1884 1 0 0 3 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 3 1479 1885 1 0 0 3 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn 3 1477 1886 1 0 0 3 0"), 1);
+    EXPECT_EQ(CountAnims(23, 312, 1177, 1, false, -1, 6, false), 1);
+    EXPECT_EQ(CountAnims(44, 557, 1309, 0, false, -1, 6, false), 1);
+    EXPECT_EQ(CountAnims(32, 785, 1337, 1, false, -1, 3, false), 1);
+    EXPECT_EQ(CountAnims(36, 851, 1549, 2, false, -1, 8, false), 1);
+    EXPECT_EQ(CountAnims(36, 853, 1552, 2, false, -1, 8, false), 1);
+    EXPECT_EQ(g_FloatingAnim.CountKind(37), 0);
+    EXPECT_EQ(CountAnims(3, 1481, 1884, 1, false, 0, 3, false), 1);
+    EXPECT_EQ(CountAnims(3, 1479, 1885, 1, false, 0, 3, false), 1);
+    EXPECT_EQ(CountAnims(3, 1477, 1886, 1, false, 0, 3, false), 1);
+    EXPECT_EQ(CountAllAnims(), 8);
 
     // The West Room bought: no bees there; a stopped clock spawns nothing at all.
     CInventory::Owned[227 - CInventory::kStockCount] = 1;
     CEnvironment::Deactivate(eHouseStateSlot_BathSinkA);
     CEnvironment::Deactivate(eHouseStateSlot_Shower);
     CEnvironment::Deactivate(eHouseStateSlot_AntClue);
-    hwPending::ClearLog();
+    g_FloatingAnim.Reset();
     platform::RandScript({0});
     CEnvironment::Update();
-    EXPECT_EQ(hwPending::CountLog("spawn"), 0);
+    EXPECT_EQ(CountAllAnims(), 0);
     CGameClock::SetSpeed(999);
+    ASSERT_EQ(soundProbe(), 0);
     platform::RandScript({0});
     CEnvironment::Update();
     EXPECT_EQ(platform::RandScriptRemaining(), 1u);
-    EXPECT_EQ(hwPending::CountLog("envsound update"), 2);
+    EXPECT_EQ(g_EnvironmentalSound.CountUsed(), 0);
     platform::RandClearScript();
 }
 
 TEST_F(EnvironmentTest, GarbageBringsBees) {
     gs->GameFlags[2].Value = 0;
     CEnvironment::RefreshHouse(0);
-    EXPECT_EQ(hwPending::CountLog("overlay"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn"), 0);
+    EXPECT_GE(g_HouseOverlay.Count(), 10);
+    EXPECT_EQ(CountAllAnims(), 0);
     gs->GameFlags[2].Value = 3;
     platform::RandScript({6, 5, 2, 3});
     CEnvironment::RefreshHouse(0);
     CEnvironment::RefreshHouse(0);
-    EXPECT_EQ(hwPending::CountLog("spawn 23 1044 1209 1 0 -1 8 0"), 1);
-    EXPECT_EQ(hwPending::CountLog("spawn"), 1);
+    EXPECT_EQ(CountAnims(23, 1044, 1209, 1, false, -1, 8, false), 1);
+    EXPECT_EQ(CountAllAnims(), 1);
     platform::RandClearScript();
 }
 
@@ -293,18 +316,21 @@ TEST_F(EnvironmentTest, LaundryFireLightsTheDryer) {
     GiveFootprint(459, fp);
     const int dryer = Place(459, 400, 400);
     ASSERT_EQ(dryer, 0);
+    g_FloatingAnim.Spawn(19, 10, 10, 1, true, -1, 5, false);  // smoke from before
     CEnvironment::Activate(eHouseStateSlot_LaundryFire);
-    EXPECT_EQ(hwPending::CountLog("stopkind 19"), 1);
-    // gate, bees x, y, roach, fire chance, the dryer among one, its spot among four cells.
-    platform::RandScript({0, 1, 1, 99, 10, 0, 1});
+    EXPECT_EQ(g_FloatingAnim.CountKind(19), 0);
+    // gate, bees x, y, first frame, roach, fire chance, the dryer among one, its spot
+    // among four cells.
+    platform::RandScript({0, 1, 1, 5, 99, 10, 0, 1});
     CEnvironment::Update();
     EXPECT_TRUE(CHouseObjects::IsObjectActive(CHouseObjects::Objects[dryer].Serial));
-    EXPECT_EQ(hwPending::FloatingAnimCountKind(19), 1);
-    platform::RandScript({0, 1, 1, 99, 10, 0, 1});
+    EXPECT_EQ(g_FloatingAnim.CountKind(19), 1);
+    platform::RandScript({0, 1, 1, 5, 99, 10, 0, 1});
     CEnvironment::Update();
-    EXPECT_EQ(hwPending::FloatingAnimCountKind(19), 0);
+    EXPECT_EQ(g_FloatingAnim.CountKind(19), 0);
+    g_FloatingAnim.Spawn(19, 10, 10, 1, true, -1, 5, false);
     CEnvironment::Deactivate(eHouseStateSlot_LaundryFire);
-    EXPECT_EQ(hwPending::CountLog("stopkind 19"), 3);
+    EXPECT_EQ(g_FloatingAnim.CountKind(19), 0);
     platform::RandClearScript();
 }
 

@@ -4,6 +4,7 @@
 #include "core/hwBytes.h"
 #include "villagers/CVillagerManager.h"
 #include "world/HouseFixture.h"
+#include "world/WorldProbes.h"
 #include "FamilyTreeAid.h"
 
 namespace {
@@ -198,12 +199,12 @@ TEST_F(HouseObjectsTest, EffectsStartAtTheAlignedPositionAndSound) {
     const int tv = Place(498, 500, 600);
     const int serial = Obj(tv).Serial;
     CHouseObjects::SetObjectActive(serial, true, 35);
-    EXPECT_EQ(hwPending::CountLog("spawn 41 533 637 35 1 -1 5 0"), 1);
+    EXPECT_EQ(worldprobe::CountAnims(41, 533, 637, 35, true, -1, 5, false), 1);
     EXPECT_EQ(Obj(tv).EffectHandle, 0);
     CHouseObjects::SetObjectActive(serial, true, 35);  // on already: nothing
-    EXPECT_EQ(hwPending::CountLog("spawn"), 1);
+    EXPECT_EQ(worldprobe::CountAllAnims(), 1);
     CHouseObjects::SetObjectActive(serial, false, 0);
-    EXPECT_EQ(hwPending::CountLog("release 0"), 1);
+    EXPECT_FALSE(g_FloatingAnim.Entry(0).IsLive());
     EXPECT_FALSE(CHouseObjects::IsObjectActive(serial));
     EXPECT_EQ(Obj(tv).EffectHandle, -1);
 
@@ -213,15 +214,17 @@ TEST_F(HouseObjectsTest, EffectsStartAtTheAlignedPositionAndSound) {
     EXPECT_FALSE(Obj(1).IsOn());
     const int bubbles = Place(480, 300, 300);
     CHouseObjects::SetObjectActive(Obj(bubbles).Serial, true, 1);
-    EXPECT_EQ(hwPending::CountLog("bubbles 366 420"), 1);
+    EXPECT_TRUE(g_BubbleEmitter.IsOn());
+    EXPECT_EQ(g_BubbleEmitter.X, 366);
+    EXPECT_EQ(g_BubbleEmitter.Y, 420);
     CHouseObjects::SetObjectActive(Obj(bubbles).Serial, false, 0);
-    EXPECT_EQ(hwPending::CountLog("bubbles off"), 1);
+    EXPECT_FALSE(g_BubbleEmitter.IsOn());
 
     // After a load the house view restarts what scripts switched on, silently.
     Obj(tv).Flags |= CHouseObject::kSwitchedOn;
-    hwPending::ClearLog();
+    g_FloatingAnim.Reset();
     CHouseObjects::RestartEffects();
-    EXPECT_EQ(hwPending::CountLog("spawn 41 533 637 35 1 -1 5 0"), 1);
+    EXPECT_EQ(worldprobe::CountAnims(41, 533, 637, 35, true, -1, 5, false), 1);
 }
 
 TEST_F(HouseObjectsTest, SwitchOffTimersRunOnTheGameClock) {

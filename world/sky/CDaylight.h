@@ -1,0 +1,123 @@
+#pragma once
+// Day and night from the computer's real clock: sunrise and sunset of a fixed place by
+// the standard sunrise equation, the parts of the day, the darkness of the night overlay
+// and up to 26 light sources cut out of it ("lsmap.dat").
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/qevTypes.h"
+
+
+enum eLightKind : int32_t {
+    eLight_None = 0,
+    eLight_FollowStrip300 = 1,  // only for lights that follow a villager
+    eLight_Strip180 = 2,
+    eLight_Round100 = 3,
+    eLight_Round150 = 4,
+    eLight_Round200 = 5,
+    eLight_Round250 = 6,
+    eLight_Round300 = 7,
+    eLight_Round350 = 8,
+    eLight_Round400 = 9,
+    eLight_Round450 = 10,
+    eLight_Round500 = 11,
+    eLight_NumberOf = 12,
+};
+
+struct CLightSource {
+    int32_t Kind = eLight_None;
+    int32_t X = 0, Y = 0;     // world centre
+    int32_t Villager = -1;    // slot followed; -1 fixed
+    uint8_t Strip = 0;
+    int32_t Width = 0, Height = 0;  // of the mask's first frame
+    int32_t MaskImageId = 0;        // 0 none
+    int32_t FrameCount = 1;
+    int32_t Frame = 0;
+    // The mask's first frame as alpha bytes, width x height: how much of the night the
+    // light takes away at each of its pixels.
+    std::vector<uint8_t> MaskAlpha;
+    uint8_t Visible = 0;
+    qevRect ScreenClip;
+    qevRect LocalClip;
+};
+
+class CDaylight {
+public:
+    static constexpr int kLights = 26;
+    static constexpr size_t kRecordSize = 80;
+    static constexpr size_t kFileSize = kLights * kRecordSize;  // 2,080 bytes
+    static constexpr float kDefaultLatitude = 37.783333f;
+    static constexpr float kDefaultLongitude = 122.45f;  // degrees west
+    static constexpr uint8_t kNightAlpha = 178;
+
+    CDaylight();
+    ~CDaylight();
+    CDaylight(const CDaylight&) = delete;
+    CDaylight& operator=(const CDaylight&) = delete;
+
+    void Reset();
+    // The lights' masks and the night's working buffer, at shutdown.
+    void Release();
+
+    // "lsmap.dat" in the assets folder.
+    void LoadLightMap();
+    void SaveLightMap();
+    // The file's bytes: a short file fills only the records it holds.
+    void LoadLightMapFrom(const uint8_t* data, size_t size);
+    void WriteLightMap(uint8_t (&out)[kFileSize]) const;
+
+    void AddLight(int kind, int x, int y);
+    void RemoveLight(int index);
+    int FindLightAt(int x, int y, int size) const;
+    void CreateLightImage(CLightSource& light);
+
+    float GetHour() const;
+    int GetDayNumber() const;
+    void UpdateSunTimes();
+
+    bool IsDaytime();
+    bool IsDaytimeOrDusk();
+    bool IsMorning();
+    bool IsMidday();
+    bool IsEvening();
+    void ForceDaytime(int seconds);
+
+    float GetDarkness();
+    float GetDarknessAt(float hour);
+    static uint8_t NightAlphaFor(float darkness);
+
+    // Where each light falls on the view this frame.
+    void PrepareLights();
+    // The night colour over the view, lighter under the lights by their masks.
+    void DrawNight();
+
+    static float ComputeTwilightHours(int day, float latitude);
+
+    CLightSource Lights[kLights];
+    qevColor NightColour{0, 0, 102, 178};
+    float Latitude = kDefaultLatitude;
+    float Longitude = kDefaultLongitude;
+    int32_t CachedDay = -1;
+    float Sunrise = 0.0f, Sunset = 0.0f;
+    float Twilight = 0.0f;
+    float HourOffset = 0.0f;       // the light-source editor shifts the clock with it
+    uint32_t ForcedUntil = 0;      // game second; 0 none
+
+private:
+    void RefreshSunTimes();
+    void ShadeUnderLights(const qevRect& area);
+    void BlendNight(const qevRect& area, uint8_t alpha);
+    bool IsForced();
+    void EmptyLight(CLightSource& light);
+
+    // How dark each pixel of the view stays under the lights (255: no light), and one
+    // row of night colour to blend.
+    std::vector<uint8_t> m_shade;
+    std::vector<uint32_t> m_row;
+};
+
+extern CDaylight g_Daylight;
+
+// The clock hour of sunrise (or sunset) of a local day of the year at a place.
+float ComputeSunEventHour(int day, float latitude, float longitude, bool sunrise);
