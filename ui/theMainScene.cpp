@@ -99,7 +99,6 @@ theMainScene::theMainScene() {
     }
     m_panelX = -1;
     m_tutorialButtonX = kTutorialButtonX;
-    if (!g_Camera.ViewComputed) g_Camera.RecomputeView(true);
     m_view = g_Camera.GetViewRect();
 
     CImageTable* images = CImageTable::GetInstance();
@@ -253,9 +252,13 @@ bool theMainScene::OnMouse(int type, int x, int y) {
         case qevEvent_ButtonDown:
             if (!OnMouseDown(x, y)) qevEventManager::Get()->SetCapture(this);
             break;
-        case qevEvent_ButtonUp:
-            if (!OnMouseUp(x, y)) qevEventManager::Get()->ReleaseCapture();
+        case qevEvent_ButtonUp: {
+            // A capture kept past the release would swallow the next click on the HUD.
+            const bool kept = OnMouseUp(x, y);
+            qevEventManager* events = qevEventManager::Get();
+            if (!kept || events->GetCapture() == this) events->ReleaseCapture();
             break;
+        }
         default: break;
     }
     return true;
@@ -358,6 +361,7 @@ void theMainScene::ApplyItemInUse(int x, int y) {
 }
 
 bool theMainScene::OnMouseDown(int x, int y) {
+    if (!g_Camera.ViewComputed) m_view = g_Camera.GetViewRect();
     g_Camera.Stop();
     if (qevScreen* screen = GetScreen()) screen->SetCursorImage(m_pressedCursor, kCursorHotX, kCursorHotY);
     m_pressedOnPet = false;

@@ -1,0 +1,131 @@
+#pragma once
+// Shared set-up for the house view tests: the household fixture (a new family's game
+// state, an empty grid and house, blank villager slots) with a back buffer, the yard and
+// sky as at program start, the camera at the world's corner, and the house view made and
+// shown. Mouse input goes straight to the scene; a belt of the test's own can stand in
+// for the item belt.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/CGameClock.h"
+#include "core/hwPending.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+#include "engine/qevScreenImpl.h"
+#include "platform/Random.h"
+#include "ui/IItemBelt.h"
+#include "ui/theMainScene.h"
+#include "villagers/HouseholdFixture.h"
+#include "villagers/pets/CPetManager.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CWeather.h"
+#include "world/yard/CBallToy.h"
+
+// A belt that holds one item in the hand while a test says so.
+class FakeBelt : public IItemBelt {
+public:
+    void Reset() override { ++resets; }
+    qevHintControl* CreateHints(int, qevScene*) override { return nullptr; }
+    bool OnMouseDown(int x, int y) override {
+        if (Contains(x, y)) return false;
+        if (held == 0) return false;
+        inUse = true;
+        return true;
+    }
+    bool OnMouseUp(int, int) override {
+        if (!inUse) return false;
+        inUse = false;
+        return true;
+    }
+    bool Contains(int x, int y) const override { return x >= 0 && x <= 73 && y >= 0 && y <= 657; }
+    int32_t GetHeldItem() const override { return held; }
+    int32_t GetItemInUse() const override { return inUse ? held : 0; }
+    int32_t AddAndHold(int item) override {
+        if (full) return -1;
+        held = item;
+        return 2;
+    }
+    void CancelHold() override {
+        inUse = false;
+        ++cancels;
+    }
+    void DiscardHeld() override {
+        held = 0;
+        inUse = false;
+        ++discards;
+    }
+    void Draw() override { ++draws; }
+    void DrawHeldItem() override { ++heldDraws; }
+    void UseItem(theMainScene&, int item, int, int) override { used = item; }
+
+    int32_t held = 0;
+    bool inUse = false;
+    bool full = false;
+    int resets = 0, cancels = 0, discards = 0, draws = 0, heldDraws = 0;
+    int used = 0;
+};
+
+class MainSceneTest : public HouseholdTest {
+protected:
+    void SetUp() override {
+        HouseholdTest::SetUp();
+        screen = qevScreen::Create(1024, 768, "test", true, 32);
+        ASSERT_NE(screen, nullptr);
+        g_Weather = CWeather();
+        g_FloatingAnim.Reset();
+        g_BallToy.Reset();
+        g_PetManager.Reset();
+        g_Camera.RecomputeView(true);
+        g_Camera.SetPosition(0, 0);
+        gs->TimeSpeed = 10;
+        clock.now += 5000;  // well past the first six minutes of the persistent clock
+        SetItemBelt(&belt);
+        scene = theMainScene::GetInstance();
+        scene->SetActive(true);
+        hwPending::ClearLog();
+    }
+    void TearDown() override {
+        theMainScene::DestroyInstance();
+        SetItemBelt(nullptr);
+        qevEventManager::Get()->ReleaseCapture();
+        g_FloatingAnim.Reset();
+        g_PetManager.Reset();
+        g_VillagerManager.ResetAll();
+        qevScreen::Destroy();
+        qevEventManager::Destroy();
+        HouseholdTest::TearDown();
+    }
+
+    bool Press(int x, int y) { return scene->OnMouseDown(x, y); }
+    void Move(int x, int y) { scene->OnMouse(qevEvent_MouseMove, x, y); }
+    void Release(int x, int y) { scene->OnMouse(qevEvent_ButtonUp, x, y); }
+    void Down(int x, int y) { scene->OnMouse(qevEvent_ButtonDown, x, y); }
+    // One frame of the game loop without the frame tick: a thirtieth of a second.
+    void Frame() {
+        scene->Update();
+        scene->Draw();
+        clock.ticks += 33;
+    }
+    // Carries the villager whose sprite box holds the screen point to another point.
+    void Carry(int fromX, int fromY, int toX, int toY) {
+        Down(fromX, fromY);
+        Move(toX, toY);
+    }
+
+    // An adult standing with its feet at a world point (the camera is at the corner, so
+    // world and screen points agree).
+    static CVillager& Standing(int slot, int gender, int age, int feetX, int feetY, bool career = true) {
+        CVillager& v = Person(slot, gender, age, career);
+        v.SetFeetPosition(feetX, feetY);
+        return v;
+    }
+    // A screen point on the villager's body.
+    static qevPoint OnBody(const CVillager& v) { return {v.PosX + 28, v.PosY + 40}; }
+
+    std::string Notice() const { return CNoticeLine::Text; }
+
+    qevScreen* screen = nullptr;
+    theMainScene* scene = nullptr;
+    FakeBelt belt;
+};
