@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 #include "villagers/CVillager.h"
 
@@ -10,8 +9,6 @@ namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
-std::set<int> g_tipsShown;
-int g_messageBoxAnswer = -1;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -31,8 +28,6 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
 std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
-    g_tipsShown.clear();
-    g_messageBoxAnswer = -1;
 }
 
 int CountLog(const std::string& prefix) {
@@ -49,19 +44,6 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
         n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
     Push(line);
-}
-
-void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
-    Note("tip %d %d %d", tipId, flags, arrowKind);
-}
-void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
-
-bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
-void SetTipShown(int tipId, bool shown) {
-    if (shown)
-        g_tipsShown.insert(tipId);
-    else
-        g_tipsShown.erase(tipId);
 }
 
 void DebugText(const char* line) {
@@ -81,31 +63,6 @@ bool RunHotspot(CVillager& villager, int hotspot) {
     return false;
 }
 int HotspotPushDirection(int) { return -1; }
-
-int ShowPendingTip(int, qevScene*) { return 0; }
-bool IsTipDialogOpen() { return false; }
-int CurrentTipStep() { return -1; }
-void RepeatTipStep() { Note("repeattip"); }
-
-int RunMessageBox(qevScene*, int stringId, int style, bool twoButtons) {
-    Note("msgbox %d %d %d", stringId, style, twoButtons ? 1 : 0);
-    return g_messageBoxAnswer;
-}
-int RunMessageBoxText(qevScene*, const char* text, int style, bool twoButtons, const char* firstCaption,
-                      const char* secondCaption) {
-    std::string note = "msgboxtext ";
-    note += text ? text : "";
-    note += " | ";
-    note += firstCaption ? firstCaption : "";
-    note += " | ";
-    note += secondCaption ? secondCaption : "";
-    char tail[32];
-    std::snprintf(tail, sizeof tail, " | %d %d", style, twoButtons ? 1 : 0);
-    note += tail;
-    Push(note.c_str());
-    return g_messageBoxAnswer;
-}
-void SetMessageBoxAnswer(int answer) { g_messageBoxAnswer = answer; }
 
 void RunGameMenu(qevScene*) { Note("gamemenu"); }
 void RunBankDialog(qevScene*) { Note("bank"); }

@@ -1,5 +1,5 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (tips, happenings, the debug
+// Services of parts of the game that are not in the build yet (happenings, the debug
 // overlay, the villagers' plans and behaviours as the house objects use them). Each one
 // gives the answer of an empty house and notes the call, so the callers here keep their
 // final shape and tests can see what was asked. Each goes when its owner arrives.
@@ -13,9 +13,8 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("happening 2 2", "requesttip 2130 0 0", ...).
+// Calls noted in order ("happening 2 2", "clearplan 3", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (tips shown).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -23,13 +22,6 @@ int CountLog(const std::string& prefix);
 void ClearVillagerPlan(int slot);
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
-
-// Tutorial tips.
-void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
-                int cameraX, int cameraY);
-void RequestTip(int tipId, int scene, bool force);
-bool IsTipShown(int tipId);                 // a new family has seen none
-void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
@@ -43,16 +35,6 @@ void ClearHappenings();
 // Hotspot table: no handler takes a drop; every push-out goes toward the default point.
 bool RunHotspot(CVillager& villager, int hotspot);
 int HotspotPushDirection(int hotspot);
-// Tips: no bubble shows, no tutorial step is current.
-int ShowPendingTip(int scene, qevScene* parent);  // the tip shown, 0 none
-bool IsTipDialogOpen();
-int CurrentTipStep();  // -1 none
-void RepeatTipStep();
-// Message boxes: answer what SetMessageBoxAnswer says, -1 (no answer) unless told.
-int RunMessageBox(qevScene* parent, int stringId, int style, bool twoButtons);
-int RunMessageBoxText(qevScene* parent, const char* text, int style, bool twoButtons, const char* firstCaption,
-                      const char* secondCaption);
-void SetMessageBoxAnswer(int answer);
 // Scenes and dialogs not built yet.
 void RunGameMenu(qevScene* parent);
 void RunBankDialog(qevScene* parent);
@@ -61,7 +43,7 @@ void SetAdoptionMode(int mode);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
 void SubmitHail();
-// Online services: nothing queued.
+// Server messages and community polls: nothing queued.
 void CheckServerMessages(const char* gameCode);
 bool HasServerMessage();
 void ShowNextServerMessage(qevScene* parent);

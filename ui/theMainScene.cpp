@@ -1,14 +1,13 @@
 // The house view: the scene object, its controls, activation and the routing of mouse,
 // key and control messages.
-#include "ui/theMainScene.h"
 
+#include "core/CGameClock.h"
 #include "core/CImageTable.h"
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
 #include "core/CPopulationTracker.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/CGameClock.h"
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
@@ -17,7 +16,9 @@
 #include "engine/qevScreen.h"
 #include "engine/qevTextControl.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "ui/IItemBelt.h"
+#include "ui/theMainScene.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
@@ -202,8 +203,7 @@ void theMainScene::OnActivate(bool active) {
     m_tipAnchorX = m_tipAnchorY = 0;
 
     CNoticeLine::Clear();
-    // TODO(tips): CTipManager::IsShown.
-    if (hwPending::IsTipShown(kTipWelcomeDone))
+    if (g_TipManager.IsShown(kTipWelcomeDone))
         m_noticeText->SetText("");
     else
         CNoticeLine::ShowString(eSayWelcome, -1);
@@ -401,9 +401,8 @@ bool theMainScene::OnMouseDown(int x, int y) {
         m_pressedOnVillager = true;
         m_mouseX = x;
         m_mouseY = y;
-        // TODO(tips): CTipManager::IsShown and RequestTip.
-        if (!hwPending::IsTipShown(kTipCarry)) hwPending::RequestTip(kTipCarry, eScene_Main, false);
-        if (!hwPending::IsTipShown(kTipCarry)) {
+        if (!g_TipManager.IsShown(kTipCarry)) g_TipManager.RequestTip(kTipCarry, eScene_Main, false);
+        if (!g_TipManager.IsShown(kTipCarry)) {
             m_tipAnchorX = g_Camera.ScrollX;
             m_tipAnchorY = g_Camera.ScrollY;
             m_tipAnchorSet = 1;
@@ -452,7 +451,7 @@ bool theMainScene::OnMouseDown(int x, int y) {
             m_groundDrag = !m_draggingObject;
         }
     }
-    if (m_groundDrag && hwPending::IsTipShown(kTipScrollAsked) && !hwPending::IsTipShown(kTipScrolled)) {
+    if (m_groundDrag && g_TipManager.IsShown(kTipScrollAsked) && !g_TipManager.IsShown(kTipScrolled)) {
         m_tipAnchorX = g_Camera.ScrollX;
         m_tipAnchorY = g_Camera.ScrollY;
         m_tipAnchorSet = 1;

@@ -14,8 +14,10 @@
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "ui/IItemBelt.h"
 #include "ui/theMainScene.h"
+#include "ui/theMessageBoxDlg.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
@@ -304,8 +306,7 @@ void theMainScene::PraiseVillager(CVillager& v) {
 
     CVillagerStats& s = v.Stats;
     if (b != s.LastPraised || s.PraiseRepeats < 2) {
-        // TODO(tips): CTipManager::RequestTip.
-        hwPending::RequestTip(kTipPraised, eScene_Main, false);
+        g_TipManager.RequestTip(kTipPraised, eScene_Main, false);
         if (b != s.LastPraised) s.PraiseRepeats = 0;
         s.LastPraised = b;
         s.PraiseRepeats += 1;
@@ -442,8 +443,8 @@ void theMainScene::OnProfileButton() {
         } else {
             std::snprintf(text, sizeof text, "%s", question);
         }
-        // TODO(message box): theMessageBoxDlg with Yes and No over the scene.
-        if (hwPending::RunMessageBoxText(this, text, 0, true, Text(eSayYes), Text(eSayNo)) == 0) FireServant();
+        theMessageBoxDlg box(text, eMsgBoxStyle_Default, true, Text(eSayNo), Text(eSayYes));
+        if (box.DoModal(this, false) == 0) FireServant();
     }
 }
 
@@ -462,8 +463,7 @@ void theMainScene::FireServant() {
 }
 
 void theMainScene::OnReplayTutorial() {
-    // TODO(tips): CTipManager::RepeatCurrentStep.
-    hwPending::RepeatTipStep();
+    g_TipManager.RepeatCurrentStep();
     m_nextTickTime = uint32_t(qevTimeNow()) - 1;
     ShowReplayButton(false);
 }
@@ -480,6 +480,5 @@ void theMainScene::GoToAdoption() {
 }
 
 void theMainScene::AskThrowOutItem() {
-    // TODO(message box): RunMessageBox.
-    if (hwPending::RunMessageBox(this, eString_AskThrowOutItem, 0, true) == 0) GetItemBelt().DiscardHeld();
+    if (RunMessageBox(this, eString_AskThrowOutItem, eMsgBoxStyle_Default, true) == 0) GetItemBelt().DiscardHeld();
 }

@@ -11,8 +11,10 @@
 #include "core/theGameState.h"
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "ui/IItemBelt.h"
 #include "ui/theMainScene.h"
+#include "ui/theMessageBoxDlg.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/eLifeStage.h"
@@ -65,8 +67,7 @@ void theMainScene::ScrollTowardMouse(int x, int y) {
 }
 
 void theMainScene::PickUpPressedVillager(CVillager& v) {
-    // TODO(tips): CTipManager::IsShown.
-    if (hwPending::IsTipShown(kTipCarryAsked) && !hwPending::IsTipShown(kTipCarried)) {
+    if (g_TipManager.IsShown(kTipCarryAsked) && !g_TipManager.IsShown(kTipCarried)) {
         m_tipAnchorX = g_Camera.ScrollX;
         m_tipAnchorY = g_Camera.ScrollY;
         m_tipAnchorSet = 1;
@@ -206,8 +207,7 @@ bool theMainScene::OnMouseUp(int x, int y) {
         const int selected = CHouseObjects::Selected;
         if (selected >= 0 && selected < CHouseObjects::Count && IsPetItem(CHouseObjects::Objects[selected].Item) &&
             g_PetManager.CountPets() >= kMaxPets) {
-            // TODO(message box): RunMessageBox.
-            hwPending::RunMessageBox(this, eString_MaxPetsInHouse, 0, false);
+            RunMessageBox(this, eString_MaxPetsInHouse, eMsgBoxStyle_Default, false);
         }
         CHouseObjects::DropSelected(false);
     }

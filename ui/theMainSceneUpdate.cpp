@@ -20,7 +20,9 @@
 #include "engine/qevLog.h"
 #include "engine/qevTextControl.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "ui/theMainScene.h"
+#include "ui/theMessageBoxDlg.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
@@ -82,15 +84,8 @@ bool HasLaundry() {
     return false;
 }
 
-bool TipShown(int tip) {
-    // TODO(tips): CTipManager::IsShown.
-    return hwPending::IsTipShown(tip);
-}
-
-void RequestTip(int tip) {
-    // TODO(tips): CTipManager::RequestTip.
-    hwPending::RequestTip(tip, eScene_Main, false);
-}
+bool TipShown(int tip) { return g_TipManager.IsShown(tip); }
+void RequestTip(int tip) { g_TipManager.RequestTip(tip, eScene_Main, false); }
 
 const char* Text(int id) { return CTextResources::GetInstance()->GetString(id); }
 
@@ -291,8 +286,7 @@ bool theMainScene::CheckFamilyLost() {
     if (g_VillagerManager.RandomFamilySlot(false) != -1) return false;
     if (g_VillagerManager.FirstDoing(eBehavior_LieInWake)) return false;
     if (gs.ShowNextNotification(this, true) == eLifeEvent_Death) return false;
-    // TODO(message box): RunMessageBox.
-    hwPending::RunMessageBox(this, eSayFamilyLost, 0, false);
+    RunMessageBox(this, eSayFamilyLost, eMsgBoxStyle_Default, false);
     GoToAdoption();
     return true;
 }
@@ -309,21 +303,19 @@ void theMainScene::RequestTutorialTips() {
         }
     } else if (!TipShown(kTipCarried) && TipShown(kTipCarry) && movedMore(30)) {
         RequestTip(kTipCarried);
-        // TODO(tips): CTipManager::MarkShown.
-        hwPending::SetTipShown(kTipWelcomeDone, true);
+        g_TipManager.MarkShown(kTipWelcomeDone);
         m_tipAnchorSet = 0;
     }
 }
 
 void theMainScene::UpdateTipDialog() {
-    // TODO(tips): CTipManager::IsDialogOpen, ShowPendingTip and GetCurrentStep.
-    if (hwPending::IsTipDialogOpen()) {
+    if (g_TipManager.IsDialogOpen()) {
         ShowReplayButton(false);
         return;
     }
-    if (hwPending::ShowPendingTip(eScene_Main, this) != 0)
+    if (g_TipManager.ShowPendingTip(eScene_Main, this) != -1)
         ShowReplayButton(false);
-    else if (!m_replayButtonShown && hwPending::CurrentTipStep() != -1)
+    else if (!m_replayButtonShown && g_TipManager.GetCurrentStep() != -1)
         ShowReplayButton(true);
 }
 
@@ -403,7 +395,7 @@ bool theMainScene::HouseholdTick() {
 
     bool allBeforeFinal = true;
     for (int tip : kTipsBeforeFinal) allBeforeFinal = allBeforeFinal && TipShown(tip);
-    if (!TipShown(kTipFinal) && !hwPending::IsTipDialogOpen() && !m_replayButtonShown && allBeforeFinal)
+    if (!TipShown(kTipFinal) && !g_TipManager.IsDialogOpen() && !m_replayButtonShown && allBeforeFinal)
         RequestTip(kTipFinal);
 
     bool triedEvent = false;

@@ -11,9 +11,11 @@
 #include "core/CGameClock.h"
 #include "core/hwPending.h"
 #include "engine/qevEventManager.h"
+#include "engine/qevFrameHooks.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "platform/Random.h"
+#include "ui/CTipManager.h"
 #include "ui/IItemBelt.h"
 #include "ui/theMainScene.h"
 #include "villagers/HouseholdFixture.h"
@@ -72,6 +74,8 @@ protected:
         HouseholdTest::SetUp();
         screen = qevScreen::Create(1024, 768, "test", true, 32);
         ASSERT_NE(screen, nullptr);
+        screen->SetPacing(false);
+        qevAddFrameHook(&MainSceneTest::AnswerModal, this);
         g_Weather = CWeather();
         g_FloatingAnim.Reset();
         g_BallToy.Reset();
@@ -86,6 +90,7 @@ protected:
         hwPending::ClearLog();
     }
     void TearDown() override {
+        qevRemoveFrameHook(&MainSceneTest::AnswerModal, this);
         theMainScene::DestroyInstance();
         SetItemBelt(nullptr);
         qevEventManager::Get()->ReleaseCapture();
@@ -124,6 +129,20 @@ protected:
     static qevPoint OnBody(const CVillager& v) { return {v.PosX + 28, v.PosY + 40}; }
 
     std::string Notice() const { return CNoticeLine::Text; }
+
+    // A modal dialog (a message box) is answered with a key: Enter for its first button,
+    // Escape for the second. Each frame of a modal loop counts.
+    static void AnswerModal(void* self) {
+        auto* t = static_cast<MainSceneTest*>(self);
+        ++t->modalFrames;
+        qevEventManager::Get()->PostKey(qevEvent_Key, t->answerKey, 0);
+        if (t->modalFrames > 600) {
+            ADD_FAILURE() << "a modal loop ran for ever";
+            qevScreen::Get()->RequestQuit();
+        }
+    }
+    int answerKey = qevKey_Escape;
+    int modalFrames = 0;
 
     qevScreen* screen = nullptr;
     theMainScene* scene = nullptr;

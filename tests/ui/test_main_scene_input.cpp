@@ -57,7 +57,7 @@ TEST_F(MainSceneInputTest, ShowingItStartsFreshAndPicksSomeoneWhenAsked) {
 
     // Once the welcome tip was seen, no welcome.
     scene->SetActive(false);
-    hwPending::SetTipShown(2118, true);
+    g_TipManager.MarkShown(2118);
     CNoticeLine::Clear();
     scene->SetActive(true);
     EXPECT_EQ(Notice(), "");
@@ -96,12 +96,14 @@ TEST_F(MainSceneInputTest, APressOnEmptyGroundDeselectsAndRemembersWhoWasSelecte
     EXPECT_FALSE(v.IsSelected);
     EXPECT_TRUE(scene->IsGroundDrag());
 
-    // A press on the villager selects it and readies the carry.
+    // A press on the villager selects it and readies the carry; once the tutorial asked
+    // for it, the carry's tip waits for the house view.
+    g_TipManager.MarkShown(2121);
     const qevPoint body = OnBody(v);
     EXPECT_FALSE(Press(body.x, body.y));
     EXPECT_EQ(gs->SelectedVillager, 0);
     EXPECT_TRUE(scene->IsPressedOnVillager());
-    EXPECT_EQ(hwPending::CountLog("requesttip 2122"), 1);
+    EXPECT_EQ(g_TipManager.GetRequest(0).Tip, 2122);
     EXPECT_TRUE(scene->IsTipAnchorSet());
 }
 
@@ -123,10 +125,13 @@ TEST_F(MainSceneInputTest, ABeltPressAppliesTheItemInUseAndTakesThePress) {
     belt.used = 0;
     // Over the trash can a real item is offered to be thrown out instead.
     g_CollisionMap.EncodeCell(50, 50, false, 7, 0, 13, 0);
-    hwPending::SetMessageBoxAnswer(0);
+    answerKey = qevKey_Escape;
     EXPECT_TRUE(Press(404, 404));
+    EXPECT_GT(modalFrames, 0);
     EXPECT_EQ(belt.used, 0);
-    EXPECT_EQ(hwPending::CountLog("msgbox 1726 0 1"), 1);
+    EXPECT_EQ(belt.discards, 0);
+    answerKey = qevKey_Enter;
+    EXPECT_TRUE(Press(404, 404));
     EXPECT_EQ(belt.discards, 1);
     EXPECT_EQ(qevEventManager::Get()->GetCapture(), nullptr);
 }
