@@ -93,6 +93,8 @@ public:
     // The per-frame update and the household tick (theMainSceneUpdate.cpp).
     // False when the tick ended the frame (the family was lost).
     bool HouseholdTick();
+    // The tick's chance of a random malfunction in the house.
+    void RunMalfunctionRoll();
     void UpdatePanel();
     // Set by the plan steps of checking and sending mail.
     void RequestMailCheck() { m_mailCheckRequested = true; }
@@ -145,7 +147,6 @@ private:
     void ApplyItemInUse(int x, int y);
     void PlaceCarried();
     void UpdateWorld();
-    void RunMalfunctionRoll();
     void UpdateMailIndicator();
     void RequestTutorialTips();
     void UpdateTipDialog();

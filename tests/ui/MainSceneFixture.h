@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "ui/CTipManager.h"
 #include "ui/IItemBelt.h"
+#include "ui/theTipDialog.h"
 #include "ui/theMainScene.h"
 #include "villagers/HouseholdFixture.h"
 #include "villagers/pets/CPetManager.h"
@@ -130,12 +131,17 @@ protected:
 
     std::string Notice() const { return CNoticeLine::Text; }
 
-    // A modal dialog (a message box) is answered with a key: Enter for its first button,
-    // Escape for the second. Each frame of a modal loop counts.
+    // A message box is answered with a key: Enter for its first button, Escape for the
+    // second; a tip bubble is closed by its OK button. Each frame of a nested loop counts.
     static void AnswerModal(void* self) {
         auto* t = static_cast<MainSceneTest*>(self);
         ++t->modalFrames;
-        qevEventManager::Get()->PostKey(qevEvent_Key, t->answerKey, 0);
+        if (g_TipManager.IsDialogOpen()) {
+            ++t->tipFrames;
+            qevEventManager::Get()->PostMessage(qevMsg_Clicked, theTipDialog::kOkButton);
+        } else {
+            qevEventManager::Get()->PostKey(qevEvent_Key, t->answerKey, 0);
+        }
         if (t->modalFrames > 600) {
             ADD_FAILURE() << "a modal loop ran for ever";
             qevScreen::Get()->RequestQuit();
@@ -143,6 +149,7 @@ protected:
     }
     int answerKey = qevKey_Escape;
     int modalFrames = 0;
+    int tipFrames = 0;
 
     qevScreen* screen = nullptr;
     theMainScene* scene = nullptr;
