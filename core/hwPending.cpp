@@ -38,12 +38,12 @@ int CountLog(const std::string& prefix) {
 }
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
-void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
-    char line[128];
-    int n = std::snprintf(line, sizeof line, "behavior %d %d", slot, behavior);
-    for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
-        n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
-    Push(line);
+
+void RequestMailCheck() { Note("mailcheck"); }
+void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
+bool RunRoute(int villagerSlot, int routeId) {
+    Note("route %d %d", villagerSlot, routeId);
+    return false;
 }
 
 void DebugText(const char* line) {

@@ -18,10 +18,13 @@ std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// The house objects' calls into the villagers' plans and behaviours: noted only.
+// The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
-// Starts a behaviour with an argument block of 32-bit values.
-void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
+
+// The house view's requests from the plan steps, and the route table: noted only.
+void RequestMailCheck();                       // the household tick runs at once
+void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
+bool RunRoute(int villagerSlot, int routeId);  // false: no script for the route
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
