@@ -1,6 +1,7 @@
 // Clicks on the house, praise and scold on the current behaviour's weight and with the
 // gloves, the texts of a carried villager over a spot, and the HUD actions.
 #include <string>
+#include <vector>
 
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
@@ -27,7 +28,7 @@ TEST_F(MainSceneClicksTest, PraiseRaisesTheWeightByAFifthOfATwentiethOfTheGap) {
     p.Weight = 1500;
     p.MaxWeight = 45000;
     const int mood = v.Stats.Mood;
-    platform::RandScript({10});  // the happiness point comes with it
+    platform::RandScript(std::vector<int>(400, 10));  // the happiness point comes with it
     const int happiness = v.Stats.Happiness;
     scene->PraiseVillager(v);
     EXPECT_EQ(p.Weight, 1500 + (45000 - 1500) / 20);
@@ -42,7 +43,8 @@ TEST_F(MainSceneClicksTest, PraiseRaisesTheWeightByAFifthOfATwentiethOfTheGap) {
 
     // At the maximum the weight stays there.
     p.Weight = 45000;
-    platform::RandScript({90});
+    v.CurrentBehavior = eBehavior_PreparingMeal;
+    platform::RandScript(std::vector<int>(400, 90));
     scene->PraiseVillager(v);
     EXPECT_EQ(p.Weight, 45000);
     EXPECT_EQ(v.Stats.Happiness, happiness + 1);
@@ -106,10 +108,13 @@ TEST_F(MainSceneClicksTest, ScoldLowersTheWeightDownToTheMinimum) {
     EXPECT_EQ(GoalProgress(45), 1);
     EXPECT_EQ(GoalProgress(48), 1);
     EXPECT_EQ(Count(13), 3);  // red sprays at the feet and up the body
+    // Scolding sends the villager running away; each scold here finds it throwing again.
     p.Weight = 50;
+    v.CurrentBehavior = eBehavior_ThrowingRocks;
     scene->ScoldVillager(v);
     EXPECT_EQ(p.Weight, 50);
     p.Weight = 60;
+    v.CurrentBehavior = eBehavior_ThrowingRocks;
     scene->ScoldVillager(v);
     EXPECT_EQ(p.Weight, 59);  // at least one
 }

@@ -2,6 +2,8 @@
 // at the pick-up, the carried villager under the mouse, and the drop road: push-out from
 // blocked cells and water, a collectible under the feet, the hotspot, a pet, another
 // family member.
+#include <vector>
+
 #include "core/CNoticeLine.h"
 #include "ui/MainSceneFixture.h"
 #include "villagers/eBehavior.h"
@@ -23,12 +25,14 @@ bool BehavioursStart() {
 
 class MainSceneDropTest : public MainSceneTest {
 protected:
-    // Picks the villager up and lets it go with its feet at a world point.
-    void DropAt(CVillager& v, int feetX, int feetY) {
+    // Picks the villager up and lets it go with its feet at a world point; the drop's
+    // random draws, when given, answer from its first one on.
+    void DropAt(CVillager& v, int feetX, int feetY, std::vector<int> draws = {}) {
         const qevPoint body = OnBody(v);
         Carry(body.x, body.y, body.x + 20, body.y);
         ASSERT_EQ(scene->GetCarriedVillager(), v.SlotIndex);
         v.SetFeetPosition(feetX, feetY);
+        if (!draws.empty()) platform::RandScript(draws);
         Release(body.x + 20, body.y);
         ASSERT_EQ(scene->GetCarriedVillager(), -1);
     }
@@ -298,11 +302,12 @@ TEST_F(MainSceneDropTest, AnAdultOnAChildTellsAStoryOrTickles) {
                           {10, -1, eBehavior_Tickeling, eBehavior_BeingTickeled}};
     for (const Case& c : cases) {
         CVillager& child = Standing(1, eGender_Female, 200, 400, 440);
+        child.Likes.Clear();
+        child.Dislikes.Clear();
         if (c.liked == 1) child.Likes.Add(52);
         if (c.liked == -1) child.Dislikes.Add(52);
         CVillager& v = Standing(0, eGender_Male, 500, 300, 300);
-        platform::RandScript({c.roll});
-        DropAt(v, 400, 400);
+        DropAt(v, 400, 400, {c.roll});
         EXPECT_EQ(v.CurrentBehavior, c.teller) << c.roll << " " << c.liked;
         EXPECT_EQ(child.CurrentBehavior, c.listener) << c.roll << " " << c.liked;
         platform::RandClearScript();
@@ -315,8 +320,7 @@ TEST_F(MainSceneDropTest, TwoChildrenStartAGameTogether) {
     for (int roll = 0; roll < 3; ++roll) {
         CVillager& other = Standing(1, eGender_Female, 200, 400, 440);
         CVillager& v = Standing(0, eGender_Male, 150, 300, 300);
-        platform::RandScript({roll});
-        DropAt(v, 400, 400);
+        DropAt(v, 400, 400, {roll});
         EXPECT_EQ(other.CurrentBehavior, games[roll]);
         platform::RandClearScript();
     }
