@@ -41,10 +41,8 @@ void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
 void RequestMailCheck() { Note("mailcheck"); }
 void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
-bool RunRoute(int villagerSlot, int routeId) {
-    Note("route %d %d", villagerSlot, routeId);
-    return false;
-}
+
+void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
 void DebugText(const char* line) {
     std::string note = "debug ";
