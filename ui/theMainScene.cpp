@@ -17,7 +17,8 @@
 #include "engine/qevTextControl.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
-#include "ui/IItemBelt.h"
+#include "ui/CItemBelt.h"
+#include "ui/ItemUse.h"
 #include "ui/theMainScene.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
@@ -113,9 +114,9 @@ theMainScene::theMainScene() {
 
     CreateControls();
 
-    IItemBelt& belt = GetItemBelt();
+    CItemBelt& belt = g_ItemBelt;
     belt.Reset();
-    for (int slot = 0; slot < IItemBelt::kSlots; ++slot)
+    for (int slot = 0; slot < CItemBelt::kSlots; ++slot)
         if (qevHintControl* hint = belt.CreateHints(slot, this)) AddControl(hint);
     m_mailCheckRequested = false;
     m_familyEmailRequested = false;
@@ -162,6 +163,7 @@ void theMainScene::CreateControls() {
 
 theMainScene::~theMainScene() {
     RemoveControl(m_replayButton);
+    g_ItemBelt.ForgetHints();  // the hints are among the controls deleted here
     DeleteControls();
     delete m_replayButton;
     if (g_instance == this) g_instance = nullptr;
@@ -187,7 +189,7 @@ void theMainScene::Select(int slot) {
 
 void theMainScene::OnActivate(bool active) {
     if (!active) {
-        IItemBelt& belt = GetItemBelt();
+        CItemBelt& belt = g_ItemBelt;
         if (belt.GetHeldItem() != 0) belt.CancelHold();
         CHouseObjects::HideTray();
         g_EnvironmentalSound.RemoveByOwner(-1);
@@ -341,25 +343,6 @@ bool theMainScene::OnMessage(int message, int param) {
 
 // ---- The press ---------------------------------------------------------------------------
 
-void theMainScene::ApplyItemInUse(int x, int y) {
-    IItemBelt& belt = GetItemBelt();
-    const int item = belt.GetItemInUse();
-    if (item == 0) return;
-    const int wx = x + g_Camera.ScrollX, wy = y + g_Camera.ScrollY;
-    constexpr int kTrashCan = 13;
-    if (item != IItemBelt::kPraisingGlove && item != IItemBelt::kScoldingGlove &&
-        g_CollisionMap.GetHotspot(wx, wy) == kTrashCan) {
-        AskThrowOutItem();
-        return;
-    }
-    if (item == IItemBelt::kPraisingGlove)
-        UsePraisingGlove(x, y);
-    else if (item == IItemBelt::kScoldingGlove)
-        UseScoldingGlove(x, y);
-    else
-        belt.UseItem(*this, item, x, y);
-}
-
 bool theMainScene::OnMouseDown(int x, int y) {
     if (!g_Camera.ViewComputed) m_view = g_Camera.GetViewRect();
     g_Camera.Stop();
@@ -367,10 +350,9 @@ bool theMainScene::OnMouseDown(int x, int y) {
     m_pressedOnPet = false;
 
     theGameState& gs = *m_gameState;
-    IItemBelt& belt = GetItemBelt();
+    CItemBelt& belt = g_ItemBelt;
     if (belt.OnMouseDown(x, y)) {
-        g_VillagerManager.DeselectAll();
-        ApplyItemInUse(x, y);
+        ItemUse::ApplyPress(*this, x, y);
         return true;
     }
 
@@ -414,7 +396,7 @@ bool theMainScene::OnMouseDown(int x, int y) {
     const int wx = x + g_Camera.ScrollX, wy = y + g_Camera.ScrollY;
     if (g_BallToy.HitTest(x, y) != 0) {
         // A full belt leaves the ball where it lies.
-        if (belt.AddAndHold(IItemBelt::kBall) != -1) {
+        if (belt.AddAndHold(CItemBelt::kBall) != -1) {
             g_BallToy.PutAway();
         }
         return true;

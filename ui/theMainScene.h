@@ -12,6 +12,7 @@
 #include "core/IDebugger.h"
 #include "engine/qevScene.h"
 #include "engine/qevTypes.h"
+#include "ui/ItemUse.h"
 #include "world/yard/CCollectableItem.h"
 
 class CPopulationTracker;
@@ -22,7 +23,7 @@ class qevImage;
 class qevTextControl;
 class theGameState;
 
-class theMainScene : public qevScene, public IDebugger, public ICollectable {
+class theMainScene : public qevScene, public IDebugger, public ICollectable, public IItemUseHost {
 public:
     // Control ids.
     static constexpr int kMenuButton = 0;
@@ -78,17 +79,18 @@ public:
     void ClickGround(int x, int y);
     void ClickHouseSpot(int x, int y);
     void DescribeSpotUnderVillager(int x, int y);
-    void PraiseVillager(CVillager& v);
-    void ScoldVillager(CVillager& v);
+    void PraiseVillager(CVillager& v) override;
+    void ScoldVillager(CVillager& v) override;
     // The gloves at a pressed screen point.
-    void UsePraisingGlove(int x, int y);
-    void UseScoldingGlove(int x, int y);
+    void UsePraisingGlove(int x, int y) override;
+    void UseScoldingGlove(int x, int y) override;
     void GoToScene(int scene, int sound);
     void OnProfileButton();
     void FireServant();
     void OnReplayTutorial();
     void GoToAdoption();
-    void AskThrowOutItem();
+    void AskThrowOutItem() override;
+    qevScene* ItemUseScene() override { return this; }
 
     // The per-frame update and the household tick (theMainSceneUpdate.cpp).
     // False when the tick ended the frame (the family was lost).
@@ -144,7 +146,6 @@ private:
     // A villager carried: picked up once the press has moved far enough.
     void PickUpPressedVillager(CVillager& v);
     void ScrollTowardMouse(int x, int y);
-    void ApplyItemInUse(int x, int y);
     void PlaceCarried();
     void UpdateWorld();
     void UpdateMailIndicator();

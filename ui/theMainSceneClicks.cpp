@@ -15,7 +15,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
-#include "ui/IItemBelt.h"
+#include "ui/CItemBelt.h"
 #include "ui/theMainScene.h"
 #include "ui/theMessageBoxDlg.h"
 #include "villagers/CFamilyTree.h"
@@ -480,5 +480,5 @@ void theMainScene::GoToAdoption() {
 }
 
 void theMainScene::AskThrowOutItem() {
-    if (RunMessageBox(this, eString_AskThrowOutItem, eMsgBoxStyle_Default, true) == 0) GetItemBelt().DiscardHeld();
+    if (RunMessageBox(this, eString_AskThrowOutItem, eMsgBoxStyle_Default, true) == 0) g_ItemBelt.DiscardHeld();
 }

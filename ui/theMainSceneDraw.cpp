@@ -10,7 +10,7 @@
 #include "engine/qevControls.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
-#include "ui/IItemBelt.h"
+#include "ui/CItemBelt.h"
 #include "ui/theMainScene.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
@@ -67,7 +67,7 @@ void theMainScene::OnDraw() {
     DrawHud();
     CHouseObjects::DrawEditMode();
     g_FloatingAnim.DrawScreenLayer();
-    IItemBelt& belt = GetItemBelt();
+    CItemBelt& belt = g_ItemBelt;
     if (belt.GetHeldItem() != 0) belt.DrawHeldItem();
     // The replay button rides on decorate mode's storage tray.
     if (m_replayButtonShown) m_replayButton->SetPosition(m_tutorialButtonX, CHouseObjects::TrayY + 164);
@@ -92,7 +92,7 @@ void theMainScene::DrawHud() {
         v.DrawPortraitScaled(25, y, 1.2f, false);
         screen->ResetClipRect();
     }
-    GetItemBelt().Draw();
+    g_ItemBelt.Draw();
 }
 
 void theMainScene::OnDrawOverlay() {

@@ -12,7 +12,7 @@
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
-#include "ui/IItemBelt.h"
+#include "ui/CItemBelt.h"
 #include "ui/theMainScene.h"
 #include "ui/theMessageBoxDlg.h"
 #include "villagers/CVillagerManager.h"
@@ -125,7 +125,7 @@ void theMainScene::PickUpPressedVillager(CVillager& v) {
 
 bool theMainScene::OnMouseMove(int x, int y) {
     if (CHouseObjects::DragTray(x, y)) return true;
-    IItemBelt& belt = GetItemBelt();
+    CItemBelt& belt = g_ItemBelt;
     if (!m_groundDrag && m_carriedVillager == -1 && belt.Contains(x, y)) {
         g_Camera.Stop();
         return true;
@@ -212,10 +212,10 @@ bool theMainScene::OnMouseUp(int x, int y) {
         CHouseObjects::DropSelected(false);
     }
 
-    IItemBelt& belt = GetItemBelt();
+    CItemBelt& belt = g_ItemBelt;
     if (belt.OnMouseUp(x, y)) return true;
     const int held = belt.GetHeldItem();
-    if (held != 0 && held != IItemBelt::kPraisingGlove && held != IItemBelt::kScoldingGlove &&
+    if (held != 0 && held != CItemBelt::kPraisingGlove && held != CItemBelt::kScoldingGlove &&
         g_CollisionMap.GetHotspot(x + g_Camera.ScrollX, y + g_Camera.ScrollY) == kTrashCan) {
         AskThrowOutItem();
         return true;

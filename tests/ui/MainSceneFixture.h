@@ -2,8 +2,7 @@
 // Shared set-up for the house view tests: the household fixture (a new family's game
 // state, an empty grid and house, blank villager slots) with a back buffer, the yard and
 // sky as at program start, the camera at the world's corner, and the house view made and
-// shown. Mouse input goes straight to the scene; a belt of the test's own can stand in
-// for the item belt.
+// shown. Mouse input goes straight to the scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +15,7 @@
 #include "engine/qevScreenImpl.h"
 #include "platform/Random.h"
 #include "ui/CTipManager.h"
-#include "ui/IItemBelt.h"
+#include "ui/CItemBelt.h"
 #include "ui/theTipDialog.h"
 #include "ui/theMainScene.h"
 #include "villagers/HouseholdFixture.h"
@@ -24,50 +23,6 @@
 #include "world/effects/CFloatingAnim.h"
 #include "world/sky/CWeather.h"
 #include "world/yard/CBallToy.h"
-
-// A belt that holds one item in the hand while a test says so.
-class FakeBelt : public IItemBelt {
-public:
-    void Reset() override { ++resets; }
-    qevHintControl* CreateHints(int, qevScene*) override { return nullptr; }
-    bool OnMouseDown(int x, int y) override {
-        if (Contains(x, y)) return false;
-        if (held == 0) return false;
-        inUse = true;
-        return true;
-    }
-    bool OnMouseUp(int, int) override {
-        if (!inUse) return false;
-        inUse = false;
-        return true;
-    }
-    bool Contains(int x, int y) const override { return x >= 0 && x <= 73 && y >= 0 && y <= 657; }
-    int32_t GetHeldItem() const override { return held; }
-    int32_t GetItemInUse() const override { return inUse ? held : 0; }
-    int32_t AddAndHold(int item) override {
-        if (full) return -1;
-        held = item;
-        return 2;
-    }
-    void CancelHold() override {
-        inUse = false;
-        ++cancels;
-    }
-    void DiscardHeld() override {
-        held = 0;
-        inUse = false;
-        ++discards;
-    }
-    void Draw() override { ++draws; }
-    void DrawHeldItem() override { ++heldDraws; }
-    void UseItem(theMainScene&, int item, int, int) override { used = item; }
-
-    int32_t held = 0;
-    bool inUse = false;
-    bool full = false;
-    int resets = 0, cancels = 0, discards = 0, draws = 0, heldDraws = 0;
-    int used = 0;
-};
 
 class MainSceneTest : public HouseholdTest {
 protected:
@@ -85,7 +40,7 @@ protected:
         g_Camera.SetPosition(0, 0);
         gs->TimeSpeed = 10;
         clock.now += 5000;  // well past the first six minutes of the persistent clock
-        SetItemBelt(&belt);
+        g_ItemBelt.Reset();
         scene = theMainScene::GetInstance();
         scene->SetActive(true);
         hwPending::ClearLog();
@@ -93,7 +48,6 @@ protected:
     void TearDown() override {
         qevRemoveFrameHook(&MainSceneTest::AnswerModal, this);
         theMainScene::DestroyInstance();
-        SetItemBelt(nullptr);
         qevEventManager::Get()->ReleaseCapture();
         g_FloatingAnim.Reset();
         g_PetManager.Reset();
@@ -130,6 +84,11 @@ protected:
     static qevPoint OnBody(const CVillager& v) { return {v.PosX + 28, v.PosY + 40}; }
 
     std::string Notice() const { return CNoticeLine::Text; }
+    // Takes the item of a belt slot into the hand, as a click on the slot does.
+    void TakeFromBelt(int slot) {
+        Down(36, 73 * slot + 36);
+        Release(36, 73 * slot + 36);
+    }
 
     // A message box is answered with a key: Enter for its first button, Escape for the
     // second; a tip bubble is closed by its OK button. Each frame of a nested loop counts.
@@ -153,5 +112,4 @@ protected:
 
     qevScreen* screen = nullptr;
     theMainScene* scene = nullptr;
-    FakeBelt belt;
 };

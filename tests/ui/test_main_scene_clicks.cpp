@@ -127,8 +127,10 @@ TEST_F(MainSceneClicksTest, TheGlovesPraiseAndScoldWhoIsUnderTheHand) {
     const int weight = Weight(v, eBehavior_PreparingMeal);
     const qevPoint body = OnBody(v);
 
-    belt.held = IItemBelt::kPraisingGlove;
+    TakeFromBelt(0);
+    ASSERT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kPraisingGlove);
     EXPECT_TRUE(Press(700, 500));  // nobody there
+    Release(700, 500);
     EXPECT_EQ(Count(3) + Count(4), 0);
     EXPECT_TRUE(Press(body.x, body.y));
     EXPECT_GT(Weight(v, eBehavior_PreparingMeal), weight);
@@ -136,16 +138,21 @@ TEST_F(MainSceneClicksTest, TheGlovesPraiseAndScoldWhoIsUnderTheHand) {
     EXPECT_EQ(Count(4), 2);
     EXPECT_EQ(gs->SelectedVillager, 0);
     EXPECT_TRUE(v.IsSelected);
-    belt.OnMouseUp(body.x, body.y);
+    Release(body.x, body.y);
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kPraisingGlove);  // the glove stays in the hand
 
     // The scolding glove sprays foam whether it hits anybody or not.
-    belt.held = IItemBelt::kScoldingGlove;
+    TakeFromBelt(1);  // the praising glove goes back, the scolding one comes
+    TakeFromBelt(1);
+    ASSERT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kScoldingGlove);
+    v.CurrentBehavior = eBehavior_PreparingMeal;
     const int raised = Weight(v, eBehavior_PreparingMeal);
     EXPECT_TRUE(Press(700, 500));
+    Release(700, 500);
     EXPECT_EQ(Count(11), 1);
     EXPECT_EQ(gs->SelectedVillager, -1);
-    belt.OnMouseUp(700, 500);
     EXPECT_TRUE(Press(body.x, body.y));
+    Release(body.x, body.y);
     EXPECT_EQ(Count(11), 2);
     EXPECT_LT(Weight(v, eBehavior_PreparingMeal), raised);
     EXPECT_EQ(gs->SelectedVillager, 0);

@@ -68,11 +68,6 @@ TEST_F(MainSceneDrawTest, TheHintShowsWhileNobodyIsSelectedAndThePortraitBoxOthe
     EXPECT_EQ(Px(5, 700), 0xFF135B8Eu);  // the portrait box's blue
     EXPECT_NE(Px(10, kBarTop + 70), kHintRed);
     EXPECT_EQ(Px(500, 760), kBarBlue);
-    EXPECT_EQ(belt.draws, 2);
-    EXPECT_EQ(belt.heldDraws, 0);
-    belt.held = 5;
-    scene->Draw();
-    EXPECT_EQ(belt.heldDraws, 1);
 }
 
 TEST_F(MainSceneDrawTest, TheWorldGoesThroughOneDrawListWithTheVillagersInIt) {

@@ -22,6 +22,7 @@
 #include "ui/theTipDialog.h"
 #include "villagers/CBehaviorTable.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/ePlanStep.h"
 
 namespace {
 
@@ -138,7 +139,21 @@ TEST_F(HouseViewFamilyTest, ASavedFamilyOpensInTheHouseViewAndLives) {
         startsBefore[i] = g_VillagerManager.GetFamilyMember(i).BehaviorStarts;
         feetBefore[i] = g_VillagerManager.GetFamilyMember(i).GetFeetPosition();
     }
-    for (int i = 0; i < 30 * 20; ++i) Frame();  // twenty seconds
+    // Twenty seconds. What the family does is watched frame by frame: a behaviour with a
+    // script queues steps, and a walk moves the walker.
+    bool scripted = false, planned = false, walked = false, moved = false;
+    for (int i = 0; i < 30 * 20; ++i) {
+        Frame();
+        for (int m = 0; m < 3; ++m) {
+            const CVillager& v = g_VillagerManager.GetFamilyMember(m);
+            const int b = v.CurrentBehavior;
+            scripted = scripted || (b >= 0 && b < eBehavior_NumberOf && g_BehaviorTable.Table[b].Script != nullptr);
+            planned = planned || !v.Plan.IsEmpty();
+            walked = walked || v.Plan.Steps[0].Opcode == ePlanStep_WalkTo;
+            const qevPoint feet = v.GetFeetPosition();
+            moved = moved || feet.x != feetBefore[m].x || feet.y != feetBefore[m].y;
+        }
+    }
 
     EXPECT_EQ(state->CurrentScene, eScene_Main);  // the family is not lost
     EXPECT_GE(CGameClock::Now(), gameStart + 19);   // time runs while the view shows
@@ -149,16 +164,11 @@ TEST_F(HouseViewFamilyTest, ASavedFamilyOpensInTheHouseViewAndLives) {
         EXPECT_GT(v.BehaviorStarts, startsBefore[i]) << "villager " << i << " chose what to do";
         EXPECT_TRUE(v.InUse);
     }
-
-    // Once the scripts are in, the family goes about the house.
-    bool anyScript = false;
-    for (const CBehaviorRow& row : g_BehaviorTable.Table) anyScript = anyScript || row.Script != nullptr;
-    if (anyScript) {
-        bool moved = false;
-        for (int i = 0; i < 3; ++i) {
-            const qevPoint feet = g_VillagerManager.GetFamilyMember(i).GetFeetPosition();
-            moved = moved || feet.x != feetBefore[i].x || feet.y != feetBefore[i].y;
-        }
+    // As far as the behaviours they chose have their scripts, the family uses the house.
+    if (scripted) {
+        EXPECT_TRUE(planned);
+    }
+    if (walked) {
         EXPECT_TRUE(moved);
     }
 

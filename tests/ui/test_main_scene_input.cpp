@@ -4,6 +4,7 @@
 #include "engine/qevControls.h"
 #include "engine/qevTextControl.h"
 #include "ui/MainSceneFixture.h"
+#include "world/yard/CBallToy.h"
 #include "world/CHouseObjects.h"
 
 namespace {
@@ -20,7 +21,9 @@ TEST_F(MainSceneInputTest, IsBuiltWithItsControlsAndTheCameraView) {
     EXPECT_NE(scene->GetReplayButton(), nullptr);
     EXPECT_EQ(scene->FindControl(theMainScene::kReplayTutorialButton), nullptr);
     EXPECT_FALSE(scene->IsReplayButtonShown());
-    EXPECT_EQ(belt.resets, 1);
+    // The belt's slot hints are the scene's controls.
+    EXPECT_NE(scene->FindControl(CItemBelt::kHintControlId), nullptr);
+    EXPECT_NE(g_ItemBelt.GetHint(8), nullptr);
     // The value texts start empty.
     EXPECT_EQ(scene->GetNameText()->GetTextLength(), 0);
     EXPECT_EQ(scene->GetNoticeText()->GetTextLength(), 0);
@@ -64,15 +67,14 @@ TEST_F(MainSceneInputTest, ShowingItStartsFreshAndPicksSomeoneWhenAsked) {
 }
 
 TEST_F(MainSceneInputTest, LeavingPutsTheHeldItemBackAndClosesDecorateMode) {
-    belt.held = 5;
+    ASSERT_TRUE(g_ItemBelt.AddItem(40, 2));
+    TakeFromBelt(3);
+    ASSERT_EQ(g_ItemBelt.GetHeldItem(), 40);
     CHouseObjects::ShowTray(true);
     scene->SetActive(false);
-    EXPECT_EQ(belt.cancels, 1);
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), 0);
+    EXPECT_EQ(g_ItemBelt.GetSlot(3).ItemId, 40);  // back in its slot
     EXPECT_FALSE(CHouseObjects::TrayOpen);
-    belt.held = 0;
-    scene->SetActive(true);
-    scene->SetActive(false);
-    EXPECT_EQ(belt.cancels, 1);  // nothing in the hand: nothing to put back
 }
 
 TEST_F(MainSceneInputTest, APressOnTheHudStripChangesNothingButHoldsTheMouseUntilTheRelease) {
@@ -118,21 +120,25 @@ TEST_F(MainSceneInputTest, DraggingTheGroundFlingsTheCamera) {
 }
 
 TEST_F(MainSceneInputTest, ABeltPressAppliesTheItemInUseAndTakesThePress) {
-    Standing(0, eGender_Male, 400, 300, 300);
-    belt.held = 30;  // a medicine: the belt's own business
+    // Groceries pressed outside the kitchen: the belt takes the press, nothing is used.
+    TakeFromBelt(2);
+    ASSERT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kGroceries);
     EXPECT_TRUE(Press(400, 400));
-    EXPECT_EQ(belt.used, 30);
-    belt.used = 0;
+    EXPECT_EQ(Notice(), "Groceries must be placed in the kitchen.");
+    Release(400, 400);
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kGroceries);
     // Over the trash can a real item is offered to be thrown out instead.
     g_CollisionMap.EncodeCell(50, 50, false, 7, 0, 13, 0);
     answerKey = qevKey_Escape;
     EXPECT_TRUE(Press(404, 404));
     EXPECT_GT(modalFrames, 0);
-    EXPECT_EQ(belt.used, 0);
-    EXPECT_EQ(belt.discards, 0);
+    Release(404, 404);
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kGroceries);
     answerKey = qevKey_Enter;
     EXPECT_TRUE(Press(404, 404));
-    EXPECT_EQ(belt.discards, 1);
+    Release(404, 404);
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), 0);
+    EXPECT_EQ(g_ItemBelt.GetSlot(2).ItemId, 0);
     EXPECT_EQ(qevEventManager::Get()->GetCapture(), nullptr);
 }
 
@@ -141,13 +147,15 @@ TEST_F(MainSceneInputTest, TheBallGoesIntoTheBeltUnlessTheBeltIsFull) {
     g_BallToy.Box = qevRect{390, 390, 410, 410};
     const qevPoint at{400, 400};
     ASSERT_NE(g_BallToy.HitTest(at.x, at.y), 0);
-    belt.full = true;
+    while (g_ItemBelt.AddItem(40, 1)) {
+    }
     EXPECT_TRUE(Press(at.x, at.y));
     EXPECT_TRUE(g_BallToy.IsOut());
-    belt.full = false;
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), 0);
+    g_ItemBelt.Reset();
     EXPECT_TRUE(Press(at.x, at.y));
     EXPECT_FALSE(g_BallToy.IsOut());
-    EXPECT_EQ(belt.held, IItemBelt::kBall);
+    EXPECT_EQ(g_ItemBelt.GetHeldItem(), CItemBelt::kBall);
 }
 
 TEST_F(MainSceneInputTest, SpacePausesAndResumes) {
