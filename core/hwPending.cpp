@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "villagers/CVillager.h"
 
 namespace hwPending {
 
@@ -55,12 +54,6 @@ void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
 }
 void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
 void ClearHappenings() { Note("clearhappenings"); }
-
-bool RunHotspot(CVillager& villager, int hotspot) {
-    Note("hotspot %d %d", villager.SlotIndex, hotspot);
-    return false;
-}
-int HotspotPushDirection(int) { return -1; }
 
 void RunGameMenu(qevScene*) { Note("gamemenu"); }
 void RunBankDialog(qevScene*) { Note("bank"); }

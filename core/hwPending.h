@@ -8,7 +8,6 @@
 
 #include "engine/qevTypes.h"
 
-class CVillager;
 class qevScene;
 
 namespace hwPending {
@@ -37,9 +36,6 @@ void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
 
 // The house view's neighbours not in the build yet; each notes its call.
-// Hotspot table: no handler takes a drop; every push-out goes toward the default point.
-bool RunHotspot(CVillager& villager, int hotspot);
-int HotspotPushDirection(int hotspot);
 // Scenes and dialogs not built yet.
 void RunGameMenu(qevScene* parent);
 void RunBankDialog(qevScene* parent);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "behaviors/CHotspotTable.h"
 #include "core/CNoticeLine.h"
 #include "core/CSoundManager.h"
 #include "core/eStringId.h"
@@ -245,8 +246,7 @@ void theMainScene::DropVillager() {
     const int fx = ClampWorld(feet.x), fy = ClampWorld(feet.y + 20);
     v.ResetAfterDrop();
 
-    // TODO(hotspots): CHotspotTable::GetPushOutDirection.
-    const int direction = hwPending::HotspotPushDirection(g_CollisionMap.GetHotspot(fx, fy));
+    const int direction = g_HotspotTable.GetPushOutDirection(g_CollisionMap.GetHotspot(fx, fy));
     const qevPoint land = g_CollisionMap.PushOutOfBlocked(fx, fy, direction, true);
 
     v.SetFeetPosition(land.x, land.y);
@@ -280,8 +280,7 @@ bool theMainScene::DropVillagerOnHotspot(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();
     const int id = g_CollisionMap.GetHotspot(feet.x, feet.y - 10);
     if (id == 0) return false;
-    // TODO(hotspots): CHotspotTable::Run.
-    return hwPending::RunHotspot(v, id);
+    return g_HotspotTable.Run(v, id);
 }
 
 bool theMainScene::DropVillagerOnPet(CVillager& v) {

@@ -59,7 +59,6 @@ TEST_F(MainSceneDropTest, ThePickUpNeedsFifteenPixelsOnEitherAxis) {
         // Without the carry nothing lands: no dust, no drop.
         if (!c.carried) {
             EXPECT_EQ(Count(5), 0);
-            EXPECT_EQ(hwPending::CountLog("hotspot"), 0);
         }
         g_FloatingAnim.Reset();
         hwPending::ClearLog();
@@ -189,18 +188,30 @@ TEST_F(MainSceneDropTest, WaterLandsOnTheNearestDryCellAndSplashesOnlyOnSplashGr
     }
 }
 
-TEST_F(MainSceneDropTest, ACollectibleUnderTheFeetComesBeforeTheHotspot) {
-    Fill(49, 51, 49, 51, false, 7, 15);  // the TV's hotspot just above the feet
+TEST_F(MainSceneDropTest, AHotspotStartsItsBehaviourUnlessACollectibleLiesUnderTheFeet) {
+    Fill(49, 51, 49, 51, false, 7, 1);  // the fireplace's hotspot just above the feet
+    const int pet = g_PetManager.Adopt(571, 0, 0);
+    g_PetManager.GetPet(pet).SetFeetPosition(420, 430);  // beside the feet, but the spot comes first
     CVillager& v = Standing(0, eGender_Male, 400, 300, 300);
     DropAt(v, 400, 390);
-    EXPECT_EQ(hwPending::CountLog("hotspot 0 15"), 1);
+    EXPECT_EQ(v.CurrentBehavior, eBehavior_WatchingFirePlace);  // not petting
 
     g_CollectableItem.SpawnCollectible(80, 402, 412, false);
-    hwPending::ClearLog();
     CVillager& w = Standing(1, eGender_Male, 400, 600, 300);
     DropAt(w, 400, 390);
     EXPECT_EQ(g_CollectableItem.Slots[0].Claimer, 1);
-    EXPECT_EQ(hwPending::CountLog("hotspot"), 0);
+    EXPECT_NE(w.CurrentBehavior, eBehavior_WatchingFirePlace);
+}
+
+TEST_F(MainSceneDropTest, TheHotspotSaysWhichWayTheDropIsPushedOut) {
+    // A shower's spot pushes up: a drop on its blocked cells lands just above them.
+    Fill(50, 54, 40, 60, true, 7, 11);
+    CVillager& v = Standing(0, eGender_Male, 400, 300, 300);
+    DropAt(v, 400, 400);
+    const qevPoint feet = v.GetFeetPosition();
+    EXPECT_EQ(feet.x, 400);
+    EXPECT_LT(feet.y, 400);
+    EXPECT_GE(feet.y, 392);
 }
 
 TEST_F(MainSceneDropTest, APetBesideTheFeetIsPettedWhenNoHotspotTakesTheDrop) {
