@@ -38,9 +38,6 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-void RequestMailCheck() { Note("mailcheck"); }
-void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
-
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
 void DebugText(const char* line) {

@@ -20,10 +20,6 @@ int CountLog(const std::string& prefix);
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
 
-// The house view's requests from the plan steps: noted only.
-void RequestMailCheck();                       // the household tick runs at once
-void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
-
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
 
