@@ -1,5 +1,6 @@
 // The house view: the scene object, its controls, activation and the routing of mouse,
 // key and control messages.
+#include "ui/theMainScene.h"
 
 #include "core/CGameClock.h"
 #include "core/CImageTable.h"
@@ -16,10 +17,9 @@
 #include "engine/qevScreen.h"
 #include "engine/qevTextControl.h"
 #include "engine/qevUtil.h"
-#include "ui/CTipManager.h"
 #include "ui/CItemBelt.h"
+#include "ui/CTipManager.h"
 #include "ui/ItemUse.h"
-#include "ui/theMainScene.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"

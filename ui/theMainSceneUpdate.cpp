@@ -79,9 +79,8 @@ constexpr Malfunction kMalfunctions[] = {
 constexpr int kBlockingStates[] = {23, 26, 27, 28, 29, 31, 32, 72, 73, 74, 77, 78, 79};
 
 bool HasLaundry() {
-    for (int i = 0; i < CHouseObjects::Count; ++i)
-        if (CHouseObjects::Objects[i].IsPlaced() && CHouseObjects::ObjectHasZone(i, kLaundryZone)) return true;
-    return false;
+    CObjectSpot spot;
+    return CHouseObjects::FindObjectForAction(kLaundryZone, 0, 0, spot, false, 0);
 }
 
 bool TipShown(int tip) { return g_TipManager.IsShown(tip); }
