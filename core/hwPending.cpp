@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+
 namespace hwPending {
 
 namespace {
@@ -37,9 +38,6 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-void RequestMailCheck() { Note("mailcheck"); }
-void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
-
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
 void DebugText(const char* line) {
@@ -47,5 +45,20 @@ void DebugText(const char* line) {
     note += line ? line : "";
     Push(note.c_str());
 }
+
+void RunGameMenu(qevScene*) { Note("gamemenu"); }
+void RunBankDialog(qevScene*) { Note("bank"); }
+void SetStoreCategory(int category) { Note("storecategory %d", category); }
+void SetAdoptionMode(int mode) { Note("adoptionmode %d", mode); }
+
+void UpdateSmoke() {}
+void SubmitHail() {}
+
+void CheckServerMessages(const char*) {}
+bool HasServerMessage() { return false; }
+void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
+void CheckForPolls() {}
+bool HasQueuedPoll() { return false; }
+void ShowNextPoll(qevScene*) { Note("poll"); }
 
 }  // namespace hwPending

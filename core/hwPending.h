@@ -21,14 +21,27 @@ int CountLog(const std::string& prefix);
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
 
-// The house view's requests from the plan steps: noted only.
-void RequestMailCheck();                       // the household tick runs at once
-void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
-
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
+
+// The house view's neighbours not in the build yet; each notes its call.
+// Scenes and dialogs not built yet.
+void RunGameMenu(qevScene* parent);
+void RunBankDialog(qevScene* parent);
+void SetStoreCategory(int category);
+void SetAdoptionMode(int mode);
+// Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
+void UpdateSmoke();
+void SubmitHail();
+// Server messages and community polls: nothing queued.
+void CheckServerMessages(const char* gameCode);
+bool HasServerMessage();
+void ShowNextServerMessage(qevScene* parent);
+void CheckForPolls();
+bool HasQueuedPoll();
+void ShowNextPoll(qevScene* parent);
 
 }  // namespace hwPending

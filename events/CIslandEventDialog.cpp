@@ -157,8 +157,8 @@ bool CIslandEventDialog::OnMessage(int message, int param) {
         return true;
     }
     if (param == kOkButton) {
-        // Once only: the effect must never be applied twice.
-        if (!m_applied) {
+        // Only once OK is shown (after the answer), and once only.
+        if (m_okAttached && !m_applied) {
             m_applied = true;
             if (m_event->HasChoices())
                 m_event->ApplyChoice(m_choice);

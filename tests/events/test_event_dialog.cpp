@@ -181,6 +181,18 @@ TEST_F(EventDialogLayoutTest, OKAppliesOnceOnly) {
     EXPECT_EQ(std::count(e.calls.begin(), e.calls.end(), "apply"), 1);
     EXPECT_FALSE(dialog.OnMessage(qevMsg_Clicked, 7));
     EXPECT_FALSE(dialog.OnMessage(qevMsg_Clicked + 1, CIslandEventDialog::kOkButton));
+
+    // A two-choice event takes no OK before its answer.
+    CVillager& v = Person(0, eGender_Male, 400);
+    FakeChoiceEvent choice;
+    choice.who = &v;
+    CIslandEventDialog asking(&choice);
+    asking.OnMessage(qevMsg_Clicked, CIslandEventDialog::kOkButton);
+    EXPECT_EQ(choice.calls, std::vector<std::string>{"prepare"});
+    asking.OnMessage(qevMsg_Clicked, CIslandEventDialog::kChoiceBButton);
+    asking.OnMessage(qevMsg_Clicked, CIslandEventDialog::kChoiceAButton);  // answered already
+    asking.OnMessage(qevMsg_Clicked, CIslandEventDialog::kOkButton);
+    EXPECT_EQ(choice.calls, (std::vector<std::string>{"prepare", "choose 1", "apply 1"}));
 }
 
 TEST_F(EventDialogLayoutTest, TheLotteryChargesOnOKNotAtTheChoice) {
