@@ -44,12 +44,6 @@ bool RunRoute(int villagerSlot, int routeId) {
     return false;
 }
 
-void DebugText(const char* line) {
-    std::string note = "debug ";
-    note += line ? line : "";
-    Push(note.c_str());
-}
-
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);
 }
