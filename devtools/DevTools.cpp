@@ -26,9 +26,11 @@ void Toggle(IEditor* editor) { SetActiveEditor(g_active == editor ? nullptr : ed
 }  // namespace
 
 bool IsEnabled() {
-    if (g_enabled < 0) g_enabled = qevReadIniInt("DevTools", 0, "qev.ini") != 0 ? 1 : 0;
+    if (g_enabled < 0) ReadSetting();
     return g_enabled == 1;
 }
+
+void ReadSetting() { SetEnabled(qevReadIniInt("DevTools", 0, "qev.ini") != 0); }
 
 void SetEnabled(bool enabled) {
     g_enabled = enabled ? 1 : 0;

@@ -13,8 +13,9 @@ namespace DevTools {
 constexpr int kDebugTextX = 72;
 constexpr int kDebugTextY = 56;
 
+// The setting is read on first use.
 bool IsEnabled();
-// Test aid; otherwise the setting is read once.
+void ReadSetting();
 void SetEnabled(bool enabled);
 
 // First in the house view's key handler. True: taken; the house view does nothing else
