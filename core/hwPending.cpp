@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+
 namespace hwPending {
 
 namespace {
@@ -37,17 +38,32 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-void RequestMailCheck() { Note("mailcheck"); }
-void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
-bool RunRoute(int villagerSlot, int routeId) {
-    Note("route %d %d", villagerSlot, routeId);
-    return false;
-}
+void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
 void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
     Note("announce %d", kind);
 }
 void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
 void ClearHappenings() { Note("clearhappenings"); }
+
+void RunGameMenu(qevScene*) { Note("gamemenu"); }
+void RunBankDialog(qevScene*) { Note("bank"); }
+void SetStoreCategory(int category) { Note("storecategory %d", category); }
+void SetAdoptionMode(int mode) { Note("adoptionmode %d", mode); }
+
+void UpdateSmoke() {}
+void SubmitHail() {}
+
+void CheckServerMessages(const char*) {}
+bool HasServerMessage() { return false; }
+void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
+void CheckForPolls() {}
+bool HasQueuedPoll() { return false; }
+void ShowNextPoll(qevScene*) { Note("poll"); }
+
+void TriggerMailEvent(qevScene*) { Note("mailevent"); }
+void TriggerHouseEvent(qevScene*) { Note("houseevent"); }
+void ShowChildLetter(qevScene*) { Note("childletter"); }
+void ShowFamilyEmail(qevScene*, int senderSlot) { Note("familyemail %d", senderSlot); }
 
 }  // namespace hwPending

@@ -20,14 +20,34 @@ int CountLog(const std::string& prefix);
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
 
-// The house view's requests from the plan steps, and the route table: noted only.
-void RequestMailCheck();                       // the household tick runs at once
-void RequestFamilyEmail(int villagerSlot);     // the family e-mail from this villager
-bool RunRoute(int villagerSlot, int routeId);  // false: no script for the route
+// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
+void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
 
 // Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
+
+// The house view's neighbours not in the build yet; each notes its call.
+// Scenes and dialogs not built yet.
+void RunGameMenu(qevScene* parent);
+void RunBankDialog(qevScene* parent);
+void SetStoreCategory(int category);
+void SetAdoptionMode(int mode);
+// Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
+void UpdateSmoke();
+void SubmitHail();
+// Server messages and community polls: nothing queued.
+void CheckServerMessages(const char* gameCode);
+bool HasServerMessage();
+void ShowNextServerMessage(qevScene* parent);
+void CheckForPolls();
+bool HasQueuedPoll();
+void ShowNextPoll(qevScene* parent);
+// Events and letters.
+void TriggerMailEvent(qevScene* parent);
+void TriggerHouseEvent(qevScene* parent);
+void ShowChildLetter(qevScene* parent);
+void ShowFamilyEmail(qevScene* parent, int senderSlot);
 
 }  // namespace hwPending

@@ -14,6 +14,7 @@
 #include "engine/qevScreen.h"
 #include "online/CWebClient.h"
 #include "ui/theLoadingScene.h"
+#include "ui/theMainScene.h"
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
@@ -76,7 +77,7 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Villager: return m_villagerScene;
         case eScene_Help: return m_helpScene;
         case eScene_AnimEditor: return m_animEditorScene;
-        // TODO(house view): theMainScene::GetInstance for eScene_Main.
+        case eScene_Main: return theMainScene::PeekInstance();
         // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene,
         // CStoryScene, CAchievementsScene, CCollectionScene, CScrollingStoreScene.
         default: return nullptr;
@@ -137,7 +138,7 @@ void theGame::RunLoadingStep(int step) {
             g_MapBackground.LoadTiles();
             g_AnimDB.Load();
             g_PetAnimSet.LoadAnchors();
-            // TODO(house view): theMainScene::GetInstance.
+            theMainScene::GetInstanceForLoading();
             break;
         case 2:
             m_gameState->ScanPlayers();
@@ -220,8 +221,9 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
+    theMainScene::DestroyInstance();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
-    // dating, family tree, story, house view (theMainScene), store.
+    // dating, family tree, story, store.
     // TODO(resources): CLogoImages::Release before the sounds.
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();

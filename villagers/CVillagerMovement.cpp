@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "behaviors/CRouteTable.h"
 #include "core/eStringId.h"
-#include "core/hwPending.h"
 #include "engine/qevUtil.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/CVillager.h"
@@ -150,8 +150,7 @@ void CVillager::WalkTick(CPlanStep& step) {
     const int nextX = feet.x + SubPixelX / 100, nextY = feet.y + SubPixelY / 100;
     const int route = g_CollisionMap.GetRouteId(nextX, nextY);
     if (route != 0) {
-        // TODO(route table): CRouteTable::Run with this villager.
-        hwPending::RunRoute(SlotIndex, route);
+        g_RouteTable.Run(*this, route);
         PosX -= SubPixelX / 100;
         PosY -= SubPixelY / 100;
     } else if (nextX / 8 == feet.x / 8 && nextY / 8 == feet.y / 8) {
