@@ -135,7 +135,8 @@ bool theAlignVillagerScene::OnMouse(int type, int x, int y) {
 }
 
 bool theAlignVillagerScene::PressFigure(const Figure& f, int frame, int x, int y) {
-    if (m_showHeads && HitHead(f, x, y)) {
+    const bool headShown = m_mode == kEditMode || m_showHeads;
+    if (headShown && HitHead(f, x, y)) {
         m_selWhat = kSelHead;
     } else if (HitBody(f, x, y)) {
         m_selWhat = kSelBody;
