@@ -1,6 +1,6 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (happenings, the debug
-// overlay, the villagers' plans and behaviours as the house objects use them). Each one
+// Services of parts of the game that are not in the build yet (happenings, the
+// villagers' plans and behaviours as the house objects use them). Each one
 // gives the answer of an empty house and notes the call, so the callers here keep their
 // final shape and tests can see what was asked. Each goes when its owner arrives.
 #include <string>
@@ -22,9 +22,6 @@ void ClearVillagerPlan(int slot);
 
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
-
-// The debug overlay's text: noted only.
-void DebugText(const char* line);
 
 // Announcements and happenings.
 void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, const char* name2);
