@@ -40,12 +40,6 @@ void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
-void DebugText(const char* line) {
-    std::string note = "debug ";
-    note += line ? line : "";
-    Push(note.c_str());
-}
-
 void RunGameMenu(qevScene*) { Note("gamemenu"); }
 void RunBankDialog(qevScene*) { Note("bank"); }
 void SetStoreCategory(int category) { Note("storecategory %d", category); }

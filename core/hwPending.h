@@ -1,9 +1,8 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (the debug overlay, the
-// diagnosis dialog, the house view's requests, the villagers' plans as the house objects
-// use them). Each one gives the answer of an empty house and notes the call, so the
-// callers here keep their final shape and tests can see what was asked. Each goes when
-// its owner arrives.
+// Services of parts of the game that are not in the build yet (the diagnosis dialog, the
+// house view's neighbours, the villagers' plans as the house objects use them). Each one
+// gives the answer of an empty house and notes the call, so the callers here keep their
+// final shape and tests can see what was asked. Each goes when its owner arrives.
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("happening 2 2", "clearplan 3", ...).
+// Calls noted in order ("clearplan 3", "diagnosis 2", ...).
 std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
@@ -23,9 +22,6 @@ void ClearVillagerPlan(int slot);
 
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
-
-// The debug overlay's text: noted only.
-void DebugText(const char* line);
 
 // The house view's neighbours not in the build yet; each notes its call.
 // Scenes and dialogs not built yet.

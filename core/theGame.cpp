@@ -8,6 +8,7 @@
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
 #include "core/theGameState.h"
+#include "devtools/theAlignVillagerScene.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
@@ -155,7 +156,7 @@ void theGame::RunLoadingStep(int step) {
             // TODO(help): m_helpScene = new theHelpScene.
             break;
         case 5:
-            // TODO(animation editor): m_animEditorScene = new theAlignVillagerScene.
+            m_animEditorScene = new theAlignVillagerScene();
             break;
         case 6:
             g_HouseOverlay.Rebuild();
