@@ -12,6 +12,7 @@
 #include "engine/qevEventManager.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "ui/theLoadingScene.h"
 #include "ui/theMainScene.h"
@@ -229,8 +230,8 @@ void theGame::Shutdown() {
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
     g_MapBackground.Release();
-    // TODO(events, stats): CIslandEventManager::Release, then the menu critters, then
-    // CStatBars::DestroyInstance.
+    CIslandEventManager::Release();
+    // TODO(stats): after the menu critters, CStatBars::DestroyInstance.
     CMenuCritters::DestroyInstance();
     CPopulationTracker::DestroyInstance();
     CTextResources::DestroyInstance();
