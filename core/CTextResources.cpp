@@ -61,12 +61,13 @@ struct BoundedWriter {
 // CStringTable
 
 CStringTable::CStringTable(const char* overridePath) {
-    for (int id = 1; id <= kStringIdMax; ++id) {
-        for (int i = 0; i < g_StringRowCount; ++i) {
-            if (g_StringRows[i].id == id) {
-                m_index[id] = &g_StringRows[i];
-                break;
-            }
+    int blockCount = 0;
+    const CStringRowBlock* blocks = StringRowBlocks(&blockCount);
+    // Later rows never replace earlier ones: the first row of an id is the one found.
+    for (int b = 0; b < blockCount; ++b) {
+        for (int i = 0; i < blocks[b].count; ++i) {
+            const CStringRow& row = blocks[b].rows[i];
+            if (row.id >= 1 && row.id <= kStringIdMax && !m_index[row.id]) m_index[row.id] = &row;
         }
     }
     if (overridePath && *overridePath) ReadOverrides(overridePath);
@@ -74,7 +75,10 @@ CStringTable::CStringTable(const char* overridePath) {
 
 CStringTable::~CStringTable() {
     // The overrides point into the buffer.
-    for (int i = 0; i < g_StringRowCount; ++i) g_StringRows[i].override = nullptr;
+    int blockCount = 0;
+    const CStringRowBlock* blocks = StringRowBlocks(&blockCount);
+    for (int b = 0; b < blockCount; ++b)
+        for (int i = 0; i < blocks[b].count; ++i) blocks[b].rows[i].override = nullptr;
     free(m_buffer);
 }
 

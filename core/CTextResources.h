@@ -24,6 +24,14 @@ struct CStringRow {
 extern CStringRow g_StringRows[];
 extern const int g_StringRowCount;
 
+// The table is made of blocks: the core rows, then one block per part of the game, so
+// each part keeps its texts in a file of its own (core/strings/).
+struct CStringRowBlock {
+    CStringRow* rows;
+    int count;
+};
+const CStringRowBlock* StringRowBlocks(int* count);
+
 // Builds the id index and reads the overrides file once.
 class CStringTable {
 public:

@@ -810,6 +810,8 @@ enum eStringId : int {
     eRandomTip59 = 2589,
     eRandomTip60 = 2590,
     eNewPlayer = 2612,
+    eOK = 2613,
+    eCancel = 2614,
     eSayConfused = 2633,
     eAskReturnToFullScreen = 2664,
     eString_Empty160b = 160,

@@ -2,14 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
-
 
 namespace hwPending {
 
 namespace {
 std::vector<std::string> g_log;
-std::set<int> g_tipsShown;
 
 // Only the latest calls are kept, so a long session does not grow the list.
 constexpr size_t kMaxNotes = 256;
@@ -29,7 +26,6 @@ void Note(const char* format, int a = 0, int b = 0, int c = 0, int d = 0) {
 std::vector<std::string>& Log() { return g_log; }
 void ClearLog() {
     g_log.clear();
-    g_tipsShown.clear();
 }
 
 int CountLog(const std::string& prefix) {
@@ -46,19 +42,6 @@ void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
     for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
         n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
     Push(line);
-}
-
-void SetTipInfo(int tipId, int flags, int arrowKind, int, int, int, int, int) {
-    Note("tip %d %d %d", tipId, flags, arrowKind);
-}
-void RequestTip(int tipId, int scene, bool force) { Note("requesttip %d %d %d", tipId, scene, force ? 1 : 0); }
-
-bool IsTipShown(int tipId) { return g_tipsShown.count(tipId) != 0; }
-void SetTipShown(int tipId, bool shown) {
-    if (shown)
-        g_tipsShown.insert(tipId);
-    else
-        g_tipsShown.erase(tipId);
 }
 
 void DebugText(const char* line) {

@@ -1,5 +1,5 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (tips, happenings, the debug
+// Services of parts of the game that are not in the build yet (happenings, the debug
 // overlay, the villagers' plans and behaviours as the house objects use them). Each one
 // gives the answer of an empty house and notes the call, so the callers here keep their
 // final shape and tests can see what was asked. Each goes when its owner arrives.
@@ -12,9 +12,8 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("happening 2 2", "requesttip 2130 0 0", ...).
+// Calls noted in order ("happening 2 2", "clearplan 3", ...).
 std::vector<std::string>& Log();
-// Also forgets what the stand-ins below hold (tips shown).
 void ClearLog();
 int CountLog(const std::string& prefix);
 
@@ -22,13 +21,6 @@ int CountLog(const std::string& prefix);
 void ClearVillagerPlan(int slot);
 // Starts a behaviour with an argument block of 32-bit values.
 void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
-
-// Tutorial tips.
-void SetTipInfo(int tipId, int flags, int arrowKind, int arrowX, int arrowY, int arrowByte,
-                int cameraX, int cameraY);
-void RequestTip(int tipId, int scene, bool force);
-bool IsTipShown(int tipId);                 // a new family has seen none
-void SetTipShown(int tipId, bool shown);    // what IsTipShown answers until the tips arrive
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);

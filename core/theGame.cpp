@@ -11,6 +11,7 @@
 #include "engine/qevEventManager.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "online/CWebClient.h"
 #include "ui/theLoadingScene.h"
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
@@ -59,7 +60,8 @@ bool theGame::Init() {
     m_splashScene = new theSplashScene();
     m_loadingScene = new theLoadingScene();
 
-    // TODO(web client): CWebClient::LogIn(4, 0).
+    // Asynchronous: the reply, or its absence, arrives in a later frame.
+    g_WebClient.LogIn(eLoginPlatform_PC, nullptr);
 
     qevEventManager::Get()->Register(this, qevMask_Messages, false);
     return true;
@@ -201,6 +203,8 @@ void theGame::DeleteOwnedScenes() {
 
 void theGame::Shutdown() {
     qevEventManager::Get()->Unregister(this, qevMask_Messages);
+    // Requests still out are cancelled before anything their replies could reach goes.
+    g_WebClient.Shutdown();
 
     // The player's family first, then the settings (a failed write is logged). A family
     // this run has not loaded or made, as when the quit comes during the splash, is left

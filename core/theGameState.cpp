@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
@@ -60,6 +61,7 @@ bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseO
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
 bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
+bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
@@ -74,7 +76,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
     KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
-    KeepBlock,        // eReader_Tips: CTipManager::LoadFrom
+    ReadTips,         // eReader_Tips
     ReadPets,         // eReader_Pets
     ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
@@ -195,7 +197,8 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt and tips: blocks kept.
+    // Item belt: block kept.
+    g_TipManager.SaveTo(TipsData);
     g_PetManager.Save(PetsData);
     g_VillagerManager.Save(VillagersData);
     Version = theGameData::kVersion;
@@ -278,11 +281,10 @@ void theGameState::WelcomeNewFamily() {
         const CVillager& founder = g_VillagerManager.GetFamilyMember(adult);
         g_FamilyTree.AddGenerationFor(founder);
         constexpr int kTipWhereToWork = 2135;
-        // TODO(tips): CTipManager::SetTipInfo.
         switch (founder.Career.Category()) {
-            case 1: hwPending::SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, 1, 1012, 986); break;
-            case 2: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, 1, 1175, 781); break;
-            case 3: hwPending::SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, 1, 650, 1379); break;
+            case 1: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 1, 1305, 1138, true, 1012, 986); break;
+            case 2: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1539, 1032, true, 1175, 781); break;
+            case 3: g_TipManager.SetTipInfo(kTipWhereToWork, 1, 3, 1143, 1695, true, 650, 1379); break;
             default: break;
         }
     }
@@ -304,7 +306,6 @@ void theGameState::WelcomeNewFamily() {
 void theGameState::ResetPendingBlocks() {
     HappeningsData.fill(0);
     ItemBeltData.fill(0);
-    TipsData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -332,7 +333,8 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke, item belt and tips reset here once they exist.
+    // Smoke and the item belt reset here once they exist.
+    g_TipManager.Reset();
     g_VillagerManager.ResetAll();
     g_PetManager.Reset();
     g_Weather.Reset();

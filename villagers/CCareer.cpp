@@ -8,6 +8,7 @@
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
@@ -249,5 +250,5 @@ void CCareer::Work(CVillager& villager, bool pay, bool promote) {
 
 bool RollWorkFocus(CVillager& villager) {
     if (qevRandom(160) < 2 * (5 * villager.Career.Level + 45)) return true;
-    return !hwPending::IsTipShown(kWorkTip);
+    return !g_TipManager.IsShown(kWorkTip);
 }

@@ -6,9 +6,9 @@
 #include "core/CGoalTracker.h"
 #include "core/CNoticeLine.h"
 #include "core/CSoundManager.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
@@ -52,8 +52,7 @@ int Refusal(CVillagerManager& manager, const CVillager& self, const CVillager& p
     if (IsPregnant(self) || IsPregnant(partner)) return eRefusal_Nursing;
     int hungerRoll = qevRandom(100);
     if (hungerRoll > 33 && (self.Stats.Hunger > 55 || partner.Stats.Hunger > 55) &&
-        // TODO(tips): CTipManager::IsShown.
-        hwPending::IsTipShown(kHungryTip))
+        g_TipManager.IsShown(kHungryTip))
         return eRefusal_TooHungry;
     const int t = (manager.CountPopulation() + base - 2) * 10;
     int agreeRoll = qevRandom(115);
@@ -76,8 +75,7 @@ void CVillager::TryMating() {
 
     const int refusal = Refusal(manager, *this, *partner);
     if (refusal != eRefusal_None) {
-        // TODO(tips): CTipManager::RequestTip.
-        hwPending::RequestTip(kNotInTheMoodTip, 0, false);
+        g_TipManager.RequestTip(kNotInTheMoodTip, 0, false);
         CNoticeLine::ShowString(refusal, -1);
         StartBehavior(eBehavior_Arguing, nullptr);
         // The dead do not argue: they keep lying where they are.

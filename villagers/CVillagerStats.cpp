@@ -11,6 +11,7 @@
 #include "core/CTextResources.h"
 #include "core/hwPending.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eTrait.h"
@@ -171,8 +172,8 @@ bool CVillagerStats::RollConception(int motherAge, int fatherAge, int fatherFert
         chance += 2 * (20 - motherYears);
     }
     // The first pregnancy of a family never waits for luck.
-    if (qevRandom(100) < chance || (!hwPending::IsTipShown(kFirstPregnancyTip) && motherYears < 50)) {
-        hwPending::RequestTip(kFirstPregnancyTip, 0, false);
+    if (qevRandom(100) < chance || (!g_TipManager.IsShown(kFirstPregnancyTip) && motherYears < 50)) {
+        g_TipManager.RequestTip(kFirstPregnancyTip, 0, false);
         return true;
     }
     return false;

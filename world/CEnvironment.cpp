@@ -6,6 +6,7 @@
 #include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "world/CHouseObjects.h"
 #include "world/effects/CEnvironmentalSound.h"
 #include "world/effects/CFloatingAnim.h"
@@ -360,8 +361,7 @@ void CEnvironment::Activate(int slot) {
 
 void CEnvironment::ActivateGroceries(int, int bagFrame) {
     g_SoundManager.PlaySound(eSound_GroceriesDown);
-    // TODO(tips): CTipManager::RequestTip.
-    hwPending::RequestTip(kGroceriesTip, 0, false);
+    g_TipManager.RequestTip(kGroceriesTip, 0, false);
     int32_t* records = theGameState::GetInstance()->GroceryRecords;
     for (int i = 0; i < kGroceryRecords; ++i) {
         if (records[i] != -1) continue;

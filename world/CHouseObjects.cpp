@@ -15,6 +15,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
@@ -599,8 +600,7 @@ void CHouseObjects::OnObjectPlaced(int index) {
     if (index < 0 || index >= Count) return;
     const CHouseObject& o = Objects[index];
     const bool newly = (o.Flags & CHouseObject::kNewlyPlaced) != 0;
-    // TODO(tips): CTipManager::RequestTip.
-    if (newly && o.Item == kStartingCouch) hwPending::RequestTip(kCouchTip, 0, false);
+    if (newly && o.Item == kStartingCouch) g_TipManager.RequestTip(kCouchTip, 0, false);
 
     int frameWidth = 0, frameHeight = 0;
     if (qevImageGrid* grid = PictureOf(o.Item)) {

@@ -12,6 +12,7 @@
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
 #include "core/hwBlocks.h"
+#include "ui/CTipManager.h"
 
 namespace {
 constexpr size_t kHeader = 24;
@@ -38,6 +39,7 @@ protected:
             g_FamilyTree.Generations[0].Present = 1;
             g_FamilyTree.GenerationCount = 1;
             CBankAccount::SetBalance(500);
+            g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
             EXPECT_TRUE(gs->Save(1));
             m_saved = ReadSlot(1);
         }

@@ -32,6 +32,7 @@
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CHouseObjects.h"
+#include "ui/CTipManager.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -96,6 +97,7 @@ protected:
         }
         qevStrCopyN(gs->FamilyName, "Ashdown", 20);
         CBankAccount::SetBalance(balance);
+        g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
         // A villager and a pet, which only a file read can bring back.
         CVillager& founder = g_VillagerManager.Villagers[0];
         founder.InUse = 1;

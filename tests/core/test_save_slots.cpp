@@ -11,6 +11,7 @@
 #include "core/hwBlocks.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
+#include "ui/CTipManager.h"
 
 namespace {
 constexpr size_t kHeader = 24;
@@ -44,6 +45,7 @@ protected:
         if (founded) MarkGenerations({1});
         qevStrCopyN(gs->FamilyName, name, 20);
         CBankAccount::SetBalance(balance);
+        g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
         ASSERT_TRUE(gs->Save(slot));
     }
     // The Present flags of the first generations of the family tree, saved as they stand.
@@ -125,6 +127,7 @@ TEST_F(SaveSlotsTest, SavedFamilyLoadsBack) {
     MarkGenerations({1});  // the tree has a generation
     qevStrCopyN(gs->FamilyName, "Smith", 20);
     CBankAccount::SetBalance(523.6);
+    g_TipManager.MarkAllShown(true);
     CPantry::AddFood(1000);
     CGoalTracker::AddProgress(24, 37);
     CInventory::TakeFromStore(225);
@@ -158,8 +161,7 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     SaveFamily(1, "Keep", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
-    const size_t marks[] = {hwBlocks::kHappeningsOffset,
-                            hwBlocks::kItemBeltOffset + 3, hwBlocks::kTipsOffset + 1731,
+    const size_t marks[] = {hwBlocks::kHappeningsOffset, hwBlocks::kItemBeltOffset + 3,
                             hwBlocks::kPetsOffset + 9};
     uint8_t v = 1;
     for (size_t at : marks) f[p + at] = v++;
@@ -369,6 +371,7 @@ TEST_P(WelcomeDecisionTest, BalanceIsRolledOnlyBeforeTheFirstGeneration) {
     gs->NewGame();
     MarkGenerations(GetParam().present);
     CBankAccount::SetBalance(12345);
+    g_TipManager.MarkAllShown(true);
     ASSERT_TRUE(gs->Save(1));
     for (int round = 0; round < 2; ++round) {
         gs->NewGame();

@@ -220,7 +220,10 @@ TEST_F(OverrideTest, OnlyTheGivenKeyChangesAndOthersAreLogged) {
     std::string log = LogText();
     EXPECT_EQ(CountOf(log, "String Table (sm.xml) malformed near "), static_cast<int>(std::set<int>([] {
                   std::set<int> ids;
-                  for (int i = 0; i < g_StringRowCount; ++i) ids.insert(g_StringRows[i].id);
+                  int blockCount = 0;
+                  const CStringRowBlock* blocks = StringRowBlocks(&blockCount);
+                  for (int b = 0; b < blockCount; ++b)
+                      for (int i = 0; i < blocks[b].count; ++i) ids.insert(blocks[b].rows[i].id);
                   return ids;
               }()).size()) - 1);
     EXPECT_NE(log.find("String Table (sm.xml) malformed near id=\"eSayHe\"\n"), std::string::npos);
@@ -310,3 +313,33 @@ TEST(RandomWords, MakeRandomName) {
 }
 
 }  // namespace
+
+TEST(StringTable, EveryBlockKeepsIdsAndKeysApart) {
+    int blockCount = 0;
+    const CStringRowBlock* blocks = StringRowBlocks(&blockCount);
+    ASSERT_GE(blockCount, 2);
+    EXPECT_EQ(blocks[0].rows, g_StringRows);
+    std::set<std::string> keys;
+    std::set<int> coreIds;
+    for (int i = 0; i < g_StringRowCount; ++i) coreIds.insert(g_StringRows[i].id);
+    std::set<int> laterIds;
+    for (int b = 0; b < blockCount; ++b) {
+        for (int i = 0; i < blocks[b].count; ++i) {
+            const CStringRow& row = blocks[b].rows[i];
+            EXPECT_GE(row.id, 1) << row.key;
+            EXPECT_LE(row.id, kStringIdMax) << row.key;
+            ASSERT_NE(row.key, nullptr);
+            ASSERT_NE(row.text, nullptr) << row.key;
+            EXPECT_TRUE(keys.insert(row.key).second) << "key twice: " << row.key;
+            if (b > 0) {
+                EXPECT_EQ(coreIds.count(row.id), 0u) << "id " << row.id << " is also a core row: " << row.key;
+                EXPECT_TRUE(laterIds.insert(row.id).second) << "id twice: " << row.id << " " << row.key;
+            }
+        }
+    }
+    // A row of a later block is found like a core row.
+    CStringTable table(nullptr);
+    for (int b = 1; b < blockCount; ++b)
+        for (int i = 0; i < blocks[b].count; ++i)
+            EXPECT_EQ(table.FindRow(blocks[b].rows[i].id), &blocks[b].rows[i]);
+}

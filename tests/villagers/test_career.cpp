@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "villagers/CCareer.h"
 #include "villagers/VillagerFixture.h"
+#include "TipQueue.h"
 
 class CareerTest : public VillagerTest {
 protected:
@@ -215,7 +216,8 @@ TEST_F(CareerTest, WorkWithoutACareerCountsButNeverPromotes) {
 }
 
 TEST_F(CareerTest, WorkFocusIsLikelierHigherUpAndSureBeforeTheWorkTip) {
-    hwPending::SetTipShown(2136, true);
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2136);
     struct Row {
         int level, roll;
         bool focused;
@@ -228,7 +230,7 @@ TEST_F(CareerTest, WorkFocusIsLikelierHigherUpAndSureBeforeTheWorkTip) {
         EXPECT_EQ(RollWorkFocus(v), r.focused) << r.level << " " << r.roll;
         EXPECT_EQ(platform::RandScriptRemaining(), 0u);
     }
-    hwPending::SetTipShown(2136, false);
+    g_TipManager.Reset();  // a new family has seen no tip
     v.Career.Level = 0;
     platform::RandScript({159});
     EXPECT_TRUE(RollWorkFocus(v));

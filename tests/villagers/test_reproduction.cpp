@@ -1,6 +1,7 @@
 // Babies: the mating attempt and its refusals, the conception of one to three babies in
 // reserved slots, and their birth.
 #include "villagers/HouseholdFixture.h"
+#include "TipQueue.h"
 
 namespace {
 // The couple of these tests: the woman in slot 0, the man in slot 1.
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         HouseholdTest::SetUp();
         hwPending::ClearLog();
+        g_TipManager.Reset();
     }
     // A couple: the woman in slot 0, dropped on the man in slot 1, who waits posing at
     // her feet. Both want children very much.
@@ -56,10 +58,10 @@ TEST_P(MatingAttemptTest, RefusalsComeInTheirOrder) {
     EXPECT_EQ(Woman().VelX, 0);
     if (c.refusal != 0) {
         EXPECT_EQ(CNoticeLine::StringId, c.refusal);
-        EXPECT_EQ(hwPending::CountLog("requesttip 2151 0 0"), 1);
+        EXPECT_EQ(QueuedTip(2151, 0), 1);
     } else {
         EXPECT_STREQ(CNoticeLine::Text, "They need a couch or a bed...");
-        EXPECT_EQ(hwPending::CountLog("requesttip"), 0);
+        EXPECT_EQ(QueuedTips(), 0);
     }
     EXPECT_EQ(g_VillagerManager.MatingPartnerOf(Woman()), nullptr);  // nobody went to mate
 }
@@ -85,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         AttemptCase{"TooHungryOnceTheTipWasShown",
                     [] {
                         Man().Stats.SetHunger(56);
-                        hwPending::SetTipShown(2144, true);
+                        g_TipManager.MarkShown(2144);
                     },
                     {34}, 1846},
         AttemptCase{"HungerSparedByTheRoll",
                     [] {
                         Man().Stats.SetHunger(56);
-                        hwPending::SetTipShown(2144, true);
+                        g_TipManager.MarkShown(2144);
                     },
                     {33, 114}, 0},
         AttemptCase{"NeverHungryBeforeTheTip", [] { Man().Stats.SetHunger(90); }, {99, 114}, 0},

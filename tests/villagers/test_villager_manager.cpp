@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/hwBytes.h"
+#include "ui/CTipManager.h"
 #include "villagers/CSavedVillager.h"
 #include "villagers/HouseholdFixture.h"
 #include "world/yard/CBirdFlock.h"
@@ -482,6 +483,7 @@ TEST_F(VillagerManagerTest, AFamilyWithExpectedBabiesLoadsBackTheSame) {
     gs->ExpectedBabySlots[0] = 5;
     gs->ExpectedBabySlots[1] = 6;
     CBankAccount::SetBalance(777);
+    g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
     ASSERT_TRUE(gs->Save(1));
     hwBlocks::FamilyTreeBlock tree{};
     g_FamilyTree.Save(tree);
@@ -516,6 +518,7 @@ TEST_F(VillagerManagerTest, AFamilyWithExpectedBabiesLoadsBackTheSame) {
 TEST_F(VillagerManagerTest, TheWelcomeEntersTheFounderOnce) {
     Person(0, eGender_Female, 500);
     CBankAccount::SetBalance(3000);
+    g_TipManager.MarkAllShown(true);  // the tutorial is over: a load hands out no step
     ASSERT_TRUE(gs->Save(1));
     ASSERT_TRUE(gs->Load(1));
     ASSERT_EQ(g_FamilyTree.GenerationNumber(), 1);
@@ -523,7 +526,15 @@ TEST_F(VillagerManagerTest, TheWelcomeEntersTheFounderOnce) {
     const double welcomed = CBankAccount::GetBalance();
     EXPECT_GE(welcomed, 50.0);
     EXPECT_LT(welcomed, 190.0);
-    EXPECT_EQ(hwPending::CountLog("tip 2135 1 1"), 1);  // its kitchen job: the tip points there
+    // Its kitchen job: the tip points there.
+    const CTipManager::Entry& work = g_TipManager.GetEntry(2135);
+    EXPECT_EQ(work.Flags, 1);
+    EXPECT_EQ(work.ArrowKind, 1);
+    EXPECT_EQ(work.ArrowX, 1305);
+    EXPECT_EQ(work.ArrowY, 1138);
+    EXPECT_EQ(work.InWorld, 1);
+    EXPECT_EQ(work.CameraX, 1012);
+    EXPECT_EQ(work.CameraY, 986);
     ASSERT_TRUE(gs->Save(1));
     CBankAccount::SetBalance(4321);
     ASSERT_TRUE(gs->Save(1));

@@ -12,6 +12,7 @@
 #include "villagers/CVillagerStats.h"
 #include "villagers/VillagerFixture.h"
 #include "world/yard/CCollectableItem.h"
+#include "TipQueue.h"
 
 namespace {
 
@@ -235,7 +236,8 @@ TEST_F(StatsTest, WantsKidsTextAndBand) {
 }
 
 TEST_F(StatsTest, ConceptionChanceFollowsFertilityAndAges) {
-    hwPending::SetTipShown(2152, true);
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2152);
     struct Row {
         int motherAge, fatherAge, motherFertility, fatherFertility, chance;
     };
@@ -250,18 +252,16 @@ TEST_F(StatsTest, ConceptionChanceFollowsFertilityAndAges) {
             EXPECT_FALSE(s.RollConception(r.motherAge, r.fatherAge, r.fatherFertility)) << r.chance;
         }
         platform::RandScript({r.chance - 1 > 99 ? 99 : r.chance - 1});
-        hwPending::ClearLog();
-        hwPending::SetTipShown(2152, true);
         EXPECT_TRUE(s.RollConception(r.motherAge, r.fatherAge, r.fatherFertility)) << r.chance;
-        EXPECT_EQ(hwPending::CountLog("requesttip 2152 0 0"), 1);
     }
 }
 
 TEST_F(StatsTest, TheFirstPregnancyComesSurelyBelowFiftyYears) {
+    g_TipManager.Reset();
     s.Fertility = 1;
     platform::RandScript({99});
     EXPECT_TRUE(s.RollConception(49 * 20, 400, 1));
-    EXPECT_EQ(hwPending::CountLog("requesttip 2152"), 1);
+    EXPECT_EQ(QueuedTip(2152, 0), 1);
     // At fifty only the chance counts.
     platform::RandScript({0});
     EXPECT_FALSE(s.RollConception(50 * 20, 400, 1));
@@ -269,7 +269,7 @@ TEST_F(StatsTest, TheFirstPregnancyComesSurelyBelowFiftyYears) {
     // Past fifty years nobody conceives, shown tip or not.
     platform::RandScript({0});
     EXPECT_FALSE(s.RollConception(51 * 20, 400, 100));
-    hwPending::SetTipShown(2152, true);
+    g_TipManager.MarkShown(2152);
     platform::RandScript({0});
     EXPECT_FALSE(s.RollConception(51 * 20, 400, 100));
 }

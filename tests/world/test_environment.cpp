@@ -4,6 +4,7 @@
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
 #include "world/WorldProbes.h"
+#include "TipQueue.h"
 
 namespace {
 
@@ -129,13 +130,15 @@ TEST_F(EnvironmentTest, GroceryRecords) {
 
     SetGameTime(2000);
     for (int i = 0; i < 4; ++i) gs->GroceryRecords[i] = -1;
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2129);  // the food instruction was shown
     for (int frame : {3, 1, 2, 0}) CEnvironment::ActivateGroceries(4, frame);
     CEnvironment::ActivateGroceries(4, 5);  // a fifth bag finds no record
     const int kept[4] = {3, 1, 2, 0};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(gs->GroceryRecords[i], kept[i]);
     EXPECT_TRUE(CEnvironment::IsActive(4));
     EXPECT_EQ(CEnvironment::Slots[4].Expiry, 2300u);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2130 0 0"), 5);
+    EXPECT_EQ(QueuedTip(2130, 0), 1);  // asked five times, queued once
     // The records outlive the slot's expiry.
     Advance(300);
     CEnvironment::ExpireSlots();

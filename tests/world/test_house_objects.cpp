@@ -6,6 +6,7 @@
 #include "world/HouseFixture.h"
 #include "world/WorldProbes.h"
 #include "FamilyTreeAid.h"
+#include "TipQueue.h"
 
 namespace {
 
@@ -365,8 +366,10 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     Villager(4, 100, 100, 5).Stats.Health = 0;  // nor do the dead
     const int couch = Place(450, 600, 700, 1);
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2141);  // its instruction was shown
     CHouseObjects::OnObjectPlaced(couch);
-    EXPECT_EQ(hwPending::CountLog("requesttip 2142 0 0"), 1);
+    EXPECT_EQ(QueuedTip(2142, 0), 1);
     const int l = 600 + 12 - 25, t = 700 + 66;
     char expected[96];
     std::snprintf(expected, sizeof expected, "behavior 0 346 %d %d %d %d 0", l, t, l + 80, t + 100);
@@ -376,8 +379,10 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     // Moved again, only idle watchers come.
     Obj(couch).Flags &= ~CHouseObject::kNewlyPlaced;
     hwPending::ClearLog();
+    g_TipManager.Reset();
+    g_TipManager.MarkShown(2141);
     CHouseObjects::OnObjectPlaced(couch);
-    EXPECT_EQ(hwPending::CountLog("requesttip"), 0);
+    EXPECT_EQ(QueuedTips(), 0);
     EXPECT_EQ(hwPending::CountLog("behavior"), 2);
 }
 
