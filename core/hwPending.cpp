@@ -56,4 +56,18 @@ void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
 void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
 void ClearHappenings() { Note("clearhappenings"); }
 
+bool OpenSplashMovie(const char*, int, int) {
+    Note("splashmovie");
+    return false;
+}
+bool IsSplashMoviePlaying() { return false; }
+void StopSplashMovie() {}
+void DrawSplashMovie(int, int) {}
+
+void SetStoreCategory(int category) { Note("storecategory %d", category); }
+
+void CheckServerMessages(const char*) {}
+bool HasServerMessage() { return false; }
+void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
+
 }  // namespace hwPending

@@ -30,4 +30,16 @@ void ShowLifeEventAnnouncement(qevScene* scene, int kind, const char* name, cons
 void AddHappening(int kind, int villager, const char* name);
 void ClearHappenings();
 
+// The splash movie: it never opens, so the splash shows its pictures.
+bool OpenSplashMovie(const char* path, int width, int height);
+bool IsSplashMoviePlaying();
+void StopSplashMovie();
+void DrawSplashMovie(int x, int y);
+// The store scene's category, chosen before the switch to the store.
+void SetStoreCategory(int category);
+// Online services: nothing queued.
+void CheckServerMessages(const char* gameCode);
+bool HasServerMessage();
+void ShowNextServerMessage(qevScene* parent);
+
 }  // namespace hwPending

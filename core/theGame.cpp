@@ -12,10 +12,15 @@
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
 #include "online/CWebClient.h"
-#include "ui/theLoadingScene.h"
-#include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
-#include "ui/theSplashScene.h"
+#include "ui/intro/CAdoptionScene.h"
+#include "ui/intro/CLogoImages.h"
+#include "ui/intro/CStoryScene.h"
+#include "ui/intro/theLoadingScene.h"
+#include "ui/intro/theMenuScene.h"
+#include "ui/intro/theSplashScene.h"
+#include "ui/profile/CStatBars.h"
+#include "ui/profile/theVillagerScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/pets/CPetAnimSet.h"
 #include "world/CCollisionMap.h"
@@ -76,8 +81,10 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Help: return m_helpScene;
         case eScene_AnimEditor: return m_animEditorScene;
         // TODO(house view): theMainScene::GetInstance for eScene_Main.
-        // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene,
-        // CStoryScene, CAchievementsScene, CCollectionScene, CScrollingStoreScene.
+        case eScene_Adoption: return CAdoptionScene::GetInstance();
+        case eScene_Story: return CStoryScene::GetInstance();
+        // TODO(scene singletons): CDatingScene, CFamilyTreeScene, CAchievementsScene,
+        // CCollectionScene, CScrollingStoreScene.
         default: return nullptr;
     }
 }
@@ -98,7 +105,17 @@ void theGame::DeactivatePreviousScene() {
     if (scene && scene->IsActive()) scene->SetActive(false);
 }
 
+// The splash's shortcut to the house view leaves out the loading scene; what its steps
+// load is loaded here, in one go, before any other scene comes up.
+void theGame::FinishLoading() {
+    while (m_loadingStep < 7) {
+        RunLoadingStep(m_loadingStep);
+        ++m_loadingStep;
+    }
+}
+
 void theGame::ActivateCurrent(int id, bool inUpdate) {
+    if (id != eScene_Splash && id != eScene_Loading && m_loadingStep < 7) FinishLoading();
     qevScene* scene = SceneFor(id);
     if (!scene || scene->IsActive()) return;
     if (id == eScene_Splash) {
@@ -145,8 +162,9 @@ void theGame::RunLoadingStep(int step) {
             m_menuScene = new theMenuScene();
             break;
         case 3:
-            // TODO(villager profile): m_villagerScene = new theVillagerScene.
-            // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene.
+            m_villagerScene = new theVillagerScene();
+            CAdoptionScene::GetInstance();
+            // TODO(scene singletons): CDatingScene, CFamilyTreeScene.
             break;
         case 4:
             // TODO(scene singletons): CAchievementsScene, CCollectionScene.
@@ -219,16 +237,18 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
-    // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
-    // dating, family tree, story, house view (theMainScene), store.
-    // TODO(resources): CLogoImages::Release before the sounds.
+    // TODO(scene singletons): DestroyInstance of goals (before the adoption), collections,
+    // dating, family tree (before the story), house view (theMainScene), store.
+    CAdoptionScene::DestroyInstance();
+    CStoryScene::DestroyInstance();
+    CLogoImages::Release();
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
     g_MapBackground.Release();
-    // TODO(events, stats): CIslandEventManager::Release, then the menu critters, then
-    // CStatBars::DestroyInstance.
+    // TODO(events): CIslandEventManager::Release, before the menu critters.
     CMenuCritters::DestroyInstance();
+    CStatBars::DestroyInstance();
     CPopulationTracker::DestroyInstance();
     CTextResources::DestroyInstance();
     theGameState::DestroyInstance();
