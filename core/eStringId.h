@@ -7,6 +7,7 @@ enum eStringId : int {
     eSaySeesPet = 5,
     eString_BankMaxedOut = 7,
     eString_BankInterestMsg = 8,
+    eString_AskFire = 9,
     eString_NoEvents = 10,
     eString_RedeemPrompt = 14,
     eString_Evict = 16,
@@ -86,6 +87,7 @@ enum eStringId : int {
     eString_GroceriesOnlyInKitchen = 142,
     eString_OutfitForBoy = 143,
     eString_NobodyHere = 144,
+    eString_OutfitForGirl = 145,
     eString_StopNagging = 149,
     eString_Maid = 150,
     eString_Gardener = 151,
@@ -281,6 +283,10 @@ enum eStringId : int {
     eString_EmailSoTired = 572,
     eString_EmailLifeIsGood = 574,
     eString_CollectiblesFound = 577,
+    eString_SocksInPile = 578,
+    eString_SocksInPile2 = 579,
+    eString_SocksInPileSingle1 = 580,
+    eString_SocksInPileSingle2 = 581,
     eString_AntiSpamInstalled = 582,
     eString_Price = 584,
     eString_DeployingBottledWeather = 589,
@@ -523,6 +529,7 @@ enum eStringId : int {
     eString_ConfusedTrashIsFull = 1810,
     eString_ConfusedTrashIsEmpty = 1811,
     eString_NoFamiliesStartedYet = 1822,
+    eString_DropPeepForEmail = 1823,
     eString_ReadingEmail = 1824,
     eString_SendingEmail = 1825,
     eString_BrowsingWeb = 1826,
@@ -624,11 +631,13 @@ enum eStringId : int {
     eSayPlantBoxes = 2084,
     eSayNortheastHose = 2085,
     eSayAntsHateCinnamon = 2091,
+    eSayNotUpForIt = 2092,
     eSayNeedOtherIngredient = 2093,
     eSayRoomInfested = 2097,
     eSayRoomContaminated = 2098,
     eSayRoomFoundation = 2099,
     eSayRoomDirty = 2100,
+    eReplayTutorialInstruction = 2115,
     eTTipInstruct1 = 2117,
     eTTipInfo2 = 2118,
     eTTipInstruct3 = 2119,
@@ -812,11 +821,29 @@ enum eStringId : int {
     eNewPlayer = 2612,
     eOK = 2613,
     eCancel = 2614,
+    eWorriedFood = 2625,
     eSayConfused = 2633,
     eAskReturnToFullScreen = 2664,
     eString_Empty160b = 160,
     eEventSpareTitle2 = 2523,
     eEventSpareDesc2 = 2529,
+
+    // Our own texts, where the game needs a text that has no id of its own.
+    eString_BehaviorNoSinkFree = 2700,
+    eString_BehaviorNoBathrooom = 2701,
+    eString_BehaviorOccupied = 2702,
+    eString_BehaviorNoBedForMating = 2703,
+    eString_BrushingTeeth = 2704,
 };
 
-constexpr int kStringIdMax = 2664;
+// Ids up to 2664 are the game's own table. Ids from 2700 are texts of ours that have no id
+// of their own, in a range per block of the table:
+//   2700-2999 core, 3000+ a hundred for each block in core/strings/, in the order of
+//   core/CStringBlocks.cpp (YardChores 3000, CareersMeals 3100, Housework 3200,
+//   PlayGarden 3300, RestHygiene 3400, KitchenDecor 3500, LeisureTV 3600,
+//   OutfitsWorkshop 3700, NatureEmergencies 3800, MailMischief 3900, BabyIdle 4000,
+//   MealsKitchenCareer 4100, Events 4200-4399, Screens 4400-4599, Online 4600,
+//   DevTools 4700).
+constexpr int kStringIdMax = 4999;
+constexpr int kStringIdLastOfTable = 2664;
+constexpr int kStringIdFirstOwn = 2700;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+
 namespace hwPending {
 
 namespace {
@@ -36,13 +37,8 @@ int CountLog(const std::string& prefix) {
 }
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
-void StartVillagerBehavior(int slot, int behavior, const int* args, int count) {
-    char line[128];
-    int n = std::snprintf(line, sizeof line, "behavior %d %d", slot, behavior);
-    for (int i = 0; i < count && n > 0 && size_t(n) < sizeof line; ++i)
-        n += std::snprintf(line + n, sizeof line - size_t(n), " %d", args[i]);
-    Push(line);
-}
+
+void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
 void DebugText(const char* line) {
     std::string note = "debug ";
@@ -64,10 +60,23 @@ bool IsSplashMoviePlaying() { return false; }
 void StopSplashMovie() {}
 void DrawSplashMovie(int, int) {}
 
+void RunGameMenu(qevScene*) { Note("gamemenu"); }
+void RunBankDialog(qevScene*) { Note("bank"); }
 void SetStoreCategory(int category) { Note("storecategory %d", category); }
+
+void UpdateSmoke() {}
+void SubmitHail() {}
 
 void CheckServerMessages(const char*) {}
 bool HasServerMessage() { return false; }
 void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
+void CheckForPolls() {}
+bool HasQueuedPoll() { return false; }
+void ShowNextPoll(qevScene*) { Note("poll"); }
+
+void TriggerMailEvent(qevScene*) { Note("mailevent"); }
+void TriggerHouseEvent(qevScene*) { Note("houseevent"); }
+void ShowChildLetter(qevScene*) { Note("childletter"); }
+void ShowFamilyEmail(qevScene*, int senderSlot) { Note("familyemail %d", senderSlot); }
 
 }  // namespace hwPending

@@ -17,10 +17,11 @@ std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
 
-// The house objects' calls into the villagers' plans and behaviours: noted only.
+// The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
-// Starts a behaviour with an argument block of 32-bit values.
-void StartVillagerBehavior(int slot, int behavior, const int* args, int count);
+
+// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
+void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
 
 // The debug overlay's text: noted only.
 void DebugText(const char* line);
@@ -35,11 +36,25 @@ bool OpenSplashMovie(const char* path, int width, int height);
 bool IsSplashMoviePlaying();
 void StopSplashMovie();
 void DrawSplashMovie(int x, int y);
-// The store scene's category, chosen before the switch to the store.
+// The house view's neighbours not in the build yet; each notes its call.
+// Scenes and dialogs not built yet.
+void RunGameMenu(qevScene* parent);
+void RunBankDialog(qevScene* parent);
 void SetStoreCategory(int category);
-// Online services: nothing queued.
+// Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
+void UpdateSmoke();
+void SubmitHail();
+// Server messages and community polls: nothing queued.
 void CheckServerMessages(const char* gameCode);
 bool HasServerMessage();
 void ShowNextServerMessage(qevScene* parent);
+void CheckForPolls();
+bool HasQueuedPoll();
+void ShowNextPoll(qevScene* parent);
+// Events and letters.
+void TriggerMailEvent(qevScene* parent);
+void TriggerHouseEvent(qevScene* parent);
+void ShowChildLetter(qevScene* parent);
+void ShowFamilyEmail(qevScene* parent, int senderSlot);
 
 }  // namespace hwPending

@@ -21,6 +21,7 @@
 #include "ui/intro/theSplashScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
+#include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/pets/CPetAnimSet.h"
 #include "world/CCollisionMap.h"
@@ -80,7 +81,7 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Villager: return m_villagerScene;
         case eScene_Help: return m_helpScene;
         case eScene_AnimEditor: return m_animEditorScene;
-        // TODO(house view): theMainScene::GetInstance for eScene_Main.
+        case eScene_Main: return theMainScene::PeekInstance();
         case eScene_Adoption: return CAdoptionScene::GetInstance();
         case eScene_Story: return CStoryScene::GetInstance();
         // TODO(scene singletons): CDatingScene, CFamilyTreeScene, CAchievementsScene,
@@ -153,7 +154,7 @@ void theGame::RunLoadingStep(int step) {
             g_MapBackground.LoadTiles();
             g_AnimDB.Load();
             g_PetAnimSet.LoadAnchors();
-            // TODO(house view): theMainScene::GetInstance.
+            theMainScene::GetInstanceForLoading();
             break;
         case 2:
             m_gameState->ScanPlayers();
@@ -238,9 +239,10 @@ void theGame::Shutdown() {
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
     // TODO(scene singletons): DestroyInstance of goals (before the adoption), collections,
-    // dating, family tree (before the story), house view (theMainScene), store.
+    // dating, family tree (before the story), store (after the house view).
     CAdoptionScene::DestroyInstance();
     CStoryScene::DestroyInstance();
+    theMainScene::DestroyInstance();
     CLogoImages::Release();
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();

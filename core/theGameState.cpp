@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
@@ -61,6 +62,7 @@ bool ReadHouseObjects(theGameState& s) { return CHouseObjects::LoadFrom(s.HouseO
 bool ReadFamilyTree(theGameState& s) { return g_FamilyTree.Load(s.FamilyTreeData); }
 bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
+bool ReadItemBelt(theGameState& s) { return g_ItemBelt.LoadFrom(s.ItemBeltData); }
 bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
@@ -75,7 +77,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadCollectibles, // eReader_Collectibles
     ReadBank,         // eReader_Bank
     ReadCareerRooms,  // eReader_CareerRooms
-    KeepBlock,        // eReader_ItemBelt: CItemBelt::LoadFrom
+    ReadItemBelt,     // eReader_ItemBelt
     ReadTips,         // eReader_Tips
     ReadPets,         // eReader_Pets
     ReadVillagers,    // eReader_Villagers
@@ -197,7 +199,7 @@ bool theGameState::Save(int slot) {
     CInventory::SaveTo(InventoryData);
     CBankAccount::SaveTo(BankData);
     CCareerRooms::SaveTo(CareerRoomsData);
-    // Item belt: block kept.
+    g_ItemBelt.SaveTo(ItemBeltData);
     g_TipManager.SaveTo(TipsData);
     g_PetManager.Save(PetsData);
     g_VillagerManager.Save(VillagersData);
@@ -305,7 +307,6 @@ void theGameState::WelcomeNewFamily() {
 // Stand-in for the resets of the components that are not in yet: their blocks start empty.
 void theGameState::ResetPendingBlocks() {
     HappeningsData.fill(0);
-    ItemBeltData.fill(0);
 }
 
 void theGameState::NewGame() {
@@ -333,7 +334,8 @@ void theGameState::NewGame() {
     CInventory::Reset();
     CBankAccount::Reset();
     CCareerRooms::Reset();
-    // Smoke and the item belt reset here once they exist.
+    // Smoke resets here once it exists.
+    g_ItemBelt.Reset();
     g_TipManager.Reset();
     g_VillagerManager.ResetAll();
     g_PetManager.Reset();

@@ -15,7 +15,7 @@ struct CPlanStep {
     int32_t Arg6 = 0;
     int32_t Arg7 = 0;
     int32_t Arg8 = 0;
-    int32_t Arg9 = 0;
+    int32_t Arg9 = 0;    // timed steps: marks a step that has started once
     int32_t Target = 0;  // slot, serial, behaviour, goal, weather kind or amount
     int32_t Value = 0;
     int32_t X = 0;

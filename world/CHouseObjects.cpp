@@ -619,11 +619,12 @@ void CHouseObjects::OnObjectPlaced(int index) {
     const int area[5] = {left, top, right, bottom, code};
     for (int v = 0; v < kHouseholdSlots; ++v) {
         // Present, not moved out, alive.
-        const CVillager& watcher = g_VillagerManager.GetFamilyMember(v);
+        CVillager& watcher = g_VillagerManager.GetFamilyMember(v);
         if (!g_VillagerManager.IsPresent(v, false) || watcher.Stats.Health < 1) continue;
         if (!newly && watcher.CurrentBehavior != 0) continue;
-        // TODO(plan, behaviours): CPlan::Clear; CVillager::StartBehavior.
+        // TODO(plan): CPlan::Clear.
         hwPending::ClearVillagerPlan(v);
-        hwPending::StartVillagerBehavior(v, kAdmiringStuff, area, 5);
+        int32_t block[CPlan::kStartBehaviorWords] = {area[0], area[1], area[2], area[3], area[4]};
+        watcher.StartBehavior(kAdmiringStuff, block);
     }
 }

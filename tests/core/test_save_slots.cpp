@@ -161,7 +161,7 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     SaveFamily(1, "Keep", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
-    const size_t marks[] = {hwBlocks::kHappeningsOffset, hwBlocks::kItemBeltOffset + 3,
+    const size_t marks[] = {hwBlocks::kHappeningsOffset,
                             hwBlocks::kPetsOffset + 9};
     uint8_t v = 1;
     for (size_t at : marks) f[p + at] = v++;

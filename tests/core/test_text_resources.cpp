@@ -75,7 +75,8 @@ TEST(StringTable, ShapeOfTheTable) {
     for (int i = 0; i < g_StringRowCount; ++i) {
         const CStringRow& row = g_StringRows[i];
         EXPECT_GE(row.id, 1);
-        EXPECT_LE(row.id, 2664);
+        EXPECT_TRUE(row.id <= kStringIdLastOfTable || row.id >= kStringIdFirstOwn) << row.id;
+        EXPECT_LE(row.id, kStringIdMax);
         ASSERT_NE(row.text, nullptr);
         EXPECT_TRUE(keys.insert(row.key).second) << row.key;
         ids.insert(row.id);

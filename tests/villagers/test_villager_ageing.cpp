@@ -2,6 +2,7 @@
 // rolls, births, the wake and the catch-up.
 #include "core/CPopulationTracker.h"
 #include "villagers/HouseholdFixture.h"
+#include "villagers/eBehavior.h"
 
 class AgeingTest : public HouseholdTest {
 protected:
@@ -258,6 +259,9 @@ TEST_F(AgeingTest, ALifeStepPaysAQuarterOfTheSalaryEveryThirdUnit) {
     CVillager& v = Person(0, eGender_Male, 400);
     v.Stats.ProcessedAge = 397;  // units 397, 398 and 399
     ASSERT_GT(v.Career.Salary, 0);
+    // No work cycles (they may pay too): only the salary counts here.
+    for (int work : {eBehavior_KitchenCareer, eBehavior_WorkingInOffice, eBehavior_BusyInWorkshop})
+        v.BehaviorParams[work].Weight = 0;
     const double before = CBankAccount::GetBalance();
     g_VillagerManager.RunLifeSteps();
     EXPECT_EQ(v.Stats.ProcessedAge, 400);

@@ -1,7 +1,14 @@
 // House objects: buying, the saved block, stamping in order, effects and timers, and
 // the queries by which behaviours find objects and seats.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 #include "core/CGoalTracker.h"
 #include "core/hwBytes.h"
+#include "platform/Random.h"
+#include "villagers/CBehaviorTable.h"
 #include "villagers/CVillagerManager.h"
 #include "world/HouseFixture.h"
 #include "world/WorldProbes.h"
@@ -357,7 +364,15 @@ TEST_F(HouseObjectsTest, SeatSearchByRadiusAndSide) {
     EXPECT_EQ(CHouseObjects::RateObjectForVillager(plain, 5), 0);
 }
 
+namespace {
+// The admiring script's argument as the last watcher passed it.
+int32_t g_admiredArea[5];
+void RecordAdmiring(CVillager&, void* argument) { std::memcpy(g_admiredArea, argument, sizeof g_admiredArea); }
+}  // namespace
+
 TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
+    const CBehaviorRow savedRow = g_BehaviorTable.Table[eBehavior_AdmiringStuff];
+    g_BehaviorTable.RegisterWithArg(eBehavior_AdmiringStuff, RecordAdmiring);
     // The couch's picture: four frames of 25 x 100 (not the committed one, whose size may change).
     WritePicture(450, 25, 100);
     for (int v : {0, 1}) Villager(v, 100, 100, v + 1);
@@ -368,22 +383,32 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
     g_TipManager.Reset();
     g_TipManager.MarkShown(2141);  // its instruction was shown
+    platform::RandScript(std::vector<int>(8, 99));  // no house emergency takes the start's place
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(QueuedTip(2142, 0), 1);
     const int l = 600 + 12 - 25, t = 700 + 66;
-    char expected[96];
-    std::snprintf(expected, sizeof expected, "behavior 0 346 %d %d %d %d 0", l, t, l + 80, t + 100);
-    EXPECT_EQ(hwPending::CountLog(expected), 1);
-    EXPECT_EQ(hwPending::CountLog("behavior"), 3);
+    const int32_t expected[5] = {l, t, l + 80, t + 100, 0};
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), std::begin(g_admiredArea)));
+    for (int v = 0; v < 5; ++v) {
+        const CVillager& who = g_VillagerManager.Villagers[v];
+        EXPECT_EQ(who.BehaviorStarts, v < 3 ? 1 : 0) << v;
+        if (v < 3) {
+            EXPECT_EQ(who.CurrentBehavior, eBehavior_AdmiringStuff) << v;
+        }
+    }
     EXPECT_EQ(hwPending::CountLog("clearplan"), 3);
     // Moved again, only idle watchers come.
+    for (int v : {0, 1}) g_VillagerManager.Villagers[v].CurrentBehavior = 0;
     Obj(couch).Flags &= ~CHouseObject::kNewlyPlaced;
     hwPending::ClearLog();
     g_TipManager.Reset();
     g_TipManager.MarkShown(2141);
+    platform::RandScript(std::vector<int>(8, 99));
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(QueuedTips(), 0);
-    EXPECT_EQ(hwPending::CountLog("behavior"), 2);
+    for (int v = 0; v < 3; ++v) EXPECT_EQ(g_VillagerManager.Villagers[v].BehaviorStarts, v < 2 ? 2 : 1) << v;
+    platform::RandClearScript();
+    g_BehaviorTable.Table[eBehavior_AdmiringStuff] = savedRow;
 }
 
 TEST_F(HouseObjectsTest, PlacementGoals) {

@@ -53,6 +53,8 @@ CTextResources* Text() { return CTextResources::GetInstance(); }
 
 }  // namespace
 
+int32_t CAdoptionScene::s_mode = CAdoptionScene::eMode_NewFamily;
+
 CAdoptionScene* CAdoptionScene::GetInstance() {
     if (!g_instance) g_instance = new CAdoptionScene();
     return g_instance;
@@ -64,10 +66,6 @@ void CAdoptionScene::DestroyInstance() {
 }
 
 bool CAdoptionScene::HasInstance() { return g_instance != nullptr; }
-
-void CAdoptionScene::SetMode(int mode) { GetInstance()->m_mode = mode; }
-
-int CAdoptionScene::GetMode() { return GetInstance()->m_mode; }
 
 qevTextControl* CAdoptionScene::AddLabel(int x, int y, const char* text, int alignment, int font, qevColor colour) {
     qevTextControl* label =
@@ -136,7 +134,7 @@ void CAdoptionScene::OnActivate(bool active) {
     }
     m_candidate = -1;
     RemoveControl(m_tryAgain);  // never twice in the list
-    if (m_mode == eMode_NextGeneration) {
+    if (s_mode == eMode_NextGeneration) {
         if (g_FamilyTree.CountChildrenInHouse() > 1) AddControl(m_tryAgain);
         ChooseCandidates();
     } else {
@@ -183,7 +181,7 @@ void CAdoptionScene::ShowNobody() {
 
 void CAdoptionScene::ShowCandidate() {
     m_redrawPortrait = true;
-    if (m_mode == eMode_NextGeneration) {
+    if (s_mode == eMode_NextGeneration) {
         m_candidate = NextCandidate();
     } else {
         if (m_candidate != -1) g_VillagerManager.GetFamilyMember(m_candidate).InUse = 0;
@@ -204,7 +202,7 @@ void CAdoptionScene::ShowCandidate() {
     m_values[1]->SetText(Text()->GetString(v.Identity.Gender == 0 ? eSayMale : eSayFemale));
     std::snprintf(line, sizeof line, v.Career.Level >= 1 ? "%s, Lvl 2" : "%s, Lvl 1", v.Career.Name());
     m_values[2]->SetText(line);
-    if (m_mode == eMode_NextGeneration) {
+    if (s_mode == eMode_NextGeneration) {
         CBankAccount::ApplyDailyInterest();
         m_savings = CBankAccount::GetBalance();
     } else {
@@ -239,7 +237,7 @@ void CAdoptionScene::Adopt() {
                                 tip.CameraY);
     }
 
-    if (m_mode == eMode_NextGeneration) {
+    if (s_mode == eMode_NextGeneration) {
         g_FamilyTree.AddGeneration(v, m_index >= 0 && m_index < m_count ? m_heirs[m_index] : -1);
         for (int slot = 0; slot < CVillagerManager::kFamilySlots; ++slot)
             if (slot != m_candidate) g_VillagerManager.GetFamilyMember(slot).InUse = 0;

@@ -27,9 +27,9 @@ public:
     static CAdoptionScene* GetInstance();
     static void DestroyInstance();
     static bool HasInstance();
-    // Written by the scenes that switch here.
-    static void SetMode(int mode);
-    static int GetMode();
+    // Written by the scenes that switch here; kept whether the scene exists or not.
+    static void SetMode(int mode) { s_mode = mode; }
+    static int GetMode() { return s_mode; }
 
     bool OnKey(int type, int code, int character) override;
     bool OnMessage(int message, int param) override;
@@ -54,6 +54,8 @@ protected:
     void OnActivate(bool active) override;
 
 private:
+    static int32_t s_mode;
+
     CAdoptionScene();
     ~CAdoptionScene() override;
 
@@ -65,7 +67,6 @@ private:
     bool m_redrawPortrait = false;
     int32_t m_offset;
     int32_t m_candidate = -1;
-    int32_t m_mode = eMode_NewFamily;
     double m_savings = 0.0;
     int32_t m_candidates[kMaxCandidates] = {-1, -1, -1, -1, -1, -1};
     int32_t m_heirs[kMaxCandidates] = {-1, -1, -1, -1, -1, -1};

@@ -1,0 +1,92 @@
+#pragma once
+// Behaviour scripts: one free function per behaviour id, named after the id. A script
+// writes the villager's caption, claims the places it needs, queues plan steps and starts
+// the plan; it runs once and keeps nothing. The thirteen scripts that take an argument get
+// a pointer to the caller's block and must not keep it.
+//
+// Scripts are reached through g_BehaviorTable by id (CVillager::StartBehavior). The
+// spot scripts at the end are not in the table: their choosers call them directly.
+//
+// The scripts whose group is not written yet are declared here with their final shape and
+// stand in as an id without a script does (see PendingScripts.cpp).
+
+class CVillager;
+
+// The script groups declare their scripts in their own headers.
+#include "behaviors/yardchores/YardChoresScripts.h"
+#include "behaviors/careersmeals/CareersMealsScripts.h"
+#include "behaviors/housework/HouseworkScripts.h"
+#include "behaviors/playgarden/PlayGardenScripts.h"
+#include "behaviors/resthygiene/RestHygieneScripts.h"
+#include "behaviors/kitchendecor/KitchenDecorScripts.h"
+#include "behaviors/leisure/LeisureScripts.h"
+#include "behaviors/outfitsworkshop/OutfitsWorkshopScripts.h"
+#include "behaviors/nature/NatureScripts.h"
+#include "behaviors/mischief/MischiefScripts.h"
+#include "behaviors/babyidle/BabyIdleScripts.h"
+#include "behaviors/mealskitchen/MealsKitchenScripts.h"
+
+namespace Behavior {
+
+// Everyday chores.
+void BrushingTeeth(CVillager& v);  // 21
+
+// ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
+
+// Children's play stations.
+void PlayingCook(CVillager& v);          // 6
+void PlayingWorkman(CVillager& v);       // 13
+void PlayingCookSpot10(CVillager& v);    // play-kitchen spot of slot 10
+void PlayingCookSpot11(CVillager& v);    // slot 11 (and 12 for a moment)
+void PlayingCookSpot12(CVillager& v);    // slots 12 and 13
+void PlayingWorkmanSpot42(CVillager& v);
+void PlayingWorkmanSpot43(CVillager& v);
+void PlayingWorkmanSpot44(CVillager& v);
+
+// Everyday chores and meals.
+void CleaningUpMeal(CVillager& v);            // 17
+void SittingDownToMealSeat1(CVillager& v);    // 27
+void SittingDownToMealSeat2(CVillager& v);    // 28
+void SittingDownToMealSeat3(CVillager& v);    // 29
+void SittingDownToMealSeat4(CVillager& v);    // 30
+void SittingDownToMealSeat5(CVillager& v);    // 31
+void LookingForSnacksStanding(CVillager& v);  // 38
+void WorkingInOffice(CVillager& v);           // 44
+
+// Repairs and hazards.
+void FixingBathroomSink3(CVillager& v);                   // 78
+void FinishAntSpray(CVillager& v);                        // 314
+void PuttingOutStoveFire(CVillager& v);                   // 315
+void FixingKitchenSink(CVillager& v);                     // 316
+void FixingBathroomSink1(CVillager& v);                   // 317
+void FixingBathroomSink2(CVillager& v);                   // 318
+void FixingShower(CVillager& v);                          // 319
+void FixingShowerSecondBathroom(CVillager& v);            // 320
+void FixingToilet(CVillager& v);                          // 321
+void FixingToiletSecondBathroom(CVillager& v);            // 322
+void FixingLaundryFire(CVillager& v);                     // 323
+void FixingRouter(CVillager& v);                          // 324
+
+// Celebrations, disruption and the construction workers.
+void CelebratingMarriage(CVillager& v);        // 122
+void BeingDisrupted(CVillager& v);             // 124
+void DoingConstructionBedroom1(CVillager& v);  // 330
+void WatchWorkersBedroom1(CVillager& v);       // 340
+
+// Choosers, household reactions, visitors and refusals.
+void PlayingCookChooseSpot(CVillager& v);      // 5
+void PlayingWorkmanChooseSpot(CVillager& v);   // 12
+void SittingDownToMeal(CVillager& v);          // 26
+void LookingForSnacks(CVillager& v);           // 37
+void Celebrating(CVillager& v);                // 100
+void Arguing(CVillager& v);                    // 137
+void MournDead(CVillager& v);                  // 240
+void LieInWake(CVillager& v);                  // 241
+void WaveGoodbye(CVillager& v);                // 242
+void GoInHouse(CVillager& v);                  // 358
+void RunAway(CVillager& v, void* argument);    // 361: int32 string id of the caption
+void Confused(CVillager& v, void* argument);   // 369: int32 string id for the notice line
+void ShakingHead(CVillager& v);                // 373
+void MaidService(CVillager& v);                // 401
+
+}  // namespace Behavior

@@ -1,0 +1,101 @@
+// The think loop's choice: 30 idle household members each choosing among all 411
+// behaviour ids in one frame, on the house's own map (when its file is found) and on an
+// empty one; and the same when the grid changed before the frame, so that every zone is
+// looked up afresh (on the empty map, each lookup a scan of the whole grid).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
+#include "platform/Random.h"
+#include "villagers/CVillagerManager.h"
+#include "world/CCollisionMap.h"
+
+namespace {
+
+double PerCall(const std::function<void()>& step) {
+    using Clock = std::chrono::steady_clock;
+    step();
+    long runs = 0;
+    auto start = Clock::now();
+    double seconds = 0;
+    do {
+        step();
+        ++runs;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (seconds < 0.3);
+    return seconds / double(runs);
+}
+
+void Report(const char* name, double seconds, const char* target, double targetSeconds) {
+    std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
+                seconds <= targetSeconds ? "ok" : "SLOW");
+}
+
+// A household of 30: children, grown-ups and elders with needs all over their ranges.
+void MakeHousehold() {
+    platform::RandSeed(3);
+    const int ages[] = {120, 250, 300, 400, 600, 900, 1150};
+    for (int slot = 0; slot < CVillagerManager::kFamilySlots; ++slot) {
+        CVillager& v = g_VillagerManager.Villagers[slot];
+        v.SlotIndex = slot;
+        v.Reset();
+        v.InitBehaviorParams();
+        v.InUse = 1;
+        v.Identity.Age = ages[slot % 7];
+        CVillagerStats& s = v.Stats;
+        s.Health = 20 + platform::RandNext() % 80;
+        s.Energy = 5 + platform::RandNext() % 95;
+        s.Happiness = 5 + platform::RandNext() % 95;
+        s.Hunger = 5 + platform::RandNext() % 80;
+        s.Grime = 5 + platform::RandNext() % 95;
+        s.Bladder = 5 + platform::RandNext() % 95;
+        v.Career.CareerId = slot % 4 == 0 ? -1 : platform::RandNext() % 132;
+    }
+}
+
+bool LoadHouseMap() {
+    std::ifstream in(std::string(HW_SOURCE_DIR) + "/assets/assets/cmap.dat", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !bytes.empty() && g_CollisionMap.LoadFromBytes(bytes.data(), bytes.size()) > 0;
+}
+
+}  // namespace
+
+int main() {
+    theGameState* state = theGameState::GetInstance();
+    state->NextFamilyEmailTime = UINT32_MAX;
+    qevSetBaseTime(qevTimeNow() - 100000);  // a family some days old
+    MakeHousehold();
+    auto frame = [] {
+        for (int slot = 0; slot < CVillagerManager::kFamilySlots; ++slot) {
+            CVillager& v = g_VillagerManager.Villagers[slot];
+            v.Plan.IdleUntil = 1;  // its second to choose has come
+            v.Think();
+            if (v.Plan.IdleUntil != 0) std::abort();  // it did not choose
+            v.Plan.Clear(v, true);
+        }
+    };
+    // A write that changes nothing but the grid's version.
+    auto touch = [] { g_CollisionMap.EncodeCell(0, 0, false, 0, 0, 0, 0); };
+    auto changedFrame = [&] {
+        touch();
+        frame();
+    };
+    std::printf("%-48s %13s   %s\n", "think loop", "per frame", "");
+    if (LoadHouseMap()) {
+        Report("30 choices, the house's own map", PerCall(frame), "1 ms", 1e-3);
+        Report("30 choices, the house's map just changed", PerCall(changedFrame), "1 ms", 1e-3);
+    }
+    g_CollisionMap.Clear();
+    Report("30 choices, an empty map", PerCall(frame), "1 ms", 1e-3);
+    Report("30 choices, an empty map just changed", PerCall(changedFrame), "1 ms", 1e-3);
+    theGameState::DestroyInstance();
+    return 0;
+}
