@@ -90,7 +90,8 @@ theVillagerScene::theVillagerScene()
     };
     for (const Row& row : rows) {
         AddLabel(row.LabelX, row.Y, Text()->GetString(row.StringId), qevAlign_Right, kRowColour);
-        m_values[row.Value] = AddLabel(row.ValueX, row.Y, "", qevAlign_Left, kWhite);
+        // A label is placed by its first text, so it starts with one.
+        m_values[row.Value] = AddLabel(row.ValueX, row.Y, " ", qevAlign_Left, kWhite);
     }
     // The meters' names; the bars are drawn beside them.
     const int meters[][2] = {{187, eString_Progress}, {281, eString_Happiness}, {326, eSayHealth},
@@ -237,7 +238,6 @@ void theVillagerScene::OnDraw() {
         bars->DrawBar(eStatBar_Health, v.Stats.Health);
     }
     images->Draw(kBottomBar, m_offset, 722, 1.0f, 100);
-    m_notice->SetText(CNoticeLine::Text);
 }
 
 bool theVillagerScene::OnMouse(int type, int x, int y) {

@@ -62,6 +62,19 @@ TEST_F(VillagerSceneTest, WithoutACareerTheJobRowsReadNotApplicable) {
     m_scene->SetActive(false);
 }
 
+// Every value stands beside its row's name, where the layout puts it.
+TEST_F(VillagerSceneTest, ValuesStandBesideTheirRows) {
+    const struct {
+        int value, x, y;
+    } rows[] = {{theVillagerScene::eValue_Age, 189, 425},         {theVillagerScene::eValue_Children, 189, 638},
+                {theVillagerScene::eValue_Profession, 626, 33},   {theVillagerScene::eValue_WantsKids, 626, 677}};
+    for (const auto& r : rows) {
+        const qevRect& rect = m_scene->GetValueLabel(r.value)->GetLocalRect();
+        EXPECT_EQ(rect.left, r.x) << r.value;
+        EXPECT_EQ(rect.top, r.y) << r.value;
+    }
+}
+
 TEST_F(VillagerSceneTest, WithACareerTheRowsShowTheJobAndTheCouple) {
     CVillager& father = Member(0, 600, 0, 5);
     Member(1, 580, 1, 40);
