@@ -40,18 +40,6 @@ void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
-void DebugText(const char* line) {
-    std::string note = "debug ";
-    note += line ? line : "";
-    Push(note.c_str());
-}
-
-void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
-    Note("announce %d", kind);
-}
-void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
-void ClearHappenings() { Note("clearhappenings"); }
-
 bool OpenSplashMovie(const char*, int, int) {
     Note("splashmovie");
     return false;
@@ -73,10 +61,5 @@ void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
 void CheckForPolls() {}
 bool HasQueuedPoll() { return false; }
 void ShowNextPoll(qevScene*) { Note("poll"); }
-
-void TriggerMailEvent(qevScene*) { Note("mailevent"); }
-void TriggerHouseEvent(qevScene*) { Note("houseevent"); }
-void ShowChildLetter(qevScene*) { Note("childletter"); }
-void ShowFamilyEmail(qevScene*, int senderSlot) { Note("familyemail %d", senderSlot); }
 
 }  // namespace hwPending

@@ -8,9 +8,11 @@
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
 #include "core/theGameState.h"
+#include "devtools/theAlignVillagerScene.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "engine/qevDialog.h"
 #include "ui/intro/CAdoptionScene.h"
@@ -172,7 +174,7 @@ void theGame::RunLoadingStep(int step) {
             // TODO(help): m_helpScene = new theHelpScene.
             break;
         case 5:
-            // TODO(animation editor): m_animEditorScene = new theAlignVillagerScene.
+            m_animEditorScene = new theAlignVillagerScene();
             break;
         case 6:
             g_HouseOverlay.Rebuild();
@@ -248,7 +250,7 @@ void theGame::Shutdown() {
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
     g_MapBackground.Release();
-    // TODO(events): CIslandEventManager::Release, before the menu critters.
+    CIslandEventManager::Release();
     CMenuCritters::DestroyInstance();
     CStatBars::DestroyInstance();
     CPopulationTracker::DestroyInstance();

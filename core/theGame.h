@@ -29,6 +29,7 @@ public:
     theLoadingScene* GetLoadingScene() const { return m_loadingScene; }
     theMenuScene* GetMenuScene() const { return m_menuScene; }
     qevScene* GetVillagerScene() const { return m_villagerScene; }
+    qevScene* GetAnimEditorScene() const { return m_animEditorScene; }
 
 private:
     // The scene object of an id, or none (ids without a scene, or scenes not built).

@@ -90,12 +90,13 @@ pid_t Spawn(const std::string& exe, const std::vector<std::string>& args, const 
     return rc == 0 ? pid : -1;
 }
 
-// A picture of the game's own, as 0xAARRGGBB pixels.
+// A picture of the game's own, as the built game has it beside itself, in 0xAARRGGBB.
 struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     bool Load(const std::string& file) {
-        SDL_Surface* loaded = IMG_Load((std::string(HW_SOURCE_DIR) + "/assets/images/" + file).c_str());
+        const fs::path path = fs::path(HW_GAME_EXE).parent_path() / "images" / file;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) return false;
         SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
