@@ -17,6 +17,7 @@
 #include "ui/intro/CAdoptionScene.h"
 #include "ui/intro/CStoryScene.h"
 #include "ui/intro/theMenuScene.h"
+#include "ui/theMainScene.h"
 #include "villagers/CVillagerManager.h"
 
 class WayInGameTest : public ::testing::Test {
@@ -114,6 +115,9 @@ TEST_F(WayInGameTest, F1OnTheSplashRunsTheLoadingBeforeTheHouseView) {
     EXPECT_TRUE(CAdoptionScene::HasInstance());
     EXPECT_EQ(state->CurrentScene, eScene_Main);
     EXPECT_FALSE(game->GetMenuScene()->IsActive()) << "no menu on the way";
+    ASSERT_NE(theMainScene::PeekInstance(), nullptr);
+    EXPECT_TRUE(theMainScene::PeekInstance()->IsActive());
+    EXPECT_EQ(game->GetLoadingScene(), nullptr) << "gone once the house view is up";
 }
 
 // Splash, loading, menu Play, a name, Skip All, Adopt: a family of one in slot 1.
@@ -153,6 +157,8 @@ TEST_F(WayInGameTest, ANewPlayerGoesFromTheSplashToTheHouseWithAFamily) {
     onFrame = nullptr;
     ASSERT_NE(adopted, -1);
     Frame();
+    ASSERT_NE(theMainScene::PeekInstance(), nullptr);
+    EXPECT_TRUE(theMainScene::PeekInstance()->IsActive());
     ShutDown();
 
     theGameState::DestroyInstance();
