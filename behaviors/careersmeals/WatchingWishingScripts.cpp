@@ -309,11 +309,8 @@ void WatchWorkersAux1(CVillager& v) {
 // ---- Admiring and wishing ------------------------------------------------------------
 
 void AdmiringStuff(CVillager& v, void* argument) {
+    if (argument == nullptr) return;  // nothing to watch
     SetCaption(v, eString_AdmiringStuff);
-    if (argument == nullptr) {
-        v.Plan.StartStep(v);
-        return;
-    }
     const int32_t* rect = static_cast<const int32_t*>(argument);
     const int32_t left = rect[0], top = rect[1], right = rect[2], bottom = rect[3], direction = rect[4];
     // In 64 bits: a damaged rectangle must not overflow.
@@ -416,10 +413,13 @@ void GetFreshAir(CVillager& v) {
 
 namespace {
 
-// The wishes for things: the caption and an empty plan, so the villager stops at once
-// and chooses again after its pause.
+// The wishes for things. An empty plan would replace the caption with "Nothing" at once,
+// so the villager stands a moment with its wish showing before it chooses again.
+constexpr uint32_t kWishSeconds = 5;
+
 void WishFor(CVillager& v, int caption) {
     SetCaption(v, caption);
+    v.Plan.AddIdle(kWishSeconds, 0);
     v.Plan.StartStep(v);
 }
 
