@@ -5,7 +5,8 @@
 //
 // Expected steps are strings. Most must equal the step's description; walks are matched
 // by their speed and target: "walk 200 (x, y)" exactly, "walk 200 zone z" into a free cell
-// of the zone, "walk 200 near (x, y) w x h" into a free cell of that box.
+// of the zone, "walk 200 terrain t" onto a free cell of that ground, "walk 200 near (x, y)
+// w x h" into a free cell of that box.
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -46,13 +47,27 @@ protected:
         return all;
     }
 
-    // Runs a script with the draws scripted; every draw must be used, and no more.
+    // Runs a script with the draws scripted; every draw must be used, and no more. A long
+    // pose stands in front of the plan, so the script's start starts that one and the
+    // script's own first step stays as it was queued (a child's walk would start running).
     void Run(const std::function<void(CVillager&)>& script, CVillager& v, const std::vector<int>& draws) {
+        v.Plan.AddPose(999, kPlaceholderPose, kPlaceholderFacing, kPlaceholderHead);
         platform::RandScript(draws);
         script(v);
         EXPECT_EQ(platform::RandScriptRemaining(), 0u) << "draws left over";
         // A further draw would come from the generator: mark the script's draws as ended.
         platform::RandClearScript();
+    }
+
+    static constexpr int kPlaceholderPose = 4, kPlaceholderFacing = 7, kPlaceholderHead = 14;
+
+    // The steps the script queued, without the placeholder in front.
+    static std::vector<CPlanStep> ScriptSteps(const CVillager& v) {
+        std::vector<CPlanStep> steps = Steps(v);
+        if (!steps.empty() && steps[0].Opcode == ePlanStep_Pose && steps[0].Arg1 == kPlaceholderPose &&
+            steps[0].Arg2 == kPlaceholderFacing && steps[0].Arg3 == kPlaceholderHead)
+            steps.erase(steps.begin());
+        return steps;
     }
 
     static std::string Describe(const CPlanStep& s) {
@@ -125,6 +140,8 @@ protected:
         if (s.Opcode == ePlanStep_WalkTo) {
             const int x = s.Arg2, y = s.Arg3;
             const bool free = !(x == 0 && y == 0) && !g_CollisionMap.IsBlocked(x, y);
+            if (std::sscanf(expected.c_str(), "walk %d terrain %d", &speed, &a) == 2)
+                return s.Arg1 == speed && free && g_CollisionMap.GetTerrain(x, y) == a;
             if (std::sscanf(expected.c_str(), "walk %d zone %d", &speed, &a) == 2)
                 return s.Arg1 == speed && free && g_CollisionMap.GetCellInfoAt(x, y).Zone == a;
             if (std::sscanf(expected.c_str(), "walk %d near (%d, %d) %d x %d", &speed, &a, &c, &w, &h) == 5)
@@ -135,7 +152,7 @@ protected:
 
     // Compares the whole plan with the expected steps and lists both where they differ.
     static void ExpectPlan(const CVillager& v, const std::vector<std::string>& expected) {
-        const auto steps = Steps(v);
+        const auto steps = ScriptSteps(v);
         bool same = steps.size() == expected.size();
         for (size_t i = 0; same && i < steps.size(); ++i) same = Matches(steps[i], expected[i]);
         if (same) return;

@@ -48,8 +48,7 @@ class YardPlayTest : public YardScriptTest {};
 
 TEST_F(YardPlayTest, PlayingOnLawnRunsTheRouteRowByRow) {
     REQUIRE_HOUSE();
-    // An adult: a child would run, and the started first walk would show the running speed.
-    auto v = MakeVillager(400, eGender_Male);
+    auto v = MakeVillager(150, eGender_Male);
     std::vector<int> draws;
     std::vector<std::string> expected;
     int row = 0;
@@ -88,7 +87,7 @@ TEST_F(YardPlayTest, PlayingOnLawnNeedsBothLawnSpotsClear) {
         auto v = MakeVillager(150);
         std::strcpy(v->ActivityText, "Before");
         Run(Behavior::PlayingOnLawn, *v, {});
-        EXPECT_TRUE(Steps(*v).empty());
+        EXPECT_TRUE(ScriptSteps(*v).empty());
         EXPECT_STREQ(v->ActivityText, "Before");
     }
 }
