@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+
 namespace hwPending {
 
 namespace {
@@ -37,21 +38,21 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-void RequestMailCheck() { Note("mailcheck"); }
-void RequestFamilyEmail(int villagerSlot) { Note("familyemail %d", villagerSlot); }
-
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
-void DebugText(const char* line) {
-    std::string note = "debug ";
-    note += line ? line : "";
-    Push(note.c_str());
-}
+void RunGameMenu(qevScene*) { Note("gamemenu"); }
+void RunBankDialog(qevScene*) { Note("bank"); }
+void SetStoreCategory(int category) { Note("storecategory %d", category); }
+void SetAdoptionMode(int mode) { Note("adoptionmode %d", mode); }
 
-void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
-    Note("announce %d", kind);
-}
-void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
-void ClearHappenings() { Note("clearhappenings"); }
+void UpdateSmoke() {}
+void SubmitHail() {}
+
+void CheckServerMessages(const char*) {}
+bool HasServerMessage() { return false; }
+void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
+void CheckForPolls() {}
+bool HasQueuedPoll() { return false; }
+void ShowNextPoll(qevScene*) { Note("poll"); }
 
 }  // namespace hwPending

@@ -8,11 +8,14 @@
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
 #include "core/theGameState.h"
+#include "devtools/theAlignVillagerScene.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "ui/theLoadingScene.h"
+#include "ui/theMainScene.h"
 #include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
 #include "ui/theSplashScene.h"
@@ -75,7 +78,7 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Villager: return m_villagerScene;
         case eScene_Help: return m_helpScene;
         case eScene_AnimEditor: return m_animEditorScene;
-        // TODO(house view): theMainScene::GetInstance for eScene_Main.
+        case eScene_Main: return theMainScene::PeekInstance();
         // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene,
         // CStoryScene, CAchievementsScene, CCollectionScene, CScrollingStoreScene.
         default: return nullptr;
@@ -136,7 +139,7 @@ void theGame::RunLoadingStep(int step) {
             g_MapBackground.LoadTiles();
             g_AnimDB.Load();
             g_PetAnimSet.LoadAnchors();
-            // TODO(house view): theMainScene::GetInstance.
+            theMainScene::GetInstanceForLoading();
             break;
         case 2:
             m_gameState->ScanPlayers();
@@ -153,7 +156,7 @@ void theGame::RunLoadingStep(int step) {
             // TODO(help): m_helpScene = new theHelpScene.
             break;
         case 5:
-            // TODO(animation editor): m_animEditorScene = new theAlignVillagerScene.
+            m_animEditorScene = new theAlignVillagerScene();
             break;
         case 6:
             g_HouseOverlay.Rebuild();
@@ -219,15 +222,16 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
+    theMainScene::DestroyInstance();
     // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
-    // dating, family tree, story, house view (theMainScene), store.
+    // dating, family tree, story, store.
     // TODO(resources): CLogoImages::Release before the sounds.
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
     g_MapBackground.Release();
-    // TODO(events, stats): CIslandEventManager::Release, then the menu critters, then
-    // CStatBars::DestroyInstance.
+    CIslandEventManager::Release();
+    // TODO(stats): after the menu critters, CStatBars::DestroyInstance.
     CMenuCritters::DestroyInstance();
     CPopulationTracker::DestroyInstance();
     CTextResources::DestroyInstance();

@@ -28,6 +28,7 @@ public:
     theSplashScene* GetSplashScene() const { return m_splashScene; }
     theLoadingScene* GetLoadingScene() const { return m_loadingScene; }
     theMenuScene* GetMenuScene() const { return m_menuScene; }
+    qevScene* GetAnimEditorScene() const { return m_animEditorScene; }
 
 private:
     // The scene object of an id, or none (ids without a scene, or scenes not built).

@@ -11,6 +11,7 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
+#include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CPlan.h"
@@ -238,13 +239,11 @@ void CPlan::StartStep(CVillager& v) {
         case ePlanStep_JoyTwirl: v.PlayJoyTwirl(); break;
         case ePlanStep_Anim: StartAnimation(v, step); break;
         case ePlanStep_AnimCheckMail:
-            // TODO(house view): the mail-check request of theMainScene.
-            hwPending::RequestMailCheck();
+            if (theMainScene* houseView = theMainScene::PeekInstance()) houseView->RequestMailCheck();
             StartAnimation(v, step);
             break;
         case ePlanStep_AnimSendMail:
-            // TODO(house view): the family e-mail request of theMainScene.
-            hwPending::RequestFamilyEmail(v.SlotIndex);
+            if (theMainScene* houseView = theMainScene::PeekInstance()) houseView->RequestFamilyEmail(v.SlotIndex);
             StartAnimation(v, step);
             break;
         case ePlanStep_AnimLeaveSpirit:

@@ -11,6 +11,7 @@
 #include "core/CPantry.h"
 #include "core/CoreFixture.h"
 #include "PlanTestSupport.h"
+#include "ui/theMainScene.h"
 #include "villagers/CPlan.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
@@ -292,14 +293,22 @@ TEST_F(ExecutorTest, StartedStepsThatEndOnTheirFirstFrame) {
 }
 
 TEST_F(ExecutorTest, MailAndSpiritAnimationsStillStartWithoutTheirAnimation) {
+    // Without a house view nothing is asked of it.
+    plan().AddAnimCheckMail(2, "no such animation", false, 0.0f);
+    plan().StartStep(*v);
+    plan().Steps[0] = CPlanStep{};
+
+    theMainScene* houseView = theMainScene::GetInstance();
     plan().AddAnimCheckMail(2, "no such animation", false, 0.0f);
     plan().AddAnimSendMail(2, "no such animation", false, 0.0f);
     EXPECT_EQ(plan().Steps[0].Arg1, -1);
     plan().StartStep(*v);
-    EXPECT_EQ(hwPending::CountLog("mailcheck"), 1);
+    EXPECT_TRUE(houseView->IsMailCheckRequested());
+    EXPECT_FALSE(houseView->IsFamilyEmailRequested());
     SetPersistent(1003);
     Frame();
-    EXPECT_EQ(hwPending::CountLog("familyemail 3"), 1);
+    EXPECT_TRUE(houseView->IsFamilyEmailRequested());
+    theMainScene::DestroyInstance();
 }
 
 TEST_F(ExecutorTest, RemoveEndsTheVisitAndKeepsItsTime) {

@@ -1,0 +1,175 @@
+// A whole frame of the house view (its update and its drawing into the 1024 x 768 back
+// buffer, without the present) in the generated house with the game's pictures: a
+// household of 8 with 4 pets by day, and 30 villagers with 30 pets in the rain at night
+// with the house's lights. The household tick runs at its own pace among the frames.
+// Each prints its time per frame beside its target.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/CImageTable.h"
+#include "core/CTextResources.h"
+#include "core/theGameState.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "ui/CTipManager.h"
+#include "ui/theMainScene.h"
+#include "villagers/CAnimDB.h"
+#include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetAnimSet.h"
+#include "villagers/pets/CPetManager.h"
+#include "world/CCamera.h"
+#include "world/CCollisionMap.h"
+#include "world/CMapBackground.h"
+#include "world/CWaypoints.h"
+#include "world/effects/CFloatingAnim.h"
+#include "world/sky/CDaylight.h"
+#include "world/sky/CWeather.h"
+#include "world/sky/CWeatherEffects.h"
+#include "world/yard/CBirdFlock.h"
+#include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseCritters.h"
+#include "world/yard/CHouseOverlay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Average milliseconds of a frame over about a second and at least 60 frames.
+double MsPerFrame(const std::function<void()>& frame) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < 10; ++i) frame();
+    double total = 0;
+    int frames = 0;
+    while (total < 1.0 || frames < 60) {
+        const auto start = Clock::now();
+        frame();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        ++frames;
+    }
+    return total / frames * 1e3;
+}
+
+void Report(const char* name, double ms, const char* target, double targetMs) {
+    std::printf("%-48s %10.3f ms   target %-8s %s\n", name, ms, target, ms <= targetMs ? "ok" : "SLOW");
+}
+
+// The pictures and data the loading's first step reads.
+void LoadWorld() {
+    g_BirdFlock.LoadImages();
+    g_CollectableItem.LoadImages();
+    g_CollisionMap.Load();
+    g_HouseOverlay.LoadImages();
+    g_FloatingAnim.LoadKindImages();
+    g_FogEffect.LoadImages();
+    g_Daylight.LoadLightMap();
+    g_SnowEffect.LoadImages();
+    g_SunbeamEffect.LoadImages();
+    g_VillagerManager.LoadImages();
+    g_Waypoints.Load();
+    g_MapBackground.LoadTiles();
+    g_AnimDB.Load();
+    g_PetAnimSet.LoadAnchors();
+}
+
+// Villagers of all ages on free cells round the view's middle, and pets among them.
+void Populate(int villagers, int pets) {
+    theGameState* state = theGameState::GetInstance();
+    state->NewGame();
+    g_TipManager.MarkAllShown(true);  // no tutorial bubble stops the frames
+    const qevRect view = g_Camera.GetViewRect();
+    const int cx = g_Camera.ScrollX + (view.left + view.right) / 2;
+    const int cy = g_Camera.ScrollY + (view.top + view.bottom) / 2;
+    for (int i = 0; i < villagers; ++i) {
+        const int age = 100 + (i * 97) % 900;
+        const int slot = g_VillagerManager.AddNewVillager(-1, i % 2, age);
+        if (slot == -1) break;
+        const qevPoint p = g_CollisionMap.RandomFreePointInBox(cx, cy, 800, 560, false, true, 0);
+        g_VillagerManager.Villagers[slot].SetFeetPosition(p.x, p.y);
+    }
+    for (int i = 0; i < pets; ++i) {
+        const qevPoint p = g_CollisionMap.RandomFreePointInBox(cx, cy, 800, 560, false, true, 0);
+        g_PetManager.Adopt(571 + i % 14, p.x, p.y);
+    }
+    state->SelectedVillager = -1;
+    state->SelectVillagerOnActivate = 1;
+}
+
+}  // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char scratch[] = "/tmp/hw_bench_house_view_XXXXXX";
+    if (!mkdtemp(scratch)) return 1;
+    const fs::path root(scratch);
+    setenv("HOME", (root / "home").string().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root / "home" / ".config").string().c_str(), 1);
+    fs::create_directories(root / "home" / "Documents");
+    // The game's own pictures and data, seen from a program in the scratch folder.
+    fs::create_directories(root / "bin");
+    fs::create_directory_symlink(fs::path(HW_SOURCE_DIR) / "assets" / "images", root / "bin" / "images");
+    fs::create_directory_symlink(fs::path(HW_SOURCE_DIR) / "assets" / "assets", root / "bin" / "assets");
+    platform::SetModulePathOverride((root / "bin" / "bench").string());
+
+    theGameState::GetInstance();
+    qevScreen* screen = qevScreen::Create(1024, 768, "bench", true, 32);
+    if (!screen) return 1;
+    screen->SetPacing(false);
+    CTextResources::GetInstance()->CreateFonts();
+    platform::RandSeed(17);
+    LoadWorld();
+    g_Camera.RecomputeView(true);
+
+    std::printf("%-48s %13s\n", "house view", "per frame");
+    theMainScene* scene = theMainScene::GetInstance();
+    auto frame = [scene] {
+        scene->Update();
+        scene->Draw();
+    };
+
+    // A household of 8 with 4 pets, by day in clear weather.
+    Populate(8, 4);
+    g_Camera.SetPosition(1000, 900);
+    g_Daylight.HourOffset = 0.0f;
+    g_Daylight.HourOffset = 12.0f - g_Daylight.GetHour();
+    scene->SetActive(true);
+    Report("frame, household of 8 and 4 pets", MsPerFrame(frame), "1.5 ms", 1.5);
+    scene->SetActive(false);
+
+    // Thirty of each, in the rain, at two in the morning with the lights on.
+    Populate(30, 30);
+    g_Camera.SetPosition(1000, 900);
+    g_Daylight.HourOffset = 0.0f;
+    g_Daylight.HourOffset = 2.0f - g_Daylight.GetHour();
+    const qevRect view = g_Camera.GetViewRect();
+    for (int i = 0; i < CDaylight::kLights; ++i) {
+        const int x = g_Camera.ScrollX + view.left + 60 + (i % 7) * 140;
+        const int y = g_Camera.ScrollY + 60 + (i / 7) * 190;
+        g_Daylight.AddLight(eLight_Round100 + i % 9, x, y);
+    }
+    scene->SetActive(true);
+    g_Weather.SetWeather(eWeather_Rain);
+    g_Weather.Intensity = 1.0f;
+    g_Weather.IntensityTarget = 1.0f;
+    Report("frame, 30 villagers and 30 pets, rain, night", MsPerFrame(frame), "4 ms", 4.0);
+    scene->SetActive(false);
+
+    theMainScene::DestroyInstance();
+    qevScreen::Destroy();
+    qevEventManager::Destroy();
+    CHouseCritters::DestroyInstance();
+    g_Daylight.Release();
+    g_MapBackground.Release();
+    CTextResources::DestroyInstance();
+    CImageTable::DestroyInstance();
+    theGameState::DestroyInstance();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return 0;
+}
