@@ -105,7 +105,9 @@ TEST_F(ConstructionTest, AWorkerWithoutARoomToWorkInStillLeaves) {
     Behavior::DoingConstructionDeck(*v);
     const auto steps = ScriptSteps(*v);
     for (const CPlanStep& s : steps)
-        if (s.Opcode == ePlanStep_WalkTo) EXPECT_FALSE(s.Arg2 == 0 && s.Arg3 == 0);
+        if (s.Opcode == ePlanStep_WalkTo) {
+            EXPECT_FALSE(s.Arg2 == 0 && s.Arg3 == 0);
+        }
     ASSERT_GE(steps.size(), 3u);
     EXPECT_EQ(Describe(steps[steps.size() - 3]), "walk 200 (1707, 1744)");
     EXPECT_EQ(Describe(steps.back()), "remove");

@@ -59,7 +59,9 @@ protected:
             EXPECT_FALSE(g_CollisionMap.IsBlocked(s.Arg2, s.Arg3)) << who << " (" << s.Arg2 << ", " << s.Arg3 << ")";
         }
         for (int slot = 0; slot < 51; ++slot)
-            if (Holder(slot) == v.SlotIndex) EXPECT_TRUE(releases) << who << " holds slot " << slot;
+            if (Holder(slot) == v.SlotIndex) {
+                EXPECT_TRUE(releases) << who << " holds slot " << slot;
+            }
     }
 
     std::string Log() const {
