@@ -14,19 +14,9 @@
 
 namespace Behavior {
 
-// Meals.
-void SittingDownToMealSeat1(CVillager&) {}
-void SittingDownToMealSeat2(CVillager&) {}
-void SittingDownToMealSeat3(CVillager&) {}
-void SittingDownToMealSeat4(CVillager&) {}
-void SittingDownToMealSeat5(CVillager&) {}
-void LookingForSnacksStanding(CVillager&) {}
-void WorkingInOffice(CVillager&) {}
-
-// Celebrations, disruption and watching the workers.
+// Celebrations and disruption.
 void CelebratingMarriage(CVillager&) {}
 void BeingDisrupted(CVillager&) {}
-void WatchWorkersBedroom1(CVillager&) {}
 
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager&) {}
