@@ -26,13 +26,6 @@ void PlayingWorkmanSpot44(CVillager&) {}
 
 // Everyday chores and meals.
 void CleaningUpMeal(CVillager&) {}
-void SittingDownToMealSeat1(CVillager&) {}
-void SittingDownToMealSeat2(CVillager&) {}
-void SittingDownToMealSeat3(CVillager&) {}
-void SittingDownToMealSeat4(CVillager&) {}
-void SittingDownToMealSeat5(CVillager&) {}
-void LookingForSnacksStanding(CVillager&) {}
-void WorkingInOffice(CVillager&) {}
 
 // Repairs and hazards.
 void FixingBathroomSink3(CVillager&) {}
@@ -52,7 +45,6 @@ void FixingRouter(CVillager&) {}
 void CelebratingMarriage(CVillager&) {}
 void BeingDisrupted(CVillager&) {}
 void DoingConstructionBedroom1(CVillager&) {}
-void WatchWorkersBedroom1(CVillager&) {}
 
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager&) {}

@@ -2,9 +2,10 @@
 #include <cstring>
 
 #include "core/CSoundManager.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
+#include "events/CHappenings.h"
+#include "events/LifeEventAnnouncement.h"
 #include "villagers/CVillagerManager.h"
 
 namespace {
@@ -71,9 +72,9 @@ uint32_t theGameState::ShowNextNotification(qevScene* scene, bool peek) {
     const char* name2 = first.Name2[0] ? first.Name2 : nullptr;
     if (kind != eLifeEvent_HomeRenovation) {
         g_SoundManager.PlaySound(eSound_LifeEventSting);
-        hwPending::ShowLifeEventAnnouncement(scene, int(kind), name, name2);
+        ShowLifeEventAnnouncement(scene, int(kind), name, name2);
     }
-    hwPending::AddHappening(int(kind), first.Villager, kind == eLifeEvent_Wedding ? nullptr : first.Name);
+    g_Happenings.Add(int(kind), first.Villager, kind == eLifeEvent_Wedding ? nullptr : first.Name);
     Notifications[kNotifications - 1] = CNotification{};
     for (int i = 0; i < kNotifications; ++i) Notifications[i] = Notifications[i + 1];
     Notifications[kNotifications] = CNotification{};
@@ -117,7 +118,7 @@ void theGameState::ClearMail() {
 void theGameState::ClearEventQueues() {
     ClearMail();
     ClearNotifications();
-    hwPending::ClearHappenings();
+    g_Happenings.Clear();
 }
 
 void theGameState::ScheduleAwayLetter() {

@@ -40,22 +40,17 @@ void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 
-void DebugText(const char* line) {
-    std::string note = "debug ";
-    note += line ? line : "";
-    Push(note.c_str());
+bool OpenSplashMovie(const char*, int, int) {
+    Note("splashmovie");
+    return false;
 }
-
-void ShowLifeEventAnnouncement(qevScene*, int kind, const char*, const char*) {
-    Note("announce %d", kind);
-}
-void AddHappening(int kind, int villager, const char*) { Note("happening %d %d", kind, villager); }
-void ClearHappenings() { Note("clearhappenings"); }
+bool IsSplashMoviePlaying() { return false; }
+void StopSplashMovie() {}
+void DrawSplashMovie(int, int) {}
 
 void RunGameMenu(qevScene*) { Note("gamemenu"); }
 void RunBankDialog(qevScene*) { Note("bank"); }
 void SetStoreCategory(int category) { Note("storecategory %d", category); }
-void SetAdoptionMode(int mode) { Note("adoptionmode %d", mode); }
 
 void UpdateSmoke() {}
 void SubmitHail() {}
@@ -66,10 +61,5 @@ void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
 void CheckForPolls() {}
 bool HasQueuedPoll() { return false; }
 void ShowNextPoll(qevScene*) { Note("poll"); }
-
-void TriggerMailEvent(qevScene*) { Note("mailevent"); }
-void TriggerHouseEvent(qevScene*) { Note("houseevent"); }
-void ShowChildLetter(qevScene*) { Note("childletter"); }
-void ShowFamilyEmail(qevScene*, int senderSlot) { Note("familyemail %d", senderSlot); }
 
 }  // namespace hwPending

@@ -28,12 +28,15 @@ public:
     theSplashScene* GetSplashScene() const { return m_splashScene; }
     theLoadingScene* GetLoadingScene() const { return m_loadingScene; }
     theMenuScene* GetMenuScene() const { return m_menuScene; }
+    qevScene* GetVillagerScene() const { return m_villagerScene; }
+    qevScene* GetAnimEditorScene() const { return m_animEditorScene; }
 
 private:
     // The scene object of an id, or none (ids without a scene, or scenes not built).
     qevScene* SceneFor(int id);
     void ActivateCurrent(int id, bool inUpdate);
     void RunLoadingStep(int step);
+    void FinishLoading();
     void DeleteOwnedScenes();
 
     theGameState* m_gameState = nullptr;

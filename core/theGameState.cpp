@@ -17,6 +17,7 @@
 #include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
+#include "events/CHappenings.h"
 #include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
 #include "villagers/CFamilyTree.h"
@@ -41,10 +42,6 @@ theGameState* g_instance = nullptr;
 const char kIniFile[] = "qev.ini";
 const char kNewPlayerName[] = "NEW PLAYER";
 
-// Components not in the build yet keep their block as it was read, so a save writes
-// it back unchanged; their readers accept it until they arrive.
-bool KeepBlock(theGameState&) { return true; }
-
 bool ReadGameClock(theGameState& s) { return CGameClock::LoadFrom(s.GameClockData); }
 bool ReadGoals(theGameState& s) { return CGoalTracker::LoadFrom(s.GoalsData); }
 // The ball has no block of its own: it lies where its flag record says.
@@ -64,12 +61,16 @@ bool ReadPets(theGameState& s) { return g_PetManager.Load(s.PetsData); }
 bool ReadVillagers(theGameState& s) { return g_VillagerManager.Load(s.VillagersData); }
 bool ReadItemBelt(theGameState& s) { return g_ItemBelt.LoadFrom(s.ItemBeltData); }
 bool ReadTips(theGameState& s) { return g_TipManager.LoadFrom(s.TipsData); }
+bool ReadHappenings(theGameState& s) {
+    g_Happenings.Clear();
+    return g_Happenings.Load(s.HappeningsData);
+}
 
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
     ReadBallToy,      // eReader_BallToy
-    KeepBlock,        // eReader_Happenings: CHappenings::Load
+    ReadHappenings,   // eReader_Happenings
     ReadFamilyTree,   // eReader_FamilyTree
     ReadPantry,       // eReader_Pantry
     ReadFamilyStats,  // eReader_FamilyStats
@@ -190,7 +191,7 @@ bool theGameState::Save(int slot) {
 
     CGoalTracker::SaveTo(GoalsData);
     g_CollectableItem.SaveTo(CollectiblesData);
-    // Happenings keep their block until they arrive.
+    g_Happenings.Save(HappeningsData);
     g_FamilyTree.Save(FamilyTreeData);
     CPantry::SaveTo(PantryData);
     CHouseObjects::SaveTo(HouseObjectsData);
@@ -260,7 +261,7 @@ bool theGameState::LoadFamily(int slot) {
     if (!g_readers[eReader_HouseObjects](*this)) return false;
     CPantry::DailyTick();
     g_VillagerManager.CatchUpAll();
-    if (Version < theGameData::kVersion) hwPending::ClearHappenings();
+    if (Version < theGameData::kVersion) g_Happenings.Clear();
     if (!FamilyHasHadWelcome()) WelcomeNewFamily();
     m_familyInMemory = slot;
     return true;
@@ -304,11 +305,6 @@ void theGameState::WelcomeNewFamily() {
     }
 }
 
-// Stand-in for the resets of the components that are not in yet: their blocks start empty.
-void theGameState::ResetPendingBlocks() {
-    HappeningsData.fill(0);
-}
-
 void theGameState::NewGame() {
     m_familyInMemory = kNewFamily;
     SelectVillagerOnActivate = 1;
@@ -321,11 +317,10 @@ void theGameState::NewGame() {
     g_BubbleEmitter.Reset();
     g_CollisionMap.Load();
     g_CollectableItem.NewGame();
-    // Happenings reset here once they exist.
+    g_Happenings.Clear();
     g_HouseOverlay.Init();
     g_FamilyTree.Clear();
     g_FloatingAnim.Reset();
-    ResetPendingBlocks();
 
     hwBytes::PutU32(PantryData.data(), 4, 0);
     CPantry::Reset(false);

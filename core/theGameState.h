@@ -184,7 +184,6 @@ private:
     void ReopenRenovations();
     bool FamilyHasHadWelcome() const;
     void WelcomeNewFamily();
-    void ResetPendingBlocks();
     void SetChoreFlag(int mine, int other);
 
     int32_t m_familyInMemory = kNoFamily;  // slot 1..5, or one of the two above

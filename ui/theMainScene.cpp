@@ -2,6 +2,8 @@
 // key and control messages.
 #include "ui/theMainScene.h"
 
+#include "devtools/DevTools.h"
+
 #include "core/CGameClock.h"
 #include "core/CImageTable.h"
 #include "core/CNoticeLine.h"
@@ -189,6 +191,7 @@ void theMainScene::Select(int slot) {
 
 void theMainScene::OnActivate(bool active) {
     if (!active) {
+        DevTools::OnHouseViewDeactivated();
         CItemBelt& belt = g_ItemBelt;
         if (belt.GetHeldItem() != 0) belt.CancelHold();
         CHouseObjects::HideTray();
@@ -249,6 +252,12 @@ void theMainScene::OnActivate(bool active) {
 // ---- Input routing -----------------------------------------------------------------------
 
 bool theMainScene::OnMouse(int type, int x, int y) {
+    if (DevTools::OnMouse(type, x, y)) {
+        // The editor keeps the moves and the release even over the HUD's controls.
+        if (type == qevEvent_ButtonDown) qevEventManager::Get()->SetCapture(this);
+        else if (type == qevEvent_ButtonUp) qevEventManager::Get()->ReleaseCapture();
+        return true;
+    }
     switch (type) {
         case qevEvent_MouseMove: OnMouseMove(x, y); break;
         case qevEvent_ButtonDown:
@@ -267,6 +276,7 @@ bool theMainScene::OnMouse(int type, int x, int y) {
 }
 
 bool theMainScene::OnKey(int type, int code, int character) {
+    if (DevTools::OnKey(type, code, character)) return true;
     if (type == qevEvent_Char) return OnCharKey(character);
     if (type == qevEvent_Key) return OnCommandKey(code);
     return false;

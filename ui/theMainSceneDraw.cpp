@@ -12,6 +12,8 @@
 #include "engine/qevScreen.h"
 #include "ui/CItemBelt.h"
 #include "ui/theMainScene.h"
+
+#include "devtools/DevTools.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
@@ -71,6 +73,8 @@ void theMainScene::OnDraw() {
     if (belt.GetHeldItem() != 0) belt.DrawHeldItem();
     // The replay button rides on decorate mode's storage tray.
     if (m_replayButtonShown) m_replayButton->SetPosition(m_tutorialButtonX, CHouseObjects::TrayY + 164);
+    // The developer's editor overlay and debug lines go over everything.
+    DevTools::Draw();
 }
 
 void theMainScene::DrawHud() {

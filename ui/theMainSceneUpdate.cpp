@@ -20,6 +20,8 @@
 #include "engine/qevLog.h"
 #include "engine/qevTextControl.h"
 #include "engine/qevUtil.h"
+#include "events/CHappenings.h"
+#include "events/CIslandEventManager.h"
 #include "ui/CTipManager.h"
 #include "ui/theMainScene.h"
 #include "ui/theMessageBoxDlg.h"
@@ -362,27 +364,14 @@ bool theMainScene::HouseholdTick() {
     if (!dragging) {
         if (m_mailCheckRequested) {
             m_mailCheckRequested = false;
-            switch (gs.PopMail()) {
-                case eMail_Proposal:
-                    gs.NextProposalCheck = 0;
-                    gs.ProposalsReceived += 1;
-                    GoToScene(eScene_Dating, -1);
-                    break;
-                case eMail_AwayLetter:
-                    // TODO(letters): ShowChildLetter.
-                    hwPending::ShowChildLetter(this);
-                    break;
-                case eMail_IslandEvent:
-                    gs.NextHouseholdEvent = CGameClock::Now() + kHour;
-                    g_SoundManager.PlaySound(eSound_LifeEventSting);
-                    // TODO(events): CIslandEventManager::TriggerMailEvent.
-                    hwPending::TriggerMailEvent(this);
-                    break;
-                default: break;
+            // An event mail and a letter from away are shown there; a proposal is ours.
+            if (CIslandEventManager::ReadNextMail(this) == eMail_Proposal) {
+                gs.NextProposalCheck = 0;
+                gs.ProposalsReceived += 1;
+                GoToScene(eScene_Dating, -1);
             }
         } else if (m_familyEmailRequested) {
-            // TODO(happenings): CHappenings::ShowFamilyEmail.
-            hwPending::ShowFamilyEmail(this, m_familyEmailSender);
+            g_Happenings.ShowFamilyEmail(this, m_familyEmailSender);
             m_familyEmailRequested = false;
         }
     }
@@ -403,25 +392,8 @@ bool theMainScene::HouseholdTick() {
         if (gs.NextProposalCheck != 0 && now >= gs.NextProposalCheck && g_VillagerManager.CountAdults() == 1 &&
             g_FamilyTree.CurrentGeneration() && g_FamilyTree.IsSpouseMissing())
             gs.AddMail(eMail_Proposal);
-        if (now >= gs.NextHouseholdEvent && g_VillagerManager.CountPopulation() != 0) {
-            triedEvent = true;
-            const int slot = g_VillagerManager.RandomFamilySlot(true);
-            if (slot != -1) {
-                const CVillager& v = g_VillagerManager.GetVillager(slot);
-                if (v.Identity.Age == v.Stats.ProcessedAge && !gs.HasMail(eMail_IslandEvent)) {
-                    const int r = qevRandom(100);
-                    if (r < 66) {
-                        gs.NextHouseholdEvent = now + kHour;
-                        gs.AddMail(eMail_IslandEvent);
-                    } else {
-                        g_SoundManager.PlaySound(eSound_LifeEventSting);
-                        gs.NextHouseholdEvent = now + kHour;
-                        // TODO(events): CIslandEventManager::TriggerHouseEvent.
-                        hwPending::TriggerHouseEvent(this);
-                    }
-                }
-            }
-        }
+        // By mail or at the door once an hour of game time, while an adult is at home.
+        triedEvent = CIslandEventManager::CheckHouseholdEvent(this);
     }
     if (!triedEvent) {
         const uint32_t wall = uint32_t(qevTimeNow());

@@ -67,7 +67,9 @@ public:
     CAnimRecord Records[kMaxRecords];
     int32_t Count = 0;
     CAnchorBlock Blocks[eAnimFrame_NumberOf];
-    CAnchorRecord HeadRecords[2][kHeadRecords];  // per variant; rows 12..14 the big heads
+    // Per variant; rows 12..14 the big heads. The game draws with their place points; their
+    // attach points are the alignment editor's own neck points, kept from the file.
+    CAnchorRecord HeadRecords[2][kHeadRecords];
 
     // The 29 built-in animations, anchors zeroed.
     CAnimDB();

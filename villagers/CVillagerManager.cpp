@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
+#include "devtools/CDebugText.h"
 #include "core/theGameState.h"
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
@@ -622,20 +622,12 @@ void CVillagerManager::DrawDebug() {
     CVillager* v = GetSelected();
     if (!v) return;
     const qevPoint feet = v->GetFeetPosition();
-    char line[64];
-    // TODO(debug overlay): CDebugText::Printf.
-    std::snprintf(line, sizeof line, "Pos: %d, %d", int(v->PosX), int(v->PosY));
-    hwPending::DebugText(line);
-    std::snprintf(line, sizeof line, "FeetPos: %d, %d", int(feet.x), int(feet.y));
-    hwPending::DebugText(line);
-    std::snprintf(line, sizeof line, "Current behavior: %d", int(v->CurrentBehavior));
-    hwPending::DebugText(line);
-    std::snprintf(line, sizeof line, "Current action: %d", int(v->Plan.Steps[0].Opcode));
-    hwPending::DebugText(line);
-    std::snprintf(line, sizeof line, "Next action: %d", int(v->Plan.Steps[1].Opcode));
-    hwPending::DebugText(line);
-    std::snprintf(line, sizeof line, "Frame: %d", int(v->BodyFrame));
-    hwPending::DebugText(line);
+    g_DebugText.Printf("Pos: %d, %d", int(v->PosX), int(v->PosY));
+    g_DebugText.Printf("FeetPos: %d, %d", int(feet.x), int(feet.y));
+    g_DebugText.Printf("Current behavior: %d", int(v->CurrentBehavior));
+    g_DebugText.Printf("Current action: %d", int(v->Plan.Steps[0].Opcode));
+    g_DebugText.Printf("Next action: %d", int(v->Plan.Steps[1].Opcode));
+    g_DebugText.Printf("Frame: %d", int(v->BodyFrame));
 }
 
 // Activity places.

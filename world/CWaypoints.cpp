@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
+#include "platform/ReplaceFile.h"
 
 CWaypoints g_Waypoints;
 
@@ -50,16 +53,22 @@ bool CWaypoints::Load() {
 }
 
 bool CWaypoints::Save() const {
-    const char* path = WaypointsPath();
-    FILE* f = path ? std::fopen(path, "wb") : nullptr;
-    if (!f) return false;
+    const char* found = WaypointsPath();
+    if (!found) {
+        qevLog::Get()->Printf("%s not written: no assets folder", kFileName);
+        return false;
+    }
+    const std::string path = found;
     uint8_t bytes[kFileSize];
     for (int i = 0; i < kCount; ++i) {
         PutI32(bytes + 8 * i, Points[i].x);
         PutI32(bytes + 8 * i + 4, Points[i].y);
     }
-    const bool written = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    return std::fclose(f) == 0 && written;
+    // A failed write (a read-only install) keeps the points the file already holds.
+    int error = 0;
+    if (platform::WriteFileReplacing(path, bytes, sizeof bytes, &error)) return true;
+    qevLog::Get()->Printf("%s could not be written (%s): %s", kFileName, path.c_str(), std::strerror(error));
+    return false;
 }
 
 int CWaypoints::FindAt(int x, int y) const {

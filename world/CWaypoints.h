@@ -14,7 +14,8 @@ public:
     // Reads "wpts.dat"; a missing file keeps the points, a short one fills only the
     // points it holds whole. False when nothing was read.
     bool Load();
-    // Writes "wpts.dat"; false when it cannot be written.
+    // Writes "wpts.dat" through a temporary file; false (and logged) when it cannot be
+    // written, the old file then stays.
     bool Save() const;
     // The first point within 40 pixels across and 20 down or up, else -1.
     int FindAt(int x, int y) const;

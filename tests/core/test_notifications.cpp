@@ -3,6 +3,7 @@
 
 #include "core/ActivitySlots.h"
 #include "core/CNoticeLine.h"
+#include "events/CHappenings.h"
 
 class NotificationsTest : public CoreTest {
 protected:
@@ -56,16 +57,16 @@ TEST_F(NotificationsTest, PeekShowAndRenovation) {
     gs->AddNotification(eLifeEvent_HomeRenovation, -1, -1);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, true), 2u);
     EXPECT_EQ(QueueLength(), 2);
-    EXPECT_EQ(hwPending::Log().size(), 0u);
+    EXPECT_EQ(g_Happenings.Entries[0].Kind, 0);
     EXPECT_EQ(ChannelsPlaying(), 0);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, false), 2u);
     EXPECT_EQ(ChannelsPlaying(), 1);  // the sting
-    EXPECT_EQ(hwPending::CountLog("announce 2"), 1);
-    EXPECT_EQ(hwPending::CountLog("happening 2 2"), 1);
+    EXPECT_EQ(g_Happenings.Entries[0].Kind, int(eLifeEvent_Birth));
+    EXPECT_EQ(g_Happenings.Entries[0].Villager, 2);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, false), 6u);
-    EXPECT_EQ(ChannelsPlaying(), 1);
-    EXPECT_EQ(hwPending::CountLog("announce"), 1);
-    EXPECT_EQ(hwPending::CountLog("happening 6 -1"), 1);
+    EXPECT_EQ(ChannelsPlaying(), 1);  // a renovation is not announced
+    EXPECT_EQ(g_Happenings.Entries[1].Kind, int(eLifeEvent_HomeRenovation));
+    EXPECT_EQ(g_Happenings.Entries[1].Villager, -1);
     EXPECT_EQ(gs->ShowNextNotification(nullptr, false), 0u);
 }
 

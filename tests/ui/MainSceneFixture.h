@@ -17,6 +17,9 @@
 #include "ui/CTipManager.h"
 #include "ui/CItemBelt.h"
 #include "ui/theTipDialog.h"
+#include "events/CIslandEventDialog.h"
+#include "events/CIslandEvent.h"
+#include "events/CIslandEventManager.h"
 #include "ui/theMainScene.h"
 #include "villagers/HouseholdFixture.h"
 #include "villagers/pets/CPetManager.h"
@@ -43,11 +46,13 @@ protected:
         g_ItemBelt.Reset();
         scene = theMainScene::GetInstance();
         scene->SetActive(true);
+        CIslandEventManager::Release();
         hwPending::ClearLog();
     }
     void TearDown() override {
         qevRemoveFrameHook(&MainSceneTest::AnswerModal, this);
         theMainScene::DestroyInstance();
+        CIslandEventManager::Release();
         qevEventManager::Get()->ReleaseCapture();
         g_FloatingAnim.Reset();
         g_PetManager.Reset();
@@ -91,13 +96,20 @@ protected:
     }
 
     // A message box is answered with a key: Enter for its first button, Escape for the
-    // second; a tip bubble is closed by its OK button. Each frame of a nested loop counts.
+    // second; a tip bubble is closed by its OK button, a household event by its first
+    // answer and OK. Each frame of a nested loop counts.
     static void AnswerModal(void* self) {
         auto* t = static_cast<MainSceneTest*>(self);
         ++t->modalFrames;
         if (g_TipManager.IsDialogOpen()) {
             ++t->tipFrames;
             qevEventManager::Get()->PostMessage(qevMsg_Clicked, theTipDialog::kOkButton);
+        } else if (CIslandEventDialog* event = CIslandEventDialog::Showing()) {
+            // A household event takes its first answer, then OK.
+            ++t->eventFrames;
+            const bool asking = event->FindControl(CIslandEventDialog::kChoiceAButton) != nullptr;
+            qevEventManager::Get()->PostMessage(
+                qevMsg_Clicked, asking ? CIslandEventDialog::kChoiceAButton : CIslandEventDialog::kOkButton);
         } else {
             qevEventManager::Get()->PostKey(qevEvent_Key, t->answerKey, 0);
         }
@@ -109,6 +121,7 @@ protected:
     int answerKey = qevKey_Escape;
     int modalFrames = 0;
     int tipFrames = 0;
+    int eventFrames = 0;
 
     qevScreen* screen = nullptr;
     theMainScene* scene = nullptr;

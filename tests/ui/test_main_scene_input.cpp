@@ -3,6 +3,8 @@
 // capture, and the character, command and control messages.
 #include "engine/qevControls.h"
 #include "engine/qevTextControl.h"
+#include "devtools/CLightSourceEditor.h"
+#include "devtools/DevTools.h"
 #include "ui/MainSceneFixture.h"
 #include "world/yard/CBallToy.h"
 #include "world/CHouseObjects.h"
@@ -237,3 +239,18 @@ TEST_F(MainSceneInputTest, ControlMessages) {
 }
 
 }  // namespace
+
+TEST_F(MainSceneInputTest, DeveloperKeysReachTheEditorsOnlyWhenEnabled) {
+    DevTools::SetEnabled(false);
+    EXPECT_FALSE(scene->OnKey(qevEvent_Key, qevKey_F1 + 3, 0));
+    EXPECT_EQ(DevTools::GetActiveEditor(), nullptr);
+
+    DevTools::SetEnabled(true);
+    EXPECT_TRUE(scene->OnKey(qevEvent_Key, qevKey_F1 + 3, 0));  // F4: the light editor
+    EXPECT_EQ(DevTools::GetActiveEditor(), &g_LightSourceEditor);
+    // Leaving the house view switches it off.
+    scene->SetActive(false);
+    EXPECT_EQ(DevTools::GetActiveEditor(), nullptr);
+    scene->SetActive(true);
+    DevTools::SetEnabled(false);
+}

@@ -7,6 +7,7 @@
 #include "core/CInventory.h"
 #include "engine/qevTextControl.h"
 #include "ui/MainSceneFixture.h"
+#include "ui/intro/CAdoptionScene.h"
 #include "villagers/eBehavior.h"
 #include "world/CEnvironment.h"
 #include "world/sky/CDaylight.h"
@@ -152,9 +153,10 @@ TEST_F(MainSceneUpdateTest, TheMailIndicatorShowsOncePerMailboxAndGoesWithTheMai
     TickFrame();
     EXPECT_EQ(g_FloatingAnim.CountKind(30), 1);
     // The letter is read when someone checks the mail.
+    Person(5, eGender_Male, 400).MarkMovedOut();  // its writer, living away
     scene->RequestMailCheck();
     Frame();
-    EXPECT_EQ(hwPending::CountLog("childletter"), 1);
+    EXPECT_GT(modalFrames, 0);
     EXPECT_FALSE(gs->HasAnyMail());
     EXPECT_EQ(g_FloatingAnim.CountKind(30), 0);
     EXPECT_EQ(g_FloatingAnim.CountKind(29), 0);
@@ -165,7 +167,10 @@ TEST_F(MainSceneUpdateTest, CheckedMailLeadsToItsEvent) {
     gs->AddMail(eMail_IslandEvent);
     scene->RequestMailCheck();
     Frame();
-    EXPECT_EQ(hwPending::CountLog("mailevent"), 1);
+    EXPECT_GT(eventFrames, 0);
+    const int shown = CIslandEventManager::GetInstance()->GetLastShown();
+    ASSERT_NE(shown, 0);
+    EXPECT_TRUE(CIslandEventManager::GetInstance()->GetEvent(shown)->IsMessage());
     EXPECT_EQ(gs->NextHouseholdEvent, CGameClock::Now() + 3600);
 
     gs->AddMail(eMail_Proposal);
@@ -179,8 +184,10 @@ TEST_F(MainSceneUpdateTest, CheckedMailLeadsToItsEvent) {
     // A family e-mail is sent when nobody checks the mail.
     gs->CurrentScene = eScene_Main;
     scene->RequestFamilyEmail(0);
+    modalFrames = 0;
     TickFrame();
-    EXPECT_EQ(hwPending::CountLog("familyemail 0"), 1);
+    EXPECT_GT(modalFrames, 0);
+    EXPECT_EQ(gs->NextFamilyEmailTime, uint32_t(qevElapsedSeconds()) + 64800);
     EXPECT_FALSE(scene->IsFamilyEmailRequested());
 }
 
@@ -196,12 +203,15 @@ TEST_F(MainSceneUpdateTest, AHouseholdEventComesByMailOrToTheDoor) {
     gs->NextHouseholdEvent = due;
     TickFrame();
     EXPECT_EQ(gs->NextHouseholdEvent, due);
-    EXPECT_EQ(hwPending::CountLog("houseevent"), 0);
+    EXPECT_EQ(eventFrames, 0);
 
     gs->ClearMail();
     Draws(90);
     TickFrame();
-    EXPECT_EQ(hwPending::CountLog("houseevent"), 1);
+    EXPECT_GT(eventFrames, 0);
+    const int shown = CIslandEventManager::GetInstance()->GetLastShown();
+    ASSERT_NE(shown, 0);
+    EXPECT_FALSE(CIslandEventManager::GetInstance()->GetEvent(shown)->IsMessage());
     EXPECT_FALSE(gs->HasMail(eMail_IslandEvent));
     EXPECT_EQ(gs->NextHouseholdEvent, CGameClock::Now() + 3600);
 }
@@ -235,7 +245,7 @@ TEST_F(MainSceneUpdateTest, ALostFamilyIsToldAndSentToTheAdoption) {
     TickFrame();
     EXPECT_GT(modalFrames, 0);
     EXPECT_EQ(gs->CurrentScene, eScene_Adoption);
-    EXPECT_EQ(hwPending::CountLog("adoptionmode 2"), 1);
+    EXPECT_EQ(CAdoptionScene::GetMode(), CAdoptionScene::eMode_NewFounder);
 }
 
 TEST_F(MainSceneUpdateTest, ThePanelTellsWhoIsSelected) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/hwBytes.h"
+#include "devtools/CDebugText.h"
 #include "ui/CTipManager.h"
 #include "villagers/CSavedVillager.h"
 #include "villagers/HouseholdFixture.h"
@@ -407,13 +408,16 @@ TEST_F(VillagerManagerTest, BirdsAndCrittersFleeTheFamily) {
 }
 
 TEST_F(VillagerManagerTest, DebugLinesOfTheSelectedVillager) {
+    g_DebugText.SetPosition(0, 0);
     g_VillagerManager.DrawDebug();
-    EXPECT_EQ(hwPending::CountLog("debug"), 0);
-    Person(3, eGender_Male, 400).IsSelected = 1;
+    EXPECT_EQ(g_DebugText.Y, 0);  // nobody selected: no lines
+    CVillager& v = Person(3, eGender_Male, 400);
+    v.IsSelected = 1;
+    v.BodyFrame = 41;
+    g_DebugText.SetPosition(0, 0);
     g_VillagerManager.DrawDebug();
-    EXPECT_EQ(hwPending::CountLog("debug Pos: 1300, 1000"), 1);
-    EXPECT_EQ(hwPending::CountLog("debug Frame: "), 1);
-    EXPECT_EQ(hwPending::CountLog("debug"), 6);
+    EXPECT_EQ(g_DebugText.Y, 6 * CDebugText::kLineHeight);
+    EXPECT_STREQ(g_DebugText.GetLastLine(), "Frame: 41");
 }
 
 // The household's block: 30 records of 1,980 bytes in slot order.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/CGameClock.h"
 #include "core/CImageTable.h"
@@ -15,6 +17,7 @@
 #include "engine/qevScreenBlend.h"
 #include "engine/qevScreenImpl.h"
 #include "engine/qevUtil.h"
+#include "platform/ReplaceFile.h"
 #include "villagers/CVillagerManager.h"
 #include "world/CCamera.h"
 #include "world/Rectangles.h"
@@ -197,14 +200,20 @@ void CDaylight::WriteLightMap(uint8_t (&out)[kFileSize]) const {
     }
 }
 
-void CDaylight::SaveLightMap() {
-    const char* path = LightMapPath();
-    FILE* f = path ? std::fopen(path, "wb") : nullptr;
-    if (!f) return;
+bool CDaylight::SaveLightMap() {
+    const char* found = LightMapPath();
+    if (!found) {
+        qevLog::Get()->Printf("%s not written: no assets folder", kFileName);
+        return false;
+    }
+    const std::string path = found;
     uint8_t bytes[kFileSize];
     WriteLightMap(bytes);
-    if (std::fwrite(bytes, 1, sizeof bytes, f) != sizeof bytes) qevLog::Get()->Printf("%s could not be written", kFileName);
-    std::fclose(f);
+    // An installed, read-only assets folder must not cost the map it already holds.
+    int error = 0;
+    if (platform::WriteFileReplacing(path, bytes, sizeof bytes, &error)) return true;
+    qevLog::Get()->Printf("%s could not be written (%s): %s", kFileName, path.c_str(), std::strerror(error));
+    return false;
 }
 
 void CDaylight::AddLight(int kind, int x, int y) {

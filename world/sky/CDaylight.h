@@ -60,9 +60,10 @@ public:
     // The lights' masks and the night's working buffer, at shutdown.
     void Release();
 
-    // "lsmap.dat" in the assets folder.
+    // "lsmap.dat" in the assets folder. Saving replaces the file only once the new one is
+    // written whole; false (and logged) when it could not be, the old file then stays.
     void LoadLightMap();
-    void SaveLightMap();
+    bool SaveLightMap();
     // The file's bytes: a short file fills only the records it holds.
     void LoadLightMapFrom(const uint8_t* data, size_t size);
     void WriteLightMap(uint8_t (&out)[kFileSize]) const;

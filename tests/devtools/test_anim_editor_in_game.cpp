@@ -1,0 +1,60 @@
+// The animation editor as the game object runs it: made while loading, scene 4 shows it,
+// and its Escape leaves for the house view.
+#include <gtest/gtest.h>
+
+#include "FakeClock.h"
+#include "core/theGame.h"
+#include "core/theGameState.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+#include "ui/intro/theSplashScene.h"
+
+namespace {
+
+class AnimEditorInGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = theGameState::GetInstance();
+        game = new theGame();
+        qevScreen::Get()->SetPacing(false);
+        ASSERT_TRUE(game->Init());
+    }
+    void TearDown() override {
+        game->Shutdown();
+        delete game;
+        theGameState::DestroyInstance();
+        qevEventManager::Destroy();
+    }
+    void Frame() {
+        game->Update();
+        game->Draw();
+        fake.clock.ticks += 33;
+    }
+
+    ScopedFakeClock fake;
+    theGameState* state = nullptr;
+    theGame* game = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimEditorInGameTest, MadeInLoadingStepFiveAndShownAsSceneFour) {
+    Frame();
+    fake.clock.now += theSplashScene::kPictureSeconds;
+    Frame();
+    ASSERT_EQ(state->CurrentScene, eScene_Loading);
+    for (int step = 0; step < 5; ++step) Frame();
+    EXPECT_EQ(game->GetAnimEditorScene(), nullptr);
+    Frame();
+    ASSERT_NE(game->GetAnimEditorScene(), nullptr);
+    for (int i = 0; i < 30 && state->CurrentScene != eScene_Menu; ++i) Frame();
+
+    state->SwitchScene(eScene_AnimEditor);
+    Frame();
+    qevScene* editor = game->GetAnimEditorScene();
+    EXPECT_TRUE(editor->IsActive());
+    EXPECT_TRUE(qevEventManager::Get()->PostKey(qevEvent_Key, qevKey_Escape, 0));
+    EXPECT_FALSE(editor->IsActive());
+    EXPECT_EQ(state->CurrentScene, eScene_Main);
+    EXPECT_EQ(state->PreviousScene, eScene_AnimEditor);
+}
