@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "ScriptFixture.h"
+#include "platform/Random.h"
 #include "behaviors/BehaviorRegistry.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
