@@ -12,7 +12,7 @@ constexpr int kSecondBed = 441;
 constexpr int kChildBed = 442;
 constexpr int kCloset = 443;
 
-class ChoreTest : public HouseworkTest {
+class HouseworkChoreTest : public HouseworkTest {
 protected:
     void SetUp() override {
         HouseworkTest::SetUp();
@@ -24,7 +24,7 @@ protected:
 
 // The second bed is the one nearest to the villager as the script runs, not the one it
 // walks to first: the free bed drawn is far away, another one stands close by.
-TEST_F(ChoreTest, MakingTheBedWorksAtTheNearestBed) {
+TEST_F(HouseworkChoreTest, MakingTheBedWorksAtTheNearestBed) {
     WalksByZone() = false;
     const int far = PlaceFurniture(kBed, 18, 400, 400, 0);
     const int near = PlaceFurniture(kSecondBed, 18, 1200, 1200, 1);
@@ -48,7 +48,7 @@ TEST_F(ChoreTest, MakingTheBedWorksAtTheNearestBed) {
     EXPECT_EQ(CHouseObjects::Objects[far].Occupants[0], 2) << "the free bed is the villager's";
 }
 
-TEST_F(ChoreTest, MakingTheBedTheOtherWayRound) {
+TEST_F(HouseworkChoreTest, MakingTheBedTheOtherWayRound) {
     WalksByZone() = false;
     const int bed = PlaceFurniture(kBed, 18, 400, 400, 1);
     CVillager& v = Member(2, 400, eGender_Male, 420, 460);
@@ -62,7 +62,7 @@ TEST_F(ChoreTest, MakingTheBedTheOtherWayRound) {
                     "grime +2"});
 }
 
-TEST_F(ChoreTest, MakingBedsWhenEveryBedIsTakenOrThereIsNone) {
+TEST_F(HouseworkChoreTest, MakingBedsWhenEveryBedIsTakenOrThereIsNone) {
     WalksByZone() = false;
     struct Case {
         int id;
@@ -104,7 +104,7 @@ TEST_F(ChoreTest, MakingBedsWhenEveryBedIsTakenOrThereIsNone) {
     }
 }
 
-TEST_F(ChoreTest, MakingTheChildrensBedsRoundByRound) {
+TEST_F(HouseworkChoreTest, MakingTheChildrensBedsRoundByRound) {
     WalksByZone() = false;
     const int bed = PlaceFurniture(kChildBed, 96, 400, 400);
     CVillager& v = Member(3, 400, eGender_Female);
@@ -131,7 +131,7 @@ TEST_F(ChoreTest, MakingTheChildrensBedsRoundByRound) {
                     "energy -5", "stop sounds"});
 }
 
-TEST_F(ChoreTest, OrganizingByTheClosetsDirection) {
+TEST_F(HouseworkChoreTest, OrganizingByTheClosetsDirection) {
     struct Case {
         bool closet;
         int direction;
@@ -164,7 +164,7 @@ TEST_F(ChoreTest, OrganizingByTheClosetsDirection) {
     }
 }
 
-TEST_F(ChoreTest, LookingForLaundryThreeSearchesThenMaybeTheMachine) {
+TEST_F(HouseworkChoreTest, LookingForLaundryThreeSearchesThenMaybeTheMachine) {
     MakeZone(18, 40, 40);
     MakeZone(96, 40, 50);
     MakeZone(71, 40, 60);
@@ -188,7 +188,7 @@ TEST_F(ChoreTest, LookingForLaundryThreeSearchesThenMaybeTheMachine) {
     }
 }
 
-TEST_F(ChoreTest, VacuumingTheLivingRoomDrawByDraw) {
+TEST_F(HouseworkChoreTest, VacuumingTheLivingRoomDrawByDraw) {
     CVillager& v = Member(1, 400, eGender_Male);
     platform::RandScript({5, 7, 1,             // (671 + 5, 1019 + 7); work 1 + 1
                           0, 10, 20, 2, 70, 39, 0,  // pass 0: two places
@@ -204,7 +204,7 @@ TEST_F(ChoreTest, VacuumingTheLivingRoomDrawByDraw) {
                     "put down", "mood +2", "energy -6", "grime +6"});
 }
 
-TEST_F(ChoreTest, CleaningTheFloorScrubsTheKitchenAndABuiltRoom) {
+TEST_F(HouseworkChoreTest, CleaningTheFloorScrubsTheKitchenAndABuiltRoom) {
     MakeZone(56, 40, 40);
     const std::vector<std::string> head = {"walk zone 56", "work 3", "prop 51"};
     auto scrub = [](int seconds) {
