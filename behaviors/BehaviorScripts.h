@@ -33,45 +33,9 @@ void BrushingTeeth(CVillager& v);  // 21
 
 // ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
 
-// Children's play stations.
-void PlayingCook(CVillager& v);          // 6
-void PlayingWorkman(CVillager& v);       // 13
-void PlayingCookSpot10(CVillager& v);    // play-kitchen spot of slot 10
-void PlayingCookSpot11(CVillager& v);    // slot 11 (and 12 for a moment)
-void PlayingCookSpot12(CVillager& v);    // slots 12 and 13
-void PlayingWorkmanSpot42(CVillager& v);
-void PlayingWorkmanSpot43(CVillager& v);
-void PlayingWorkmanSpot44(CVillager& v);
-
-// Everyday chores and meals.
-void CleaningUpMeal(CVillager& v);            // 17
-void SittingDownToMealSeat1(CVillager& v);    // 27
-void SittingDownToMealSeat2(CVillager& v);    // 28
-void SittingDownToMealSeat3(CVillager& v);    // 29
-void SittingDownToMealSeat4(CVillager& v);    // 30
-void SittingDownToMealSeat5(CVillager& v);    // 31
-void LookingForSnacksStanding(CVillager& v);  // 38
-void WorkingInOffice(CVillager& v);           // 44
-
-// Repairs and hazards.
-void FixingBathroomSink3(CVillager& v);                   // 78
-void FinishAntSpray(CVillager& v);                        // 314
-void PuttingOutStoveFire(CVillager& v);                   // 315
-void FixingKitchenSink(CVillager& v);                     // 316
-void FixingBathroomSink1(CVillager& v);                   // 317
-void FixingBathroomSink2(CVillager& v);                   // 318
-void FixingShower(CVillager& v);                          // 319
-void FixingShowerSecondBathroom(CVillager& v);            // 320
-void FixingToilet(CVillager& v);                          // 321
-void FixingToiletSecondBathroom(CVillager& v);            // 322
-void FixingLaundryFire(CVillager& v);                     // 323
-void FixingRouter(CVillager& v);                          // 324
-
 // Celebrations, disruption and the construction workers.
 void CelebratingMarriage(CVillager& v);        // 122
 void BeingDisrupted(CVillager& v);             // 124
-void DoingConstructionBedroom1(CVillager& v);  // 330
-void WatchWorkersBedroom1(CVillager& v);       // 340
 
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager& v);      // 5

@@ -14,45 +14,9 @@
 
 namespace Behavior {
 
-// Children's play stations.
-void PlayingCook(CVillager&) {}
-void PlayingWorkman(CVillager&) {}
-void PlayingCookSpot10(CVillager&) {}
-void PlayingCookSpot11(CVillager&) {}
-void PlayingCookSpot12(CVillager&) {}
-void PlayingWorkmanSpot42(CVillager&) {}
-void PlayingWorkmanSpot43(CVillager&) {}
-void PlayingWorkmanSpot44(CVillager&) {}
-
-// Everyday chores and meals.
-void CleaningUpMeal(CVillager&) {}
-void SittingDownToMealSeat1(CVillager&) {}
-void SittingDownToMealSeat2(CVillager&) {}
-void SittingDownToMealSeat3(CVillager&) {}
-void SittingDownToMealSeat4(CVillager&) {}
-void SittingDownToMealSeat5(CVillager&) {}
-void LookingForSnacksStanding(CVillager&) {}
-void WorkingInOffice(CVillager&) {}
-
-// Repairs and hazards.
-void FixingBathroomSink3(CVillager&) {}
-void FinishAntSpray(CVillager&) {}
-void PuttingOutStoveFire(CVillager&) {}
-void FixingKitchenSink(CVillager&) {}
-void FixingBathroomSink1(CVillager&) {}
-void FixingBathroomSink2(CVillager&) {}
-void FixingShower(CVillager&) {}
-void FixingShowerSecondBathroom(CVillager&) {}
-void FixingToilet(CVillager&) {}
-void FixingToiletSecondBathroom(CVillager&) {}
-void FixingLaundryFire(CVillager&) {}
-void FixingRouter(CVillager&) {}
-
-// Celebrations, disruption and the construction workers.
+// Celebrations and disruption.
 void CelebratingMarriage(CVillager&) {}
 void BeingDisrupted(CVillager&) {}
-void DoingConstructionBedroom1(CVillager&) {}
-void WatchWorkersBedroom1(CVillager&) {}
 
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager&) {}

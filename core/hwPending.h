@@ -23,12 +23,16 @@ void ClearVillagerPlan(int slot);
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
 
+// The splash movie: it never opens, so the splash shows its pictures.
+bool OpenSplashMovie(const char* path, int width, int height);
+bool IsSplashMoviePlaying();
+void StopSplashMovie();
+void DrawSplashMovie(int x, int y);
 // The house view's neighbours not in the build yet; each notes its call.
 // Scenes and dialogs not built yet.
 void RunGameMenu(qevScene* parent);
 void RunBankDialog(qevScene* parent);
 void SetStoreCategory(int category);
-void SetAdoptionMode(int mode);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
 void SubmitHail();

@@ -14,11 +14,16 @@
 #include "engine/qevScreen.h"
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
-#include "ui/theLoadingScene.h"
-#include "ui/theMainScene.h"
-#include "ui/theMenuScene.h"
 #include "engine/qevDialog.h"
-#include "ui/theSplashScene.h"
+#include "ui/intro/CAdoptionScene.h"
+#include "ui/intro/CLogoImages.h"
+#include "ui/intro/CStoryScene.h"
+#include "ui/intro/theLoadingScene.h"
+#include "ui/intro/theMenuScene.h"
+#include "ui/intro/theSplashScene.h"
+#include "ui/profile/CStatBars.h"
+#include "ui/profile/theVillagerScene.h"
+#include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/pets/CPetAnimSet.h"
 #include "world/CCollisionMap.h"
@@ -79,8 +84,10 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Help: return m_helpScene;
         case eScene_AnimEditor: return m_animEditorScene;
         case eScene_Main: return theMainScene::PeekInstance();
-        // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene,
-        // CStoryScene, CAchievementsScene, CCollectionScene, CScrollingStoreScene.
+        case eScene_Adoption: return CAdoptionScene::GetInstance();
+        case eScene_Story: return CStoryScene::GetInstance();
+        // TODO(scene singletons): CDatingScene, CFamilyTreeScene, CAchievementsScene,
+        // CCollectionScene, CScrollingStoreScene.
         default: return nullptr;
     }
 }
@@ -101,7 +108,17 @@ void theGame::DeactivatePreviousScene() {
     if (scene && scene->IsActive()) scene->SetActive(false);
 }
 
+// The splash's shortcut to the house view leaves out the loading scene; what its steps
+// load is loaded here, in one go, before any other scene comes up.
+void theGame::FinishLoading() {
+    while (m_loadingStep < 7) {
+        RunLoadingStep(m_loadingStep);
+        ++m_loadingStep;
+    }
+}
+
 void theGame::ActivateCurrent(int id, bool inUpdate) {
+    if (id != eScene_Splash && id != eScene_Loading && m_loadingStep < 7) FinishLoading();
     qevScene* scene = SceneFor(id);
     if (!scene || scene->IsActive()) return;
     if (id == eScene_Splash) {
@@ -148,8 +165,9 @@ void theGame::RunLoadingStep(int step) {
             m_menuScene = new theMenuScene();
             break;
         case 3:
-            // TODO(villager profile): m_villagerScene = new theVillagerScene.
-            // TODO(scene singletons): CAdoptionScene, CDatingScene, CFamilyTreeScene.
+            m_villagerScene = new theVillagerScene();
+            CAdoptionScene::GetInstance();
+            // TODO(scene singletons): CDatingScene, CFamilyTreeScene.
             break;
         case 4:
             // TODO(scene singletons): CAchievementsScene, CCollectionScene.
@@ -222,17 +240,19 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
+    // TODO(scene singletons): DestroyInstance of goals (before the adoption), collections,
+    // dating, family tree (before the story), store (after the house view).
+    CAdoptionScene::DestroyInstance();
+    CStoryScene::DestroyInstance();
     theMainScene::DestroyInstance();
-    // TODO(scene singletons): DestroyInstance of goals, adoption, collections,
-    // dating, family tree, story, store.
-    // TODO(resources): CLogoImages::Release before the sounds.
+    CLogoImages::Release();
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();
     g_MusicPlayer.Release();
     g_MapBackground.Release();
     CIslandEventManager::Release();
-    // TODO(stats): after the menu critters, CStatBars::DestroyInstance.
     CMenuCritters::DestroyInstance();
+    CStatBars::DestroyInstance();
     CPopulationTracker::DestroyInstance();
     CTextResources::DestroyInstance();
     theGameState::DestroyInstance();

@@ -28,6 +28,7 @@ public:
     theSplashScene* GetSplashScene() const { return m_splashScene; }
     theLoadingScene* GetLoadingScene() const { return m_loadingScene; }
     theMenuScene* GetMenuScene() const { return m_menuScene; }
+    qevScene* GetVillagerScene() const { return m_villagerScene; }
     qevScene* GetAnimEditorScene() const { return m_animEditorScene; }
 
 private:
@@ -35,6 +36,7 @@ private:
     qevScene* SceneFor(int id);
     void ActivateCurrent(int id, bool inUpdate);
     void RunLoadingStep(int step);
+    void FinishLoading();
     void DeleteOwnedScenes();
 
     theGameState* m_gameState = nullptr;

@@ -48,13 +48,24 @@ std::string UserDirsDocuments(const std::string& home) {
 }
 }  // namespace
 
+namespace {
+// The kernel marks the link of a program file replaced while it runs (a rebuild, an
+// update); the program is still the same one and keeps its save folder.
+std::string WithoutDeletedMark(std::string path) {
+    static const char kMark[] = " (deleted)";
+    const size_t n = sizeof kMark - 1;
+    if (path.size() > n && path.compare(path.size() - n, n, kMark) == 0) path.resize(path.size() - n);
+    return path;
+}
+}  // namespace
+
 std::string ModulePath() {
-    if (!g_moduleOverride.empty()) return g_moduleOverride;
+    if (!g_moduleOverride.empty()) return WithoutDeletedMark(g_moduleOverride);
     char buffer[4096];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return std::string();
     buffer[n] = '\0';
-    return std::string(buffer);
+    return WithoutDeletedMark(buffer);
 }
 
 std::string ModuleFolder() {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. The virtual
+# X server and the input tool are for the test that plays the game in a real window.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-          libcurl4-openssl-dev libgtest-dev libpixman-1-dev libfreetype-dev fonts-dejavu-core)
+          libcurl4-openssl-dev libgtest-dev libpixman-1-dev libfreetype-dev fonts-dejavu-core
+          xvfb xdotool xauth)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -16,6 +16,7 @@
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
 #include "ui/CItemBelt.h"
+#include "ui/intro/CAdoptionScene.h"
 #include "ui/theMainScene.h"
 #include "ui/theMessageBoxDlg.h"
 #include "villagers/CFamilyTree.h"
@@ -470,11 +471,10 @@ void theMainScene::OnReplayTutorial() {
 
 void theMainScene::GoToAdoption() {
     if (g_FamilyTree.CountChildrenInHouse() == 0) {
-        // TODO(adoption): CAdoptionScene's mode.
-        hwPending::SetAdoptionMode(2);
+        CAdoptionScene::SetMode(CAdoptionScene::eMode_NewFounder);
         m_gameState->ClearEventQueues();
     } else {
-        hwPending::SetAdoptionMode(1);
+        CAdoptionScene::SetMode(CAdoptionScene::eMode_NextGeneration);
     }
     m_gameState->SwitchScene(eScene_Adoption);
 }

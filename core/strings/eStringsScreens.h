@@ -5,4 +5,14 @@
 
 enum eStringsScreens : int {
     eStringsScreens_None = 0,
+    eIntroPage1Line1 = 2106,
+    eIntroPage2Line1 = 2107,
+    eIntroPage2Line2 = 2108,
+    eIntroPage3Line1 = 2110,
+    eIntroPage3Line2 = 2111,
+    eIntroPage3Line3 = 2112,
+    ePleaseEnterANickName = 2610,
+    eChangePlayer = 2611,
+    eDelete = 2615,
+    eDeletePlayerConfirm = 2617,
 };

@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "ScriptFixture.h"
+#include "platform/Random.h"
 #include "behaviors/BehaviorRegistry.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
@@ -211,8 +213,13 @@ protected:
         for (int id = 0; id < eBehavior_NumberOf; ++id) {
             if (g_BehaviorTable.Table[id].Script == nullptr) continue;
             ++scripts;
-            for (const Condition& condition : kConditions) {
-                for (const Stage& stage : kStages) {
+            for (size_t c = 0; c < std::size(kConditions); ++c) {
+                const Condition& condition = kConditions[c];
+                for (size_t st = 0; st < std::size(kStages); ++st) {
+                    const Stage& stage = kStages[st];
+                    // Each run draws from its own seed, so what one id is checked with never
+                    // depends on which other ids have scripts.
+                    platform::RandSeed(uint32_t(id) * 64u + uint32_t(c) * 8u + uint32_t(st) + 1u);
                     ReleaseAllActivitySlots();
                     if (condition.busy)
                         for (int32_t& slot : gs->ActivitySlots) slot = 9;

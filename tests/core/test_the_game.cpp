@@ -17,11 +17,11 @@
 #include "engine/qevEventManager.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
-#include "ui/theLoadingScene.h"
+#include "ui/intro/theLoadingScene.h"
 #include "world/sky/CDaylight.h"
 #include "world/yard/CHouseOverlay.h"
-#include "ui/theMenuScene.h"
-#include "ui/theSplashScene.h"
+#include "ui/intro/theMenuScene.h"
+#include "ui/intro/theSplashScene.h"
 #include "villagers/CAnimDB.h"
 
 class TheGameTest : public ::testing::Test {
@@ -47,7 +47,7 @@ protected:
     // Runs frames until the splash gives way to the loading scene.
     void PassSplash() {
         Frame();
-        fake.clock.ticks += theSplashScene::kShowMs;
+        fake.clock.now += theSplashScene::kPictureSeconds;
         Frame();
         ASSERT_EQ(state->CurrentScene, eScene_Loading);
     }
@@ -71,7 +71,7 @@ TEST_F(TheGameTest, SplashIsActivatedFirstAndHidesTheCursor) {
 
 TEST_F(TheGameTest, SwitchDuringUpdateTakesEffectInTheSameFramesDraw) {
     Frame();
-    fake.clock.ticks += theSplashScene::kShowMs;
+    fake.clock.now += theSplashScene::kPictureSeconds;
     game->Update();  // the splash asks for the loading scene
     EXPECT_EQ(state->CurrentScene, eScene_Loading);
     EXPECT_EQ(state->PreviousScene, eScene_Splash);
@@ -121,8 +121,10 @@ TEST_F(TheGameTest, LoadingStepOneLoadsTheAnimationData) {
 }
 
 TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
-    g_Daylight.AddLight(7, 10, 10);
     PassSplash();
+    // The splash's player scan has set up a family; a light of the test's own stands in.
+    g_Daylight.Reset();
+    g_Daylight.AddLight(7, 10, 10);
     Frame();  // step 0
     EXPECT_EQ(g_Daylight.Lights[0].Kind, 7);
     Frame();  // step 1: the light map is read afresh
@@ -146,12 +148,16 @@ TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
     state = theGameState::GetInstance();  // TearDown shuts down once more
 }
 
-TEST_F(TheGameTest, MenuEscapeQuits) {
+TEST_F(TheGameTest, MenuQuitButtonQuitsAndEscapeDoesNot) {
     PassSplash();
     for (int i = 0; i < 30 && state->CurrentScene != eScene_Menu; ++i) Frame();
     ASSERT_EQ(state->CurrentScene, eScene_Menu);
+    qevEventManager::Get()->PostKey(qevEvent_Key, qevKey_Escape, 27);
     EXPECT_FALSE(qevScreen::Get()->IsQuitRequested());
-    EXPECT_TRUE(qevEventManager::Get()->PostKey(qevEvent_Key, qevKey_Escape, 27));
+    // The Quit button, clicked in its middle.
+    const int x = 436 + 40, y = 507 + 15;
+    qevEventManager::Get()->PostMouse(qevEvent_ButtonDown, x, y);
+    qevEventManager::Get()->PostMouse(qevEvent_ButtonUp, x, y);
     EXPECT_TRUE(qevScreen::Get()->IsQuitRequested());
 }
 
@@ -204,7 +210,7 @@ TEST_F(TheGameTest, ResourcesComeUpInOrderAndGoAtShutdown) {
     Frame();
     EXPECT_NE(g_SoundManager.GetSlot(eSound_Gong).sound, nullptr);
     // Loading step 2 hands the saved volumes on.
-    fake.clock.ticks += theSplashScene::kShowMs;
+    fake.clock.now += theSplashScene::kPictureSeconds;
     Frame();
     ASSERT_EQ(state->CurrentScene, eScene_Loading);
     for (int step = 0; step <= 2; ++step) Frame();

@@ -7,7 +7,7 @@
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScreen.h"
-#include "ui/theSplashScene.h"
+#include "ui/intro/theSplashScene.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(AnimEditorInGameTest, MadeInLoadingStepFiveAndShownAsSceneFour) {
     Frame();
-    fake.clock.ticks += theSplashScene::kShowMs;
+    fake.clock.now += theSplashScene::kPictureSeconds;
     Frame();
     ASSERT_EQ(state->CurrentScene, eScene_Loading);
     for (int step = 0; step < 5; ++step) Frame();

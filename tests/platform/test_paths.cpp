@@ -20,6 +20,14 @@ TEST(ModulePath, NameIsCutAtTheFirstDot) {
     EXPECT_EQ(platform::ModuleFolder(), dir.path + "/bin");
 }
 
+TEST(ModulePath, AProgramReplacedWhileRunningKeepsItsName) {
+    ScratchDir dir;
+    dir.UseProgram("bin", "hearthwick2");
+    platform::SetModulePathOverride(dir.path + "/bin/hearthwick2 (deleted)");
+    EXPECT_EQ(platform::ProgramName(), "hearthwick2");
+    EXPECT_EQ(platform::ModulePath(), dir.path + "/bin/hearthwick2");
+}
+
 TEST(DocumentsFolder, FromUserDirsFile) {
     ScratchDir dir;
     ScopedHome home(dir.path);

@@ -7,6 +7,7 @@
 #include "core/CInventory.h"
 #include "core/CPantry.h"
 #include "ui/MainSceneFixture.h"
+#include "ui/intro/CAdoptionScene.h"
 #include "villagers/eBehavior.h"
 #include "world/CEnvironment.h"
 
@@ -345,7 +346,7 @@ TEST_F(MainSceneClicksTest, AdoptionAfterALostFamily) {
     gs->CurrentScene = eScene_Main;
     scene->GoToAdoption();
     EXPECT_EQ(gs->CurrentScene, eScene_Adoption);
-    EXPECT_EQ(hwPending::CountLog("adoptionmode 2"), 1);
+    EXPECT_EQ(CAdoptionScene::GetMode(), CAdoptionScene::eMode_NewFounder);
     EXPECT_FALSE(gs->HasAnyMail());  // a new family begins with empty queues
 }
 

@@ -16,7 +16,7 @@
 #include "engine/qevFrameHooks.h"
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
-#include "ui/theMenuScene.h"
+#include "ui/intro/theMenuScene.h"
 #include "ui/CTipManager.h"
 #include "ui/theMainScene.h"
 #include "ui/theTipDialog.h"
@@ -112,7 +112,7 @@ protected:
 TEST_F(HouseViewFamilyTest, ASavedFamilyOpensInTheHouseViewAndLives) {
     // Splash and staged loading; the loading makes the house view and reads the family.
     Frame();
-    fake.clock.ticks += 5000;
+    fake.clock.now += 5;  // past the splash picture
     for (int i = 0; i < 60 && state->CurrentScene != eScene_Menu; ++i) Frame();
     ASSERT_EQ(state->CurrentScene, eScene_Menu);
     theMainScene* scene = theMainScene::PeekInstance();

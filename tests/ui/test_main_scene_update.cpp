@@ -7,6 +7,7 @@
 #include "core/CInventory.h"
 #include "engine/qevTextControl.h"
 #include "ui/MainSceneFixture.h"
+#include "ui/intro/CAdoptionScene.h"
 #include "villagers/eBehavior.h"
 #include "world/CEnvironment.h"
 #include "world/sky/CDaylight.h"
@@ -244,7 +245,7 @@ TEST_F(MainSceneUpdateTest, ALostFamilyIsToldAndSentToTheAdoption) {
     TickFrame();
     EXPECT_GT(modalFrames, 0);
     EXPECT_EQ(gs->CurrentScene, eScene_Adoption);
-    EXPECT_EQ(hwPending::CountLog("adoptionmode 2"), 1);
+    EXPECT_EQ(CAdoptionScene::GetMode(), CAdoptionScene::eMode_NewFounder);
 }
 
 TEST_F(MainSceneUpdateTest, ThePanelTellsWhoIsSelected) {

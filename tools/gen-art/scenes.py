@@ -131,10 +131,12 @@ def scene(e):
     ctx = cv.ctx
     w, h = e.fw, e.fh
     seed = seed_of(e.file)
+    # The story writes white lines over these two: the clouds and the sun keep clear of them
+    # (the hill's lines at the upper left, the house's at the upper right).
     if kind == "hill":
-        landscape(ctx, w, h, seed)
+        landscape(ctx, w, h, seed, cloud_band=(0.32, 0.42))
     elif kind == "house":
-        landscape(ctx, w, h, seed, with_house=(540, 300, 230))
+        landscape(ctx, w, h, seed, with_house=(540, 300, 230), sun=(0.12, 0.22), cloud_band=(0.32, 0.42))
     elif kind == "menu":
         landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170), sun=(0.1, 0.42), cloud_band=(0.36, 0.5))
         # a soft light behind the buttons in the middle

@@ -1,0 +1,338 @@
+// The housework adults do on their own: organizing a closet, making the beds, looking for
+// laundry, vacuuming the living room and cleaning the floor. None of them holds a place.
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/housework/HouseworkSupport.h"
+#include "core/CInventory.h"
+#include "core/eSound.h"
+#include "core/eStringId.h"
+#include "villagers/CVillager.h"
+
+namespace Behavior {
+
+using namespace Housework;
+
+namespace {
+
+constexpr int kClosetZone = 121;
+constexpr int kBedZone = 18;
+constexpr int kChildBedZone = 96;
+constexpr int kWasherZone = 71;
+constexpr int kCleaningSuppliesZone = 56;
+
+constexpr int kClothesProp = 1;
+constexpr int kVacuumProp = 46;
+constexpr int kScrubBrushProp = 51;
+
+// How far from a bed's spot a villager stands to tuck it in.
+constexpr int kBedFront = 30;
+constexpr int kBedLength = 95;
+
+void Drawer(CVillager& v) { v.Plan.AddSound(eSound_DrawerClose, kSoundVolume, kSoundOnce); }
+
+// A hum by gender.
+void Hum(CVillager& v) {
+    v.Plan.AddSound(IsFemale(v) ? eSound_HmmFemale1 : eSound_HmmMale1, kSoundVolume, kSoundOnce);
+}
+
+// Work a little when qevRandom(100) is 50 or more, else bend for a second.
+void WorkOrBend(CVillager& v) {
+    if (qevRandom(100) >= 50)
+        v.Plan.AddWork(Seconds(3, 2));
+    else
+        v.Plan.AddBend(1, 0);
+}
+
+// Bend a little longer when qevRandom(100) is 50 or more, else for a second.
+void LongOrShortBend(CVillager& v) {
+    if (qevRandom(100) >= 50)
+        v.Plan.AddBend(Seconds(3, 2), 0);
+    else
+        v.Plan.AddBend(1, 0);
+}
+
+// A walk to (x + r + dx, y + r + dy), each r its own qevRandom(10), x's first.
+void WalkNearBed(CVillager& v, int x, int y, int xSign, int dx, int dy) {
+    const int rx = qevRandom(10);
+    const int ry = qevRandom(10);
+    WalkTo(v, x + xSign * (rx + dx), y + ry + dy);
+}
+
+// A walk to (x + qevRandom(w), y + qevRandom(h)), x's draw first.
+void WalkToBox(CVillager& v, int x, int w, int y, int h) {
+    const int px = x + qevRandom(w);
+    const int py = y + qevRandom(h);
+    WalkTo(v, px, py);
+}
+
+void VacuumSound(CVillager& v) { v.Plan.AddSound(eSound_Blender, kSoundVolume, kSoundOnce); }
+
+void SpraySound(CVillager& v) { v.Plan.AddSound(eSound_SpraySound_01, kSoundVolume, kSoundOnce); }
+
+void Scrub(CVillager& v) {
+    SpraySound(v);
+    v.Plan.AddIdle(1, 13);
+    SpraySound(v);
+    v.Plan.AddIdle(1, 10);
+    v.Plan.AddAnimByName(Seconds(6, 4), "Scrub", false, 0.02f);
+    v.Plan.AddIdle(2, 1);
+    v.Plan.AddClearProp();
+}
+
+// The rooms of the cleaning-the-floor draw: the store item of the room and its scrub point.
+struct ScrubRoom {
+    int item;
+    int x, y;
+};
+constexpr ScrubRoom kScrubRooms[7] = {
+    {233, 504, 907},    // Large North Room
+    {227, 597, 1286},   // West Room Renovation
+    {226, 615, 1691},   // West Auxiliary Room
+    {231, 883, 632},    // Small Central Room
+    {232, 932, 1042},   // Large Central Room
+    {228, 1335, 845},   // Bedroom 1
+    {229, 1294, 510},   // Bedroom 2
+};
+
+// The kitchen-floor points by qevRandom(7); the seventh case is the first point again.
+constexpr int kKitchenFloor[7][2] = {{1174, 1350}, {832, 1502}, {1254, 1450}, {879, 1240},
+                                     {1655, 1050}, {1271, 1667}, {1174, 1350}};
+
+}  // namespace
+
+void OrganizingCloset(CVillager& v) {
+    SetCaption(v, eString_OrganizingCloset);
+    CObjectSpot closet;
+    if (FindForAction(v, kClosetZone, true, closet)) {
+        WalkToZone(v, kClosetZone);
+        if (closet.Direction == 0) {
+            v.Plan.AddIdle(2, 13);
+            v.Plan.AddWork(3);
+            Drawer(v);
+            v.Plan.AddIdle(3, 1);
+            v.Plan.AddWork(Seconds(3, 2));
+            Drawer(v);
+            v.Plan.AddSetProp(kClothesProp);
+            v.Plan.AddIdle(2, 13);
+            v.Plan.AddWork(3);
+            Drawer(v);
+        } else {
+            v.Plan.AddIdle(2, 10);
+            v.Plan.AddBend(1, 0);
+            v.Plan.AddWork(3);
+            Drawer(v);
+            v.Plan.AddIdle(3, 1);
+            v.Plan.AddWork(Seconds(3, 2));
+            Drawer(v);
+            v.Plan.AddSetProp(kClothesProp);
+            v.Plan.AddIdle(2, 10);
+            v.Plan.AddWork(3);
+            Drawer(v);
+            v.Plan.AddWork(3);
+        }
+        v.Plan.AddClearProp();
+    }
+    v.Plan.AddEnergyDown(3);
+    v.Plan.AddMoodUp(10);
+    v.Plan.AddGrimeUp(2);
+    v.Plan.StartStep(v);
+}
+
+void MakingBed(CVillager& v) {
+    SetCaption(v, eString_MakingBed);
+    CObjectSpot a;
+    const bool free = FindForVillager(v, kBedZone, false, a);
+    if (!free) {
+        if (a.Zone != kBedZone) {
+            v.Plan.Clear(v, false);  // no bed in the house
+            return;
+        }
+        // Every bed is taken: look at one of them and give up.
+        WalkTo(v, a.X, a.Y + kBedFront);
+        Hum(v);
+        v.Plan.AddPoseShakeHead(3, 0);
+        v.Plan.StartStep(v);
+        return;
+    }
+
+    WalkTo(v, a.X, a.Y + kBedFront);
+    v.Plan.AddAnimByName(Seconds(3, 3), "Sweeping", false, 0.0f);
+
+    // The work goes to the bed nearest to where the villager stands now, which need not be
+    // the one walked to first.
+    CObjectSpot b;
+    FindForAction(v, kBedZone, true, b);
+    const int s = a.Direction == 0 ? 1 : -1;
+    const char* n1 = s == 1 ? "GettingNE" : "GettingNW";
+    const char* n2 = s == 1 ? "GettingNW" : "GettingNE";
+    const int farX = b.X + kBedLength * s;
+
+    WalkTo(v, b.X, b.Y);
+    v.Plan.AddAnimByName(Seconds(3, 3), n1, false, 0.0f);
+    WalkTo(v, b.X, b.Y);
+    v.Plan.AddWork(Seconds(3, 2));
+    WalkTo(v, b.X, b.Y);
+    v.Plan.AddAnimByName(Seconds(3, 3), n1, false, 0.0f);
+    WalkTo(v, farX, b.Y);
+    v.Plan.AddWork(Seconds(3, 3));
+    WalkTo(v, farX, b.Y);
+    v.Plan.AddBend(Seconds(4, 2), 0);
+    v.Plan.AddAnimByName(Seconds(3, 3), n2, false, 0.0f);
+    WalkTo(v, farX, b.Y);
+    v.Plan.AddWork(Seconds(3, 3));
+
+    v.Plan.AddIdle(Seconds(5, 3), 16);
+    v.Plan.AddEnergyDown(3);
+    v.Plan.AddMoodUp(10);
+    v.Plan.AddGrimeUp(2);
+    v.Plan.StartStep(v);
+}
+
+void LookingForLaundry(CVillager& v) {
+    SetCaption(v, eString_LookingForLaundry);
+    for (int search = 0; search < 3; ++search) {
+        switch (qevRandom(3)) {
+        case 0:
+            WalkToZone(v, kBedZone);
+            v.Plan.AddBend(2, 0);
+            WalkToZone(v, kBedZone);
+            v.Plan.AddBend(3, 0);
+            break;
+        case 1:
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddBend(1, 0);
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddBend(2, 0);
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddWork(Seconds(3, 2));
+            break;
+        default:
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddWork(Seconds(3, 2));
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddBend(1, 0);
+            break;
+        }
+    }
+    if (qevRandom(100) < 50) {
+        v.Plan.AddSetProp(kClothesProp);
+        WalkToZone(v, kWasherZone);
+        v.Plan.AddClearProp();
+    }
+    v.Plan.AddEnergyDown(2);
+    v.Plan.StartStep(v);
+}
+
+void MakingChildrensBeds(CVillager& v) {
+    SetCaption(v, eString_MakingChildrensBeds);
+    CObjectSpot bed;
+    if (!FindForVillager(v, kChildBedZone, false, bed)) {
+        if (bed.Zone == kChildBedZone) {
+            // Every children's bed is taken.
+            WalkToZone(v, kChildBedZone);
+            Hum(v);
+        }
+        v.Plan.AddPoseShakeHead(4, 0);
+        v.Plan.StartStep(v);
+        return;
+    }
+
+    const int x = bed.X, y = bed.Y;
+    for (int round = 0; round < 3; ++round) {
+        switch (qevRandom(3)) {
+        case 0:
+            WalkToZone(v, kChildBedZone);
+            WorkOrBend(v);
+            WalkNearBed(v, x, y, +1, 10, 10);
+            LongOrShortBend(v);
+            WalkNearBed(v, x, y, +1, 10, 10);
+            v.Plan.AddBend(1, 0);
+            WalkNearBed(v, x, y, -1, 10, 10);
+            break;
+        case 1:
+            WalkNearBed(v, x, y, +1, 10, 45);
+            v.Plan.AddWork(Seconds(3, 1));
+            WalkToZone(v, kChildBedZone);
+            WorkOrBend(v);
+            WalkNearBed(v, x, y, +1, 10, 45);
+            WorkOrBend(v);
+            WalkNearBed(v, x, y, -1, 10, 40);
+            v.Plan.AddWork(Seconds(3, 1));
+            WalkTo(v, x, y);
+            v.Plan.AddWork(Seconds(3, 1));
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddWork(Seconds(3, 1));
+            break;
+        default:
+            WalkNearBed(v, x, y, +1, 10, 45);
+            WorkOrBend(v);
+            WalkNearBed(v, x, y, -1, 10, 10);
+            LongOrShortBend(v);
+            WalkToZone(v, kChildBedZone);
+            v.Plan.AddWork(Seconds(3, 2));
+            break;
+        }
+    }
+    v.Plan.AddEnergyDown(5);
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void VacuumingLivingroom(CVillager& v) {
+    SetCaption(v, eString_VacuumingLivingroom);
+    WalkToBox(v, 671, 12, 1019, 12);  // where the vacuum cleaner is kept
+    v.Plan.AddWork(Seconds(2, 1));
+    v.Plan.AddSetProp(kVacuumProp);
+    for (int pass = 0; pass < 3; ++pass) {
+        switch (qevRandom(3)) {
+        case 0:
+            WalkToBox(v, 1395, 76, 718, 36);
+            VacuumSound(v);
+            v.Plan.AddBend(Seconds(3, 2), 0);
+            WalkToBox(v, 1469, 74, 749, 40);
+            VacuumSound(v);
+            v.Plan.AddBend(Seconds(3, 2), 0);
+            break;
+        case 1:
+            WalkToBox(v, 1423, 24, 684, 12);
+            VacuumSound(v);
+            v.Plan.AddBend(Seconds(3, 2), 0);
+            break;
+        default:
+            WalkToBox(v, 1731, 24, 795, 26);
+            VacuumSound(v);
+            v.Plan.AddWork(Seconds(3, 2));
+            break;
+        }
+    }
+    v.Plan.AddClearProp();
+    v.Plan.AddMoodUp(2);
+    v.Plan.AddEnergyDown(6);
+    v.Plan.AddGrimeUp(6);
+    v.Plan.StartStep(v);
+}
+
+void SweepingFloor(CVillager& v) {
+    SetCaption(v, eString_SweepingFloor);
+    WalkToZone(v, kCleaningSuppliesZone);
+    v.Plan.AddWork(Seconds(3, 2));
+    v.Plan.AddSetProp(kScrubBrushProp);
+
+    const int* kitchen = kKitchenFloor[qevRandom(7)];
+    WalkToBox(v, kitchen[0], 12, kitchen[1], 12);
+    Scrub(v);
+
+    // A room of the house, scrubbed only once it is built; otherwise the villager scrubs
+    // again where it stands.
+    const ScrubRoom& room = kScrubRooms[qevRandom(7)];
+    if (CInventory::Has(room.item)) WalkToBox(v, room.x, 12, room.y, 12);
+    Scrub(v);
+
+    v.Plan.AddGrimeDown(6);
+    v.Plan.AddEnergyDown(5);
+    v.Plan.AddMoodUp(2);
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior

@@ -1,0 +1,128 @@
+// Showers, and the small errands that switch a running appliance off: the shower and the
+// three pots on the stove.
+#include <cstdint>
+
+#include "behaviors/ActivitySlotIds.h"
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/housework/HouseworkSupport.h"
+#include "core/CInventory.h"
+#include "core/eSound.h"
+#include "core/eStringId.h"
+#include "core/theGameState.h"
+#include "villagers/CVillager.h"
+#include "world/CEnvironment.h"
+
+namespace Behavior {
+
+using namespace Housework;
+
+namespace {
+
+constexpr int kSecondBathroomItem = 230;
+
+constexpr int kBathroomDoorZone = 40;  // in front of the first bathroom
+constexpr int kShowerZone = 34;
+constexpr int kShowerInsideZone = 35;
+constexpr int kStoveKnobsZone = 74;
+
+constexpr int kShowerState = eHouseStateSlot_Shower;
+constexpr int kSecondShowerState = eHouseStateSlot_Shower2;
+constexpr int kPotA = eHouseStateSlot_StovePotA;
+constexpr int kPotB = eHouseStateSlot_StovePotB;
+constexpr int kPotC = eHouseStateSlot_StovePotC;
+
+bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }
+
+void Claim(CVillager& v, int slot) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
+
+bool SecondShowerFree() { return IsFree(eActivitySlot_SecondShower) && CInventory::Has(kSecondBathroomItem); }
+
+void FirstShower(CVillager& v) {
+    Claim(v, eActivitySlot_Shower);
+    WalkToZone(v, kShowerZone);
+    v.Plan.AddHouseStateOn(kShowerState);
+    v.Plan.AddGrimeDown(20);
+    v.Plan.AddWork(2);
+    WalkToZone(v, kShowerInsideZone);
+    v.Plan.AddStand(20);
+    v.Plan.AddGrimeDown(30);
+    v.Plan.AddHouseStateOff(kShowerState);
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void SecondShower(CVillager& v) {
+    Claim(v, eActivitySlot_SecondShower);
+    WalkTo(v, 1165, 347);
+    v.Plan.AddGrimeDown(20);
+    v.Plan.AddWork(2);
+    WalkTo(v, 1152, 301);
+    v.Plan.AddHouseStateOn(kSecondShowerState);
+    v.Plan.AddStand(20);
+    v.Plan.AddGrimeDown(30);
+    v.Plan.AddHouseStateOff(kSecondShowerState);
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void NoShowerFree(CVillager& v) {
+    WalkToZone(v, kBathroomDoorZone);
+    v.Plan.AddPoseShakeHead(3, 0);
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+// Ids 59 to 61: the pot's point by two draws (x first), then its house state goes off.
+void TurnOffPot(CVillager& v, int x, int w, int y, int h, int potState) {
+    SetCaption(v, eString_TurningOffStove);
+    const int px = x + qevRandom(w);
+    const int py = y + qevRandom(h);
+    WalkTo(v, px, py);
+    v.Plan.AddIdle(3, 16);
+    v.Plan.AddSound(IsFemale(v) ? eSound_Ohwoman2 : eSound_Ohman2, kSoundVolume, kSoundOnce);
+    v.Plan.AddPoseShakeHead(2, 16);
+    WalkToZone(v, kStoveKnobsZone);
+    v.Plan.AddWork(2);
+    v.Plan.AddHouseStateOff(potState);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace
+
+void TakingShower(CVillager& v) {
+    SetCaption(v, eString_TakingShower);
+    if (IsFree(eActivitySlot_Shower))
+        FirstShower(v);
+    else if (SecondShowerFree())
+        SecondShower(v);
+    else
+        NoShowerFree(v);
+}
+
+void TakingShowerSecondBathroom(CVillager& v) {
+    SetCaption(v, eString_TakingShower);
+    if (SecondShowerFree())
+        SecondShower(v);
+    else if (IsFree(eActivitySlot_Shower))
+        FirstShower(v);
+    else
+        NoShowerFree(v);
+}
+
+void TurningOffShower(CVillager& v) {
+    SetCaption(v, eString_TurningOffShower);
+    WalkToZone(v, kBathroomDoorZone);
+    v.Plan.AddIdle(3, 16);
+    WalkToZone(v, kShowerZone);
+    v.Plan.AddIdle(Seconds(2, 2), 12);
+    v.Plan.AddHouseStateOff(kShowerState);
+    v.Plan.StartStep(v);
+}
+
+void TurningOffStove(CVillager& v) { TurnOffPot(v, 1170, 22, 1325, 18, kPotC); }
+
+void TurningOffStove2(CVillager& v) { TurnOffPot(v, 1179, 12, 1325, 12, kPotB); }
+
+void TurningOffStove3(CVillager& v) { TurnOffPot(v, 1170, 22, 1325, 18, kPotA); }
+
+}  // namespace Behavior

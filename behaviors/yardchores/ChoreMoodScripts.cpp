@@ -1,0 +1,224 @@
+// Everyday chores that use the placed furniture (laundry, dusting, clearing the table) and
+// the two ways a villager shows it is unwell (depressed, very sick). Brushing teeth belongs
+// with them and lives with the shared scripts.
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/ScriptSupport.h"
+#include "behaviors/yardchores/YardChoresSupport.h"
+#include "core/CInventory.h"
+#include "core/eSound.h"
+#include "core/strings/eStringsYardChores.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+#include "villagers/CVillagerManager.h"
+#include "villagers/eBehavior.h"
+#include "world/CHouseObjects.h"
+
+namespace Behavior {
+
+namespace {
+
+using namespace YardChores;
+
+uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
+
+// Facing a spot: pointing north-east when it is turned, else north-west.
+int FacingPose(const CObjectSpot& spot) { return spot.Direction != 0 ? 10 : 13; }
+
+constexpr int kLaundryProp = 5;
+constexpr int kDryerProp = 2;
+constexpr int kDusterProp = 42;
+constexpr int kDishesProp = 64;
+constexpr int kWestRoom = 227;
+
+}  // namespace
+
+void DoingLaundry(CVillager& v) {
+    // Where laundry lies (a random one among the candidates), the washer, the dryer and
+    // the beds of both kinds.
+    CObjectSpot pile, washer, dryer, bed, childBed;
+    const bool hasPile = FindSpotNearFeet(v, 80, pile, false, 0);
+    const bool hasWasher = FindSpotNearFeet(v, 71, washer, true, 0);
+    const bool hasDryer = FindSpotNearFeet(v, 72, dryer, true, 0);
+    const bool hasBed = FindSpotNearFeet(v, 18, bed, true, 0);
+    const bool hasChildBed = FindSpotNearFeet(v, 96, childBed, true, 0);
+    if (!hasWasher) {
+        v.Plan.Clear(v, false);
+        return;
+    }
+    SetCaption(v, eString_DoingLaundry);
+
+    struct Pickup {
+        bool found;
+        const CObjectSpot* spot;
+        bool dropFirst;
+    };
+    const Pickup pickups[3] = {{hasPile, &pile, false}, {hasBed, &bed, true}, {hasChildBed, &childBed, true}};
+    for (const Pickup& p : pickups) {
+        if (!p.found) continue;
+        WalkToPoint(v, p.spot->X, p.spot->Y, kWalkSpeed);
+        if (p.dropFirst) v.Plan.AddClearProp();
+        v.Plan.AddIdle(2, FacingPose(*p.spot));
+        v.Plan.AddBend(1, 0);
+        v.Plan.AddWork(3);
+        v.Plan.AddSetProp(kLaundryProp);
+    }
+
+    WalkToPoint(v, washer.X, washer.Y, kWalkSpeed);
+    v.Plan.AddWork(2);
+    v.Plan.AddClearProp();
+    v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(washer));
+    Sound(v, eSound_ButtonSwitch);
+    v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(washer));
+    Sound(v, eSound_ButtonSwitch);
+    v.Plan.AddWork(3);
+    v.Plan.AddObjectOn(washer.Serial, 1);
+    Sound(v, eSound_Laundry);
+    v.Plan.AddWork(Secs(qevRandom(3), 3));
+    v.Plan.AddIdle(Secs(qevRandom(5), 5), 0);
+    v.Plan.AddObjectOff(washer.Serial);
+
+    if (hasDryer) {
+        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlowAnim);
+        v.Plan.AddSetProp(kDryerProp);
+        WalkToPoint(v, dryer.X, dryer.Y, kWalkSpeed);
+        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlowAnim);
+        for (int press = 0; press < 2; ++press) {
+            v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(dryer));
+            Sound(v, eSound_ButtonSwitch);
+        }
+        v.Plan.AddWork(3);
+        Sound(v, eSound_Laundry);
+        v.Plan.AddClearProp();
+        v.Plan.AddIdle(Secs(qevRandom(5), 5), 0);
+        v.Plan.AddWork(Secs(qevRandom(3), 3));
+    }
+
+    v.Plan.AddEnergyDown(3);
+    v.Plan.AddGrimeUp(5);
+    v.Plan.AddMoodUp(2);
+    v.Plan.StartStep(v);
+}
+
+void DustingFurniture(CVillager& v) {
+    SetCaption(v, eString_DustingFurniture);
+    WalkToZone(v, 56, kWalkSpeed);
+    v.Plan.AddWork(3);
+    v.Plan.AddSetProp(kDusterProp);
+    WalkToZone(v, 112, kWalkSpeed);
+    Sound(v, eSound_Sweeping);
+    Anim(v, Secs(qevRandom(2), 2), "SwingArm", kOwnSpeed);
+
+    // The places to dust: seats and the other furniture, each when one is placed.
+    struct Search {
+        int zone;
+        int radius;
+    };
+    constexpr Search kSearches[4] = {{90, 3000}, {121, 0}, {44, 3000}, {58, 0}};
+    int places[4];
+    int count = 0;
+    for (const Search& s : kSearches) {
+        CObjectSpot spot;
+        if (FindSpotNearFeet(v, s.zone, spot, true, s.radius)) places[count++] = s.zone;
+    }
+    if (count > 0) {
+        for (int stop = 0; stop < 3; ++stop) {
+            const int zone = places[qevRandom(count)];
+            WalkToZone(v, zone, kWalkSpeed);
+            Sound(v, eSound_Sweeping);
+            Anim(v, Secs(qevRandom(5), 4), "SwingArm", kOwnSpeed);
+        }
+    }
+    v.Plan.AddClearProp();
+    v.Plan.StartStep(v);
+}
+
+void CleaningUpMeal(CVillager& v) {
+    if (g_VillagerManager.FirstDoing(eBehavior_PreparingMeal) != nullptr) {
+        // The cook is still at work: nothing to clear yet.
+        v.Plan.Clear(v, false);
+        return;
+    }
+    SetCaption(v, eString_CleaningUpMeal);
+    for (int trip = 0; trip < 3; ++trip) {
+        WalkToZone(v, 104, kWalkSpeed);
+        v.Plan.AddIdle(Secs(qevRandom(2), 1), 13);
+        v.Plan.AddIdle(Secs(qevRandom(2), 1), 10);
+        // The last trip clears the meal off the table.
+        if (trip == 2) v.Plan.AddHouseStateOff(34);
+        v.Plan.AddSetProp(kDishesProp);
+        WalkToZone(v, 26, kWalkSpeed);
+        Sound(v, eSound_Dishes);
+        v.Plan.AddClearProp();
+        v.Plan.AddHouseStateOn(48);
+    }
+    v.Plan.AddMoodUp(1);
+    v.Plan.AddEnergyDown(2);
+    v.Plan.AddGrimeUp(4);
+    v.Plan.StartStep(v);
+}
+
+void FeelingDepressed(CVillager& v) {
+    const int where = qevRandom(100);
+    SetCaption(v, eString_FeelingDepressed);
+    if (!CInventory::Has(kWestRoom)) {
+        if (qevRandom(100) >= 50) {
+            WalkToPoint(v, 1663, 926, kSlowSpeed);
+            v.Plan.AddPose(Secs(qevRandom(20), 30), 0, 3, 3);
+        } else {
+            WalkToPoint(v, 976, 1349, kSlowSpeed);
+            Anim(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlowAnim);
+        }
+        v.Plan.StartStep(v);
+        return;
+    }
+    if (qevRandom(100) < 15) {
+        Sound(v, eSound_Knocking);
+        Anim(v, 3, "Knocking", 0.2f);
+    }
+    if (where < 33) {
+        WalkNearBox(v, 724, 475, 68, 52, kSlowSpeed);
+        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), 2, 11);
+    } else if (where >= 66) {
+        WalkToZone(v, 26, kSlowSpeed);
+        v.Plan.AddHouseStateOn(16);
+        v.Plan.AddWork(3);
+        WalkToZone(v, 25, kSlowSpeed);
+        v.Plan.AddHouseStateOn(3);
+        v.Plan.AddIdle(Secs(qevRandom(3), 3), 0);
+        WalkToZone(v, 89, kSlowSpeed);
+        v.Plan.AddPoseShakeHead(3, 0);
+        WalkToZone(v, 104, kSlowSpeed);
+        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 20), 0, 11);
+    } else {
+        WalkToPoint(v, 1370, 1489, kSlowSpeed);
+        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), 2, 11);
+    }
+    v.Plan.StartStep(v);
+}
+
+void FeelingVerySick(CVillager& v) {
+    SetCaption(v, eString_FeelingVerySick);
+    const int whine = IsFemale(v) ? eSound_FemaleWhiney : eSound_MaleWhiney_01;
+    Sound(v, whine);
+    CObjectSpot bed;
+    const bool hasBed = CHouseObjects::FindObjectForVillager(18, v.SlotIndex, bed, true, 0, false);
+    if (!hasBed) {
+        static const qevPoint kRestingPlaces[3] = {{800, 1426}, {676, 1494}, {1016, 1503}};
+        const qevPoint& p = kRestingPlaces[qevRandom(3)];
+        WalkToPoint(v, p.x, p.y, kSlowSpeed);
+        Sound(v, whine);
+        Anim(v, Secs(qevRandom(50), 50), "ScaredSitting", kOwnSpeed);
+        v.Plan.StartStep(v);
+        return;
+    }
+    WalkToPoint(v, bed.X, bed.Y, kSlowSpeed);
+    Sound(v, whine);
+    Anim(v, 3, "Sigh", kSlowAnim);
+    const bool turned = bed.Direction == 1;
+    v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? 23 : 9);
+    Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlowAnim);
+    WalkToZone(v, 18, kSlowSpeed);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior

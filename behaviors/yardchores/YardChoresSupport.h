@@ -1,0 +1,42 @@
+#pragma once
+// Small pieces the scripts of this folder share: sounds and named animations as the scripts
+// queue them, walks that never head for (0, 0), object spots read from zeroed records, and
+// the claim of an activity slot.
+#include <cstdint>
+
+class CVillager;
+struct CObjectSpot;
+
+namespace Behavior {
+namespace YardChores {
+
+// Speeds of named animations: 0 plays an animation at its own speed.
+constexpr float kOwnSpeed = 0.0f;
+constexpr float kSlowAnim = 0.02f;
+
+// A plan-step sound at full volume, played once.
+void Sound(CVillager& v, int soundId);
+// A named animation, forwards. A name the animation database lacks queues nothing and is
+// logged: the content is missing something the script needs.
+void Anim(CVillager& v, uint32_t seconds, const char* name, float speed);
+
+// A walk to a random free cell of the box centred on (x, y). When the box has no free cell
+// nothing is queued, the missing place is logged and the result is false.
+bool WalkNearBox(CVillager& v, int x, int y, int width, int height, int speed);
+// A walk to a fixed world point.
+void WalkToPoint(CVillager& v, int x, int y, int speed);
+
+// Looks for a placed object with the zone near the villager's feet (radius 0: any
+// distance). The record is zeroed first, so a failed search leaves zeros; true when the
+// spot's zone is the zone asked for.
+bool FindSpotNearFeet(const CVillager& v, int zone, CObjectSpot& spot, bool nearest, int radius);
+
+// Activity slots: whether one is free, and claiming one for the villager at once.
+bool IsSlotFree(int slot);
+void ClaimSlot(const CVillager& v, int slot);
+
+// The villager's slot index as the visitor slots count it (30 is the first worker).
+bool IsFirstWorker(const CVillager& v);
+
+}  // namespace YardChores
+}  // namespace Behavior

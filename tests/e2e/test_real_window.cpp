@@ -1,0 +1,459 @@
+// The way in as a new player plays it, in a real window: the built game runs in a virtual
+// X server of its own (Xvfb), the clicks and keys are the X server's own input events
+// (xdotool), and what the window shows is read back from the server's frame buffer file.
+// Splash, loading, menu Play, a name typed and confirmed, Skip All, Adopt, the house view;
+// then the window is closed as a window manager closes it, and the save files are read.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "ScratchDir.h"
+#include "core/theGameState.h"
+#include "engine/qevLog.h"
+#include "engine/qevTypes.h"
+#include "platform/Paths.h"
+#include "villagers/CVillagerManager.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Generous: the game may share a slow machine with a full parallel test run.
+constexpr int kWindowSeconds = 120;
+constexpr int kSceneSeconds = 90;
+
+std::string FindTool(const char* name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        std::string candidate = dir + "/" + name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
+}
+
+// The environment as name=value strings, with some names replaced or added.
+std::vector<std::string> Environment(const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        bool replaced = false;
+        for (const auto& c : changes) replaced = replaced || entry.compare(0, c.first.size() + 1, c.first + "=") == 0;
+        if (!replaced) env.push_back(entry);
+    }
+    for (const auto& c : changes) env.push_back(c.first + "=" + c.second);
+    return env;
+}
+
+// Starts a program; its output goes to `log` (appended). -1 on failure.
+pid_t Spawn(const std::string& exe, const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& log, int stdoutFd = -1) {
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// A picture of the game's own, as the built game has it beside itself, in 0xAARRGGBB.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    bool Load(const std::string& file) {
+        const fs::path path = fs::path(HW_GAME_EXE).parent_path() / "images" / file;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return false;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return false;
+        width = s->w;
+        height = s->h;
+        pixels.resize(size_t(width) * size_t(height));
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&pixels[size_t(y) * size_t(width)], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                        size_t(width) * 4);
+        SDL_FreeSurface(s);
+        return true;
+    }
+    uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+// The X server's screen as it stands, read from its frame buffer file (XWD layout).
+class FrameBuffer {
+public:
+    explicit FrameBuffer(std::string file) : m_file(std::move(file)) {}
+
+    bool Read() {
+        std::ifstream in(m_file, std::ios::binary);
+        m_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (m_data.size() < 100) return false;
+        auto word = [&](int i) {
+            const uint8_t* p = &m_data[size_t(i) * 4];
+            return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+        };
+        const uint32_t headerSize = word(0);
+        m_width = int(word(4));
+        m_height = int(word(5));
+        m_lsbFirst = word(7) == 0;
+        m_bitsPerPixel = int(word(11));
+        m_bytesPerLine = int(word(12));
+        m_masks[0] = word(14);
+        m_masks[1] = word(15);
+        m_masks[2] = word(16);
+        const uint32_t colours = word(19);
+        m_offset = size_t(headerSize) + size_t(colours) * 12;
+        return m_bitsPerPixel == 32 && m_width > 0 && m_height > 0 &&
+               m_data.size() >= m_offset + size_t(m_bytesPerLine) * size_t(m_height);
+    }
+
+    // 0xFFRRGGBB, or 0 outside the screen.
+    uint32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+        const uint8_t* p = &m_data[m_offset + size_t(y) * size_t(m_bytesPerLine) + size_t(x) * 4];
+        const uint32_t v = m_lsbFirst ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24
+                                      : uint32_t(p[3]) | uint32_t(p[2]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[0]) << 24;
+        uint32_t rgb = 0xFF000000u;
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t mask = m_masks[c];
+            if (!mask) continue;
+            const int shift = __builtin_ctz(mask);
+            const uint32_t max = mask >> shift;
+            rgb |= (((v & mask) >> shift) * 255 / (max ? max : 1)) << (16 - 8 * c);
+        }
+        return rgb;
+    }
+
+private:
+    std::string m_file;
+    std::vector<uint8_t> m_data;
+    int m_width = 0, m_height = 0, m_bitsPerPixel = 0, m_bytesPerLine = 0;
+    bool m_lsbFirst = true;
+    uint32_t m_masks[3] = {};
+    size_t m_offset = 0;
+};
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+    for (int shift : {16, 8, 0}) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance) return false;
+    }
+    return true;
+}
+
+// Asks the window to close, as a window manager's close button does.
+bool SendCloseRequest(const std::string& display, unsigned long window) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x11) return false;
+    using OpenDisplay = void* (*)(const char*);
+    using InternAtom = unsigned long (*)(void*, const char*, int);
+    using SendEvent = int (*)(void*, unsigned long, int, long, void*);
+    using Flush = int (*)(void*);
+    using CloseDisplay = int (*)(void*);
+    auto open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    auto intern = reinterpret_cast<InternAtom>(dlsym(x11, "XInternAtom"));
+    auto send = reinterpret_cast<SendEvent>(dlsym(x11, "XSendEvent"));
+    auto flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    auto close = reinterpret_cast<CloseDisplay>(dlsym(x11, "XCloseDisplay"));
+    bool sent = false;
+    if (open && intern && send && flush && close) {
+        if (void* d = open(display.c_str())) {
+            // The client message of the window protocols (the layout of XClientMessageEvent).
+            struct ClientMessage {
+                int type;
+                unsigned long serial;
+                int sendEvent;
+                void* display;
+                unsigned long window;
+                unsigned long messageType;
+                int format;
+                long data[5];
+            };
+            union {
+                ClientMessage message;
+                long pad[24];
+            } event;
+            std::memset(&event, 0, sizeof event);
+            event.message.type = 33;  // ClientMessage
+            event.message.window = window;
+            event.message.messageType = intern(d, "WM_PROTOCOLS", 0);
+            event.message.format = 32;
+            event.message.data[0] = long(intern(d, "WM_DELETE_WINDOW", 0));
+            sent = send(d, window, 0, 0, &event) != 0;
+            flush(d);
+            close(d);
+        }
+    }
+    dlclose(x11);
+    return sent;
+}
+
+}  // namespace
+
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_log = scratch.path + "/run.log";
+        m_fbDir = scratch.path + "/fb";
+        fs::create_directories(m_fbDir);
+        m_home = scratch.path + "/home";
+        fs::create_directories(m_home + "/Documents");
+        m_xdotool = FindTool("xdotool");
+    }
+    void TearDown() override {
+        if (m_game > 0) hwtest::WaitExit(m_game, 0);  // killed if still running
+        if (m_xvfb > 0) {
+            kill(m_xvfb, SIGTERM);
+            if (hwtest::WaitExit(m_xvfb, 10) < 0) ADD_FAILURE() << "Xvfb had to be killed";
+        }
+        theGameState::DestroyInstance();
+        qevLog::Destroy();
+        platform::SetModulePathOverride("");
+        unsetenv("HW_INSTANCE_TAG");
+        m_homeScope.reset();
+        if (HasFailure()) {
+            std::ifstream in(m_log);
+            std::cerr << "---- output of the game and the tools ----\n" << in.rdbuf() << "\n";
+        }
+    }
+
+    // Starts a server on a display number of its own choosing; false when it cannot.
+    bool StartXServer() {
+        const std::string xvfb = FindTool("Xvfb");
+        if (xvfb.empty()) return false;
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        m_xvfb = Spawn(xvfb,
+                       {"-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-fbdir", m_fbDir,
+                        "-nolisten", "tcp", "-noreset"},
+                       Environment({}), m_log);
+        close(fds[1]);
+        std::string number;
+        const auto until = Clock::now() + std::chrono::seconds(30);
+        while (Clock::now() < until && m_xvfb > 0) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (poll(&p, 1, 200) > 0) {
+                char buffer[32];
+                const ssize_t n = read(fds[0], buffer, sizeof buffer);
+                if (n <= 0) break;
+                number.append(buffer, size_t(n));
+                if (number.find('\n') != std::string::npos) break;
+            }
+            int status = 0;
+            if (waitpid(m_xvfb, &status, WNOHANG) == m_xvfb) {
+                m_xvfb = -1;
+                break;
+            }
+        }
+        close(fds[0]);
+        while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+        if (number.empty() || m_xvfb <= 0) return false;
+        m_display = ":" + number;
+        m_screen = std::make_unique<FrameBuffer>(m_fbDir + "/Xvfb_screen0");
+        return m_screen->Read();
+    }
+
+    std::vector<std::string> ToolEnvironment() { return Environment({{"DISPLAY", m_display}}); }
+
+    // Runs xdotool with the arguments; its output, or "" when it failed.
+    std::string Xdotool(const std::vector<std::string>& args) {
+        int fds[2];
+        if (pipe(fds) != 0) return "";
+        const pid_t pid = Spawn(m_xdotool, args, ToolEnvironment(), m_log, fds[1]);
+        close(fds[1]);
+        std::string out;
+        char buffer[256];
+        ssize_t n;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, size_t(n));
+        close(fds[0]);
+        if (pid <= 0 || hwtest::WaitExit(pid, 30) != 0) return "";
+        return out.empty() ? " " : out;
+    }
+    void ClickAt(int x, int y) {
+        ASSERT_FALSE(Xdotool({"mousemove", "--sync", std::to_string(m_windowX + x), std::to_string(m_windowY + y)}).empty());
+        ASSERT_FALSE(Xdotool({"click", "1"}).empty());
+    }
+
+    void StartGame() {
+        m_game = Spawn(HW_GAME_EXE, {},
+                       Environment({{"DISPLAY", m_display},
+                                    {"HOME", m_home},
+                                    {"XDG_CONFIG_HOME", m_home + "/.config"},
+                                    {"SDL_VIDEODRIVER", "x11"},
+                                    {"SDL_AUDIODRIVER", "dummy"},
+                                    {"HW_INSTANCE_TAG", m_tag}}),
+                       m_log);
+        ASSERT_GT(m_game, 0);
+    }
+
+    bool Wait(const std::function<bool()>& condition, int seconds) {
+        const auto until = Clock::now() + std::chrono::seconds(seconds);
+        while (Clock::now() < until) {
+            if (m_game > 0) {
+                int status = 0;
+                if (waitpid(m_game, &status, WNOHANG) == m_game) {
+                    m_game = -1;
+                    ADD_FAILURE() << "the game ended on its own";
+                    return false;
+                }
+            }
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    // The share of sample points of the region where the screen shows the picture (its
+    // opaque pixels, placed at (px, py) in the window, dimmed by `light`).
+    double Shows(const Picture& picture, int px, int py, qevRect region, double light = 1.0) {
+        if (!m_screen->Read()) return 0.0;
+        int seen = 0, matched = 0;
+        for (int y = region.top; y < region.bottom; y += 23) {
+            for (int x = region.left; x < region.right; x += 29) {
+                const int ix = x - px, iy = y - py;
+                if (ix < 0 || iy < 0 || ix >= picture.width || iy >= picture.height) continue;
+                uint32_t want = picture.At(ix, iy);
+                if ((want >> 24) != 0xFF) continue;
+                if (light < 1.0) {
+                    uint32_t dim = 0xFF000000u;
+                    for (int shift : {16, 8, 0})
+                        dim |= uint32_t(double((want >> shift) & 0xFF) * light) << shift;
+                    want = dim;
+                }
+                ++seen;
+                matched += Near(m_screen->At(m_windowX + x, m_windowY + y), want, light < 1.0 ? 10 : 6);
+            }
+        }
+        return seen ? double(matched) / seen : 0.0;
+    }
+
+    ScratchDir scratch;
+    std::string m_log, m_fbDir, m_home, m_display, m_xdotool;
+    std::string m_tag = "-real-window-" + std::to_string(getpid());
+    std::unique_ptr<FrameBuffer> m_screen;
+    std::unique_ptr<ScopedHome> m_homeScope;
+    pid_t m_xvfb = -1, m_game = -1;
+    int m_windowX = 0, m_windowY = 0;
+};
+
+TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
+    if (!StartXServer()) GTEST_SKIP() << "Xvfb cannot start here (tools/install-deps.sh installs it)";
+    ASSERT_FALSE(m_xdotool.empty()) << "xdotool is missing: run tools/install-deps.sh";
+
+    Picture splash, loading, menu, button, adoption, adopt, bar;
+    ASSERT_TRUE(splash.Load("SPLASH_BG.JPG"));
+    ASSERT_TRUE(loading.Load("loading.jpg"));
+    ASSERT_TRUE(menu.Load("hw2_boxshot.jpg"));
+    ASSERT_TRUE(button.Load("btn_green.png"));
+    ASSERT_TRUE(adoption.Load("adoptbg.jpg"));
+    ASSERT_TRUE(adopt.Load("btn_orange.png"));
+    ASSERT_TRUE(bar.Load("main_BG_ws.png"));
+    const qevRect whole{0, 0, 1024, 768};
+
+    StartGame();
+    std::string window;
+    ASSERT_TRUE(Wait([&] { return !(window = Xdotool({"search", "--name", "^Hearthwick 2$"})).empty(); }, kWindowSeconds))
+        << "no game window";
+    window = window.substr(0, window.find('\n'));
+    const std::string geometry = Xdotool({"getwindowgeometry", "--shell", window});
+    if (auto at = geometry.find("X="); at != std::string::npos) m_windowX = std::atoi(geometry.c_str() + at + 2);
+    if (auto at = geometry.find("Y="); at != std::string::npos) m_windowY = std::atoi(geometry.c_str() + at + 2);
+
+    // The splash (unless a slow start let it pass already): a click skips it.
+    const qevRect sky{0, 0, 1024, 290};
+    const qevRect meadow{0, 560, 1024, 740};
+    ASSERT_TRUE(Wait([&] { return Shows(splash, 0, 0, whole) > 0.8 || Shows(loading, 0, 0, sky) > 0.8 ||
+                                  Shows(menu, 0, 0, meadow) > 0.6; },
+                     kSceneSeconds))
+        << "neither splash, loading nor menu";
+    if (Shows(splash, 0, 0, whole) > 0.8) ClickAt(512, 600);
+    ASSERT_TRUE(Wait([&] { return Shows(menu, 0, 0, meadow) > 0.6; }, kSceneSeconds)) << "no menu";
+
+    // Play: the name dialog dims the menu. Its fields answer once it has faded in.
+    ClickAt(384 + 256 / 2, 373 + 21);
+    ASSERT_TRUE(Wait([&] { return Shows(menu, 0, 0, meadow, 0.75) > 0.6; }, kSceneSeconds)) << "no name dialog";
+    uint32_t last = 0;
+    int steady = 0;
+    ASSERT_TRUE(Wait([&] {
+        m_screen->Read();
+        const uint32_t now = m_screen->At(m_windowX + 360, m_windowY + 400);
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+        return steady >= 5;
+    }, kSceneSeconds));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_FALSE(Xdotool({"type", "--delay", "60", "Ashdown"}).empty());
+    ASSERT_FALSE(Xdotool({"key", "--delay", "200", "Return", "Return"}).empty());  // ends the typing, then OK
+
+    // The story: Skip All, at the bottom right.
+    const int bw = button.width / 3, bh = button.height;
+    const qevRect skip{864, 708, 864 + bw, 708 + bh};
+    ASSERT_TRUE(Wait([&] { return Shows(button, 864, 708, skip) > 0.5; }, kSceneSeconds)) << "no story";
+    ClickAt(864 + bw / 2, 708 + bh / 2);
+
+    // The adoption certificate (its first tip bubble shows over the top): Adopt.
+    const qevRect certificate{0, 200, 1024, 768};
+    ASSERT_TRUE(Wait([&] { return Shows(adoption, 0, 0, certificate) > 0.6; }, kSceneSeconds)) << "no adoption";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ClickAt(351 + adopt.width / 6, 609 + adopt.height / 2);
+
+    // The house view, with its bar at the bottom.
+    const qevRect hud{0, 768 - bar.height, 1024, 768};
+    ASSERT_TRUE(Wait([&] { return Shows(bar, 0, 768 - bar.height, hud) > 0.5; }, kSceneSeconds)) << "no house view";
+
+    // Closing the window ends the game through its shutdown, which saves.
+    ASSERT_TRUE(SendCloseRequest(m_display, std::stoul(window)));
+    const int code = hwtest::WaitExit(m_game, 60);
+    m_game = -1;
+    ASSERT_EQ(code, 0);
+
+    // The files, read as the game reads them.
+    platform::SetModulePathOverride(HW_GAME_EXE);
+    m_homeScope = std::make_unique<ScopedHome>(m_home);
+    theGameState::DestroyInstance();
+    theGameState* gs = theGameState::GetInstance();
+    EXPECT_EQ(gs->CurrentSlot, 1u);
+    EXPECT_STREQ(gs->PlayerNames[0], "Ashdown");
+    EXPECT_EQ(gs->SlotUsed[0], 1);
+    gs->NewGame();
+    ASSERT_TRUE(gs->Load(1));
+    EXPECT_STREQ(gs->FamilyName, "Ashdown");
+    int inUse = 0;
+    for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) inUse += g_VillagerManager.Villagers[i].InUse;
+    EXPECT_EQ(inUse, 1);
+}

@@ -1,0 +1,188 @@
+// The players dialog (new players, switching, deleting, Escape as OK) and the name
+// dialog of the first start.
+#include "WayInFixture.h"
+#include "engine/qevControls.h"
+#include "ui/intro/theChangePlayerDlg.h"
+#include "ui/intro/theCreateNickNameDlg.h"
+#include "villagers/CVillagerManager.h"
+
+namespace {
+constexpr int kFadeIn = 5;  // the dialogs' controls answer from this frame on
+}
+
+class PlayerDialogTest : public WayInTest {
+protected:
+    void SetUp() override {
+        WayInTest::SetUp();
+        parent.SetActive(true);
+    }
+    // Two players: Ashdown (slot 1, current, family started at 5000) and Birch (slot 2).
+    void TwoPlayers() {
+        SavePlayer(2, "Birch", 7000);
+        SavePlayer(1, "Ashdown", 5000);
+    }
+    static void ClickRow(theChangePlayerDlg& dialog, int row) {
+        ASSERT_TRUE(ClickControl(dialog, theChangePlayerDlg::kFirstNameField + row));
+    }
+};
+
+TEST_F(PlayerDialogTest, TypingANameIntoAnEmptyRowStartsANewPlayerThere) {
+    TwoPlayers();
+    gs->TimeSpeed = 1009;  // paused
+    theChangePlayerDlg dialog(0);
+    EXPECT_EQ(dialog.GetSelectedRow(), 0);
+    EXPECT_EQ(dialog.FindControl(theChangePlayerDlg::kFirstDeleteButton + 2), nullptr) << "an empty row has none";
+    Play([&](int frame) {
+        if (frame != kFadeIn) return;
+        ClickRow(dialog, 2);
+        EXPECT_STREQ(TextOf(dialog.GetNameField(2)), "") << "emptied for typing";
+        Type("Cedar");
+        Key(qevKey_Enter);  // ends the typing
+        Key(qevKey_Escape);  // closes as OK
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_EQ(gs->CurrentSlot, 3u);
+    EXPECT_EQ(gs->SlotUsed[2], 1);
+    EXPECT_STREQ(gs->PlayerNames[2], "Cedar");
+    EXPECT_STREQ(gs->FamilyName, "Cedar");
+    EXPECT_EQ(gs->TimeSpeed, 10);
+    EXPECT_TRUE(SlotExists(3));
+    EXPECT_NE(dialog.FindControl(theChangePlayerDlg::kFirstDeleteButton + 2), nullptr);
+    EXPECT_EQ(dialog.GetSelectedRow(), 2);
+    EXPECT_TRUE(dialog.PlayerChanged()) << "a new family has no start time";
+    // The first player's family was saved before the switch and is still there.
+    std::vector<uint8_t> ashdown = ReadSlot(1);
+    ASSERT_EQ(ashdown.size(), 24 + hwBlocks::kGameDataSize);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&ashdown[24 + theGameData::kFamilyNameAt]), "Ashdown");
+}
+
+TEST_F(PlayerDialogTest, AnEmptyRowLeftEmptyGoesBackToThePreviousPlayer) {
+    TwoPlayers();
+    theChangePlayerDlg dialog(0);
+    Play([&](int frame) {
+        if (frame != kFadeIn) return;
+        ClickRow(dialog, 3);
+        EXPECT_EQ(gs->CurrentSlot, 4u);
+        ClickRow(dialog, 3);  // the second click ends the typing, with nothing typed
+        Key(qevKey_Enter);
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_EQ(gs->CurrentSlot, 1u);
+    EXPECT_STREQ(TextOf(dialog.GetNameField(3)), "NEW PLAYER");
+    EXPECT_EQ(gs->SlotUsed[3], 0);
+    EXPECT_FALSE(SlotExists(4));
+    EXPECT_STREQ(gs->FamilyName, "Ashdown") << "nothing was loaded";
+    EXPECT_FALSE(dialog.PlayerChanged());
+    EXPECT_EQ(dialog.GetSelectedRow(), 0);
+}
+
+TEST_F(PlayerDialogTest, SelectingAnotherPlayerLoadsThatFamily) {
+    TwoPlayers();
+    theChangePlayerDlg dialog(0);
+    Play([&](int frame) {
+        if (frame != kFadeIn) return;
+        ClickRow(dialog, 1);
+        EXPECT_FALSE(dialog.GetNameField(1)->IsEditing()) << "an existing name is not typed over";
+        Key(qevKey_Enter);
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_EQ(gs->CurrentSlot, 2u);
+    EXPECT_EQ(gs->PreviousSlot, 1u);
+    EXPECT_STREQ(gs->FamilyName, "Birch");
+    EXPECT_EQ(FamilyStart(), 7000);
+    EXPECT_TRUE(dialog.PlayerChanged());
+    EXPECT_EQ(dialog.GetSelectedRow(), 1);
+}
+
+// Deleting the current player removes its family files and loads the first one left;
+// deleting the last one starts a new game with no player.
+TEST_F(PlayerDialogTest, DeletingPlayersRemovesTheirFilesAndLoadsWhoIsLeft) {
+    TwoPlayers();
+    ASSERT_TRUE(SlotExists(1));
+    ASSERT_TRUE(SlotExists(21));
+    theChangePlayerDlg dialog(0);
+    Play([&](int frame) {
+        if (frame == kFadeIn) {
+            EXPECT_TRUE(ClickControl(dialog, theChangePlayerDlg::kFirstDeleteButton));
+        }
+        if (frame == kFadeIn + 3) Key(qevKey_Enter);  // the question: OK
+        if (frame == kFadeIn + 20) {
+            EXPECT_FALSE(SlotExists(1));
+            EXPECT_FALSE(SlotExists(21));
+            EXPECT_EQ(gs->CurrentSlot, 2u);
+            EXPECT_STREQ(gs->FamilyName, "Birch");
+            EXPECT_EQ(dialog.FindControl(theChangePlayerDlg::kFirstDeleteButton), nullptr);
+            EXPECT_STREQ(TextOf(dialog.GetNameField(0)), "NEW PLAYER");
+            EXPECT_EQ(dialog.GetSelectedRow(), 1);
+            EXPECT_TRUE(ClickControl(dialog, theChangePlayerDlg::kFirstDeleteButton + 1));
+        }
+        if (frame == kFadeIn + 23) Key(qevKey_Enter);
+        if (frame == kFadeIn + 40) Key(qevKey_Enter);
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_FALSE(SlotExists(2));
+    EXPECT_FALSE(SlotExists(22));
+    EXPECT_EQ(gs->CurrentSlot, 0u);
+    EXPECT_EQ(dialog.GetSelectedRow(), -1);
+    EXPECT_EQ(FamilyStart(), 0) << "a new game";
+    ASSERT_TRUE(gs->Load(0));
+    EXPECT_EQ(gs->SlotUsed[0] + gs->SlotUsed[1], 0);
+    EXPECT_STREQ(gs->PlayerNames[0], "NEW PLAYER");
+}
+
+TEST_F(PlayerDialogTest, CancellingTheDeleteQuestionKeepsThePlayer) {
+    TwoPlayers();
+    theChangePlayerDlg dialog(0);
+    Play([&](int frame) {
+        if (frame == kFadeIn) {
+            EXPECT_TRUE(ClickControl(dialog, theChangePlayerDlg::kFirstDeleteButton + 1));
+        }
+        if (frame == kFadeIn + 3) Key(qevKey_Escape);
+        if (frame == kFadeIn + 20) Key(qevKey_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_TRUE(SlotExists(2));
+    EXPECT_EQ(gs->SlotUsed[1], 1);
+    EXPECT_NE(dialog.FindControl(theChangePlayerDlg::kFirstDeleteButton + 1), nullptr);
+}
+
+TEST_F(PlayerDialogTest, NameDialogNeedsANameAndStartsTheFirstPlayer) {
+    gs->TimeSpeed = 1010;
+    theCreateNickNameDlg dialog(0);
+    Play([&](int frame) {
+        if (frame == kFadeIn) {
+            EXPECT_TRUE(ClickControl(dialog, theCreateNickNameDlg::kOkButton));
+            EXPECT_FALSE(dialog.IsDone()) << "no name yet";
+            Type("Wren");
+            EXPECT_TRUE(ClickControl(dialog, theCreateNickNameDlg::kOkButton));
+        }
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_GT(Frames(), kFadeIn);
+    EXPECT_EQ(gs->CurrentSlot, 1u);
+    EXPECT_EQ(gs->SlotUsed[0], 1);
+    EXPECT_STREQ(gs->PlayerNames[0], "Wren");
+    EXPECT_STREQ(gs->FamilyName, "Wren");
+    EXPECT_EQ(gs->TimeSpeed, 10);
+    EXPECT_TRUE(SlotExists(1));
+    ASSERT_TRUE(gs->Load(0));
+    EXPECT_STREQ(gs->PlayerNames[0], "Wren");
+}
+
+TEST_F(PlayerDialogTest, NameDialogCancelledByButtonOrEscapeWritesNothing) {
+    for (bool escape : {false, true}) {
+        theCreateNickNameDlg dialog(0);
+        Play([&](int frame) {
+            if (frame != kFadeIn) return;
+            Type("Wren");
+            if (escape) {
+                Key(qevKey_Escape);
+            } else {
+                EXPECT_TRUE(ClickControl(dialog, theCreateNickNameDlg::kCancelButton));
+            }
+        });
+        EXPECT_EQ(dialog.DoModal(&parent, false), -1) << escape;
+        EXPECT_FALSE(SlotExists(1));
+        EXPECT_EQ(gs->CurrentSlot, 0u);
+    }
+}
