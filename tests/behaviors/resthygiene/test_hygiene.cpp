@@ -485,9 +485,14 @@ TEST_F(RestHygieneTest, WashingFeetOnEitherShowerSeat) {
         Run(v, draws, Behavior::WashingFeet);
         EXPECT_STREQ(v.ActivityText, "Washing feet");
         ExpectPlan(v);
-        if (c.claimed >= 0) EXPECT_EQ(Slot(c.claimed), 3);
-        for (int s : {34, 50})
-            if (s != c.claimed) EXPECT_NE(Slot(s), 3);
+        if (c.claimed >= 0) {
+            EXPECT_EQ(Slot(c.claimed), 3);
+        }
+        for (int s : {34, 50}) {
+            if (s != c.claimed) {
+                EXPECT_NE(Slot(s), 3);
+            }
+        }
     }
 }
 
@@ -516,7 +521,9 @@ TEST_F(RestHygieneTest, GargleRunsToItsEndAndFreesTheSink) {
     for (int frame = 0; frame < 4000 && !v.Plan.IsEmpty(); ++frame) {
         CPlanStep& step = v.Plan.Steps[0];
         if (step.Opcode == ePlanStep_ReleaseSlots) released = true;
-        if (!released) ASSERT_EQ(Slot(eActivitySlot_Sink1), 6) << "frame " << frame;
+        if (!released) {
+            ASSERT_EQ(Slot(eActivitySlot_Sink1), 6) << "frame " << frame;
+        }
         if (step.Opcode == ePlanStep_WalkTo) {
             v.Plan.ApplyStepInstantly(v);
             v.Plan.PopStep(v, true);

@@ -216,8 +216,11 @@ TEST_F(PoolTest, HighDiveKeepsTheSwimFlagOfTheRun) {
 
     Run(v, m_draws, Behavior::SplashingPool);
     ExpectPlan(v);
-    for (const CPlanStep& s : Steps(v))
-        if (s.Opcode == ePlanStep_Swim) EXPECT_EQ(s.Arg1, 1);
+    for (const CPlanStep& s : Steps(v)) {
+        if (s.Opcode == ePlanStep_Swim) {
+            EXPECT_EQ(s.Arg1, 1);
+        }
+    }
 }
 
 // A pool script started with no pool in the house would walk to the corner of the world
