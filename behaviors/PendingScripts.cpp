@@ -24,7 +24,6 @@ void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
 void Celebrating(CVillager&) {}
-void Arguing(CVillager&) {}
 void MournDead(CVillager&) {}
 void LieInWake(CVillager&) {}
 void WaveGoodbye(CVillager&) {}

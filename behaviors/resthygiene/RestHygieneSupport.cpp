@@ -1,0 +1,33 @@
+#include "behaviors/resthygiene/RestHygieneSupport.h"
+
+#include "behaviors/ScriptSupport.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+
+namespace Behavior {
+namespace RestHygiene {
+
+int Between(int a, int b) { return a + qevRandom(b - a + 1); }
+
+uint32_t Seconds(int a, int b) { return static_cast<uint32_t>(Between(a, b)); }
+
+bool Chance(int percent) { return qevRandom(100) < percent; }
+
+void Walk(CVillager& v, int x, int y, int speed) { v.Plan.AddWalkTo(x, y, speed, 0); }
+
+void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) {
+    const int x = Between(x1, x2);
+    const int y = Between(y1, y2);
+    v.Plan.AddWalkTo(x, y, speed, 0);
+}
+
+bool Spot(CVillager& v, int zone, int speed) { return WalkToZone(v, zone, speed); }
+
+void Sound(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVolume, kSoundOnce); }
+
+void Anim(CVillager& v, uint32_t seconds, const char* name, float speed, bool reverse) {
+    v.Plan.AddAnimByName(seconds, name, reverse, speed);
+}
+
+}  // namespace RestHygiene
+}  // namespace Behavior

@@ -1,0 +1,34 @@
+#pragma once
+// Step helpers shared by the rest, pool, symptom and hygiene scripts. Each helper queues
+// one step for the villager; a helper that draws makes its draws in the order written,
+// one per statement.
+#include <cstdint>
+
+class CVillager;
+
+namespace Behavior {
+namespace RestHygiene {
+
+// a + qevRandom(b - a + 1): a whole number a..b.
+int Between(int a, int b);
+// The same as a duration in seconds.
+uint32_t Seconds(int a, int b);
+// qevRandom(100) < percent.
+bool Chance(int percent);
+
+// A walk to a point, or to a point of the box x1..x2, y1..y2 (x drawn before y).
+void Walk(CVillager& v, int x, int y, int speed);
+void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed);
+// A walk to a free cell of the zone; nothing when the zone has no free cell.
+bool Spot(CVillager& v, int zone, int speed);
+
+// Play once at full volume.
+void Sound(CVillager& v, int soundId);
+// A named animation at its own speed (0) or the given one.
+void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = 0.0f, bool reverse = false);
+
+// The slow speed of named animations.
+constexpr float kSlow = 0.02f;
+
+}  // namespace RestHygiene
+}  // namespace Behavior
