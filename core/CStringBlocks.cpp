@@ -16,6 +16,8 @@ extern CStringRow g_StringRowsBabyIdle[];
 extern CStringRow g_StringRowsMealsKitchenCareer[];
 extern CStringRow g_StringRowsEvents[];
 extern CStringRow g_StringRowsScreens[];
+extern CStringRow g_StringRowsStore[];
+extern CStringRow g_StringRowsFamily[];
 extern CStringRow g_StringRowsOnline[];
 extern CStringRow g_StringRowsDevTools[];
 
@@ -44,6 +46,8 @@ const CStringRowBlock* StringRowBlocks(int* count) {
     {g_StringRowsMealsKitchenCareer, -1},
     {g_StringRowsEvents, -1},
     {g_StringRowsScreens, -1},
+    {g_StringRowsStore, -1},
+    {g_StringRowsFamily, -1},
     {g_StringRowsOnline, -1},
     {g_StringRowsDevTools, -1},
     };
