@@ -23,6 +23,7 @@
 #include "ui/intro/theSplashScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/pets/CPetAnimSet.h"
@@ -86,8 +87,9 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Main: return theMainScene::PeekInstance();
         case eScene_Adoption: return CAdoptionScene::GetInstance();
         case eScene_Story: return CStoryScene::GetInstance();
+        case eScene_Store: return CScrollingStoreScene::GetInstance();
         // TODO(scene singletons): CDatingScene, CFamilyTreeScene, CAchievementsScene,
-        // CCollectionScene, CScrollingStoreScene.
+        // CCollectionScene.
         default: return nullptr;
     }
 }
@@ -241,10 +243,11 @@ void theGame::Shutdown() {
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
     // TODO(scene singletons): DestroyInstance of goals (before the adoption), collections,
-    // dating, family tree (before the story), store (after the house view).
+    // dating, family tree (before the story).
     CAdoptionScene::DestroyInstance();
     CStoryScene::DestroyInstance();
     theMainScene::DestroyInstance();
+    CScrollingStoreScene::DestroyInstance();
     CLogoImages::Release();
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();

@@ -21,6 +21,7 @@
 #include "events/CIslandEvent.h"
 #include "events/CIslandEventManager.h"
 #include "ui/theMainScene.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "villagers/HouseholdFixture.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/effects/CFloatingAnim.h"
@@ -52,6 +53,7 @@ protected:
     void TearDown() override {
         qevRemoveFrameHook(&MainSceneTest::AnswerModal, this);
         theMainScene::DestroyInstance();
+        CScrollingStoreScene::DestroyInstance();
         CIslandEventManager::Release();
         qevEventManager::Get()->ReleaseCapture();
         g_FloatingAnim.Reset();
