@@ -101,6 +101,12 @@ bool Holds(const qevRect& r, int x, int y) { return x >= r.left && x <= r.right 
 
 }  // namespace
 
+CScrollingStoreScene::HouseEventFn CScrollingStoreScene::s_houseEvent = &CScrollingStoreScene::DefaultHouseEvent;
+
+bool CScrollingStoreScene::DefaultHouseEvent(qevScene* scene, bool checkOnly) {
+    return CIslandEventManager::GetInstance()->TriggerHouseEvent(scene, checkOnly);
+}
+
 CScrollingStoreScene* CScrollingStoreScene::GetInstance() {
     if (!g_instance) g_instance = new CScrollingStoreScene();
     return g_instance;
@@ -283,9 +289,13 @@ void CScrollingStoreScene::ClickRow(int row) {
         m_selected = item;
         const std::string refusal = PurchaseRefusal(item, price);
         const std::string title = StoreItemTitle(item), description = StoreItemDescription(item);
-        thePurchaseDialog dialog(title.c_str(), description.c_str(), priceText,
-                                 refusal.empty() ? nullptr : refusal.c_str(), item, price);
-        const int result = dialog.DoModal(this, false);
+        int result;
+        {
+            // Gone before the purchase, whose own boxes follow.
+            thePurchaseDialog dialog(title.c_str(), description.c_str(), priceText,
+                                     refusal.empty() ? nullptr : refusal.c_str(), item, price);
+            result = dialog.DoModal(this, false);
+        }
         m_lastPurchaseResult = result;
         if (result == 0) {
             Buy();
@@ -304,7 +314,7 @@ std::string CScrollingStoreScene::PurchaseRefusal(int item, int price) {
         return text;
     }
     if (item >= 225) {
-        if (item == kRollTheDice && !CIslandEventManager::GetInstance()->TriggerHouseEvent(this, true))
+        if (item == kRollTheDice && !s_houseEvent(this, true))
             return t->GetString(eString_NoEvents);
         if (item == kAdoptionServices && !FamilyTreeHasChildRoom()) return t->GetString(eSayTooManyKids);
         if (CInventory::GetStock(item) == 0)
@@ -417,7 +427,7 @@ void CScrollingStoreScene::DrawItemRow(int x, int y, int item) {
     if (item < CStoreCatalog::kFirstDecorId && CInventory::GetStock(item) == 0) {
         images->DrawCentred(kRedCheck, x + 81, y + 56);
     } else if (CStoreCatalog::IsLocked(item)) {
-        images->DrawFrame(kLockedStrip, LockedBadgeFrame(item), x + 122, y + 62, 1.0f, 100);
+        images->DrawFrame(kLockedStrip, LockedBadgeFrame(CStoreCatalog::GetRequiredGeneration(item)), x + 122, y + 62, 1.0f, 100);
     }
     const std::string title = StoreItemTitle(item);
     screen->DrawText(title.c_str(), o + 205, y + 8, kWhite);

@@ -57,7 +57,14 @@ public:
     void BuyCoinsRow(int row);
     bool IsCoinsRowOwned(int row) const;
 
+    // The island events' "show a house event now" (or only check that one could be shown);
+    // tests replace it.
+    using HouseEventFn = bool (*)(qevScene* scene, bool checkOnly);
+    static HouseEventFn s_houseEvent;
+    static bool DefaultHouseEvent(qevScene* scene, bool checkOnly);
+
     // Test aids.
+    void SetSelected(int item) { m_selected = item; }
     int GetCategory() const { return m_category; }
     int GetReturnCategory() const { return m_returnCategory; }
     int GetRowCount() const { return m_rowCount; }

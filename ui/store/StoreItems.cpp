@@ -30,7 +30,7 @@ std::string StoreItemDescription(int item) {
     return text ? text : "";
 }
 
-int LockedBadgeFrame(int item) {
+int LockedBadgeFrame(int requiredGeneration) {
     // Generations 2..9 have a badge each; anything else would fall off the strip.
-    return std::clamp(CStoreCatalog::GetRequiredGeneration(item) - 2, 0, 7);
+    return std::clamp(requiredGeneration - 2, 0, 7);
 }

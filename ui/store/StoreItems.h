@@ -16,5 +16,5 @@ inline bool IsMedicine(int item) { return item >= 24 && item <= 33; }
 std::string StoreItemTitle(int item);
 // The item's long description; empty without one.
 std::string StoreItemDescription(int item);
-// The frame of "locked.png" (eight frames) for the generation the item needs.
-int LockedBadgeFrame(int item);
+// The frame of "locked.png" (eight frames) for the generation an item needs.
+int LockedBadgeFrame(int requiredGeneration);

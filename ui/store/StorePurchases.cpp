@@ -210,7 +210,7 @@ void CScrollingStoreScene::ApplyPurchase(int price) {
         }
     } else if (item == kRollTheDice) {
         // No event could be shown after all: the dice cost nothing.
-        if (!CIslandEventManager::GetInstance()->TriggerHouseEvent(this, false))
+        if (!s_houseEvent(this, false))
             CBankAccount::AddMoney(static_cast<float>(price), false);
     } else if (item == kTimeWarp) {
         const int speed = gs->TimeSpeed;

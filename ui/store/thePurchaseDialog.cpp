@@ -70,6 +70,7 @@ thePurchaseDialog::thePurchaseDialog(const char* title, const char* description,
     m_moreCoins->SetPosition(15, y);
 
     const bool hasMessage = message && message[0];
+    m_canBuy = !hasMessage;
     if (!hasMessage) {
         AddControl(buy);
         AddControl(cancel);
@@ -130,7 +131,11 @@ bool thePurchaseDialog::OnKey(int type, int code, int /*character*/) { return Me
 
 bool thePurchaseDialog::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked) return false;
-    if (param == kBuyButton) m_result = 0;
+    // The first answer stands; keys pressed while the dialog fades out change nothing.
+    if (m_answered) return true;
+    m_answered = true;
+    // A refused item has no Buy: nothing but Buy itself buys.
+    if (param == kBuyButton && m_canBuy) m_result = 0;
     else if (param == kMoreCoinsButton) m_result = 1;
     else m_result = -1;
     Close();

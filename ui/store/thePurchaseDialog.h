@@ -51,6 +51,8 @@ private:
     bool m_hasPrice = false;
     // No answer yet: a dialog that ends without one (the scene changes) buys nothing.
     int32_t m_result = -1;
+    bool m_answered = false;
+    bool m_canBuy = false;
     int m_messageFont = -1;
     qevButton* m_moreCoins = nullptr;  // built, never shown
 };
