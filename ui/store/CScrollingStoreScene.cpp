@@ -235,8 +235,8 @@ bool CScrollingStoreScene::OnMouse(int type, int x, int y) {
             return true;
         }
         m_pressVelocity = static_cast<int32_t>(m_velocity);
+        m_moved = false;  // a drag since this press, also in a list too short to scroll
         if (m_maxScroll > 0) {
-            m_moved = false;
             m_velocity = 0.0f;
             m_dragging = true;
             m_dragY = y;
