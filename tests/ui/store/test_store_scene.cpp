@@ -5,6 +5,7 @@
 #include "core/CGameClock.h"
 #include "core/hwPending.h"
 #include "core/strings/eStringsStore.h"
+#include "online/CWebClient.h"
 #include "ui/store/StoreItems.h"
 #include "ui/store/StoreFixture.h"
 
@@ -113,6 +114,17 @@ TEST_F(StoreSceneTest, AShortListDoesNotScroll) {
     Post(qevEvent_MouseMove, 300, 200);
     EXPECT_EQ(store->GetScroll(), 0);
     Post(qevEvent_ButtonUp, 300, 200);
+
+    // A drag in a long list leaves nothing behind that would keep a short one from clicks.
+    store->SetCategory(2);
+    Post(qevEvent_ButtonDown, 300, 400);
+    Post(qevEvent_MouseMove, 300, 300);
+    Post(qevEvent_MouseMove, 300, 299);
+    Post(qevEvent_ButtonUp, 300, 299);
+    store->SetCategory(18);
+    store->Draw();
+    ClickRow(1);
+    EXPECT_TRUE(purchaseSeen);
 }
 
 TEST_F(StoreSceneTest, ADragScrollsAndAFlingGoesOnUntilTheNextPressStopsIt) {
@@ -287,6 +299,25 @@ TEST_F(StoreSceneTest, TheCodeCornerAsksForACodeAfterFiveSecondsHeld) {
         EXPECT_FALSE(store->IsCodeHoldOn()) << e.what;
         Post(qevEvent_ButtonUp, 1100, 20);
     }
+}
+
+TEST_F(StoreSceneTest, TheCodeGoesToTheBackendAndItsReplyComesBackToTheStore) {
+    hwPending::SetRedeemCodeAnswer("SPRING-42");
+    Post(qevEvent_ButtonDown, 1100, 20);
+    Advance(6);
+    store->Update();
+    ASSERT_EQ(hwPending::CountLog("redeemcode"), 1);
+    CBankAccount::Rate = 0.1f;
+    g_WebClient.OnPromoCodeReply("{\"type\":\"brokerage\",\"value\":3}");
+    EXPECT_TRUE(store->HasPendingReply());
+    EXPECT_STREQ(store->GetPendingReplyText(), "Your brokerage has increased your interest rate by 3%");
+    EXPECT_FLOAT_EQ(CBankAccount::Rate, 0.1f + 0.02f + 0.02f + 0.02f);
+
+    // A store that is gone takes no reply.
+    CScrollingStoreScene::DestroyInstance();
+    g_WebClient.OnPromoCodeReply("{\"type\":\"coins\",\"value\":500}");
+    EXPECT_DOUBLE_EQ(CBankAccount::GetBalance(), 5000.0);
+    g_WebClient.Shutdown();
 }
 
 TEST_F(StoreSceneTest, TheCodeHoldNeverCompletesWhileTheClockIsStopped) {
