@@ -71,11 +71,4 @@ int RunRedeemCodeDialog(qevScene*, char* code, int size) {
 void UpdateSmoke() {}
 void SubmitHail() {}
 
-void CheckServerMessages(const char*) {}
-bool HasServerMessage() { return false; }
-void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
-void CheckForPolls() {}
-bool HasQueuedPoll() { return false; }
-void ShowNextPoll(qevScene*) { Note("poll"); }
-
 }  // namespace hwPending

@@ -38,12 +38,5 @@ void SetRedeemCodeAnswer(const char* code);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
 void SubmitHail();
-// Server messages and community polls: nothing queued.
-void CheckServerMessages(const char* gameCode);
-bool HasServerMessage();
-void ShowNextServerMessage(qevScene* parent);
-void CheckForPolls();
-bool HasQueuedPoll();
-void ShowNextPoll(qevScene* parent);
 
 }  // namespace hwPending
