@@ -49,24 +49,6 @@ void StopSplashMovie() {}
 void DrawSplashMovie(int, int) {}
 
 void RunGameMenu(qevScene*) { Note("gamemenu"); }
-namespace {
-std::string g_redeemAnswer;
-bool g_redeemAnswered = false;
-}  // namespace
-
-void SetRedeemCodeAnswer(const char* code) {
-    g_redeemAnswered = code != nullptr;
-    g_redeemAnswer = code ? code : "";
-}
-
-int RunRedeemCodeDialog(qevScene*, char* code, int size) {
-    Note("redeemcode");
-    if (!code || size <= 0) return -1;
-    code[0] = '\0';
-    if (!g_redeemAnswered) return -1;
-    std::snprintf(code, size_t(size), "%s", g_redeemAnswer.c_str());
-    return 0;
-}
 
 void UpdateSmoke() {}
 void SubmitHail() {}

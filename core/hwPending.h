@@ -31,10 +31,6 @@ void DrawSplashMovie(int x, int y);
 // The house view's neighbours not in the build yet; each notes its call.
 // Scenes and dialogs not built yet.
 void RunGameMenu(qevScene* parent);
-// The code dialog of the store's hidden corner: it never opens (-1), so no code is sent.
-// A test may give it a code to answer with instead (none: back to -1).
-int RunRedeemCodeDialog(qevScene* parent, char* code, int size);
-void SetRedeemCodeAnswer(const char* code);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
 void SubmitHail();

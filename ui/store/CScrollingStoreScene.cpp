@@ -21,6 +21,7 @@
 #include "engine/qevTextControl.h"
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
+#include "online/RedeemCreditDlg.h"
 #include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
 #include "ui/SceneKeys.h"
@@ -28,7 +29,6 @@
 #include "ui/store/CBankingDlg.h"
 #include "ui/store/StoreItems.h"
 #include "ui/store/thePurchaseDialog.h"
-#include "core/hwPending.h"
 #include "ui/theMessageBoxDlg.h"
 #include "world/yard/CCollectableItem.h"
 #include "villagers/CVillagerManager.h"
@@ -342,10 +342,9 @@ void CScrollingStoreScene::OnUpdate() {
     if (m_hasPendingReply && theGameState::GetInstance()->CurrentScene == kStoreScene) ShowPendingReply();
     if (m_hold && CGameClock::Now() > m_holdDeadline) {
         m_hold = false;
-        char code[kCodeSize] = {};
-        if (hwPending::RunRedeemCodeDialog(this, code, sizeof code) == 0) {
-            std::memcpy(m_code, code, sizeof m_code);
-            m_code[kCodeSize - 1] = '\0';
+        RedeemCreditDlg dialog;
+        if (dialog.DoModal(this, false) == 0) {
+            std::snprintf(m_code, sizeof m_code, "%s", dialog.GetCode());
             SendPromoCode();
         }
         return;

@@ -33,7 +33,6 @@ protected:
         qevRemoveFrameHook(&StoreSceneTest::Player, this);
         if (CScrollingStoreScene::HasInstance()) store->SetActive(false);
         CScrollingStoreScene::DestroyInstance();
-        hwPending::SetRedeemCodeAnswer(nullptr);
         CScrollingStoreScene::s_houseEvent = &CScrollingStoreScene::DefaultHouseEvent;
         MainSceneTest::TearDown();
     }
@@ -52,6 +51,14 @@ protected:
         }
         if (g_TipManager.IsDialogOpen() || CIslandEventDialog::Showing()) return;  // the house view's player
         ++t->boxFrames;
+        if (!t->typeCode.empty()) {
+            // Typed into the code dialog's field once it has faded in.
+            if (++t->typeWait < 8) return;
+            for (char c : t->typeCode) qevEventManager::Get()->PostKey(qevEvent_Char, 0, c);
+            t->typeCode.clear();
+            t->typeWait = 0;
+            return;
+        }
         qevEventManager::Get()->PostKey(qevEvent_Key, t->boxKey, 0);
     }
 
@@ -128,5 +135,7 @@ protected:
     std::string purchaseMessage;
     int purchaseAnswer = thePurchaseDialog::kBuyButton;
     int boxKey = qevKey_Enter;
+    std::string typeCode;  // typed into the next dialog before its key
+    int typeWait = 0;
     int boxFrames = 0;
 };

@@ -272,14 +272,26 @@ TEST_F(StoreSceneTest, TheCodeCornerAsksForACodeAfterFiveSecondsHeld) {
     EXPECT_TRUE(store->IsCodeHoldOn());
     EXPECT_FALSE(store->IsDragging());
     Advance(5);
+    const int frames = boxFrames;
     store->Update();
-    EXPECT_EQ(hwPending::CountLog("redeemcode"), 0);
+    EXPECT_EQ(boxFrames, frames) << "no dialog yet";
     Advance(1);
-    hwPending::SetRedeemCodeAnswer("SPRING-42");
+    typeCode = "SPRING-42";
     store->Update();
-    EXPECT_EQ(hwPending::CountLog("redeemcode"), 1);
+    EXPECT_GT(boxFrames, frames);
     EXPECT_FALSE(store->IsCodeHoldOn());
     EXPECT_STREQ(store->GetCodeBuffer(), "SPRING-42");
+    g_WebClient.Shutdown();
+
+    // Escape in the code dialog sends nothing.
+    boxKey = qevKey_Escape;
+    typeCode = "OTHER";
+    Post(qevEvent_ButtonDown, 1100, 20);
+    Advance(6);
+    store->Update();
+    EXPECT_STREQ(store->GetCodeBuffer(), "SPRING-42");
+    boxKey = qevKey_Enter;
+    Post(qevEvent_ButtonUp, 1100, 20);
 
     // A release, a move away or a message ends the hold.
     struct Ender {
@@ -302,11 +314,11 @@ TEST_F(StoreSceneTest, TheCodeCornerAsksForACodeAfterFiveSecondsHeld) {
 }
 
 TEST_F(StoreSceneTest, TheCodeGoesToTheBackendAndItsReplyComesBackToTheStore) {
-    hwPending::SetRedeemCodeAnswer("SPRING-42");
+    typeCode = "SPRING-42";
     Post(qevEvent_ButtonDown, 1100, 20);
     Advance(6);
     store->Update();
-    ASSERT_EQ(hwPending::CountLog("redeemcode"), 1);
+    ASSERT_STREQ(store->GetCodeBuffer(), "SPRING-42");
     CBankAccount::Rate = 0.1f;
     g_WebClient.OnPromoCodeReply("{\"type\":\"brokerage\",\"value\":3}");
     EXPECT_TRUE(store->HasPendingReply());
@@ -323,12 +335,13 @@ TEST_F(StoreSceneTest, TheCodeGoesToTheBackendAndItsReplyComesBackToTheStore) {
 TEST_F(StoreSceneTest, TheCodeHoldNeverCompletesWhileTheClockIsStopped) {
     CGameClock::SetSpeed(999);
     Post(qevEvent_ButtonDown, 1100, 20);
+    const int frames = boxFrames;
     for (int i = 0; i < 10; ++i) {
         Advance(100);
         store->Update();
     }
     EXPECT_TRUE(store->IsCodeHoldOn());
-    EXPECT_EQ(hwPending::CountLog("redeemcode"), 0);
+    EXPECT_EQ(boxFrames, frames);
 }
 
 TEST_F(StoreSceneTest, EachCategoryAsksForItsTip) {
