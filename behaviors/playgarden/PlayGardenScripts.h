@@ -43,4 +43,9 @@ void CelebrateKitchenUpgrade(CVillager& v);   // 127
 void CelebrateWorkshopUpgrade(CVillager& v);  // 128
 void BeingDisrupted(CVillager& v);            // 124
 
+// The yard's hammock, backyard places and hose.
+void RelaxingInHammock(CVillager& v);  // 35
+void EnjoyingBackyard(CVillager& v);   // 56
+void FixingHose(CVillager& v);         // 129
+
 }  // namespace Behavior

@@ -39,4 +39,8 @@ void RegisterPlayGardenScripts(CBehaviorTable& table) {
     table.Register(eBehavior_CelebrateOfficeUpgrade, CelebrateOfficeUpgrade);
     table.Register(eBehavior_CelebrateKitchenUpgrade, CelebrateKitchenUpgrade);
     table.Register(eBehavior_CelebrateWorkshopUpgrade, CelebrateWorkshopUpgrade);
+    // The yard's hammock, backyard places and hose.
+    table.Register(eBehavior_RelaxingInHammock, RelaxingInHammock);
+    table.Register(eBehavior_EnjoyingBackyard, EnjoyingBackyard);
+    table.Register(eBehavior_FixingHose, FixingHose);
 }
