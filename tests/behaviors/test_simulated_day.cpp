@@ -105,9 +105,17 @@ protected:
     void Watch() {
         for (int slot = 0; slot < kHousehold; ++slot) {
             const CVillager& v = g_VillagerManager.Villagers[slot];
+            // A behaviour just started: every walk it queued has a target.
+            if (v.BehaviorStarts != m_starts[slot]) {
+                m_starts[slot] = v.BehaviorStarts;
+                for (const CPlanStep& queued : v.Plan.Steps) {
+                    if (queued.Opcode == ePlanStep_None) break;
+                    if (IsWalk(queued) && queued.Arg2 == 0 && queued.Arg3 == 0)
+                        Note(slot, "queues a walk to (0, 0) in behaviour " + std::to_string(v.CurrentBehavior));
+                }
+            }
             const CPlanStep& step = v.Plan.Steps[0];
-            const bool walking = step.Opcode == ePlanStep_WalkTo || step.Opcode == ePlanStep_FollowPath;
-            if (walking && step.Arg2 == 0 && step.Arg3 == 0)
+            if (IsWalk(step) && step.Arg2 == 0 && step.Arg3 == 0)
                 Note(slot, "walks to (0, 0) doing behaviour " + std::to_string(v.CurrentBehavior));
             const qevPoint feet = v.GetFeetPosition();
             if (g_CollisionMap.IsBlocked(feet.x, feet.y)) {
@@ -118,6 +126,9 @@ protected:
                 m_blockedFrames[slot] = 0;
             }
         }
+    }
+    static bool IsWalk(const CPlanStep& step) {
+        return step.Opcode == ePlanStep_WalkTo || step.Opcode == ePlanStep_FollowPath;
     }
     void Note(int slot, const std::string& what) {
         const std::string line = "villager " + std::to_string(slot) + " " + what;
@@ -136,6 +147,7 @@ protected:
     uint32_t m_nextTick = 0;
     int m_catchUps = 0;
     int m_blockedFrames[kHousehold] = {};
+    int m_starts[kHousehold] = {};
     std::vector<std::string> m_faults;
 };
 
