@@ -27,7 +27,7 @@ namespace {
 constexpr int kFramesPerSecond = 30;
 constexpr int kTicksPerFrame = 33;
 constexpr int kHours = 24;
-constexpr int kWatchedSecondsPerHour = 600;
+constexpr int kWatchedSecondsPerHour = 300;
 // As the house view: the household tick comes every 2 s and keeps the catch-up away; a
 // frame that comes 40 s or more after the last tick catches everybody up.
 constexpr int kTickSeconds = 2;
