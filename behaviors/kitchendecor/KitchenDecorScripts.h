@@ -23,4 +23,30 @@ void MakeLatte(CVillager& v);           // 217
 void Queing(CVillager& v);              // 218
 void CleanQue(CVillager& v);            // 219
 
+// Arcade, fish tank and decor.
+void PlayArcadeMachine(CVillager& v);  // 220
+void PlayPinball(CVillager& v);        // 221
+void PlaySlots(CVillager& v);          // 222
+void PlayPinball2(CVillager& v);       // 223
+void RunTreadmill(CVillager& v);       // 224
+void FeedFish(CVillager& v);           // 225
+void LookFish(CVillager& v);           // 226
+void BotherFish(CVillager& v);         // 227
+void AdmireGuppy(CVillager& v);        // 228
+void AdjustKPainting(CVillager& v);    // 229
+void AdjustBRPainting(CVillager& v);   // 230
+void UseWarmTowel(CVillager& v);       // 231
+void WarmHands(CVillager& v);          // 232
+void DryHair(CVillager& v);            // 233
+void DryFeet(CVillager& v);            // 234
+void FeedBirds(CVillager& v);          // 235
+void FeelingDown(CVillager& v);        // 236
+void DanceRadio(CVillager& v);         // 237
+void CheckOutfit(CVillager& v);        // 238
+void ReadPaper(CVillager& v);          // 239
+// The wake. The villager manager starts the plans of the last two itself.
+void MournDead(CVillager& v);          // 240
+void LieInWake(CVillager& v);          // 241
+void WaveGoodbye(CVillager& v);        // 242
+
 }  // namespace Behavior

@@ -22,4 +22,29 @@ void RegisterKitchenDecorScripts(CBehaviorTable& table) {
     table.Register(eBehavior_MakeLatte, MakeLatte);
     table.Register(eBehavior_Queing, Queing);
     table.Register(eBehavior_CleanQue, CleanQue);
+    // Arcade, fish tank and decor.
+    table.Register(eBehavior_PlayArcadeMachine, PlayArcadeMachine);
+    table.Register(eBehavior_PlayPinball, PlayPinball);
+    table.Register(eBehavior_PlaySlots, PlaySlots);
+    table.Register(eBehavior_PlayPinball2, PlayPinball2);
+    table.Register(eBehavior_RunTreadmill, RunTreadmill);
+    table.Register(eBehavior_FeedFish, FeedFish);
+    table.Register(eBehavior_LookFish, LookFish);
+    table.Register(eBehavior_BotherFish, BotherFish);
+    table.Register(eBehavior_AdmireGuppy, AdmireGuppy);
+    table.Register(eBehavior_AdjustKPainting, AdjustKPainting);
+    table.Register(eBehavior_AdjustBRPainting, AdjustBRPainting);
+    table.Register(eBehavior_UseWarmTowel, UseWarmTowel);
+    table.Register(eBehavior_WarmHands, WarmHands);
+    table.Register(eBehavior_DryHair, DryHair);
+    table.Register(eBehavior_DryFeet, DryFeet);
+    table.Register(eBehavior_FeedBirds, FeedBirds);
+    table.Register(eBehavior_FeelingDown, FeelingDown);
+    table.Register(eBehavior_DanceRadio, DanceRadio);
+    table.Register(eBehavior_CheckOutfit, CheckOutfit);
+    table.Register(eBehavior_ReadPaper, ReadPaper);
+    // The wake.
+    table.Register(eBehavior_MournDead, MournDead);
+    table.Register(eBehavior_LieInWake, LieInWake);
+    table.Register(eBehavior_WaveGoodbye, WaveGoodbye);
 }
