@@ -49,4 +49,18 @@ void MournDead(CVillager& v);          // 240
 void LieInWake(CVillager& v);          // 241
 void WaveGoodbye(CVillager& v);        // 242
 
+// Study and work thoughts.
+void SchoolProject(CVillager& v);              // 191
+void DoingHomework(CVillager& v);              // 192
+void OnlineTest(CVillager& v);                 // 193
+void StudyingOnPatio(CVillager& v);            // 194
+void StudyingInKitchen(CVillager& v);          // 195
+void ThinkingAboutWorkOffice(CVillager& v);    // 201
+void ThinkingAboutWorkKitchen(CVillager& v);   // 202
+void ThinkingAboutWorkWorkshop(CVillager& v);  // 203
+// The study chooser (196) calls these directly; they have no row of their own.
+void StudyOnBed(CVillager& v);
+void StudyOnOtherBed(CVillager& v);
+void StudyAtDesk(CVillager& v);
+
 }  // namespace Behavior

@@ -47,4 +47,13 @@ void RegisterKitchenDecorScripts(CBehaviorTable& table) {
     table.Register(eBehavior_MournDead, MournDead);
     table.Register(eBehavior_LieInWake, LieInWake);
     table.Register(eBehavior_WaveGoodbye, WaveGoodbye);
+    // Study and work thoughts.
+    table.Register(eBehavior_SchoolProject, SchoolProject);
+    table.Register(eBehavior_DoingHomework, DoingHomework);
+    table.Register(eBehavior_OnlineTest, OnlineTest);
+    table.Register(eBehavior_StudyingOnPatio, StudyingOnPatio);
+    table.Register(eBehavior_StudyingInKitchen, StudyingInKitchen);
+    table.Register(eBehavior_ThinkingAboutWorkOffice, ThinkingAboutWorkOffice);
+    table.Register(eBehavior_ThinkingAboutWorkKitchen, ThinkingAboutWorkKitchen);
+    table.Register(eBehavior_ThinkingAboutWorkWorkshop, ThinkingAboutWorkWorkshop);
 }
