@@ -119,6 +119,7 @@ TEST_F(KitchenDecorTest, DecorLookingAtTheFishFacesTheTank) {
     SKIP_WITHOUT_HOUSE();
     for (int direction : {0, 1}) {
         CHouseObjects::Reset();
+        LoadCachedHouse();
         ASSERT_GE(PlaceFishTank(direction), 0);
         CVillager& v = Member(0, eGender_Female, 3);
         m_expected->Init(nullptr);
@@ -203,6 +204,7 @@ TEST_F(KitchenDecorTest, DecorNewspaperOnTheCouch) {
     SKIP_WITHOUT_HOUSE();
     for (int direction : {0, 1}) {
         CHouseObjects::Reset();
+        LoadCachedHouse();
         ASSERT_GE(PlaceCouch(direction), 0);
         CVillager& v = Member(0, eGender_Male, 3);
         CObjectSpot seat;
@@ -210,6 +212,7 @@ TEST_F(KitchenDecorTest, DecorNewspaperOnTheCouch) {
         ASSERT_TRUE(CHouseObjects::FindObjectForVillager(90, 0, seat, true, 0, false));
         platform::RandClearScript();
         CHouseObjects::Reset();
+        LoadCachedHouse();
         ASSERT_GE(PlaceCouch(direction), 0);
         m_expected->Init(nullptr);
         const int pose = direction == 0 ? 9 : 23;
