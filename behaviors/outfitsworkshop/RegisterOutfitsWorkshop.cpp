@@ -2,5 +2,15 @@
 #include "behaviors/BehaviorRegistry.h"
 #include "behaviors/BehaviorScripts.h"
 #include "villagers/CBehaviorTable.h"
+#include "villagers/eBehavior.h"
 
-void RegisterOutfitsWorkshopScripts(CBehaviorTable&) {}
+void RegisterOutfitsWorkshopScripts(CBehaviorTable& table) {
+    using namespace Behavior;
+    // Outfits, the playhouse, the children's sofa and exercise.
+    table.Register(eBehavior_CheckWeight, CheckWeight);
+    table.Register(eBehavior_WalkTreadmill, WalkTreadmill);
+    table.Register(eBehavior_WorkingOut, WorkingOut);
+    table.Register(eBehavior_SitKidsSofa, SitKidsSofa);
+    table.Register(eBehavior_CheckingNewOutfit, CheckingNewOutfit);
+    table.Register(eBehavior_Playhouse, Playhouse);
+}
