@@ -13,4 +13,6 @@ void RegisterOutfitsWorkshopScripts(CBehaviorTable& table) {
     table.Register(eBehavior_SitKidsSofa, SitKidsSofa);
     table.Register(eBehavior_CheckingNewOutfit, CheckingNewOutfit);
     table.Register(eBehavior_Playhouse, Playhouse);
+    // Workshop career work.
+    table.Register(eBehavior_BusyInWorkshop, BusyInWorkshop);
 }
