@@ -15,4 +15,10 @@ void RegisterOutfitsWorkshopScripts(CBehaviorTable& table) {
     table.Register(eBehavior_Playhouse, Playhouse);
     // Workshop career work.
     table.Register(eBehavior_BusyInWorkshop, BusyInWorkshop);
+    // Memoirs, the radio, insects and attention.
+    table.Register(eBehavior_WritingMemoirs, WritingMemoirs);
+    table.Register(eBehavior_ListenRadio, ListenRadio);
+    table.Register(eBehavior_RemoveInsect, RemoveInsect);
+    table.Register(eBehavior_Mosquito, Mosquito);
+    table.Register(eBehavior_GetAttn, GetAttn);
 }

@@ -53,6 +53,10 @@ const Condition kConditions[] = {
 // Ids whose first argument word is a string id.
 bool ArgumentIsString(int id) { return id == eBehavior_RunAway || id == eBehavior_Confused || id == eBehavior_Refusing; }
 
+// Places a script keeps on purpose after its plan ends, until the plan is cleared: the
+// memoir writer's dining seat.
+bool KeepsPlace(int id, int slot) { return id == eBehavior_WritingMemoirs && slot == 14; }
+
 class ScriptCheckTest : public ScriptTest {
 protected:
     void SetUp() override {
@@ -200,7 +204,7 @@ protected:
         }
         const int32_t* slots = gs->ActivitySlots;
         for (int slot = 0; slot < 51; ++slot)
-            if (slots[slot] == v.SlotIndex && before[slot] != v.SlotIndex && !releases)
+            if (slots[slot] == v.SlotIndex && before[slot] != v.SlotIndex && !releases && !KeepsPlace(id, slot))
                 fail(-1, "claims activity slot " + std::to_string(slot) + " and never releases it");
         if (v.ActivityText[0] != '\0' && id != eBehavior_TestChunk && m_texts.count(v.ActivityText) == 0)
             fail(-1, std::string("caption \"") + v.ActivityText + "\" is not a text of the string table");
