@@ -131,7 +131,12 @@ void ExcitedNewBaby(CVillager& v) {
 void PlayingMommy(CVillager& v) {
     CObjectSpot wardrobe;
     if (!FindNearest(v, kWardrobeZone, wardrobe)) {
+        // The empty plan still starts, which stops the child; starting it would also
+        // write the idle caption, but the one of the previous behaviour stays.
+        char previous[CVillager::kActivityTextSize];
+        qevStrCopyN(previous, v.ActivityText, sizeof previous - 1);
         v.Plan.StartStep(v);
+        qevStrCopyN(v.ActivityText, previous, CVillager::kActivityTextSize - 1);
         return;
     }
     Walk(v, wardrobe.X, wardrobe.Y);

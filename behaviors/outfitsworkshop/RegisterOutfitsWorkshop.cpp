@@ -21,4 +21,12 @@ void RegisterOutfitsWorkshopScripts(CBehaviorTable& table) {
     table.Register(eBehavior_RemoveInsect, RemoveInsect);
     table.Register(eBehavior_Mosquito, Mosquito);
     table.Register(eBehavior_GetAttn, GetAttn);
+    // Children's feelings and play.
+    table.Register(eBehavior_CatchingGrasshoppers, CatchingGrasshoppers);
+    table.Register(eBehavior_LookingForMommy, LookingForMommy);
+    table.Register(eBehavior_LittleBitLonely, LittleBitLonely);
+    table.Register(eBehavior_JealousNewBaby, JealousNewBaby);
+    table.Register(eBehavior_ExcitedNewBaby, ExcitedNewBaby);
+    table.Register(eBehavior_PlayingMommy, PlayingMommy);
+    table.Register(eBehavior_LookingForAttention, LookingForAttention);
 }
