@@ -5,7 +5,7 @@
 
 namespace {
 
-class ChildrenFeelingsTest : public OutfitsWorkshopTest {
+class OutfitsWorkshopChildrenTest : public OutfitsWorkshopTest {
 protected:
     CVillager& Child(int gender, int x = 788, int y = 1284) {
         CVillager& v = Member(0, gender, 5, x, y);
@@ -25,7 +25,7 @@ protected:
 }  // namespace
 
 // Seven meadows in their order, a hop and a catch after each.
-TEST_F(ChildrenFeelingsTest, GrasshoppersInSevenMeadows) {
+TEST_F(OutfitsWorkshopChildrenTest, GrasshoppersInSevenMeadows) {
     SKIP_WITHOUT_HOUSE();
     const int corners[7][2] = {{1231, 1835}, {832, 1812}, {146, 1518}, {122, 1183},
                                {186, 339},   {403, 153},  {936, 133}};
@@ -48,7 +48,7 @@ TEST_F(ChildrenFeelingsTest, GrasshoppersInSevenMeadows) {
 }
 
 // The room walk only when the drawn expansion is owned, so even owning all seven gives one.
-TEST_F(ChildrenFeelingsTest, LookingForAParentThroughTheRooms) {
+TEST_F(OutfitsWorkshopChildrenTest, LookingForAParentThroughTheRooms) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         int captionDraw;
@@ -86,7 +86,7 @@ TEST_F(ChildrenFeelingsTest, LookingForAParentThroughTheRooms) {
     }
 }
 
-TEST_F(ChildrenFeelingsTest, LonelyInACorner) {
+TEST_F(OutfitsWorkshopChildrenTest, LonelyInACorner) {
     SKIP_WITHOUT_HOUSE();
     const int corners[4][2] = {{1843, 1672}, {1580, 610}, {208, 558}, {1465, 1687}};
     const char* sitting[3] = {"SitSHeadDown", "Sit NE", "Sit NW"};
@@ -105,7 +105,7 @@ TEST_F(ChildrenFeelingsTest, LonelyInACorner) {
 }
 
 // Sulking sits for 5..10 s, stomping lasts 3..5 s.
-TEST_F(ChildrenFeelingsTest, JealousOfTheNewBaby) {
+TEST_F(OutfitsWorkshopChildrenTest, JealousOfTheNewBaby) {
     SKIP_WITHOUT_HOUSE();
     const struct {
         const char* name;
@@ -128,7 +128,7 @@ TEST_F(ChildrenFeelingsTest, JealousOfTheNewBaby) {
     }
 }
 
-TEST_F(ChildrenFeelingsTest, ExcitedAboutTheNewBaby) {
+TEST_F(OutfitsWorkshopChildrenTest, ExcitedAboutTheNewBaby) {
     SKIP_WITHOUT_HOUSE();
     CVillager& v = Child(eGender_Male);
     ExpectSound(eSound_Ohkid_First);
@@ -145,7 +145,7 @@ TEST_F(ChildrenFeelingsTest, ExcitedAboutTheNewBaby) {
     ExpectPlan(v);
 }
 
-TEST_F(ChildrenFeelingsTest, PlayingMommyOrDaddyAtTheWardrobe) {
+TEST_F(OutfitsWorkshopChildrenTest, PlayingMommyOrDaddyAtTheWardrobe) {
     SKIP_WITHOUT_HOUSE();
     ASSERT_GE(PlaceDresser(), 0);
     for (const int gender : {eGender_Female, eGender_Male}) {
@@ -182,7 +182,7 @@ TEST_F(ChildrenFeelingsTest, PlayingMommyOrDaddyAtTheWardrobe) {
 }
 
 // No wardrobe: an empty plan, and the caption of what the child did before.
-TEST_F(ChildrenFeelingsTest, PlayingMommyWithoutAWardrobe) {
+TEST_F(OutfitsWorkshopChildrenTest, PlayingMommyWithoutAWardrobe) {
     SKIP_WITHOUT_HOUSE();
     CVillager& v = Child(eGender_Female);
     std::strcpy(v.ActivityText, "Before");
@@ -193,7 +193,7 @@ TEST_F(ChildrenFeelingsTest, PlayingMommyWithoutAWardrobe) {
 
 // Near a seat the child performs; a seat within 500 px but beyond the 400 px of the
 // reservation, or further, leaves only the energy step.
-TEST_F(ChildrenFeelingsTest, LookingForAttentionNearASeat) {
+TEST_F(OutfitsWorkshopChildrenTest, LookingForAttentionNearASeat) {
     SKIP_WITHOUT_HOUSE();
     const int couch = PlaceCouch();
     ASSERT_GE(couch, 0);

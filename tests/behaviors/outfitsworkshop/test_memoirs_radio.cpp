@@ -5,13 +5,13 @@
 
 namespace {
 
-class MemoirsRadioTest : public OutfitsWorkshopTest {};
+class OutfitsWorkshopMemoirsTest : public OutfitsWorkshopTest {};
 
 }  // namespace
 
 // The writer takes dining seat 1 at once and keeps it past the end of the plan; a second
 // writer meanwhile walks beside the table shaking the head.
-TEST_F(MemoirsRadioTest, MemoirsHoldTheFirstDiningSeat) {
+TEST_F(OutfitsWorkshopMemoirsTest, MemoirsHoldTheFirstDiningSeat) {
     SKIP_WITHOUT_HOUSE();
     CVillager& writer = Member(2, eGender_Female, 5);
     ExpectZone(76, 3);
@@ -46,7 +46,7 @@ TEST_F(MemoirsRadioTest, MemoirsHoldTheFirstDiningSeat) {
 }
 
 // The hunt goes through the bedrooms the family has bought, in their order.
-TEST_F(MemoirsRadioTest, MosquitoHuntThroughOwnedRooms) {
+TEST_F(OutfitsWorkshopMemoirsTest, MosquitoHuntThroughOwnedRooms) {
     SKIP_WITHOUT_HOUSE();
     for (const bool owned : {false, true}) {
         SCOPED_TRACE(owned ? "all three rooms" : "no rooms");
@@ -83,7 +83,7 @@ TEST_F(MemoirsRadioTest, MosquitoHuntThroughOwnedRooms) {
     }
 }
 
-TEST_F(MemoirsRadioTest, ListeningToTheRadio) {
+TEST_F(OutfitsWorkshopMemoirsTest, ListeningToTheRadio) {
     SKIP_WITHOUT_HOUSE();
     ASSERT_GE(PlaceRadio(), 0);
     CVillager& v = Member(0, eGender_Female, 5);
@@ -102,7 +102,7 @@ TEST_F(MemoirsRadioTest, ListeningToTheRadio) {
 }
 
 // Without a radio the plan is cleared, caption and all, and nothing starts.
-TEST_F(MemoirsRadioTest, NoRadioClearsThePlan) {
+TEST_F(OutfitsWorkshopMemoirsTest, NoRadioClearsThePlan) {
     SKIP_WITHOUT_HOUSE();
     CVillager& v = Member(0, eGender_Female, 5);
     std::strcpy(v.ActivityText, "Before");
@@ -111,7 +111,7 @@ TEST_F(MemoirsRadioTest, NoRadioClearsThePlan) {
     EXPECT_TRUE(v.Plan.IsEmpty());
 }
 
-TEST_F(MemoirsRadioTest, InsectCarriedOutOfTheHouse) {
+TEST_F(OutfitsWorkshopMemoirsTest, InsectCarriedOutOfTheHouse) {
     SKIP_WITHOUT_HOUSE();
     const int corners[6][2] = {{869, 1427}, {1261, 1218}, {1083, 1292}, {980, 1735}, {1196, 1721}, {1655, 941}};
     for (int box = 0; box < 6; ++box) {
@@ -134,7 +134,7 @@ TEST_F(MemoirsRadioTest, InsectCarriedOutOfTheHouse) {
 
 // The caption of each of the three acts, and a middle of three to nine steps: one per
 // animation drawn, three per hop choice.
-TEST_F(MemoirsRadioTest, PerformingForAttention) {
+TEST_F(OutfitsWorkshopMemoirsTest, PerformingForAttention) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         int caption;

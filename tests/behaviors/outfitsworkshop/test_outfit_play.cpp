@@ -5,7 +5,7 @@
 
 namespace {
 
-class OutfitPlayTest : public OutfitsWorkshopTest {
+class OutfitsWorkshopPlayTest : public OutfitsWorkshopTest {
 protected:
     void RisingHops() {
         Expect().AddHop(10);
@@ -17,7 +17,7 @@ protected:
 }  // namespace
 
 // Both sides of the structure: the pointing poses turn with it.
-TEST_F(OutfitPlayTest, PlayhouseRoundOfTheFourPoints) {
+TEST_F(OutfitsWorkshopPlayTest, PlayhouseRoundOfTheFourPoints) {
     SKIP_WITHOUT_HOUSE();
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "not mirrored");
@@ -85,7 +85,7 @@ TEST_F(OutfitPlayTest, PlayhouseRoundOfTheFourPoints) {
 
 // Without their furniture the playhouse writes its caption and stops; the scale and the
 // treadmill leave the caption alone; none queues or starts anything.
-TEST_F(OutfitPlayTest, MissingFurnitureQueuesNothing) {
+TEST_F(OutfitsWorkshopPlayTest, MissingFurnitureQueuesNothing) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         const char* name;
@@ -109,7 +109,7 @@ TEST_F(OutfitPlayTest, MissingFurnitureQueuesNothing) {
 }
 
 // The voice is one of a pair of each of three kinds; a woman's and a man's differ in two.
-TEST_F(OutfitPlayTest, NewClothesVoiceAndDance) {
+TEST_F(OutfitsWorkshopPlayTest, NewClothesVoiceAndDance) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         int gender;
@@ -140,7 +140,7 @@ TEST_F(OutfitPlayTest, NewClothesVoiceAndDance) {
     }
 }
 
-TEST_F(OutfitPlayTest, ChildrensSofaFreeIsHeldFromTheStart) {
+TEST_F(OutfitsWorkshopPlayTest, ChildrensSofaFreeIsHeldFromTheStart) {
     SKIP_WITHOUT_HOUSE();
     ASSERT_GE(PlaceKidsSofa(), 0);
     CVillager& v = Member(3, eGender_Male, 5);
@@ -163,7 +163,7 @@ TEST_F(OutfitPlayTest, ChildrensSofaFreeIsHeldFromTheStart) {
     EXPECT_EQ(Slot(47), kActivitySlotFree);
 }
 
-TEST_F(OutfitPlayTest, ChildrensSofaTakenShakesHeadAndCheers) {
+TEST_F(OutfitsWorkshopPlayTest, ChildrensSofaTakenShakesHeadAndCheers) {
     SKIP_WITHOUT_HOUSE();
     ASSERT_GE(PlaceKidsSofa(), 0);
     Slot(47) = 4;
@@ -183,7 +183,7 @@ TEST_F(OutfitPlayTest, ChildrensSofaTakenShakesHeadAndCheers) {
 }
 
 // The five reactions on the scale, for a woman and a man.
-TEST_F(OutfitPlayTest, ScaleReactions) {
+TEST_F(OutfitsWorkshopPlayTest, ScaleReactions) {
     SKIP_WITHOUT_HOUSE();
     ASSERT_GE(PlaceScale(), 0);
     struct Case {
@@ -216,7 +216,7 @@ TEST_F(OutfitPlayTest, ScaleReactions) {
     }
 }
 
-TEST_F(OutfitPlayTest, TreadmillFacesItsWay) {
+TEST_F(OutfitsWorkshopPlayTest, TreadmillFacesItsWay) {
     SKIP_WITHOUT_HOUSE();
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "not mirrored");
@@ -247,7 +247,7 @@ TEST_F(OutfitPlayTest, TreadmillFacesItsWay) {
     }
 }
 
-TEST_F(OutfitPlayTest, WorkoutInOneOfFourYardBoxes) {
+TEST_F(OutfitsWorkshopPlayTest, WorkoutInOneOfFourYardBoxes) {
     SKIP_WITHOUT_HOUSE();
     const int corners[4][2] = {{1885, 1237}, {1840, 1588}, {1386, 1803}, {1815, 701}};
     for (int box = 0; box < 4; ++box) {

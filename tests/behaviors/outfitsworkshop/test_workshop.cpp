@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kSlow = 0.02f;
 
-class WorkshopTest : public OutfitsWorkshopTest {
+class OutfitsWorkshopCareerTest : public OutfitsWorkshopTest {
 protected:
     void SetUp() override {
         OutfitsWorkshopTest::SetUp();
@@ -154,7 +154,7 @@ protected:
 
 // A focused cycle: the carrying task with a chosen material and the owned lathe, the only
 // machine, visited twice; the tip of the waiting is asked for.
-TEST_F(WorkshopTest, FocusedCycleWithTheLatheTwice) {
+TEST_F(OutfitsWorkshopCareerTest, FocusedCycleWithTheLatheTwice) {
     SKIP_WITHOUT_HOUSE();
     OwnItem(260);
     CVillager& v = Member(0, eGender_Female, 4);  // prefers bench 41
@@ -188,7 +188,7 @@ TEST_F(WorkshopTest, FocusedCycleWithTheLatheTwice) {
 
 // Two machines: the furnace comes before the lathe, each once. None: the plans again half
 // of the time.
-TEST_F(WorkshopTest, MachineTourByOwnedItems) {
+TEST_F(OutfitsWorkshopCareerTest, MachineTourByOwnedItems) {
     SKIP_WITHOUT_HOUSE();
     enum Tour { kNone, kNoneAgain, kFurnaceAndLathe };
     for (const Tour tour : {kNone, kNoneAgain, kFurnaceAndLathe}) {
@@ -220,7 +220,7 @@ TEST_F(WorkshopTest, MachineTourByOwnedItems) {
 
 // Once the first earnings were shown, a bad roll fails the cycle: the smoke, a "no", the
 // head shake and the release, no pay step.
-TEST_F(WorkshopTest, FailedCycleEndsInSmoke) {
+TEST_F(OutfitsWorkshopCareerTest, FailedCycleEndsInSmoke) {
     SKIP_WITHOUT_HOUSE();
     g_TipManager.MarkShown(2136);
     for (const int gender : {eGender_Female, eGender_Male}) {
@@ -245,7 +245,7 @@ TEST_F(WorkshopTest, FailedCycleEndsInSmoke) {
 }
 
 // The bench: the preferred one by the name, 42 when 41 is taken, and 42 even when taken.
-TEST_F(WorkshopTest, BenchChoice) {
+TEST_F(OutfitsWorkshopCareerTest, BenchChoice) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         int nameIndex;
