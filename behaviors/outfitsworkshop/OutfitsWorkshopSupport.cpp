@@ -8,21 +8,11 @@
 namespace Behavior {
 namespace OutfitsWorkshop {
 
-int Between(int a, int b) { return a + qevRandom(b - a + 1); }
+void Walk(CVillager& v, int x, int y, int speed) { Steps::Walk(v, x, y, speed); }
 
-uint32_t Seconds(int a, int b) { return static_cast<uint32_t>(Between(a, b)); }
+void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) { Steps::WalkBox(v, x1, x2, y1, y2, speed); }
 
-bool Chance(int percent) { return qevRandom(100) < percent; }
-
-void Walk(CVillager& v, int x, int y, int speed) { v.Plan.AddWalkTo(x, y, speed, 0); }
-
-void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) {
-    const int x = Between(x1, x2);
-    const int y = Between(y1, y2);
-    v.Plan.AddWalkTo(x, y, speed, 0);
-}
-
-bool Spot(CVillager& v, int zone, int speed) { return WalkToZone(v, zone, speed); }
+bool Spot(CVillager& v, int zone, int speed) { return Steps::Spot(v, zone, speed); }
 
 void Sound(CVillager& v, int soundId, float volume) { v.Plan.AddSound(soundId, volume, kSoundOnce); }
 

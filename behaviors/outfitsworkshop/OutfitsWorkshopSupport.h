@@ -4,18 +4,18 @@
 // one per statement.
 #include <cstdint>
 
+#include "behaviors/ScriptSteps.h"
+
 class CVillager;
 struct CObjectSpot;
 
 namespace Behavior {
 namespace OutfitsWorkshop {
 
-// a + qevRandom(b - a + 1): a whole number a..b.
-int Between(int a, int b);
-// The same as a duration in seconds.
-uint32_t Seconds(int a, int b);
-// qevRandom(100) < percent.
-bool Chance(int percent);
+// The draws every group shares: a..b, as seconds, and a chance in percent.
+using Steps::Between;
+using Steps::Chance;
+using Steps::Seconds;
 
 // A walk to a point, not at the front.
 void Walk(CVillager& v, int x, int y, int speed = 200);
@@ -38,7 +38,7 @@ void Hops(CVillager& v, int height, int count);
 bool FindNearest(const CVillager& v, int zone, CObjectSpot& spot, int radius = 0);
 
 // The speed of named animations when a script gives none.
-constexpr float kSlow = 0.02f;
+using Steps::kSlow;
 
 }  // namespace OutfitsWorkshop
 }  // namespace Behavior
