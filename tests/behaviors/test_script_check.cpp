@@ -26,10 +26,6 @@
 
 namespace {
 
-// Buying diapers keeps its computer after its plan has run out, until the plan is cleared
-// (the next behaviour's start does that); the check lets that one claim stand.
-const std::set<int> kKeepsItsClaim = {eBehavior_BuyingDiapers};
-
 // Walks whose target box reaches over a wall of this house: the shelter from the rain
 // spans the living room and the office, and the diaper buyer's fallback point lies by the
 // office desk's wall. Each is a gap of the stand-in house, listed so the check stays sharp
@@ -62,6 +58,14 @@ const Condition kConditions[] = {
 
 // Ids whose first argument word is a string id.
 bool ArgumentIsString(int id) { return id == eBehavior_RunAway || id == eBehavior_Confused || id == eBehavior_Refusing; }
+
+// Places a script keeps on purpose after its plan ends, until the plan is cleared (the
+// next behaviour's start does that): the memoir writer's dining seat, the diaper buyer's
+// computer.
+bool KeepsPlace(int id, int slot) {
+    if (id == eBehavior_BuyingDiapers) return slot == 29 || slot == 30;
+    return id == eBehavior_WritingMemoirs && slot == 14;
+}
 
 class ScriptCheckTest : public ScriptTest {
 protected:
@@ -197,7 +201,7 @@ protected:
             case ePlanStep_ClaimSlot:
                 if (s.Target < 0 || s.Target >= 51)
                     fail(n, "claims activity slot " + std::to_string(s.Target));
-                else if (!laterRelease() && kKeepsItsClaim.count(id) == 0)
+                else if (!laterRelease() && !KeepsPlace(id, s.Target))
                     fail(n, "claims activity slot " + std::to_string(s.Target) + " and never releases it");
                 break;
             case ePlanStep_ReleaseSlots:
@@ -210,7 +214,7 @@ protected:
         }
         const int32_t* slots = gs->ActivitySlots;
         for (int slot = 0; slot < 51; ++slot)
-            if (slots[slot] == v.SlotIndex && before[slot] != v.SlotIndex && !releases && kKeepsItsClaim.count(id) == 0)
+            if (slots[slot] == v.SlotIndex && before[slot] != v.SlotIndex && !releases && !KeepsPlace(id, slot))
                 fail(-1, "claims activity slot " + std::to_string(slot) + " and never releases it");
         if (v.ActivityText[0] != '\0' && id != eBehavior_TestChunk && m_texts.count(v.ActivityText) == 0)
             fail(-1, std::string("caption \"") + v.ActivityText + "\" is not a text of the string table");
