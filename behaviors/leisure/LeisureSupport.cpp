@@ -4,6 +4,7 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "world/CCollisionMap.h"
 
 namespace Behavior {
 namespace Leisure {
@@ -22,6 +23,13 @@ void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) {
     const int x = Between(x1, x2);
     const int y = Between(y1, y2);
     v.Plan.AddWalkTo(x, y, speed, 0);
+}
+
+void WalkOpenBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) {
+    const int x = Between(x1, x2);
+    const int y = Between(y1, y2);
+    const qevPoint free = g_CollisionMap.PushOutOfBlocked(x, y, ePush_TowardDefault, true);
+    v.Plan.AddWalkTo(free.x, free.y, speed, 0);
 }
 
 void WalkTo(CVillager& v, const CObjectSpot& spot, int speed) { v.Plan.AddWalkTo(spot.X, spot.Y, speed, 0); }

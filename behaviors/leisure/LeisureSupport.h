@@ -23,6 +23,9 @@ bool Heads();
 // A walk to a point, or to a point of the box x1..x2, y1..y2 (x drawn before y).
 void Walk(CVillager& v, int x, int y, int speed);
 void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed);
+// The same for a wide box over ground that is partly taken: a draw on a blocked cell is
+// pushed out onto free dry ground first.
+void WalkOpenBox(CVillager& v, int x1, int x2, int y1, int y2, int speed);
 // A walk to the point of an object spot.
 void WalkTo(CVillager& v, const CObjectSpot& spot, int speed);
 // A walk to a free cell of the zone; nothing when the zone has no free cell.
