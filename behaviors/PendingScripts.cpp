@@ -23,7 +23,6 @@ void PlayingCookChooseSpot(CVillager&) {}
 void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
-void Celebrating(CVillager&) {}
 void GoInHouse(CVillager&) {}
 void RunAway(CVillager&, void*) {}
 void Confused(CVillager&, void*) {}
