@@ -14,19 +14,11 @@
 
 namespace Behavior {
 
-// Celebrations and disruption.
-void CelebratingMarriage(CVillager&) {}
-void BeingDisrupted(CVillager&) {}
-
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager&) {}
 void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
-void Celebrating(CVillager&) {}
-void MournDead(CVillager&) {}
-void LieInWake(CVillager&) {}
-void WaveGoodbye(CVillager&) {}
 void GoInHouse(CVillager&) {}
 void RunAway(CVillager&, void*) {}
 void Confused(CVillager&, void*) {}
