@@ -10,6 +10,7 @@ CFlashSplash::CFlashSplash() : m_player(new CFlashPlayer()) {}
 CFlashSplash::~CFlashSplash() { delete m_player; }
 
 bool CFlashSplash::Open(const char* name, int width, int height) {
+    ++m_opens;
     m_width = width;
     m_height = height;
     if (!m_player->Open(name, width, height)) return false;

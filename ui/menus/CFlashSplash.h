@@ -19,9 +19,13 @@ public:
     bool IsPlaying();
     void Stop();
 
+    // Test aid: how many times a movie was asked for.
+    int GetOpenCount() const { return m_opens; }
+
 private:
     IFlashPlayer* m_player;  // owned
     int32_t m_width = 0, m_height = 0;
+    int m_opens = 0;
 };
 
 extern CFlashSplash g_FlashSplash;

@@ -35,6 +35,8 @@ const Advice kAdvice[] = {
     {eSymptom_Hiccups, eString_DiagnosisHiccupSymptom},
 };
 
+theDiagnosisDialog* g_showing = nullptr;
+
 void Append(char* out, int size, const char* text) {
     const size_t used = std::strlen(out);
     if (!text || used + 1 >= static_cast<size_t>(size)) return;
@@ -96,9 +98,15 @@ theDiagnosisDialog::theDiagnosisDialog(CVillager& villager) : qevTiledDialog(tru
     m_bodyLabel = new qevTextControl(this, W / 2, 4 * lineH, wrapped, qevAlign_Centre, nullptr, 1.0f);
     m_bodyLabel->SetColors(kBlack, kNoBackground);
     AddControl(m_bodyLabel);
+    g_showing = this;
 }
 
-theDiagnosisDialog::~theDiagnosisDialog() = default;  // the controls go with the base
+theDiagnosisDialog* theDiagnosisDialog::Showing() { return g_showing; }
+
+// The controls go with the base.
+theDiagnosisDialog::~theDiagnosisDialog() {
+    if (g_showing == this) g_showing = nullptr;
+}
 
 bool theDiagnosisDialog::OnKey(int type, int code, int /*character*/) {
     if (type != qevEvent_Key || (code != qevKey_Escape && code != qevKey_Enter)) return false;

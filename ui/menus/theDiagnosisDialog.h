@@ -25,6 +25,9 @@ public:
     bool OnMessage(int message, int param) override;
     int32_t GetResult() override { return m_result; }
 
+    // The letter open at the moment, or none (test aid).
+    static theDiagnosisDialog* Showing();
+    const CVillager* GetVillager() const { return m_villager; }
     // The letter's text before wrapping (test aid), and the labels.
     const char* GetBody() const { return m_body; }
     qevTextControl* GetHeaderLabel() const { return m_header; }
