@@ -41,6 +41,8 @@ constexpr float kBrokerageStep = 0.02f;
 
 const qevColor kWhite(255, 255, 255, 255);
 
+theOptionsDialog* g_showing = nullptr;
+
 // The code sent last; the request reads it after the dialog that typed it may be gone.
 char g_promoCode[21] = {};
 
@@ -87,9 +89,13 @@ theOptionsDialog::theOptionsDialog(const char* closeCaption, int style)
     m_soundKnob = KnobFor(m_soundVolume);
     m_musicKnob = KnobFor(m_musicVolume);
     m_fullScreen = m_gameState->FullScreen;
+    g_showing = this;
 }
 
+theOptionsDialog* theOptionsDialog::Showing() { return g_showing; }
+
 theOptionsDialog::~theOptionsDialog() {
+    if (g_showing == this) g_showing = nullptr;
     // A code reply that comes after the dialog closed reaches no one.
     g_WebClient.ForgetCaller(this);
     delete m_pendingReply;

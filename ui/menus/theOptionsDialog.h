@@ -39,6 +39,9 @@ public:
     // The reply to a code sent from here; the dialog shows it from its own update.
     static void OnPromoCodeReply(const char* type, int64_t value, void* context);
 
+    // The options open at the moment, or none (tests answer them through this).
+    static theOptionsDialog* Showing();
+
     // Test aids.
     bool ShowsFullScreenRow() const { return m_showFullScreen; }
     bool ShowsGameRows() const { return m_showGameRows; }
