@@ -105,7 +105,7 @@ protected:
         if (g_TipManager.IsDialogOpen()) {
             ++t->tipFrames;
             qevEventManager::Get()->PostMessage(qevMsg_Clicked, theTipDialog::kOkButton);
-        } else if (theGameMenuDialog::Showing()) {
+        } else if (t->closeGameMenu && theGameMenuDialog::Showing()) {
             // The game menu knows no Escape: its close button ends it.
             ++t->menuFrames;
             qevEventManager::Get()->PostMessage(qevMsg_Clicked, theGameMenuDialog::kCloseButton);
@@ -128,6 +128,7 @@ protected:
     int tipFrames = 0;
     int eventFrames = 0;
     int menuFrames = 0;
+    bool closeGameMenu = true;  // tests that play the game menu themselves clear it
 
     qevScreen* screen = nullptr;
     theMainScene* scene = nullptr;
