@@ -38,12 +38,6 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-int RunRedeemCodeDialog(qevScene*, char* code, int size) {
-    Note("redeemcode");
-    if (code && size > 0) code[0] = '\0';
-    return -1;
-}
-
 void RunBankDialog(qevScene*) { Note("bank"); }
 void SetStoreCategory(int category) { Note("storecategory %d", category); }
 

@@ -22,8 +22,6 @@ void ClearVillagerPlan(int slot);
 
 // The house view's neighbours not in the build yet; each notes its call.
 // Scenes and dialogs not built yet.
-// The code-redemption dialog: noted, answers as Cancel (-1) and leaves the code empty.
-int RunRedeemCodeDialog(qevScene* parent, char* code, int size);
 void RunBankDialog(qevScene* parent);
 void SetStoreCategory(int category);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.

@@ -10,7 +10,6 @@
 #include "core/CPopulationTracker.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/strings/eStringsScreens.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
@@ -19,6 +18,7 @@
 #include "engine/qevUtil.h"
 #include "online/CWebClient.h"
 #include "online/CodeReply.h"
+#include "online/RedeemCreditDlg.h"
 #include "ui/TextFormat.h"
 #include "ui/intro/CAdoptionScene.h"
 #include "ui/theMessageBoxDlg.h"
@@ -211,10 +211,9 @@ bool theOptionsDialog::OnMessage(int message, int param) {
             g_SoundManager.PlaySound(eSound_ButtonSwitch);
             return true;
         case kEnterCodeButton: {
-            char code[sizeof g_promoCode] = {};
-            // TODO(code dialog): RedeemCreditDlg run modally, its code from GetCode.
-            if (hwPending::RunRedeemCodeDialog(this, code, sizeof code) == 0) {
-                std::memcpy(g_promoCode, code, sizeof g_promoCode);
+            RedeemCreditDlg entry;
+            if (entry.DoModal(this, false) == 0) {
+                std::strncpy(g_promoCode, entry.GetCode(), sizeof g_promoCode - 1);
                 g_promoCode[sizeof g_promoCode - 1] = '\0';
                 SendPromoCode();
             }

@@ -318,6 +318,33 @@ TEST_F(OptionsDialogTest, CodeRepliesApplyOnlyValidValuesAndShowTheirText) {
     }
 }
 
+TEST_F(OptionsDialogTest, EnterCodeSendsTheTypedCodeAndShowsTheAnswer) {
+    theOptionsDialog dialog("Done", 0);
+    int stage = 0;
+    std::string shown;
+    Run(dialog, [&](int step) {
+        if (step == 0) {
+            stage = 1;
+            // The code dialog runs its own loop inside this message.
+            EXPECT_TRUE(dialog.OnMessage(qevMsg_Clicked, theOptionsDialog::kEnterCodeButton));
+            stage = 2;
+            return;
+        }
+        if (stage == 1 && step == 6) {
+            for (char c : std::string("ABC123")) qevEventManager::Get()->PostKey(qevEvent_Char, 0, c);
+            qevEventManager::Get()->PostMessage(qevMsg_Clicked, 1);  // OK
+        }
+        // Without a backend the request ends with no reply: the problem text comes up.
+        if (stage == 2 && shown.empty() && dialog.GetPendingReply()) {
+            auto* label = static_cast<qevTextControl*>(dialog.GetPendingReply()->FindControl(-1));
+            if (label) shown = label->PeekText();
+        }
+        if (stage == 2 && step == 30) Key(qevKey_Enter);  // the reply box
+        if (stage == 2 && step == 50) CloseIt(dialog);
+    });
+    EXPECT_EQ(shown.substr(0, 39), "There was a problem redeeming the code.");
+}
+
 TEST_F(OptionsDialogTest, AReplyAfterTheDialogClosedReachesNoOne) {
     CBankAccount::SetBalance(1000);
     {
