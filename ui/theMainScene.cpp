@@ -22,6 +22,7 @@
 #include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
 #include "ui/ItemUse.h"
+#include "ui/menus/theGameMenuDialog.h"
 #include "ui/store/CBankingDlg.h"
 #include "ui/store/CScrollingStoreScene.h"
 #include "villagers/CVillagerManager.h"
@@ -327,8 +328,7 @@ bool theMainScene::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked) return false;
     switch (param) {
         case kMenuButton:
-            // TODO(game menu): theGameMenuDialog::DoModal over the scene.
-            hwPending::RunGameMenu(this);
+            RunGameMenu(this);
             return false;
         case kProfileButton: OnProfileButton(); return false;
         case kBankButton:
