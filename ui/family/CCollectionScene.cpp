@@ -185,9 +185,8 @@ void CCollectionScene::OnDraw() {
     images->Draw(kArrowRight, o + 958, 336, 1.0f, 100);
 
     screen->DrawTextRight(Text()->GetString(page.NameString), o + page.NamePoint.x, page.NamePoint.y, kWhite);
-    char count[64];
-    std::snprintf(count, sizeof count, "%d%s12", m_found[m_page], Text()->GetString(eCollectionsOf));
-    screen->DrawText(count, o + page.CountPoint.x, page.CountPoint.y, kWhite);
+    std::snprintf(m_countText, sizeof m_countText, "%d%s12", m_found[m_page], Text()->GetString(eCollectionsOf));
+    screen->DrawText(m_countText, o + page.CountPoint.x, page.CountPoint.y, kWhite);
 
     for (int n = 0; n < kPerPage; ++n) {
         if (g_CollectableItem.GetOwnedCount(KindOf(m_page * kPerPage + n)) <= 0) continue;

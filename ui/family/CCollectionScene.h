@@ -29,6 +29,8 @@ public:
     int GetPage() const { return m_page; }
     void SetPage(int page) { m_page = page >= 0 && page < kPages ? page : 0; }
     int GetFoundCount(int page) const { return page >= 0 && page < kPages ? m_found[page] : 0; }
+    // The found count as the last draw showed it.
+    const char* GetCountText() const { return m_countText; }
     // The screen rectangle of a collectible of the current page, 0..11.
     qevRect PlaceRect(int n) const;
 
@@ -44,4 +46,5 @@ private:
     int32_t m_offset;
     int32_t m_page = 0;
     int32_t m_found[kPages] = {};
+    char m_countText[64] = {};
 };

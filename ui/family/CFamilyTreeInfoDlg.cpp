@@ -76,8 +76,8 @@ CFamilyTreeInfoDlg::CFamilyTreeInfoDlg(CFamilyPerson& person) : qevTiledDialog(t
     AddLabel(kLabelRight, y + 30, traits, qevAlign_Left);
     AddLabel(kLabelRight, y + 60, Text()->GetString(eString_CardNotes), qevAlign_Right);
 
-    char notes[CFamilyPerson::kNotesSize];
-    Terminated(notes, person.Notes);
+    char notes[kNotesLength + 1];
+    qevStrCopyN(notes, person.Notes, kNotesLength);
     qevFont* font = Text()->GetFont(eFont_Segoe24Bold);
     const int lineHeight = font ? font->GetTextHeight(nullptr) : 0;
     m_notes = new qevTextControl(this, kNotesField, kValueLeft, y + 60, notes, font, qevAlign_Left, true, 1.0f);

@@ -148,6 +148,7 @@ void CFamilyTreeScene::OnActivate(bool active) {
 void CFamilyTreeScene::OnUpdate() {
     if (g_FamilyTree.IsNoticePending()) {
         const int tip = g_FamilyTree.NeedsNewGeneration(false) ? eTipStartNewGeneration : eTipFamilyLostTreeFull;
+        m_lastNoticeTip = tip;
         theTipDialog dialog(tip, kTipArrowKind, m_offset + 453, 119, false);
         dialog.DoModal(this, false);
         g_FamilyTree.ClearNotice();

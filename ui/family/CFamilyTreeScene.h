@@ -46,6 +46,8 @@ public:
     int GetChildWidth() const { return m_childWidth; }
     const qevRect& GetView() const { return m_view; }
     qevButton* GetNewGenerationButton() const { return m_newGeneration; }
+    // The tip the last notice of the current generation showed, -1 none yet.
+    int GetLastNoticeTip() const { return m_lastNoticeTip; }
     // Rows drawn by the last draw.
     int GetRowsDrawn() const { return m_rowsDrawn; }
     // The top-left corner of child i's card in a row at (x, y), and of its hit box.
@@ -85,4 +87,5 @@ private:
     int32_t m_rowHeight = 0;
     qevButton* m_newGeneration = nullptr;  // owned; in the list only while offered
     int32_t m_rowsDrawn = 0;
+    int32_t m_lastNoticeTip = -1;
 };
