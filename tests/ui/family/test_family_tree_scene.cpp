@@ -2,10 +2,13 @@
 // opening a person's card by its opaque pixels, presses while the list glides, greyed
 // cards of people gone, the heir's line, New Generation with a full tree, and the notice
 // tips of the current generation.
+#include <SDL_image.h>
+
 #include <cstring>
 
 #include "FamilyScreensFixture.h"
 #include "ui/intro/CAdoptionScene.h"
+#include "villagers/CAnimDB.h"
 #include "ui/theTipDialog.h"
 
 class FamilyTreeSceneTest : public FamilyScreensTest {
@@ -346,4 +349,50 @@ TEST_F(FamilyTreeSceneTest, DoneAndEscapeReturnToTheHouse) {
     gs->SwitchScene(eScene_FamilyTree);
     Key(qevKey_Escape);
     EXPECT_EQ(gs->CurrentScene, eScene_Main);
+}
+
+namespace {
+// A grid of 2 x 2 cells whose colour tells the cell: red = 5 x row, green = 16 x column.
+void CellGrid(const std::string& path, int columns, int rows, uint8_t blue) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, columns * 2, rows * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            SDL_Rect cell{c * 2, r * 2, 2, 2};
+            SDL_FillRect(s, &cell, SDL_MapRGBA(s->format, uint8_t(5 * r), uint8_t(16 * c), blue, 255));
+        }
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+uint32_t CellColour(int column, int row, uint8_t blue) {
+    return 0xFF000000u | uint32_t(5 * row) << 16 | uint32_t(16 * column) << 8 | blue;
+}
+}  // namespace
+
+// The portrait's body and head come from the rows of the outfit and the head variant.
+TEST_F(FamilyTreeSceneTest, PortraitsTakeOutfitAndHeadVariantAsSheetRows) {
+    CellGrid(m_images + "/male_actions00.png", 15, 50, 0x40);  // image 582: the bodies here
+    CellGrid(m_images + "/male_sit00.png", 9, 50, 0xC0);       // image 583: the heads here
+    CAnchorRecord& body = g_AnimDB.Blocks[56].Records[0];
+    CAnchorRecord& head = g_AnimDB.HeadRecords[0][13];
+    const CAnchorRecord savedBody = body, savedHead = head;
+    body = CAnchorRecord{};
+    body.ImageId = 582;
+    body.Column = 3;
+    head = CAnchorRecord{};
+    head.ImageId = 583;
+    head.Column = 5;
+    for (qevPoint& p : head.PlacePoints) p = {-4, 0};  // the head 4 pixels right of the neck
+
+    CFamilyGeneration& g = Generation(0, 0, false);
+    g.PartnerA.Gender = 0;
+    g.PartnerA.Outfit = 7;
+    g.PartnerA.HeadVariant = 11;
+    Open();
+    Frame(*scene);
+    // Partner A's neck point is (view left + 55, row top + 10 + 60).
+    const int neckX = 93 + 55, neckY = kRowY + 10 + 60;
+    EXPECT_EQ(Px(neckX, neckY), CellColour(3, 7, 0x40));
+    EXPECT_EQ(Px(neckX + 4, neckY), CellColour(5, 11, 0xC0));
+    body = savedBody;
+    head = savedHead;
 }
