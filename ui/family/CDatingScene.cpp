@@ -35,6 +35,7 @@ constexpr int kRichDowry = 371;
 constexpr int kPoorDowry = 150;
 constexpr int kWeddingNotification = 1;
 constexpr int kAgeUnitsPerYear = 20;
+constexpr int kNameRight = 930;  // the card's right margin
 
 const qevColor kBrown(133, 66, 64, 255);
 const qevColor kWhite(255, 255, 255, 255);
@@ -90,6 +91,9 @@ CDatingScene::CDatingScene()
     AddLabel(o + 506, 234, Text()->GetString(eSayName), qevAlign_Right, kDefault);
     m_name = new qevTextControl(this, kNameField, o + 515, 234, "                   ",
                                 Text()->GetFont(eFont_Segoe32Bold), qevAlign_Left, true, 1.0f);
+    // An edited field keeps only what fits its box: wide enough for a long name.
+    const qevRect blanks = m_name->GetLocalRect();
+    m_name->SetRect({blanks.left, blanks.top, o + kNameRight, blanks.bottom});
     m_name->SetColors(kBrown, kNoBackground);
     m_name->SetEditable(true, kNameLength);
     AddControl(m_name);
@@ -105,7 +109,8 @@ CDatingScene::CDatingScene()
     };
     for (int i = 0; i < eValue_Count; ++i) {
         AddLabel(o + 506, rows[i].Y, Text()->GetString(rows[i].StringId), qevAlign_Right, kDefault);
-        m_values[i] = AddLabel(o + rows[i].ValueX, rows[i].Y, "", qevAlign_Left, eFont_Segoe32Bold);
+        // A label takes its place from its first text, so it starts with one.
+        m_values[i] = AddLabel(o + rows[i].ValueX, rows[i].Y, ".", qevAlign_Left, eFont_Segoe32Bold);
     }
 }
 

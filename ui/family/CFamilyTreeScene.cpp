@@ -10,6 +10,7 @@
 #include "core/strings/eStringsFamily.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
+#include "engine/qevFont.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "engine/qevTextControl.h"
@@ -381,10 +382,11 @@ void CFamilyTreeScene::DrawTreeLines(int generation, int x, int y) {
     const CFamilyPerson& heir = previous->Children[link];
     if (!heir.Present || !SameName(heir, current->PartnerA)) return;
 
-    const qevImage* childFrame = CImageTable::GetInstance()->GetImage(kChildFrame);
+    // It leaves the card under the child's name.
+    const qevFont* font = Text()->GetFont(eFont_Segoe24Bold);
     const qevPoint c = ChildCardAt(x, y - m_rowHeight, link);
     const int startX = c.x + 32;
-    const int startY = c.y - 8 + (childFrame ? childFrame->GetHeight() : 0);
+    const int startY = c.y + (m_child.Bottom - m_child.Top) + 5 + (font ? font->GetTextHeight(nullptr) : 0);
     const int bendY = y + m_adult.Top - 6;
     const int endX = x + m_adult.Left - 8;
     qevScreen* screen = GetScreen();

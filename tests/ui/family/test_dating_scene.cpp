@@ -92,18 +92,20 @@ TEST_F(DatingSceneTest, MarryingBringsTheCandidateAndTheDowryIntoTheFamily) {
     Candidate().Stats.SetMood(0);
     Candidate().Stats.SetHappiness(50);
     scene->SetDowry(300);
-    scene->GetNameField()->SetText("Rowan");
+    // The longest name the field takes survives its drawing.
+    scene->GetNameField()->SetText("Rowan Whitmoreland");
+    Frame(*scene);
     Click(*scene, CDatingScene::kMarryButton);
 
     const CVillager& husband = g_VillagerManager.Villagers[slot];
     EXPECT_EQ(husband.InUse, 1);
-    EXPECT_STREQ(husband.Identity.Name, "Rowan");
+    EXPECT_STREQ(husband.Identity.Name, "Rowan Whitmoreland");
     EXPECT_EQ(gs->Married, 1);
     EXPECT_EQ(CBankAccount::GetBalance(), 1300.0);
     const CFamilyGeneration* g = g_FamilyTree.CurrentGeneration();
     ASSERT_NE(g, nullptr);
     EXPECT_STREQ(g->PartnerA.Name, "Member0");
-    EXPECT_STREQ(g->PartnerB.Name, "Rowan");
+    EXPECT_STREQ(g->PartnerB.Name, "Rowan Whitmoreland");
     EXPECT_EQ(g->PartnerB.VillagerSlot, slot);
     for (const CVillager* v : {static_cast<const CVillager*>(&mother), &husband}) {
         EXPECT_EQ(v->Stats.Mood, 300);
