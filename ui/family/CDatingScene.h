@@ -42,6 +42,9 @@ public:
     void SetDowry(int32_t dowry) { m_dowry = dowry; }
     qevTextControl* GetNameField() const { return m_name; }
     const char* GetValueText(int value) const;
+    const qevTextControl* GetValueLabel(int value) const {
+        return value >= 0 && value < eValue_Count ? m_values[value] : nullptr;
+    }
 
 protected:
     void OnDraw() override;

@@ -61,6 +61,25 @@ TEST_F(DatingSceneTest, TheCandidateIsOfTheOtherSexAndAboutTheSameAge) {
     EXPECT_STREQ(scene->GetValueText(CDatingScene::eValue_Gender), "Female");
 }
 
+// Each value stands beside its row's name, where the layout puts it.
+TEST_F(DatingSceneTest, TheValuesStandBesideTheirRows) {
+    const struct {
+        int value, x, y;
+    } rows[] = {{CDatingScene::eValue_Age, 517, 281},      {CDatingScene::eValue_Gender, 517, 328},
+                {CDatingScene::eValue_Profession, 517, 388}, {CDatingScene::eValue_Salary, 517, 435},
+                {CDatingScene::eValue_WantsKids, 517, 482},  {CDatingScene::eValue_Likes, 512, 529},
+                {CDatingScene::eValue_Dislikes, 512, 576}};
+    for (const auto& r : rows) {
+        const qevRect& rect = scene->GetValueLabel(r.value)->GetLocalRect();
+        EXPECT_EQ(rect.left, r.x) << r.value;
+        EXPECT_EQ(rect.top, r.y) << r.value;
+    }
+    EXPECT_EQ(scene->GetNameField()->GetLocalRect().left, 515);
+    EXPECT_EQ(scene->GetNameField()->GetLocalRect().top, 234);
+    EXPECT_TRUE(scene->GetNameField()->IsEditing());
+    for (int id : {CDatingScene::kMarryButton, CDatingScene::kRejectButton}) EXPECT_NE(scene->FindControl(id), nullptr);
+}
+
 TEST_F(DatingSceneTest, TheNextProposalWaitsLongerWithEachOneAndWithAge) {
     struct Case {
         int years, received;
