@@ -42,7 +42,7 @@ TEST_F(DatingSceneTest, TheCandidateIsOfTheOtherSexAndAboutTheSameAge) {
         const int dowry = scene->GetDowry();
         EXPECT_TRUE((dowry >= 135 && dowry <= 384) || (dowry % 2 == 0 && dowry >= 270 && dowry <= 768)) << dowry;
         EXPECT_STREQ(TextOf(scene->GetNameField()), v.Identity.Name);
-        char age[8];
+        char age[16];
         std::snprintf(age, sizeof age, "%d", v.Identity.Age / 20);
         EXPECT_STREQ(scene->GetValueText(CDatingScene::eValue_Age), age);
         EXPECT_STREQ(scene->GetValueText(CDatingScene::eValue_Gender), "Male");
