@@ -44,9 +44,6 @@ void SittingDownToMeal(CVillager& v);          // 26
 void LookingForSnacks(CVillager& v);           // 37
 void Celebrating(CVillager& v);                // 100
 void Arguing(CVillager& v);                    // 137
-void MournDead(CVillager& v);                  // 240
-void LieInWake(CVillager& v);                  // 241
-void WaveGoodbye(CVillager& v);                // 242
 void GoInHouse(CVillager& v);                  // 358
 void RunAway(CVillager& v, void* argument);    // 361: int32 string id of the caption
 void Confused(CVillager& v, void* argument);   // 369: int32 string id for the notice line

@@ -23,10 +23,6 @@ void PlayingCookChooseSpot(CVillager&) {}
 void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
-void Celebrating(CVillager&) {}
-void MournDead(CVillager&) {}
-void LieInWake(CVillager&) {}
-void WaveGoodbye(CVillager&) {}
 void GoInHouse(CVillager&) {}
 void RunAway(CVillager&, void*) {}
 void Confused(CVillager&, void*) {}
