@@ -48,9 +48,6 @@ void MournDead(CVillager& v);                  // 240
 void LieInWake(CVillager& v);                  // 241
 void WaveGoodbye(CVillager& v);                // 242
 void GoInHouse(CVillager& v);                  // 358
-void RunAway(CVillager& v, void* argument);    // 361: int32 string id of the caption
-void Confused(CVillager& v, void* argument);   // 369: int32 string id for the notice line
-void ShakingHead(CVillager& v);                // 373
 void MaidService(CVillager& v);                // 401
 
 }  // namespace Behavior

@@ -28,9 +28,6 @@ void MournDead(CVillager&) {}
 void LieInWake(CVillager&) {}
 void WaveGoodbye(CVillager&) {}
 void GoInHouse(CVillager&) {}
-void RunAway(CVillager&, void*) {}
-void Confused(CVillager&, void*) {}
-void ShakingHead(CVillager&) {}
 void MaidService(CVillager&) {}
 
 }  // namespace Behavior

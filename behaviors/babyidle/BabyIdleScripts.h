@@ -6,4 +6,14 @@ class CVillager;
 
 namespace Behavior {
 
+// Refusals, confusion and running away.
+void RunAway(CVillager& v, void* argument);                   // 361: int32 string id of the caption
+void RunFromBugs(CVillager& v, void* argument);               // 362: not read
+void RunAwayFromNorthBathroom(CVillager& v, void* argument);  // 363: not read
+void RoomContaminated(CVillager& v, void* argument);          // 364: not read
+void Confused(CVillager& v, void* argument);                  // 369: int32 string id for the notice line
+void ShakingHead(CVillager& v);                               // 373
+void ShakingHead2(CVillager& v);                              // 374
+void Refusing(CVillager& v, void* argument);                  // 388: int32 {string id, number or -1}
+
 }  // namespace Behavior

@@ -2,5 +2,17 @@
 #include "behaviors/BehaviorRegistry.h"
 #include "behaviors/BehaviorScripts.h"
 #include "villagers/CBehaviorTable.h"
+#include "villagers/eBehavior.h"
 
-void RegisterBabyIdleScripts(CBehaviorTable&) {}
+void RegisterBabyIdleScripts(CBehaviorTable& table) {
+    using namespace Behavior;
+    // Refusals, confusion and running away.
+    table.RegisterWithArg(eBehavior_RunAway, RunAway);
+    table.RegisterWithArg(eBehavior_RunFromBugs, RunFromBugs);
+    table.RegisterWithArg(eBehavior_RunAwayFromNorthBathroom, RunAwayFromNorthBathroom);
+    table.RegisterWithArg(eBehavior_RoomContaminated, RoomContaminated);
+    table.RegisterWithArg(eBehavior_Confused, Confused);
+    table.Register(eBehavior_ShakingHead, ShakingHead);
+    table.Register(eBehavior_ShakingHead2, ShakingHead2);
+    table.RegisterWithArg(eBehavior_Refusing, Refusing);
+}
