@@ -38,8 +38,6 @@ void CelebratingMarriage(CVillager& v);        // 122
 void BeingDisrupted(CVillager& v);             // 124
 
 // Choosers, household reactions, visitors and refusals.
-void PlayingCookChooseSpot(CVillager& v);      // 5
-void PlayingWorkmanChooseSpot(CVillager& v);   // 12
 void SittingDownToMeal(CVillager& v);          // 26
 void LookingForSnacks(CVillager& v);           // 37
 void Celebrating(CVillager& v);                // 100
@@ -48,6 +46,5 @@ void MournDead(CVillager& v);                  // 240
 void LieInWake(CVillager& v);                  // 241
 void WaveGoodbye(CVillager& v);                // 242
 void GoInHouse(CVillager& v);                  // 358
-void MaidService(CVillager& v);                // 401
 
 }  // namespace Behavior

@@ -19,8 +19,6 @@ void CelebratingMarriage(CVillager&) {}
 void BeingDisrupted(CVillager&) {}
 
 // Choosers, household reactions, visitors and refusals.
-void PlayingCookChooseSpot(CVillager&) {}
-void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
 void Celebrating(CVillager&) {}
@@ -28,6 +26,5 @@ void MournDead(CVillager&) {}
 void LieInWake(CVillager&) {}
 void WaveGoodbye(CVillager&) {}
 void GoInHouse(CVillager&) {}
-void MaidService(CVillager&) {}
 
 }  // namespace Behavior

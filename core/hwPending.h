@@ -9,6 +9,7 @@
 #include "engine/qevTypes.h"
 
 class qevScene;
+class CVillager;
 
 namespace hwPending {
 
@@ -19,6 +20,10 @@ int CountLog(const std::string& prefix);
 
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
+
+// The dusting tour of the shared script routines (the maid service calls it): noted only,
+// no steps queued.
+void QueueDustingTour(CVillager& villager);
 
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);

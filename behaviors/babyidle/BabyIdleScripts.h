@@ -16,4 +16,12 @@ void ShakingHead(CVillager& v);                               // 373
 void ShakingHead2(CVillager& v);                              // 374
 void Refusing(CVillager& v, void* argument);                  // 388: int32 {string id, number or -1}
 
+
+// Aerobics, the play-spot choosers and the maid service. The choosers call the spot
+// script of the free slot directly and write no caption.
+void DoingAerobics(CVillager& v);             // 3
+void PlayingCookChooseSpot(CVillager& v);     // 5
+void PlayingWorkmanChooseSpot(CVillager& v);  // 12
+void MaidService(CVillager& v);               // 401
+
 }  // namespace Behavior

@@ -15,4 +15,9 @@ void RegisterBabyIdleScripts(CBehaviorTable& table) {
     table.Register(eBehavior_ShakingHead, ShakingHead);
     table.Register(eBehavior_ShakingHead2, ShakingHead2);
     table.RegisterWithArg(eBehavior_Refusing, Refusing);
+    // Aerobics, the play-spot choosers and the maid service.
+    table.Register(eBehavior_DoingAerobics, DoingAerobics);
+    table.Register(eBehavior_PlayingCookChooseSpot, PlayingCookChooseSpot);
+    table.Register(eBehavior_PlayingWorkmanChooseSpot, PlayingWorkmanChooseSpot);
+    table.Register(eBehavior_MaidService, MaidService);
 }
