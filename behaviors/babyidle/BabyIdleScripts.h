@@ -24,4 +24,18 @@ void PlayingCookChooseSpot(CVillager& v);     // 5
 void PlayingWorkmanChooseSpot(CVillager& v);  // 12
 void MaidService(CVillager& v);               // 401
 
+// Idle pastimes, wandering and chatting.
+void Relaxing(CVillager& v);          // 366
+void HangOutPool(CVillager& v);       // 368
+void Sitting(CVillager& v);           // 375
+void Chatting(CVillager& v);          // 376
+void Eating(CVillager& v);            // 380
+void WanderNearby(CVillager& v);      // 381
+void StandAround(CVillager& v);       // 382
+void SneezeRepeatedly(CVillager& v);  // 383
+void Lonely(CVillager& v);            // 384
+void WanderToRoom(CVillager& v);      // 387
+// The sitting time is drawn once per program run; tests start a run afresh with this.
+void ForgetSittingTime();
+
 }  // namespace Behavior

@@ -22,7 +22,12 @@ void Walk(CVillager& v, int x, int y, int speed) { v.Plan.AddWalkTo(x, y, speed,
 void WalkBox(CVillager& v, int x0, int w, int y0, int h, int speed) {
     const int x = Plus(x0, w);
     const int y = Plus(y0, h);
-    v.Plan.AddWalkTo(x, y, speed, 0);
+    WalkIfFree(v, x, y, speed);
+}
+
+void WalkIfFree(CVillager& v, int x, int y, int speed) {
+    const bool inWorld = x >= 0 && x < CCollisionMap::kWorldSize && y >= 0 && y < CCollisionMap::kWorldSize;
+    if (inWorld && !g_CollisionMap.IsBlocked(x, y)) v.Plan.AddWalkTo(x, y, speed, 0);
 }
 
 void Sound(CVillager& v, int soundId, float volume) { v.Plan.AddSound(soundId, volume, kSoundOnce); }

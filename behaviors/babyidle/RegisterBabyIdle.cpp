@@ -20,4 +20,15 @@ void RegisterBabyIdleScripts(CBehaviorTable& table) {
     table.Register(eBehavior_PlayingCookChooseSpot, PlayingCookChooseSpot);
     table.Register(eBehavior_PlayingWorkmanChooseSpot, PlayingWorkmanChooseSpot);
     table.Register(eBehavior_MaidService, MaidService);
+    // Idle pastimes, wandering and chatting.
+    table.Register(eBehavior_Relaxing, Relaxing);
+    table.Register(eBehavior_HangOutPool, HangOutPool);
+    table.Register(eBehavior_Sitting, Sitting);
+    table.Register(eBehavior_Chatting, Chatting);
+    table.Register(eBehavior_Eating, Eating);
+    table.Register(eBehavior_WanderNearby, WanderNearby);
+    table.Register(eBehavior_StandAround, StandAround);
+    table.Register(eBehavior_SneezeRepeatedly, SneezeRepeatedly);
+    table.Register(eBehavior_Lonely, Lonely);
+    table.Register(eBehavior_WanderToRoom, WanderToRoom);
 }
