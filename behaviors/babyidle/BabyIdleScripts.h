@@ -35,6 +35,15 @@ void StandAround(CVillager& v);       // 382
 void SneezeRepeatedly(CVillager& v);  // 383
 void Lonely(CVillager& v);            // 384
 void WanderToRoom(CVillager& v);      // 387
+// Baby care, pacing, rain, ants, boredom and dancing.
+void CaringForBaby(CVillager& v);     // 0
+void WalkBackAndForth(CVillager& v);  // 355
+void Dancing(CVillager& v);           // 365
+void Thinking(CVillager& v);          // 377
+void DrinkingRain(CVillager& v);      // 378
+void StompAnts(CVillager& v);         // 379
+void Chillaxing(CVillager& v);        // 390
+
 // The sitting time is drawn once per program run; tests start a run afresh with this.
 void ForgetSittingTime();
 

@@ -31,4 +31,12 @@ void RegisterBabyIdleScripts(CBehaviorTable& table) {
     table.Register(eBehavior_SneezeRepeatedly, SneezeRepeatedly);
     table.Register(eBehavior_Lonely, Lonely);
     table.Register(eBehavior_WanderToRoom, WanderToRoom);
+    // Baby care, pacing, rain, ants, boredom and dancing.
+    table.Register(eBehavior_CaringForBaby, CaringForBaby);
+    table.Register(eBehavior_WalkBackAndForth, WalkBackAndForth);
+    table.Register(eBehavior_Dancing, Dancing);
+    table.Register(eBehavior_Thinking, Thinking);
+    table.Register(eBehavior_DrinkingRain, DrinkingRain);
+    table.Register(eBehavior_StompAnts, StompAnts);
+    table.Register(eBehavior_Chillaxing, Chillaxing);
 }

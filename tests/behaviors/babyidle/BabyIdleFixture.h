@@ -87,6 +87,8 @@ protected:
         v.Stats.Hunger = 20;
         v.Stats.Grime = 50;
         v.Stats.Bladder = 50;
+        v.Likes.Clear();
+        v.Dislikes.Clear();
         v.Plan.Init(&v);
         v.SetFeetPosition(x, y);
         return v;
