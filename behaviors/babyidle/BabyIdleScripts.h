@@ -44,6 +44,12 @@ void DrinkingRain(CVillager& v);      // 378
 void StompAnts(CVillager& v);         // 379
 void Chillaxing(CVillager& v);        // 390
 
+// Picking up collectables and baby care.
+void PickingCollectable(CVillager& v, void* argument);  // 372: int32 collectable item kind
+void WashBaby(CVillager& v);                            // 385
+void ChangeBaby(CVillager& v);                          // 386
+void TeachingBabyToTalk(CVillager& v);                  // 399
+
 // The sitting time is drawn once per program run; tests start a run afresh with this.
 void ForgetSittingTime();
 

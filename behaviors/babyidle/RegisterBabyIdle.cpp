@@ -39,4 +39,9 @@ void RegisterBabyIdleScripts(CBehaviorTable& table) {
     table.Register(eBehavior_DrinkingRain, DrinkingRain);
     table.Register(eBehavior_StompAnts, StompAnts);
     table.Register(eBehavior_Chillaxing, Chillaxing);
+    // Picking up collectables and baby care.
+    table.RegisterWithArg(eBehavior_PickingCollectable, PickingCollectable);
+    table.Register(eBehavior_WashBaby, WashBaby);
+    table.Register(eBehavior_ChangeBaby, ChangeBaby);
+    table.Register(eBehavior_TeachingBabyToTalk, TeachingBabyToTalk);
 }
