@@ -50,6 +50,14 @@ void WashBaby(CVillager& v);                            // 385
 void ChangeBaby(CVillager& v);                          // 386
 void TeachingBabyToTalk(CVillager& v);                  // 399
 
+// Children outdoors and looking for a parent.
+void LookForGrownup(CVillager& v);  // 394
+void LookForMommy(CVillager& v);    // 395
+void PlayPuddles(CVillager& v);     // 396
+void PracticeDance(CVillager& v);   // 397
+void PlayInDirt(CVillager& v);      // 398
+void ThrowingRocks(CVillager& v);   // 400
+
 // The sitting time is drawn once per program run; tests start a run afresh with this.
 void ForgetSittingTime();
 

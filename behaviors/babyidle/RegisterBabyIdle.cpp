@@ -44,4 +44,11 @@ void RegisterBabyIdleScripts(CBehaviorTable& table) {
     table.Register(eBehavior_WashBaby, WashBaby);
     table.Register(eBehavior_ChangeBaby, ChangeBaby);
     table.Register(eBehavior_TeachingBabyToTalk, TeachingBabyToTalk);
+    // Children outdoors and looking for a parent.
+    table.Register(eBehavior_LookForGrownup, LookForGrownup);
+    table.Register(eBehavior_LookForMommy, LookForMommy);
+    table.Register(eBehavior_PlayPuddles, PlayPuddles);
+    table.Register(eBehavior_PracticeDance, PracticeDance);
+    table.Register(eBehavior_PlayInDirt, PlayInDirt);
+    table.Register(eBehavior_ThrowingRocks, ThrowingRocks);
 }
