@@ -45,6 +45,5 @@ void Arguing(CVillager& v);                    // 137
 void MournDead(CVillager& v);                  // 240
 void LieInWake(CVillager& v);                  // 241
 void WaveGoodbye(CVillager& v);                // 242
-void GoInHouse(CVillager& v);                  // 358
 
 }  // namespace Behavior

@@ -25,6 +25,5 @@ void Celebrating(CVillager&) {}
 void MournDead(CVillager&) {}
 void LieInWake(CVillager&) {}
 void WaveGoodbye(CVillager&) {}
-void GoInHouse(CVillager&) {}
 
 }  // namespace Behavior

@@ -58,6 +58,13 @@ void PracticeDance(CVillager& v);   // 397
 void PlayInDirt(CVillager& v);      // 398
 void ThrowingRocks(CVillager& v);   // 400
 
+// Making a baby.
+void Embracing(CVillager& v);       // 356
+void WaitingSomeone(CVillager& v);  // 357
+void GoInHouse(CVillager& v);       // 358: the place the mate step stored
+void GoInHouse2(CVillager& v);      // 359: a seat of the couple's own finding
+void GoInHouse3(CVillager& v);      // 360: a bed
+
 // The sitting time is drawn once per program run; tests start a run afresh with this.
 void ForgetSittingTime();
 

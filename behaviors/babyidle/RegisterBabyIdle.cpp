@@ -51,4 +51,10 @@ void RegisterBabyIdleScripts(CBehaviorTable& table) {
     table.Register(eBehavior_PracticeDance, PracticeDance);
     table.Register(eBehavior_PlayInDirt, PlayInDirt);
     table.Register(eBehavior_ThrowingRocks, ThrowingRocks);
+    // Making a baby.
+    table.Register(eBehavior_Embracing, Embracing);
+    table.Register(eBehavior_WaitingSomeone, WaitingSomeone);
+    table.Register(eBehavior_GoInHouse, GoInHouse);
+    table.Register(eBehavior_GoInHouse2, GoInHouse2);
+    table.Register(eBehavior_GoInHouse3, GoInHouse3);
 }
