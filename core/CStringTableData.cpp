@@ -1,5 +1,5 @@
 // The built-in English texts, in table order (not id order).
-// Ids 160, 2523 and 2529 carry two rows; only the first is ever found.
+// Id 160 carries two rows; only the first is ever found.
 #include "core/CTextResources.h"
 
 CStringRow g_StringRows[] = {
@@ -769,10 +769,24 @@ CStringRow g_StringRows[] = {
     {2302, "eEventTheLawnServiceTitle", "The Free Lawn Service", nullptr},
     {2493, "eEventThePowerFailureResultB1", "This stuff still looks okay.", nullptr},
     {2494, "eEventThePowerFailureResultB2", "Everyone gets an upset stomach. The food was not ok.", nullptr},
-    {2523, "eEventSpareTitle", "Subject: Checking in", nullptr},
-    {2523, "eEventSpareTitle2", "(unused)", nullptr},
-    {2529, "eEventSpareDesc", "Just wanted to say hello!", nullptr},
-    {2529, "eEventSpareDesc2", "(unused)", nullptr},
+    {2513, "eEventCommunityFreeStuffTitle", "Free Stuff", nullptr},
+    {2514, "eEventCommunityFreeStuffDesc", "Want some free stuff?", nullptr},
+    {2515, "eEventCommunityFreeStuffChoiceA", "I would like a new TV", nullptr},
+    {2516, "eEventCommunityFreeStuffChoiceB", "I would like a new sofa", nullptr},
+    {2517, "eEventCommunityFreeStuffResultA", "The decision is final. Free TVs for everyone.", nullptr},
+    {2518, "eEventCommunityFreeStuffResultB", "The decision is final. Free sofas for everyone.", nullptr},
+    {2519, "eEventCommunityArborDayTitle", "Arbor Day", nullptr},
+    {2520, "eEventCommunityArborDayDesc", "The community is voting on whether to celebrate Arbor day?", nullptr},
+    {2521, "eEventCommunityArborDayChoiceA", "I want to celebrate Arbor Day", nullptr},
+    {2522, "eEventCommunityArborDayChoiceB", "Its a waste of money.", nullptr},
+    {2523, "eEventCommunityArborDayResultA", "The community has decided to celebrate Arbor Day.\nYour family receives decorations to put on a tree\nin honor of arbor day.", nullptr},
+    {2524, "eEventCommunityArborDayResultB", "The community has decided that Arbor Day is fiscally irresponsible.\nYour family receives a small refund on their property taxes.", nullptr},
+    {2525, "eEventCommunityFitnessTitle", "Fitness Day Or Dance Day", nullptr},
+    {2526, "eEventCommunityFitnessDesc", "The community is voting on whether to have\na community fitness day or\nDance appreciation day ?", nullptr},
+    {2527, "eEventCommunityFitnessChoiceA", "I want to have a fitness day", nullptr},
+    {2528, "eEventCommunityFitnessChoiceB", "I want to have a day of dancing.", nullptr},
+    {2529, "eEventCommunityFitnessResultA", "The community has decided to have a fitness day.\nYour family will make an effort to do more exercise today.", nullptr},
+    {2530, "eEventCommunityFitnessResultB", "The community has decided to have a dance appreciation day\nYour family will try appreciate the joy of dancing today.", nullptr},
     {2531, "eRandomTip1", "Be selective which behaviors you praise.", nullptr},
     {2532, "eRandomTip2", "Punishing too many behaviors can make your family member depressed.", nullptr},
     {2533, "eRandomTip3", "Your virtual friends have minds of their own.", nullptr},

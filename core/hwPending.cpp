@@ -59,11 +59,4 @@ void SetStoreCategory(int category) { Note("storecategory %d", category); }
 void UpdateSmoke() {}
 void SubmitHail() {}
 
-void CheckServerMessages(const char*) {}
-bool HasServerMessage() { return false; }
-void ShowNextServerMessage(qevScene*) { Note("servermessage"); }
-void CheckForPolls() {}
-bool HasQueuedPoll() { return false; }
-void ShowNextPoll(qevScene*) { Note("poll"); }
-
 }  // namespace hwPending

@@ -41,12 +41,5 @@ void SetStoreCategory(int category);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
 void SubmitHail();
-// Server messages and community polls: nothing queued.
-void CheckServerMessages(const char* gameCode);
-bool HasServerMessage();
-void ShowNextServerMessage(qevScene* parent);
-void CheckForPolls();
-bool HasQueuedPoll();
-void ShowNextPoll(qevScene* parent);
 
 }  // namespace hwPending

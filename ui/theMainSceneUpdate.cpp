@@ -22,6 +22,8 @@
 #include "engine/qevUtil.h"
 #include "events/CHappenings.h"
 #include "events/CIslandEventManager.h"
+#include "online/CCommunityPolls.h"
+#include "online/CServerMessages.h"
 #include "ui/CTipManager.h"
 #include "ui/theMainScene.h"
 #include "ui/theMessageBoxDlg.h"
@@ -325,9 +327,8 @@ bool theMainScene::HouseholdTick() {
     const bool dragging = m_draggingObject;
 
     if (!dragging && !CGoalTracker::PopupVisible) {
-        // TODO(server messages): CServerMessages::CheckForMessages ("HW2") and ShowNext.
-        hwPending::CheckServerMessages("HW2");
-        while (hwPending::HasServerMessage()) hwPending::ShowNextServerMessage(this);
+        g_ServerMessages.CheckForMessages("HW2");
+        while (g_ServerMessages.HasMessages()) g_ServerMessages.ShowNext(this);
         if (gs.ShowNextNotification(this, false) == eLifeEvent_Death && g_FamilyTree.IsNoticePending())
             GoToScene(eScene_FamilyTree, -1);
     }
@@ -356,10 +357,9 @@ bool theMainScene::HouseholdTick() {
 
     RunMalfunctionRoll();
 
-    // TODO(polls): CCommunityPolls::CheckForPolls and ShowNextPoll.
-    hwPending::CheckForPolls();
+    g_CommunityPolls.CheckForPolls();
     if (!dragging)
-        while (hwPending::HasQueuedPoll()) hwPending::ShowNextPoll(this);
+        while (g_CommunityPolls.HasPolls()) g_CommunityPolls.ShowNextPoll(this);
 
     if (!dragging) {
         if (m_mailCheckRequested) {

@@ -3,7 +3,7 @@
 #include "behaviors/ActivitySlotIds.h"
 #include "behaviors/BehaviorScripts.h"
 #include "behaviors/ScriptSupport.h"
-#include "behaviors/resthygiene/RestHygieneSupport.h"
+#include "behaviors/ScriptSteps.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
 #include "core/eStringId.h"
@@ -15,7 +15,7 @@
 
 namespace Behavior {
 
-using namespace RestHygiene;
+using namespace Steps;
 
 namespace {
 

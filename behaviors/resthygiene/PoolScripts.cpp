@@ -1,7 +1,7 @@
 // The swimming pool: a calm swim and a boisterous splashing play.
 #include "behaviors/BehaviorScripts.h"
 #include "behaviors/ScriptSupport.h"
-#include "behaviors/resthygiene/RestHygieneSupport.h"
+#include "behaviors/ScriptSteps.h"
 #include "core/eSound.h"
 #include "core/strings/eStringsRestHygiene.h"
 #include "engine/qevUtil.h"
@@ -10,7 +10,7 @@
 
 namespace Behavior {
 
-using namespace RestHygiene;
+using namespace Steps;
 
 namespace {
 

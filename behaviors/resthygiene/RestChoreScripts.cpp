@@ -1,7 +1,7 @@
 // Quiet moments, family worries and small household chores.
 #include "behaviors/BehaviorScripts.h"
 #include "behaviors/ScriptSupport.h"
-#include "behaviors/resthygiene/RestHygieneSupport.h"
+#include "behaviors/ScriptSteps.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
 #include "core/strings/eStringsRestHygiene.h"
@@ -13,7 +13,7 @@
 
 namespace Behavior {
 
-using namespace RestHygiene;
+using namespace Steps;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Symptoms acted out where the villager stands, and the empty script.
 #include "behaviors/BehaviorScripts.h"
 #include "behaviors/ScriptSupport.h"
-#include "behaviors/resthygiene/RestHygieneSupport.h"
+#include "behaviors/ScriptSteps.h"
 #include "core/eSound.h"
 #include "core/strings/eStringsRestHygiene.h"
 #include "engine/qevUtil.h"
@@ -9,7 +9,7 @@
 
 namespace Behavior {
 
-using namespace RestHygiene;
+using namespace Steps;
 
 namespace {
 

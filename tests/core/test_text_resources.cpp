@@ -83,11 +83,13 @@ TEST(StringTable, ShapeOfTheTable) {
         if (std::string(row.key).rfind("eEvent", 0) == 0) {
             ++eventKeys;
             EXPECT_GE(row.id, 2178);
-            EXPECT_LE(row.id, 2529);
+            EXPECT_LE(row.id, 2530);
         }
     }
-    EXPECT_EQ(static_cast<size_t>(g_StringRowCount), ids.size() + 3);  // 160, 2523, 2529 twice
-    for (int none : {73, 74, 2116, 2158, 2159, 2162, 2170, 2524, 2530, 2659, 2660, 2661, 2662, 2663})
+    // 160 twice; the second rows of 2523 and 2529 carry their own ids, 2524 and 2530.
+    EXPECT_EQ(static_cast<size_t>(g_StringRowCount), ids.size() + 1);
+    for (int own : {2523, 2524, 2529, 2530}) EXPECT_EQ(ids.count(own), 1u) << own;
+    for (int none : {73, 74, 2116, 2158, 2159, 2162, 2170, 2659, 2660, 2661, 2662, 2663})
         EXPECT_EQ(ids.count(none), 0u) << none;
     EXPECT_GT(eventKeys, 0);
 }
@@ -149,7 +151,7 @@ TEST(StringTable, LookupAnswers) {
 
 TEST(StringTable, FirstOfTwoRowsIsFound) {
     CStringTable table(nullptr);
-    for (int id : {160, 2523, 2529}) {
+    for (int id : {160}) {
         const CStringRow* first = nullptr;
         for (int i = 0; i < g_StringRowCount && !first; ++i)
             if (g_StringRows[i].id == id) first = &g_StringRows[i];

@@ -8,7 +8,7 @@
 #include "core/CPopulationTracker.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
+#include "online/CServerMessages.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevImage.h"
@@ -124,9 +124,8 @@ void theMenuScene::OnUpdate() {
         m_critters->Update(m_drag.x, m_drag.y);
     }
     g_MusicPlayer.PickTrack(true);
-    // TODO(online): CServerMessages::CheckForMessages, HasMessages, ShowNext.
-    hwPending::CheckServerMessages("HW2");
-    if (hwPending::HasServerMessage()) hwPending::ShowNextServerMessage(this);
+    g_ServerMessages.CheckForMessages("HW2");
+    if (g_ServerMessages.HasMessages()) g_ServerMessages.ShowNext(this);
 }
 
 void theMenuScene::OnDraw() {

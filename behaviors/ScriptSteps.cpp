@@ -1,11 +1,11 @@
-#include "behaviors/resthygiene/RestHygieneSupport.h"
+#include "behaviors/ScriptSteps.h"
 
 #include "behaviors/ScriptSupport.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 
 namespace Behavior {
-namespace RestHygiene {
+namespace Steps {
 
 int Between(int a, int b) { return a + qevRandom(b - a + 1); }
 
@@ -29,5 +29,5 @@ void Anim(CVillager& v, uint32_t seconds, const char* name, float speed, bool re
     v.Plan.AddAnimByName(seconds, name, reverse, speed);
 }
 
-}  // namespace RestHygiene
+}  // namespace Steps
 }  // namespace Behavior

@@ -1,5 +1,5 @@
 #pragma once
-// Step helpers shared by the rest, pool, symptom and hygiene scripts. Each helper queues
+// Step helpers the behaviour scripts share. Each helper queues
 // one step for the villager; a helper that draws makes its draws in the order written,
 // one per statement.
 #include <cstdint>
@@ -7,7 +7,7 @@
 class CVillager;
 
 namespace Behavior {
-namespace RestHygiene {
+namespace Steps {
 
 // a + qevRandom(b - a + 1): a whole number a..b.
 int Between(int a, int b);
@@ -30,5 +30,5 @@ void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = 0.0f, 
 // The slow speed of named animations.
 constexpr float kSlow = 0.02f;
 
-}  // namespace RestHygiene
+}  // namespace Steps
 }  // namespace Behavior

@@ -1,0 +1,237 @@
+// Panic about a broken house: an oven fire, leaks, a clogged shower or toilet, burning
+// dryer lint, no Internet. These only act the panic out; the malfunction stays until it
+// is repaired or expires.
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/ScriptSteps.h"
+#include "behaviors/ScriptSupport.h"
+#include "behaviors/nature/NatureScripts.h"
+#include "behaviors/nature/NatureSupport.h"
+#include "core/strings/eStringsNatureEmergencies.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+#include "world/CHouseObjects.h"
+
+namespace Behavior {
+
+using namespace Steps;
+using namespace Nature;
+
+namespace {
+
+constexpr int kBent = 1;
+constexpr int kPointingNE = 10;
+constexpr int kPointingSW = 12;
+constexpr int kPointingNW = 13;
+constexpr int kWatching = 16;
+constexpr int kLyingSW = 23;
+
+// Voices.
+int Oh(const CVillager& v) { return Voice(v, 77, 75); }        // eSound_Ohwoman_First / eSound_Ohman12
+int OhFire(const CVillager& v) { return Voice(v, 78, 73); }    // eSound_Ohwoman2 / eSound_Ohman10
+int OhLint(const CVillager& v) { return Voice(v, 77, 73); }    // eSound_Ohwoman_First / eSound_Ohman10
+int OhAgain(const CVillager& v) { return Voice(v, 83, 71); }   // eSound_Ohwoman7 / eSound_Ohman8
+int No(const CVillager& v) { return Voice(v, 33, 48); }        // eSound_Femaleno4 / eSound_Maleno8
+
+void Wave(CVillager& v) { Anim(v, 3, "WaveAtPlayer"); }
+void Floor(CVillager& v) { Anim(v, 2, "CheckingFloor"); }
+void Heads(CVillager& v) {
+    Anim(v, 1, "HeadDownSE");
+    Anim(v, 1, "HeadDownSW");
+}
+// A second on the floor, then bent, getting up.
+void Fall(CVillager& v) {
+    v.Plan.AddIdle(1, kLyingSW);
+    v.Plan.AddIdle(1, kBent);
+}
+
+// The places a shower or toilet reaction runs between: the first bathroom's meeting point,
+// the fixture and the sink, or their second bathroom points.
+struct Places {
+    bool second;
+    void First(CVillager& v, int speed) const {
+        if (second)
+            WalkBox(v, 994, 996, 511, 513, kRunSpeed);
+        else
+            Spot(v, 40, speed);
+    }
+    void Sink(CVillager& v) const { Spot(v, second ? 110 : 32, kRunSpeed); }
+};
+
+void ShowerPanic(CVillager& v, bool second) {
+    SetCaption(v, eString_FreakOutShowerLeak);
+    const Places at{second};
+    auto shower = [&](int speed) {
+        if (second)
+            WalkBox(v, 1135, 1144, 357, 366, kRunSpeed);
+        else
+            Spot(v, 34, speed);
+    };
+    at.First(v, kBriskSpeed);
+    Sound(v, Oh(v));
+    v.Plan.AddIdle(3, second ? kPointingNE : kPointingSW);
+    Hops(v, 2, 10);
+    shower(kRunSpeed);
+    Heads(v);
+    Sound(v, Oh(v));
+    Floor(v);
+    Fall(v);
+    Heads(v);
+    at.Sink(v);
+    v.Plan.AddTwirlCCW(2);
+    Hops(v, 2, 10);
+    shower(kBriskSpeed);
+    Floor(v);
+    Sound(v, OhAgain(v));
+    Wave(v);
+    Floor(v);
+    v.Plan.AddBend(3, 0);
+    Heads(v);
+    v.Plan.StartStep(v);
+}
+
+void ToiletPanic(CVillager& v, bool second) {
+    SetCaption(v, eString_FreakOutToiletLeak);
+    const Places at{second};
+    auto toilet = [&](int speed) {
+        if (second)
+            WalkBox(v, 1223, 1226, 389, 393, kRunSpeed);
+        else
+            Spot(v, 59, speed);
+    };
+    if (second)
+        Walk(v, 995, 508, kRunSpeed);
+    else
+        at.First(v, kBriskSpeed);
+    Sound(v, Oh(v));
+    v.Plan.AddIdle(2, second ? kPointingNE : kPointingSW);
+    toilet(kBriskSpeed);
+    Sound(v, Oh(v));
+    Fall(v);
+    Heads(v);
+    Sound(v, Oh(v));
+    Wave(v);
+    Heads(v);
+    at.Sink(v);
+    v.Plan.AddTwirlCCW(1);
+    Hops(v, 2, 10);
+    toilet(kRunSpeed);
+    Fall(v);
+    Floor(v);
+    Sound(v, OhAgain(v));
+    Wave(v);
+    v.Plan.AddBend(3, 0);
+    Heads(v);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace
+
+void FreakOutKitchenFire(CVillager& v) {
+    SetCaption(v, eString_FreakOutKitchenFire);
+    Spot(v, 27, kRunSpeed);
+    Sound(v, OhFire(v));
+    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    Sound(v, OhFire(v));
+    Hops(v, 3, 15);
+    Spot(v, 73, kRunSpeed);
+    Wave(v);
+    Spot(v, 27, kRunSpeed);
+    Wave(v);
+    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    Hops(v, 3, 15);
+    Spot(v, 27, kWalkSpeed);
+    Spot(v, 27, kRunSpeed);
+    v.Plan.StartStep(v);
+}
+
+void FreakOutKitchenSinkLeak(CVillager& v) {
+    SetCaption(v, eString_FreakOutKitchenSinkLeak);
+    Spot(v, 26, kBriskSpeed);
+    for (int i = 0; i < 2; ++i) {
+        Sound(v, Oh(v));
+        Heads(v);
+    }
+    Floor(v);
+    Wave(v);
+    Spot(v, 104, kWalkSpeed);
+    Spot(v, 26, kBriskSpeed);
+    v.Plan.AddBend(2, 0);
+    Spot(v, 89, kBriskSpeed);
+    v.Plan.AddTwirlCW(3);
+    Hops(v, 2, 10);
+    Spot(v, 26, kBriskSpeed);
+    v.Plan.AddTwirlCW(3);
+    v.Plan.AddIdle(1, kLyingSW);
+    v.Plan.AddBend(1, 0);
+    Floor(v);
+    v.Plan.AddBend(3, 0);
+    Heads(v);
+    v.Plan.StartStep(v);
+}
+
+void FreakOutBathroomSinkLeak(CVillager& v) {
+    SetCaption(v, eString_FreakOutBathroomSinkLeak);
+    Spot(v, 40, kBriskSpeed);
+    Sound(v, Oh(v));
+    v.Plan.AddIdle(2, kPointingSW);
+    Spot(v, 32, kRunSpeed);  // runs to the sink
+    Fall(v);
+    Floor(v);
+    Heads(v);
+    Wave(v);
+    Sound(v, Oh(v));
+    Heads(v);
+    Floor(v);
+    Spot(v, 40, kRunSpeed);
+    v.Plan.AddTwirlCW(3);
+    Hops(v, 2, 10);
+    Sound(v, OhAgain(v));
+    Wave(v);
+    Spot(v, 32, kRunSpeed);
+    Floor(v);
+    v.Plan.AddBend(3, 0);
+    Heads(v);
+    v.Plan.StartStep(v);
+}
+
+void FreakOutShowerLeak(CVillager& v) { ShowerPanic(v, false); }
+void FreakOutShowerLeakSecondBathroom(CVillager& v) { ShowerPanic(v, true); }
+void FreakOutToiletLeak(CVillager& v) { ToiletPanic(v, false); }
+void FreakOutToiletLeakSecondBathroom(CVillager& v) { ToiletPanic(v, true); }
+
+void FreakOutLaundryFire(CVillager& v) {
+    CObjectSpot dryer;
+    const qevPoint feet = v.GetFeetPosition();
+    if (!CHouseObjects::FindObjectForAction(72, feet.x, feet.y, dryer, true, 0)) return;
+    SetCaption(v, eString_FreakOutLaundryFire);
+    const int x = dryer.X, y = dryer.Y;
+    Walk(v, x, y, kRunSpeed);
+    Sound(v, OhLint(v));
+    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    Sound(v, OhLint(v));
+    Hops(v, 3, 15);
+    Walk(v, x, y + 20, kWalkSpeed);
+    Walk(v, x, y, kRunSpeed);
+    Wave(v);
+    Walk(v, x, y + 30, kWalkSpeed);
+    Walk(v, x, y, kRunSpeed);
+    Sound(v, OhAgain(v));
+    Wave(v);
+    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    Hops(v, 3, 15);
+    Walk(v, x, y + 30, kWalkSpeed);
+    v.Plan.StartStep(v);
+}
+
+void FreakOutRouter(CVillager& v) {
+    SetCaption(v, eString_FreakOutRouter);
+    Spot(v, 42, kWalkSpeed);
+    Hops(v, 3, 15);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    Sound(v, No(v));
+    Anim(v, 3, "Shake Head");
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior

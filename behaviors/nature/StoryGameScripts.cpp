@@ -1,0 +1,227 @@
+// Children's games: playing train, the light switches, a bedtime story told and listened
+// to, tickling, a giggle party in the bedrooms and a fit of jumpiness.
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/ScriptSteps.h"
+#include "behaviors/ScriptSupport.h"
+#include "behaviors/nature/NatureScripts.h"
+#include "behaviors/nature/NatureSupport.h"
+#include "core/CInventory.h"
+#include "core/strings/eStringsNatureEmergencies.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+#include "world/CHouseObjects.h"
+
+namespace Behavior {
+
+using namespace Steps;
+using namespace Nature;
+
+namespace {
+
+constexpr int kPointingNE = 10;
+constexpr int kPointingNW = 13;
+constexpr int kWatching = 16;
+constexpr int kSittingNE = 17;
+constexpr int kSittingNW = 18;
+
+constexpr int kKidVoice = 59;  // eSound_Ohkid9
+constexpr int kGiggles = 115;
+constexpr int kButton = 138;
+constexpr int kChildGiggle = 187;
+constexpr int kChildrenGiggle = 195;
+constexpr int kChildrenGiggleMore = 198;
+
+constexpr int kBedroom1 = 228;
+constexpr int kBedroom2 = 229;
+
+// Beds offer zone 96 (children's) or 18; the nearest of the first kind found, else of
+// the second.
+bool FindBed(CVillager& v, CObjectSpot& bed) {
+    const qevPoint feet = v.GetFeetPosition();
+    if (CHouseObjects::FindObjectForAction(96, feet.x, feet.y, bed, true, 0)) return true;
+    bed = CObjectSpot{};
+    return CHouseObjects::FindObjectForAction(18, feet.x, feet.y, bed, true, 0);
+}
+
+void Idle12(CVillager& v, int kind) { v.Plan.AddIdle(Seconds(1, 2), kind); }
+
+// One turn of the light game at switch B or C.
+void SwitchTurn(CVillager& v, int x, int y, int x1, int x2, int y1, int y2) {
+    Walk(v, x, y, kWalkSpeed);
+    for (int i = 0; i < 2; ++i) {
+        Sound(v, kButton);
+        Idle12(v, kPointingNW);
+        Sound(v, kButton);
+        Anim(v, Seconds(1, 2), "GettingNW", kSlow);
+    }
+    v.Plan.AddDisturbAdults();
+    Sound(v, kGiggles);
+    WalkBox(v, x1, x2, y1, y2, kWalkSpeed);
+    Sound(v, kGiggles);
+    Walk(v, x, y, kWalkSpeed);
+    Anim(v, Seconds(1, 2), "GettingNW", kSlow);
+    Sound(v, kButton);
+    Anim(v, Seconds(1, 2), "GettingNW", kSlow);
+}
+
+}  // namespace
+
+void KidPlayTrain(CVillager& v) {
+    SetCaption(v, eString_KidPlayTrain);
+    Walk(v, 1365, 1388, kWalkSpeed);
+    Sound(v, kKidVoice);
+    Hops(v, 4, 10);
+    static const int kCorners[12][2] = {{1372, 1385}, {1486, 1306}, {1340, 1183}, {1123, 1299},
+                                        {1256, 1454}, {1158, 1499}, {891, 1262},  {977, 1180},
+                                        {1246, 1011}, {1103, 886},  {998, 758},   {1132, 666}};
+    for (int i = 0; i < 12; ++i) {
+        const int x = kCorners[i][0], y = kCorners[i][1];
+        WalkBox(v, x, x + 11, y, y + 11, kWalkSpeed);
+        if (i % 3 == 2) Sound(v, kGiggles);
+    }
+    Hops(v, 4, 10);
+    v.Plan.AddEnergyDown(5);
+    v.Plan.StartStep(v);
+}
+
+void SwitchingLightsOnOff(CVillager& v) {
+    SetCaption(v, eString_SwitchingLightsOnOff);
+    const int turns = Between(2, 3);
+    for (int turn = 0; turn < turns; ++turn) {
+        switch (qevRandom(3)) {
+        case 0:
+            Walk(v, 1717, 1162, kWalkSpeed);
+            for (int i = 0; i < 4; ++i) {
+                Sound(v, kButton);
+                Idle12(v, kPointingNE);
+            }
+            v.Plan.AddDisturbAdults();
+            Sound(v, kGiggles);
+            WalkBox(v, 1698, 1717, 1168, 1187, kWalkSpeed);  // running off
+            Sound(v, kGiggles);
+            Walk(v, 1717, 1162, kWalkSpeed);
+            Idle12(v, kPointingNE);
+            Sound(v, kButton);
+            Idle12(v, kPointingNE);
+            Sound(v, kButton);
+            Idle12(v, kPointingNE);
+            break;
+        case 1: SwitchTurn(v, 1477, 1288, 1241, 1264, 1444, 1465); break;
+        default: SwitchTurn(v, 1205, 1589, 1240, 1273, 1550, 1573); break;
+        }
+        Sound(v, kGiggles);
+    }
+    v.Plan.AddEnergyDown(5);
+    v.Plan.StartStep(v);
+}
+
+void TellStory(CVillager& v) {
+    SetCaption(v, eString_TellStory);
+    CObjectSpot bed;
+    const bool found = FindBed(v, bed);
+    if (found)
+        Spot(v, bed.Zone, kWalkSpeed);
+    else
+        WalkBox(v, 1086, 1097, 1323, 1334, kWalkSpeed);
+    Idle12(v, kWatching);
+    Anim(v, 3, "EmbraceE");
+    Idle12(v, kWatching);
+    Anim(v, 5, "ReachingSE");
+    Idle12(v, kWatching);
+    if (found) {
+        Anim(v, 5, "ReachingSW");
+        Idle12(v, kWatching);
+    }
+    Sound(v, Between(52, 63));
+    Anim(v, 3, "HeadUpDown");
+    Idle12(v, kWatching);
+    Anim(v, 3, "Knocking");
+    Idle12(v, kWatching);
+    Anim(v, 3, "Cheer");
+    v.Plan.AddEnergyDown(5);
+    v.Plan.AddHungerUp(2);
+    v.Plan.StartStep(v);
+}
+
+void ListenStory(CVillager& v) {
+    SetCaption(v, eString_ListenStory);
+    CObjectSpot bed;
+    const qevPoint feet = v.GetFeetPosition();
+    int x = 0, y = 0;
+    bool found = false;
+    if (CHouseObjects::FindObjectForAction(96, feet.x, feet.y, bed, true, 0)) {
+        Walk(v, bed.X, bed.Y, kWalkSpeed);
+        x = bed.Direction != 0 ? bed.X - 35 : bed.X + 35;
+        y = bed.Y - 55;
+        found = true;
+    } else {
+        bed = CObjectSpot{};
+        if (CHouseObjects::FindObjectForAction(18, feet.x, feet.y, bed, true, 0)) {
+            Walk(v, bed.X, bed.Y, kWalkSpeed);
+            const int j = Between(0, 7);
+            x = bed.Direction != 0 ? bed.X - 35 - j : bed.X + 35 + j;
+            y = bed.Y - 55;
+            found = true;
+        }
+    }
+    if (found) {
+        // A free cell of the 5 x 5 box centred on the listening point.
+        v.Plan.AddWalkNear(x - 2, y - 2, 5, 5, kWalkSpeed, 0, true);
+        v.Plan.AddIdle(30, qevRandom(100) >= 50 ? kSittingNW : kSittingNE);
+    } else {
+        WalkBox(v, 1111, 1168, 1340, 1393, kWalkSpeed);
+        v.Plan.AddIdle(30, kSittingNW);
+    }
+    v.Plan.AddEnergyDown(3);
+    v.Plan.AddMoodUp(3);
+    v.Plan.StartStep(v);
+}
+
+void Tickeling(CVillager& v) {
+    SetCaption(v, eString_Tickeling);
+    Anim(v, 3, qevRandom(2) == 0 ? "ReachingSE" : "ReachingSW");
+    v.Plan.StartStep(v);
+}
+
+void BeingTickeled(CVillager& v) {
+    SetCaption(v, eString_BeingTickeled);
+    for (int i = 0; i < 2; ++i) {
+        Sound(v, kGiggles);
+        v.Plan.AddHop(15);
+    }
+    Sound(v, kGiggles);
+    v.Plan.AddHop(5);
+    v.Plan.AddHop(5);
+    v.Plan.StartStep(v);
+}
+
+void GiggleParty(CVillager& v) {
+    SetCaption(v, eString_GiggleParty);
+    for (const int room : {kBedroom1, kBedroom2}) {
+        if (!CInventory::Has(room)) continue;
+        const int giggles[4] = {kChildGiggle, kChildrenGiggle, kChildGiggle, kChildrenGiggleMore};
+        const int hops[4] = {15, 15, 5, 5};
+        for (int i = 0; i < 4; ++i) {
+            WalkToRoomIfOwned(v, room);
+            Sound(v, giggles[i]);
+            v.Plan.AddDance(Seconds(4, 8));
+            v.Plan.AddHop(hops[i]);
+        }
+        WalkToRoomIfOwned(v, room);
+    }
+    v.Plan.StartStep(v);
+}
+
+void Spaz(CVillager& v) {
+    SetCaption(v, eString_Spaz);
+    const ExpansionRoom& room = Expansion(qevRandom(kExpansionRooms));
+    WalkToRoomIfOwned(v, room.item);
+    if (qevRandom(100) >= 50)
+        v.Plan.AddDisco(Seconds(12, 25));
+    else
+        v.Plan.AddDoTheMonkey(Seconds(12, 25));
+    v.Plan.AddEnergyDown(1);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior
