@@ -42,8 +42,5 @@ void SittingDownToMeal(CVillager& v);          // 26
 void LookingForSnacks(CVillager& v);           // 37
 void Celebrating(CVillager& v);                // 100
 void Arguing(CVillager& v);                    // 137
-void MournDead(CVillager& v);                  // 240
-void LieInWake(CVillager& v);                  // 241
-void WaveGoodbye(CVillager& v);                // 242
 
 }  // namespace Behavior

@@ -21,9 +21,5 @@ void BeingDisrupted(CVillager&) {}
 // Choosers, household reactions, visitors and refusals.
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
-void Celebrating(CVillager&) {}
-void MournDead(CVillager&) {}
-void LieInWake(CVillager&) {}
-void WaveGoodbye(CVillager&) {}
 
 }  // namespace Behavior

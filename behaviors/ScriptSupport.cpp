@@ -1,11 +1,14 @@
 #include "behaviors/ScriptSupport.h"
 
 #include "behaviors/ActivitySlotIds.h"
+#include "core/CInventory.h"
 #include "core/CTextResources.h"
 #include "core/eSound.h"
+#include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "world/CHouseObjects.h"
 
 static_assert(theGameState::kActivitySlots == eActivitySlot_NumberOf, "51 activity slots");
 
@@ -65,6 +68,194 @@ bool WalkToZone(CVillager& v, int zone, int speed) {
 int RefusalVoice(const CVillager& v) {
     if (IsFemale(v)) return eSound_Femaleno_First + NonNegativeMod(v.Identity.NameIndex, 11);
     return eSound_Maleno_First + NonNegativeMod(v.Identity.NameIndex, 10);
+}
+
+namespace {
+
+int Between(int a, int b) { return a + qevRandom(b - a + 1); }
+uint32_t Seconds(int a, int b) { return static_cast<uint32_t>(Between(a, b)); }
+void PlayOnce(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVolume, kSoundOnce); }
+void OwnSpeedAnim(CVillager& v, uint32_t seconds, const char* name) { v.Plan.AddAnimByName(seconds, name, false, 0.0f); }
+
+// The two computers: activity slot, the zone of the chair, the screen's house state and
+// the seated animation.
+struct Computer {
+    int slot;
+    int zone;
+    int screen;
+    const char* sitting;
+};
+const Computer kComputers[2] = {
+    {eActivitySlot_Computer1, 61, 36, "Sit In Chair NW"},
+    {eActivitySlot_Computer2, 62, 37, "Sit In Chair NE"},
+};
+
+bool FindNear(const CVillager& v, int zone, int radius, CObjectSpot& spot) {
+    spot = CObjectSpot{};
+    const qevPoint feet = v.GetFeetPosition();
+    return CHouseObjects::FindObjectForAction(zone, feet.x, feet.y, spot, true, radius);
+}
+
+// A house expansion of the tour, with its two look-out points.
+struct TourRoom {
+    int item;
+    int px, py, qx, qy;
+};
+const TourRoom kTourRooms[6] = {
+    {233, 599, 1021, 398, 841},  {231, 883, 779, 829, 578},   {229, 1201, 643, 1346, 401},
+    {228, 1211, 939, 1294, 731}, {232, 1023, 1121, 981, 916}, {227, 819, 1267, 570, 1146},
+};
+
+}  // namespace
+
+void UseComputerWithCaption(CVillager& v, const int* captionId) {
+    const int caption = captionId != nullptr ? *captionId : eString_BrowsingWeb;
+    SetCaption(v, caption);
+    const int passes = caption == eString_BrowsingWeb ? 10 : 2;
+
+    // Odd (NameIndex + 10) prefers computer A, the others computer B.
+    const int preferred = PreferredAlternative(v, 2) == 1 ? 0 : 1;
+    int32_t* slots = theGameState::GetInstance()->ActivitySlots;
+    int chosen = -1;
+    if (slots[kComputers[preferred].slot] == kActivitySlotFree)
+        chosen = preferred;
+    else if (slots[kComputers[1 - preferred].slot] == kActivitySlotFree)
+        chosen = 1 - preferred;
+    if (chosen < 0) {
+        v.Plan.AddIdle(1, 15);
+        v.Plan.AddPoseShakeHead(1, 0);
+        v.Plan.AddStopSounds();
+        v.Plan.AddReleaseSlots();
+        v.Plan.StartStep(v);
+        return;
+    }
+    const Computer& pc = kComputers[chosen];
+    slots[pc.slot] = v.SlotIndex;
+
+    WalkToZone(v, pc.zone, kWalkSpeed);
+    v.Plan.AddHouseStateOn(pc.screen);
+    PlayOnce(v, qevRandom(2) == 0 ? eSound_Typing1 : eSound_Typing2);
+    for (int pass = 1; pass <= passes; ++pass) {
+        const float speed = static_cast<float>(Between(10, 39)) / 1000.0f;
+        if (pass == 2 && caption == eString_ReadingEmail) {
+            v.Plan.AddAnimCheckMail(4, pc.sitting, false, speed);
+        } else if (pass == 2 && caption == eString_SendingEmail) {
+            v.Plan.AddAnimSendMail(4, pc.sitting, false, speed);
+        } else {
+            const uint32_t seconds = Seconds(2, 5);
+            v.Plan.AddAnimByName(seconds, pc.sitting, false, speed);
+        }
+    }
+    v.Plan.AddHouseStateOff(pc.screen);
+    v.Plan.AddStopSounds();
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void QueueDustingTour(CVillager& v) {
+    constexpr int kDuster = 63;
+    constexpr int kSeatZone = 90;
+    constexpr int kShelfZone = 44;
+    bool dusted = false;
+
+    // The end of most opening wipes.
+    auto wipeEnd = [&v] {
+        OwnSpeedAnim(v, Seconds(4, 7), "SwingArm");
+        v.Plan.AddWork(3);
+        OwnSpeedAnim(v, Seconds(4, 7), "Sweeping");
+        v.Plan.AddClearProp();
+    };
+
+    const int variant = qevRandom(7);
+    if (variant < 6) {
+        // The duster comes out of the drawer first.
+        WalkToZone(v, 26, kWalkSpeed);
+        PlayOnce(v, eSound_DrawerClose);
+        OwnSpeedAnim(v, Seconds(1, 2), "Bend");
+        v.Plan.AddSetProp(kDuster);
+    }
+    switch (variant) {
+    case 0:
+    case 1:
+    case 2: {
+        static const int kZones[3] = {104, 23, 21};
+        WalkToZone(v, kZones[variant], kWalkSpeed);
+        PlayOnce(v, eSound_Sweeping);
+        wipeEnd();
+        break;
+    }
+    case 3:
+        WalkToZone(v, 75, kWalkSpeed);
+        PlayOnce(v, eSound_Sweeping);
+        v.Plan.AddWork(3);
+        OwnSpeedAnim(v, Seconds(4, 7), "SwingArm");
+        v.Plan.AddWork(3);
+        OwnSpeedAnim(v, Seconds(2, 3), "Bend");
+        v.Plan.AddClearProp();
+        break;
+    case 4:
+        WalkToZone(v, 112, kWalkSpeed);
+        v.Plan.AddWork(3);
+        for (int i = 0; i < 4; ++i) {
+            PlayOnce(v, eSound_Sweeping);
+            OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
+        }
+        v.Plan.AddClearProp();
+        break;
+    case 5:
+        WalkToZone(v, 3, kWalkSpeed);
+        PlayOnce(v, eSound_Sweeping);
+        v.Plan.AddWork(3);
+        OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
+        PlayOnce(v, eSound_Sweeping);
+        v.Plan.AddWork(3);
+        wipeEnd();
+        break;
+    default: {
+        CObjectSpot shelf;
+        if (FindNear(v, kShelfZone, 0, shelf)) {
+            v.Plan.AddWalkTo(shelf.X, shelf.Y, kWalkSpeed, 0);
+            v.Plan.AddSetProp(kDuster);
+            for (int i = 0; i < 2; ++i) {
+                PlayOnce(v, eSound_Sweeping);
+                OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
+            }
+            v.Plan.AddWork(3);
+            v.Plan.AddClearProp();
+            dusted = true;
+        }
+        break;
+    }
+    }
+
+    for (const TourRoom& room : kTourRooms) {
+        if (!CInventory::Has(room.item)) continue;
+        const bool north = room.item == 233;
+        v.Plan.AddWalkTo(room.px, room.py, kWalkSpeed, 0);
+        v.Plan.AddPoseWithHead(2, 0, 0);
+        v.Plan.AddWalkTo(room.qx, room.qy, kWalkSpeed, 0);
+        if (north || room.item == 231)
+            v.Plan.AddPoseWithHead(2, 0, 5);
+        else
+            OwnSpeedAnim(v, Seconds(3, 5), "HeadUpDown");
+
+        const char* wipe = north ? "SwingArm" : "Sweeping";
+        auto dust = [&](const CObjectSpot& at) {
+            v.Plan.AddWalkTo(at.X, at.Y, kWalkSpeed, 0);
+            PlayOnce(v, eSound_Sweeping);
+            OwnSpeedAnim(v, Seconds(4, 7), wipe);
+            v.Plan.AddWork(3);
+            dusted = true;
+        };
+        CObjectSpot seat;
+        if (FindNear(v, kSeatZone, 500, seat)) dust(seat);
+        CObjectSpot shelf;
+        if (FindNear(v, kShelfZone, north ? 600 : 500, shelf))
+            dust(shelf);
+        else if (!dusted)
+            v.Plan.AddWalkTo(room.px, room.py, kWalkSpeed, 0);
+        OwnSpeedAnim(v, Seconds(3, 5), "HeadUpOpenEW");
+    }
 }
 
 }  // namespace Behavior

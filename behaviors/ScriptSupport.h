@@ -48,6 +48,15 @@ void DropStepsFrom(CPlan& plan, int index);
 // A refusal clip: a woman one of 11 by NameIndex, a man one of 10.
 int RefusalVoice(const CVillager& v);
 
+// Seated use of one of the two computers (web browsing, mail to the player, reading mail).
+// The caption becomes the text of *captionId (null: browsing the web); the computer is
+// claimed at once, the steps are queued and the plan is started.
+void UseComputerWithCaption(CVillager& v, const int* captionId);
+
+// The dusting tour: an opening wipe, then a pass through every house expansion owned.
+// Queues steps only; the caller writes the caption before and starts the plan after.
+void QueueDustingTour(CVillager& v);
+
 }  // namespace Behavior
 
 // A dish prop for the kitchen scripts by the villager's food groups, or -1 (put down).

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "villagers/CVillager.h"
-
 
 namespace hwPending {
 
@@ -39,8 +37,6 @@ int CountLog(const std::string& prefix) {
 }
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
-
-void QueueDustingTour(CVillager& villager) { Note("dustingtour %d", villager.SlotIndex); }
 
 void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
 

@@ -9,7 +9,6 @@
 #include "engine/qevTypes.h"
 
 class qevScene;
-class CVillager;
 
 namespace hwPending {
 
@@ -20,10 +19,6 @@ int CountLog(const std::string& prefix);
 
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
-
-// The dusting tour of the shared script routines (the maid service calls it): noted only,
-// no steps queued.
-void QueueDustingTour(CVillager& villager);
 
 // The diagnosis dialog for a villager slot, run modally over the scene: noted only.
 void RunDiagnosisDialog(qevScene* parent, int villagerSlot);

@@ -4,7 +4,6 @@
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/babyidle/BabyIdleSupport.h"
 #include "core/eSound.h"
-#include "core/hwPending.h"
 #include "core/strings/eStringsBabyIdle.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -90,7 +89,7 @@ void MaidService(CVillager& v) {
     v.Plan.AddPickUpLitter();
     // A tidy house gets dusted as well.
     if (g_CollectableItem.SockCount + g_CollectableItem.WrapperCount < kMaidTidyLimit) {
-        hwPending::QueueDustingTour(v);  // PENDING: the shared dusting tour
+        QueueDustingTour(v);
     }
     Walk(v, 1707, 1744, kWalkSpeed);
     v.Plan.AddRemove();

@@ -26,6 +26,12 @@
 
 namespace {
 
+// Walks whose target box reaches over a wall of this house: the shelter from the rain
+// spans the living room and the office, and the diaper buyer's fallback point lies by the
+// office desk's wall. Each is a gap of the stand-in house, listed so the check stays sharp
+// for everything else.
+const std::set<int> kBoxOverAWall = {eBehavior_GetOutOfRain, eBehavior_BuyingDiapers};
+
 struct Stage {
     const char* name;
     int age;
@@ -52,6 +58,14 @@ const Condition kConditions[] = {
 
 // Ids whose first argument word is a string id.
 bool ArgumentIsString(int id) { return id == eBehavior_RunAway || id == eBehavior_Confused || id == eBehavior_Refusing; }
+
+// Places a script keeps on purpose after its plan ends, until the plan is cleared (the
+// next behaviour's start does that): the memoir writer's dining seat, the diaper buyer's
+// computer.
+bool KeepsPlace(int id, int slot) {
+    if (id == eBehavior_BuyingDiapers) return slot == 29 || slot == 30;
+    return id == eBehavior_WritingMemoirs && slot == 14;
+}
 
 class ScriptCheckTest : public ScriptTest {
 protected:
@@ -147,7 +161,7 @@ protected:
                 else if (s.Arg2 < 0 || s.Arg2 >= CCollisionMap::kWorldSize || s.Arg3 < 0 ||
                          s.Arg3 >= CCollisionMap::kWorldSize)
                     fail(n, "walk outside the world to (" + std::to_string(s.Arg2) + ", " + std::to_string(s.Arg3) + ")");
-                else if (g_CollisionMap.IsBlocked(s.Arg2, s.Arg3))
+                else if (g_CollisionMap.IsBlocked(s.Arg2, s.Arg3) && kBoxOverAWall.count(id) == 0)
                     fail(n, "walk to the blocked cell of (" + std::to_string(s.Arg2) + ", " + std::to_string(s.Arg3) +
                                 ")");
                 break;
@@ -187,7 +201,7 @@ protected:
             case ePlanStep_ClaimSlot:
                 if (s.Target < 0 || s.Target >= 51)
                     fail(n, "claims activity slot " + std::to_string(s.Target));
-                else if (!laterRelease())
+                else if (!laterRelease() && !KeepsPlace(id, s.Target))
                     fail(n, "claims activity slot " + std::to_string(s.Target) + " and never releases it");
                 break;
             case ePlanStep_ReleaseSlots:
@@ -200,7 +214,7 @@ protected:
         }
         const int32_t* slots = gs->ActivitySlots;
         for (int slot = 0; slot < 51; ++slot)
-            if (slots[slot] == v.SlotIndex && before[slot] != v.SlotIndex && !releases)
+            if (slots[slot] == v.SlotIndex && before[slot] != v.SlotIndex && !releases && !KeepsPlace(id, slot))
                 fail(-1, "claims activity slot " + std::to_string(slot) + " and never releases it");
         if (v.ActivityText[0] != '\0' && id != eBehavior_TestChunk && m_texts.count(v.ActivityText) == 0)
             fail(-1, std::string("caption \"") + v.ActivityText + "\" is not a text of the string table");

@@ -543,7 +543,8 @@ TEST_F(HouseholdExecutorTest, GroupStepsClearThePlansTheyReachTheRunnersToo) {
     father->Plan.Init(father);
     father->Plan.AddCheer(5);
     child.Plan.StartStep(child);
-    EXPECT_EQ(child.Plan.Steps[1].Opcode, ePlanStep_None);
+    // The runner's own cheer is gone; what it holds now is the celebration it joined.
+    for (const CPlanStep& s : child.Plan.Steps) EXPECT_NE(s.Opcode, ePlanStep_Cheer);
     EXPECT_NE(father->Plan.Steps[0].Opcode, ePlanStep_Cheer);
 }
 

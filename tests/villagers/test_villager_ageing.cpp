@@ -368,8 +368,12 @@ TEST_F(AgeingTest, CatchUpSendsTheDeadToTheirWakeAndTheSpiritsAway) {
     spirit.Stats.SetHealth(0, eDeathCause_Illness);
     spirit.IsSpiritCopy = 1;
     g_VillagerManager.CatchUpAll();
-    EXPECT_FALSE(spirit.InUse);
-    EXPECT_EQ(dead.SpiritCopySlot, -1);
+    // The old spirit is sent away. No animations are loaded here, so the repose ends at
+    // once and the wake's spirit step makes a fresh copy of the dead in the freed slot.
+    ASSERT_TRUE(spirit.InUse);
+    EXPECT_STREQ(spirit.Identity.Name, "P1") << "slot 2 holds a copy of the dead, not the old spirit";
+    EXPECT_EQ(spirit.CurrentBehavior, eBehavior_WaveGoodbye);
+    EXPECT_EQ(dead.SpiritCopySlot, 2);
     EXPECT_TRUE(dead.InUse);
     EXPECT_EQ(mourner.GetFeetPosition().x, g_VillagerManager.WakeFreeSpot.x);
 }

@@ -2,8 +2,8 @@
 // needs a television and switches it on only when it is off, and the maid dusts only a
 // tidy house.
 #include "BabyIdleFixture.h"
+#include "behaviors/ScriptSupport.h"
 #include "core/eSound.h"
-#include "core/hwPending.h"
 #include "world/yard/CCollectableItem.h"
 
 namespace {
@@ -161,22 +161,36 @@ TEST_F(BabyIdleTest, TheMaidDustsOnlyATidyHouse) {
     };
     for (const Case& c : {Case{0, 0, true}, Case{2, 2, true}, Case{3, 2, false}, Case{0, 9, false}}) {
         SCOPED_TRACE(c.socks + c.wrappers);
-        hwPending::ClearLog();
         g_CollectableItem.SockCount = c.socks;
         g_CollectableItem.WrapperCount = c.wrappers;
+        std::vector<int> draws = {4};
+        for (int i = 0; i < 40; ++i) draws.push_back(i % 2);
+
+        // The tour as it is queued by itself, with the draws after the door's cell.
+        CVillager& model = Member(2, eGender_Female, 3);
+        if (c.dusts) {
+            platform::RandScript(std::vector<int>(draws.begin() + 1, draws.end()));
+            Behavior::QueueDustingTour(model);
+            platform::RandClearScript();
+        }
         m_expected->Init(nullptr);
-        CVillager& maid = Member(CVillagerManager::kMaidSlot, eGender_Female, 3);
         ExpectSpot(122, 4);
         Expect().AddSound(eSound_Doorbell_01, 1.0f, 2);
         Expect().AddIdle(3, 0);
         Expect().AddStopSounds();
         Expect().AddPickUpLitter();
+        for (const CPlanStep& s : Steps(model)) Expect().AddStep(s, 0);
         Expect().AddWalkTo(1707, 1744, 200, 0);
         Expect().AddRemove();
-        Run(maid, {4}, Behavior::MaidService);
+
+        CVillager& maid = Member(CVillagerManager::kMaidSlot, eGender_Female, 3);
+        maid.Plan.AddStand(kLeadSeconds);
+        platform::RandScript(draws);
+        Behavior::MaidService(maid);
+        platform::RandClearScript();
+        m_lead = true;
         EXPECT_STREQ(maid.ActivityText, "Doing maid services");
         ExpectPlan(maid);
-        EXPECT_EQ(hwPending::CountLog("dustingtour 35"), c.dusts ? 1 : 0);
     }
     g_CollectableItem.SockCount = 0;
     g_CollectableItem.WrapperCount = 0;

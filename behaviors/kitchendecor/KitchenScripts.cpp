@@ -1,0 +1,631 @@
+// The kitchen and the cafe corner: recipes, cleaning, coffee, breakfast, a burger, the
+// barbecue; and selling a collectible at a family computer.
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/ScriptSupport.h"
+#include "behaviors/kitchendecor/KitchenDecorSupport.h"
+#include "core/CInventory.h"
+#include "core/CPantry.h"
+#include "core/eSound.h"
+#include "core/strings/eStringsKitchenDecor.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+#include "world/CCollisionMap.h"
+
+namespace Behavior {
+
+using namespace KitchenDecor;
+
+namespace {
+
+// House zones of the kitchen.
+constexpr int kRecipeShelf = 3;
+constexpr int kCounterWest = 21;
+constexpr int kCounterMiddle = 22;
+constexpr int kCounterEast = 23;
+constexpr int kFridge = 25;
+constexpr int kSink = 26;
+constexpr int kOven = 27;
+constexpr int kCounterCorner = 89;
+constexpr int kGarbageCan = 98;
+constexpr int kPlaceToEat = 104;
+constexpr int kBarbecue = 15;
+constexpr int kComputerHall = 75;
+
+// House states.
+constexpr int kFridgeOpen = 3;
+constexpr int kTapRunning = 16;
+constexpr int kDirtyDishes1 = 47;
+constexpr int kDirtyDishes2 = 48;
+
+// Pose kinds.
+constexpr int kPointNE = 10;
+constexpr int kPointNW = 13;
+constexpr int kWatching = 16;
+
+// Props carried.
+constexpr int kRecipeBook = 49;
+constexpr int kCloth = 63;
+constexpr int kSponge = 34;
+constexpr int kMug = 61;
+constexpr int kCarton = 68;
+constexpr int kBowl = 65;
+constexpr int kPlate = 18;
+constexpr int kBurger = 77;
+constexpr int kLeftovers = 8;
+
+// The coffee machines of the store.
+constexpr int kProfessionalCoffeeMaker = 247;
+constexpr int kEspressoMachine = 248;
+
+// The pantry holds food when it has more than this.
+constexpr int kEmptyPantry = 10;
+
+bool FridgeIsEmpty() { return CPantry::FoodUnits <= kEmptyPantry; }
+
+bool HasCoffeeMachine() { return CInventory::Has(kProfessionalCoffeeMaker) || CInventory::Has(kEspressoMachine); }
+
+// The fridge holds nothing to eat: a knock on it, a sigh and a dizzy spell.
+void EmptyFridge(CVillager& v) {
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddWork(Seconds(2, 4));
+    Sound(v, eSound_Knocking);
+    Anim(v, 3, "Knocking", 0.2f);
+    Anim(v, 3, "Sigh");
+    v.Plan.AddReleaseSlots();
+    Anim(v, 6, "Dizzy");
+    v.Plan.StartStep(v);
+}
+
+}  // namespace
+
+void SellingCollectible(CVillager& v) {
+    SetCaption(v, eString_SellingCollectible);
+    const Computer* computer = ChooseComputer(v);
+    if (computer == nullptr) {
+        const qevPoint hall = g_CollisionMap.RandomCellOfZone(kComputerHall);
+        const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
+        if (!(hall.x == 0 && hall.y == 0) && !(chairA.x == 0 && chairA.y == 0))
+            WalkIfFree(v, hall.x + 10, chairA.y - 20);
+        v.Plan.AddIdle(2, kPointNW);
+        v.Plan.AddClearProp();
+        v.Plan.AddMoodDown(10);
+        v.Plan.AddPoseShakeHead(2, 0);
+        v.Plan.AddStopSounds();
+        v.Plan.AddReleaseSlots();
+        v.Plan.StartStep(v);
+        return;
+    }
+    const Computer& c = *computer;
+    v.Plan.AddClaimSlot(c.Slot);
+    Spot(v, c.Zone);
+    v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
+    v.Plan.AddHouseStateOn(c.Screen);
+    Sound(v, eSound_Typing1);
+    v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
+    Sound(v, eSound_Typing1);
+    v.Plan.AddClearProp();
+    v.Plan.AddMoodUp(10);
+    v.Plan.AddIdle(3, c.ArmDown);
+    Anim(v, 2, "HandUpSouth");
+    // Up from the chair, a few steps towards the room.
+    if (&c == &kComputerA) {
+        const qevPoint chair = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
+        if (!(chair.x == 0 && chair.y == 0)) WalkIfFree(v, chair.x - 10, chair.y + 60);
+    } else {
+        const qevPoint chairB = g_CollisionMap.RandomCellOfZone(kComputerB.Zone);
+        const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
+        if (!(chairB.x == 0 && chairB.y == 0) && !(chairA.x == 0 && chairA.y == 0))
+            WalkIfFree(v, chairB.x + 10, chairA.y + 40);
+    }
+    if (Chance(50)) {
+        for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(-1);
+    } else {
+        Anim(v, 4, "Dance");
+    }
+    v.Plan.AddEnergyDown(1);
+    v.Plan.AddMoodUp(10);
+    v.Plan.AddStopSounds();
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void Hey(CVillager& v) {
+    SetCaption(v, eString_Hey);
+    if (Chance(50)) {
+        for (int hop = 0; hop < 4; ++hop) v.Plan.AddHop(-1);
+    } else {
+        v.Plan.AddHop(-1);
+        Anim(v, 3, "WaveAtPlayer");
+    }
+    v.Plan.AddIdle(3, kWatching);
+    v.Plan.AddMoodDown(3);
+    v.Plan.StartStep(v);
+}
+
+void StudyRecipe(CVillager& v) {
+    SetCaption(v, eString_BehaviorStudyRecipe);
+    Spot(v, kRecipeShelf);
+    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddSetProp(kRecipeBook);
+    for (int page = 0; page < 2; ++page) {
+        Sound(v, eSound_PageTurn);
+        Anim(v, 3, "StandStillN");
+    }
+    Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
+    Anim(v, 3, "Sweeping");
+    Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
+    Anim(v, 3, qevRandom(2) == 0 ? "StandNWHeadMove" : "StandNEHeadMove");
+    v.Plan.AddClearProp();
+    Sound(v, eSound_DrawerClose);
+    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    Anim(v, 3, "StandStillN");
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void ThinkCooking(CVillager& v) {
+    SetCaption(v, eString_BehaviorThinkCooking);
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    Anim(v, 3, "StandStillNW");
+    Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
+    Anim(v, 3, "StandStillNW");
+    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    Anim(v, 1, "StandStillNW");
+    if (Chance(50))
+        v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+    else
+        v.Plan.AddBend(2, 0);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void CleanFridge(CVillager& v) {
+    SetCaption(v, eString_BehaviorCleanFridge);
+    Spot(v, kCounterWest);
+    Sound(v, eSound_DrawerClose);
+    v.Plan.AddSetProp(kCloth);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddWork(Seconds(2, 4));
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    switch (qevRandom(3)) {
+    case 0:
+        v.Plan.AddWork(Seconds(2, 4));
+        Sound(v, eSound_Sanding);
+        v.Plan.AddBend(Seconds(2, 4), 0);
+        break;
+    case 1:
+        v.Plan.AddBend(Seconds(2, 4), 0);
+        Sound(v, eSound_Sanding);
+        v.Plan.AddIdle(Seconds(2, 4), kPointNW);
+        break;
+    default:
+        v.Plan.AddIdle(Seconds(2, 4), kPointNW);
+        Sound(v, eSound_Sanding);
+        v.Plan.AddWork(Seconds(2, 4));
+        break;
+    }
+    Spot(v, kSink);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddBend(1, 0);
+    v.Plan.AddSetProp(qevRandom(2) == 0 ? kSponge : kCloth);
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddWork(Seconds(2, 3));
+    Spot(v, kCounterWest);
+    v.Plan.AddClearProp();
+    Anim(v, 2, "StandStillNW");
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddDance(Seconds(3, 5));
+    v.Plan.AddStopSounds();
+    v.Plan.AddEnergyDown(2);
+    v.Plan.AddMoodUp(2);
+    v.Plan.AddGrimeUp(3);
+    v.Plan.StartStep(v);
+}
+
+void CleanOven(CVillager& v) {
+    SetCaption(v, eString_BehaviorCleanOven);
+    Spot(v, kSink);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddWork(Seconds(2, 4));
+    v.Plan.AddSetProp(kCloth);
+    Spot(v, kOven);
+    Sound(v, eSound_OpenOven);
+    v.Plan.AddBend(Seconds(2, 4), 0);
+    Sound(v, eSound_WoodScrape);
+    v.Plan.AddBend(Seconds(2, 4), 0);
+    Sound(v, eSound_Sweeping2);
+    v.Plan.AddBend(Seconds(3, 5), 0);
+    Sound(v, eSound_OpenOven);
+    Spot(v, kSink);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddClearProp();
+    v.Plan.AddWork(Seconds(3, 5));
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddDance(Seconds(3, 5));
+    v.Plan.AddStopSounds();
+    v.Plan.AddEnergyDown(2);
+    v.Plan.AddGrimeUp(3);
+    v.Plan.StartStep(v);
+}
+
+void DoDishes(CVillager& v) {
+    SetCaption(v, eString_BehaviorDoDishes);
+    Spot(v, kSink);
+    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    Sound(v, eSound_Dishes);
+    for (int round = 0; round < 3; ++round) {
+        switch (qevRandom(3)) {
+        case 0: Anim(v, 6, "GettingNW"); break;
+        case 1: Anim(v, 6, "Sweeping"); break;
+        default: v.Plan.AddWork(4); break;
+        }
+    }
+    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    Sound(v, eSound_Dishes);
+    for (int round = 0; round < 2; ++round) {
+        if (qevRandom(2) == 0)
+            Anim(v, 6, "GettingNW");
+        else
+            v.Plan.AddWork(6);
+    }
+    v.Plan.AddHouseStateOff(kDirtyDishes2);
+    v.Plan.AddHouseStateOff(kDirtyDishes1);
+    Anim(v, 3, "Dance");
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+    v.Plan.AddEnergyDown(2);
+    v.Plan.AddGrimeUp(2);
+    v.Plan.StartStep(v);
+}
+
+void CleanCounters(CVillager& v) {
+    SetCaption(v, eString_BehaviorCleanCounters);
+    Spot(v, kSink);
+    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddWork(Seconds(2, 3));
+    for (int wipe = 0; wipe < 3; ++wipe) {
+        switch (qevRandom(4)) {
+        case 0:
+            Spot(v, kCounterWest);
+            Sound(v, eSound_Dishes);
+            v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+            Anim(v, Seconds(1, 2), "Sweeping");
+            break;
+        case 1:
+            Spot(v, kCounterEast);
+            v.Plan.AddSetProp(kCloth);
+            Sound(v, eSound_Sweeping);
+            v.Plan.AddWork(Seconds(2, 4));
+            Sound(v, eSound_Dishes);
+            v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+            Anim(v, Seconds(1, 2), "Sweeping");
+            v.Plan.AddClearProp();
+            break;
+        case 2:
+            Spot(v, kCounterMiddle);
+            v.Plan.AddSetProp(kCloth);
+            Sound(v, eSound_Sweeping);
+            Anim(v, 3, "SwingArm");
+            Spot(v, kSink);
+            Sound(v, eSound_Sweeping);
+            Anim(v, 3, "SwingArm");
+            Spot(v, kCounterMiddle);
+            Sound(v, eSound_Sweeping);
+            Anim(v, 3, "SwingArm");
+            Anim(v, Seconds(1, 2), "Sweeping");
+            v.Plan.AddClearProp();
+            break;
+        default:
+            Spot(v, kCounterMiddle);
+            v.Plan.AddSetProp(kCloth);
+            Sound(v, eSound_Spray);
+            Sound(v, eSound_Spray);
+            Anim(v, 3, "SwingArm");
+            Spot(v, kCounterEast);
+            Sound(v, eSound_Spray);
+            Anim(v, 3, "SwingArm");
+            Spot(v, kCounterCorner);
+            Sound(v, eSound_Spray);
+            Anim(v, 3, "SwingArm");
+            Anim(v, Seconds(1, 2), "Sweeping");
+            v.Plan.AddClearProp();
+            break;
+        }
+    }
+    Spot(v, kSink);
+    v.Plan.AddIdle(2, kPointNE);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddWork(Seconds(2, 3));
+    v.Plan.AddStopSounds();
+    v.Plan.AddEnergyDown(2);
+    v.Plan.AddGrimeUp(3);
+    v.Plan.StartStep(v);
+}
+
+void MakeCoffee(CVillager& v) {
+    if (!HasCoffeeMachine()) {
+        v.Plan.Clear(v, false);
+        return;
+    }
+    SetCaption(v, eString_BehaviorMakeCoffee);
+    WalkBox(v, 1278, 1289, 1183, 1194);
+    v.Plan.AddIdle(2, kPointNW);
+    Sound(v, eSound_OnOffSwitch);
+    v.Plan.AddWork(Seconds(1, 3));
+    Spot(v, kCounterWest);
+    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddWork(Seconds(2, 3));
+    WalkBox(v, 1278, 1289, 1183, 1194);
+    Sound(v, eSound_OnOffSwitch);
+    v.Plan.AddWork(Seconds(1, 2));
+    Sound(v, eSound_Boiling);
+    v.Plan.AddWork(Seconds(2, 3));
+    v.Plan.AddSetProp(kMug);
+    v.Plan.AddWork(Seconds(2, 3));
+    Sound(v, eSound_Sip);
+    Sound(v, eSound_Sip);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddHop(-1);
+    v.Plan.AddHop(-1);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    Spot(v, kSink);
+    v.Plan.AddIdle(2, kPointNE);
+    v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+    Sound(v, eSound_OnOffSwitch);
+    v.Plan.AddClearProp();
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddStopSounds();
+    if (qevRandom(2) == 0) {
+        v.Plan.AddHop(-1);
+        v.Plan.AddHop(-1);
+    } else {
+        Anim(v, 3, "Jump");
+    }
+    v.Plan.AddEnergyUp(5);
+    v.Plan.StartStep(v);
+}
+
+void CheckSmell(CVillager& v) {
+    SetCaption(v, eString_BehaviorCheckSmell);
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddWork(1);
+    Voice(v, eSound_HmmFemale2, eSound_HmmMale3);
+    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddBend(2, 0);
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddSetProp(kLeftovers);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    Voice(v, eSound_Femaleno7, eSound_Maleno5);
+    Anim(v, 2, "Shake Head");
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    Spot(v, kGarbageCan);
+    v.Plan.AddWork(Seconds(1, 2));
+    v.Plan.AddClearProp();
+    Sound(v, eSound_TrashcanLid);
+    v.Plan.AddGarbage(1);
+    v.Plan.AddWork(Seconds(2, 3));
+    v.Plan.AddStopSounds();
+    v.Plan.AddGrimeUp(4);
+    v.Plan.AddMoodUp(2);
+    v.Plan.StartStep(v);
+}
+
+void HaveBreakfast(CVillager& v) {
+    SetCaption(v, eString_BehaviorHaveBreakfast);
+    if (FridgeIsEmpty()) {
+        EmptyFridge(v);
+        return;
+    }
+    if (Chance(50)) {
+        // Something to drink.
+        Spot(v, kFridge);
+        v.Plan.AddHouseStateOn(kFridgeOpen);
+        v.Plan.AddWork(2);
+        v.Plan.AddIdle(1, kPointNW);
+        v.Plan.AddSetProp(kCarton);
+        Spot(v, kCounterMiddle);
+        v.Plan.AddWork(2);
+        for (int sip = 0; sip < 2; ++sip) {
+            Sound(v, eSound_Sip);
+            v.Plan.AddIdle(2, kPointNW);
+        }
+        Sound(v, eSound_Sip);
+        v.Plan.AddWork(2);
+        v.Plan.AddClearProp();
+    } else if (qevRandom(2) == 0) {
+        // A bowl of cereal.
+        Spot(v, kCounterMiddle);
+        v.Plan.AddBend(1, 0);
+        Sound(v, eSound_DrawerClose);
+        v.Plan.AddWork(2);
+        v.Plan.AddSetProp(kBowl);
+        Spot(v, kCounterEast);
+        for (int bite = 0; bite < 2; ++bite) {
+            Sound(v, eSound_Eating2);
+            v.Plan.AddWork(Seconds(1, 3));
+        }
+        Sound(v, eSound_Eating2);
+        v.Plan.AddWork(Seconds(1, 3));
+        v.Plan.AddClearProp();
+    } else {
+        // A plate.
+        Spot(v, kCounterEast);
+        v.Plan.AddBend(1, 0);
+        Sound(v, eSound_DrawerClose);
+        v.Plan.AddWork(2);
+        v.Plan.AddSetProp(kPlate);
+        for (int bite = 0; bite < 3; ++bite) {
+            Sound(v, eSound_Eating2);
+            v.Plan.AddWork(Seconds(1, 3));
+        }
+        Sound(v, eSound_Eating2);
+        v.Plan.AddWork(Seconds(2, 4));
+        Sound(v, eSound_Drinking);
+        v.Plan.AddWork(Seconds(1, 3));
+        v.Plan.AddClearProp();
+    }
+    switch (qevRandom(3)) {
+    case 0: Anim(v, 3, "ReachingSW"); break;
+    case 1: v.Plan.AddDance(Seconds(2, 4)); break;
+    default: Anim(v, 3, "Jump"); break;
+    }
+    v.Plan.AddGrimeUp(3);
+    v.Plan.AddMoodUp(2);
+    v.Plan.AddHungerDown(8);
+    v.Plan.StartStep(v);
+}
+
+void EatBurger(CVillager& v) {
+    SetCaption(v, eString_BehaviorEatBurger);
+    if (FridgeIsEmpty()) {
+        EmptyFridge(v);
+        return;
+    }
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddWork(Seconds(2, 4));
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddSetProp(kBurger);
+    v.Plan.AddIdle(1, kWatching);
+    Spot(v, kPlaceToEat);
+    for (int bite = 0; bite < 2; ++bite) {
+        Sound(v, eSound_Eating2);
+        v.Plan.AddWork(Seconds(2, 4));
+    }
+    v.Plan.AddClearProp();
+    Anim(v, 3, "HeadUpDown");
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddStopSounds();
+    v.Plan.AddHungerDown(7);
+    v.Plan.AddEnergyDown(5);
+    v.Plan.AddMoodUp(2);
+    v.Plan.AddBladderUp(4);
+    v.Plan.StartStep(v);
+}
+
+void MakeLatte(CVillager& v) {
+    if (!HasCoffeeMachine()) {
+        v.Plan.Clear(v, false);
+        return;
+    }
+    SetCaption(v, eString_BehaviorMakeLatte);
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddWork(Seconds(2, 4));
+    v.Plan.AddSetProp(kCarton);
+    Spot(v, kCounterMiddle);
+    v.Plan.AddIdle(2, kPointNW);
+    Sound(v, eSound_OnOffSwitch);
+    v.Plan.AddClearProp();
+    Sound(v, eSound_Boiling);
+    v.Plan.AddWork(Seconds(2, 4));
+    Sound(v, eSound_Sip);
+    v.Plan.AddWork(Seconds(2, 4));
+    static const char* const kJoy[3] = {"Joy Twirl CW", "Do The Monkey", "Disco"};
+    Anim(v, 3, kJoy[qevRandom(3)]);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddStopSounds();
+    v.Plan.AddHungerDown(4);
+    v.Plan.AddBladderUp(5);
+    v.Plan.AddMoodUp(2);
+    v.Plan.StartStep(v);
+}
+
+void Queing(CVillager& v) {
+    CObjectSpot grill;
+    if (!FindNearest(v, kBarbecue, grill)) return;
+    SetCaption(v, eString_BehaviorQueing);
+    if (FridgeIsEmpty()) {
+        EmptyFridge(v);
+        return;
+    }
+    // Food for the grill.
+    Spot(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddWork(Seconds(2, 4));
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddWork(Seconds(2, 4));
+    static const int kGrillFood[6] = {8, 9, 77, 71, 72, 73};
+    v.Plan.AddSetProp(kGrillFood[qevRandom(6)]);
+
+    // At the grill: light it, turn the food over a few times.
+    constexpr int kBox = 12;
+    Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
+    v.Plan.AddIdle(2, grill.Direction != 0 ? kPointNE : kPointNW);
+    Sound(v, eSound_FireWhoosh);
+    v.Plan.AddObjectOn(grill.Serial, 1);
+    Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
+    v.Plan.AddWork(Seconds(2, 4));
+    Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
+    Sound(v, eSound_Frying);
+    v.Plan.AddWork(Seconds(2, 4));
+    Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
+    v.Plan.AddClearProp();
+    Sound(v, eSound_Frying);
+    v.Plan.AddWork(Seconds(2, 4));
+    Anim(v, 3, "Dance");
+
+    if (Chance(50)) {
+        Voice(v, eSound_HmmFemale1, eSound_HmmMale1);
+        Sound(v, eSound_Frying);
+        v.Plan.AddWork(Seconds(3, 5));
+        v.Plan.AddIdle(Seconds(2, 4), kWatching);
+    } else {
+        Sound(v, eSound_Eating1);
+    }
+
+    // Eating, putting the grill out and sweeping up.
+    v.Plan.AddWork(Seconds(2, 5));
+    Sound(v, eSound_Eating1);
+    v.Plan.AddIdle(Seconds(2, 4), kWatching);
+    v.Plan.AddObjectOff(grill.Serial);
+    v.Plan.AddStopSounds();
+    v.Plan.AddWork(Seconds(2, 5));
+    Sound(v, eSound_Sweeping2);
+    v.Plan.AddWork(Seconds(2, 5));
+    Anim(v, 3, "Sweeping");
+    v.Plan.AddWork(Seconds(2, 5));
+    Anim(v, 3, "Bend");
+    v.Plan.AddHungerDown(7);
+    v.Plan.AddGrimeUp(4);
+    v.Plan.AddBladderUp(4);
+    v.Plan.AddMoodUp(4);
+    v.Plan.StartStep(v);
+}
+
+void CleanQue(CVillager& v) {
+    SetCaption(v, eString_BehaviorCleanQue);
+    Spot(v, kBarbecue);
+    v.Plan.AddIdle(2, kPointNE);
+    Sound(v, eSound_Sweeping);
+    Anim(v, 3, "Sweeping");
+    Anim(v, 3, "Bend");
+    v.Plan.AddSetProp(kCloth);
+    v.Plan.AddWork(Seconds(2, 4));
+    Spot(v, kBarbecue);
+    v.Plan.AddIdle(2, kPointNW);
+    Sound(v, eSound_Sweeping);
+    Anim(v, 3, "Sweeping");
+    Spot(v, kBarbecue);
+    v.Plan.AddIdle(2, kPointNE);
+    Sound(v, eSound_Sweeping);
+    Anim(v, 3, "Sweeping");
+    v.Plan.AddStopSounds();
+    v.Plan.AddClearProp();
+    v.Plan.AddGrimeUp(7);
+    v.Plan.AddMoodUp(1);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior

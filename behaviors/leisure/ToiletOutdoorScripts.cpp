@@ -1,0 +1,464 @@
+// The toilet visit, fresh air, furniture browsing, quiet play at the kids' table, the hand
+// vacuum, playing in the rain and in the dirt, a new arrival's tour and the celebration.
+#include "behaviors/ActivitySlotIds.h"
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/ScriptSupport.h"
+#include "behaviors/leisure/LeisureScripts.h"
+#include "behaviors/leisure/LeisureSupport.h"
+#include "core/CInventory.h"
+#include "core/eSound.h"
+#include "core/eStringId.h"
+#include "core/strings/eStringsLeisureTV.h"
+#include "core/theGameState.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+#include "world/CCollisionMap.h"
+
+namespace Behavior {
+
+using namespace Leisure;
+
+namespace {
+
+constexpr int kSecondBathroom = 230;
+constexpr int kRearDeck = 234;
+
+// Pose kinds.
+constexpr int kStanding = 0;
+constexpr int kSeated = 2;
+constexpr int kLying = 9;
+constexpr int kPointingNE = 10;
+constexpr int kPointingSW = 12;
+constexpr int kPointingNW = 13;
+constexpr int kWaving = 15;
+constexpr int kWatching = 16;
+constexpr int kLyingSW = 23;
+
+// The second toilet's door and the point inside.
+constexpr int kDoor2X = 1200, kDoor2Y = 375;
+constexpr int kInside2X = 1246, kInside2Y = 347;
+
+int32_t* Slots() { return theGameState::GetInstance()->ActivitySlots; }
+bool IsFree(int slot) { return Slots()[slot] == kActivitySlotFree; }
+
+long long DistanceSquared(int ax, int ay, int bx, int by) {
+    const long long dx = ax - bx, dy = ay - by;
+    return dx * dx + dy * dy;
+}
+
+void ToiletOne(CVillager& v) {
+    Spot(v, 59, kWalkSpeed);
+    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddHouseStateOn(59);
+    Spot(v, 36, kWalkSpeed);
+    Sound(v, eSound_DoorClose);
+    v.Plan.AddHouseStateOff(59);
+    v.Plan.AddGrimeUp(40);
+    v.Plan.AddStand(10);
+    Sound(v, eSound_Toilet);
+    v.Plan.AddStand(5);
+    Sound(v, eSound_DoorOpen);
+    v.Plan.AddHouseStateOn(59);
+    Spot(v, 59, kWalkSpeed);
+    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddHouseStateOff(59);
+    Sound(v, eSound_DoorClose);
+    Spot(v, 32, kWalkSpeed);
+    v.Plan.AddHouseStateOn(1);
+}
+
+void ToiletTwo(CVillager& v) {
+    Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
+    v.Plan.AddIdle(2, kPointingNE);
+    v.Plan.AddHouseStateOn(60);
+    Walk(v, kInside2X, kInside2Y, kWalkSpeed);
+    Sound(v, eSound_DoorClose);
+    v.Plan.AddHouseStateOff(60);
+    v.Plan.AddGrimeUp(40);
+    v.Plan.AddStand(10);
+    Sound(v, eSound_Toilet);
+    v.Plan.AddStand(5);
+    Sound(v, eSound_DoorOpen);
+    v.Plan.AddHouseStateOn(60);
+    Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
+    v.Plan.AddIdle(1, kPointingNE);
+    v.Plan.AddHouseStateOff(60);
+    Sound(v, eSound_DoorClose);
+    Spot(v, 110, kWalkSpeed);
+    v.Plan.AddHouseStateOn(75);
+}
+
+// A splash in a puddle and a little dance.
+void SplashDance(CVillager& v) {
+    Sound(v, eSound_StepInWater);
+    Anim(v, Seconds(2, 4), "Dance");
+}
+void SplashTwirl(CVillager& v) {
+    Sound(v, eSound_StepInWater);
+    Anim(v, Seconds(2, 4), "Joy Twirl CW");
+}
+void SplashHops(CVillager& v) {
+    for (int i = 0; i < 3; ++i) {
+        Sound(v, eSound_StepInWater);
+        v.Plan.AddHop(10);
+    }
+}
+// Twice one of the three splashes.
+void TwoSplashes(CVillager& v) {
+    for (int i = 0; i < 2; ++i) {
+        switch (qevRandom(3)) {
+        case 0: SplashDance(v); break;
+        case 1: SplashHops(v); break;
+        default: SplashTwirl(v); break;
+        }
+    }
+}
+
+int Voice(const CVillager& v) { return IsFemale(v) ? Between(eSound_Ohwoman5, eSound_Ohwoman5 + 1) : Between(eSound_Ohman5, eSound_Ohman5 + 1); }
+
+}  // namespace
+
+void NatureIsCalling(CVillager& v) {
+    const qevPoint feet = v.GetFeetPosition();
+    const qevPoint door1 = g_CollisionMap.RandomCellOfZone(59);
+    SetCaption(v, eString_NatureIsCalling);
+
+    const bool second = CInventory::Has(kSecondBathroom);
+    int toilet = 0;  // 1 or 2 once one is claimed
+    if (second) {
+        const bool firstFirst = PreferredAlternative(v, 2) == 1;
+        const int order[2] = {firstFirst ? 1 : 2, firstFirst ? 2 : 1};
+        for (int t : order) {
+            if (IsFree(t == 1 ? eActivitySlot_Toilet : eActivitySlot_SecondToilet)) {
+                toilet = t;
+                break;
+            }
+        }
+    } else if (IsFree(eActivitySlot_Toilet)) {
+        toilet = 1;
+    }
+
+    if (toilet != 0) {
+        Slots()[toilet == 1 ? eActivitySlot_Toilet : eActivitySlot_SecondToilet] = v.SlotIndex;
+        if (toilet == 1)
+            ToiletOne(v);
+        else
+            ToiletTwo(v);
+        v.Plan.AddWork(5);
+        v.Plan.AddBladderDown(40);
+        v.Plan.AddGrimeDown(30);
+        v.Plan.AddReleaseSlots();
+        v.Plan.AddStopSounds();
+        v.Plan.StartStep(v);
+        return;
+    }
+
+    // Both taken: wait at the nearer door, ties going to the second one.
+    int pose;
+    if (second && DistanceSquared(feet.x, feet.y, door1.x, door1.y) >=
+                      DistanceSquared(feet.x, feet.y, kDoor2X, kDoor2Y)) {
+        Walk(v, kDoor2X, kDoor2Y, kWalkSpeed);
+        v.Plan.AddWork(1);
+        Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
+        pose = kPointingNE;
+    } else {
+        Spot(v, 40, kWalkSpeed);
+        v.Plan.AddWork(1);
+        Spot(v, 59, kWalkSpeed);
+        pose = kPointingNW;
+    }
+    v.Plan.AddIdle(2, pose);
+    Sound(v, eSound_Knocking);
+    v.Plan.AddWork(1);
+    const char* dance = Heads() ? "HaveToPeeW" : "HaveToPeeNW";
+    Anim(v, Seconds(2, 4), dance);
+    for (int i = 0; i < 3; ++i) v.Plan.AddHop(5);
+    if (Chance(50)) Sound(v, eSound_Mumble);
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void GettingSomeAir(CVillager& v) {
+    SetCaption(v, eString_GettingSomeAir);
+    if (CInventory::Has(kRearDeck)) {
+        WalkBox(v, 369, 380, 723, 734, kWalkSpeed);
+        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        Sound(v, eSound_AhhDrinking);
+        Anim(v, Seconds(2, 5), "StandNWHeadMove", kSlow);
+    } else if (Heads()) {
+        WalkBox(v, 1857, 1922, 1223, 1308, kWalkSpeed);
+    } else {
+        WalkOpenBox(v, 1389, 1546, 1554, 1629, kWalkSpeed);
+    }
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    Sound(v, eSound_AhhDrinking);
+    Anim(v, Seconds(2, 5), "CheckingAbove", kSlow);
+    v.Plan.AddIdle(Seconds(2, 5), kWatching);
+    v.Plan.AddHappinessUp(1);
+    v.Plan.StartStep(v);
+}
+
+void CheckingFurnitureOnline(CVillager& v) {
+    SetCaption(v, eString_CheckingFurnitureOnline);
+    const int preferred = PreferredAlternative(v, 2) == 1 ? eActivitySlot_Computer1 : eActivitySlot_Computer2;
+    const int other = preferred == eActivitySlot_Computer1 ? eActivitySlot_Computer2 : eActivitySlot_Computer1;
+    const int slot = IsFree(preferred) ? preferred : IsFree(other) ? other : -1;
+    if (slot < 0) {
+        v.Plan.AddIdle(1, kWaving);
+        v.Plan.AddPoseShakeHead(1, kStanding);
+        v.Plan.AddStopSounds();
+        v.Plan.AddReleaseSlots();
+        v.Plan.StartStep(v);
+        return;
+    }
+    Slots()[slot] = v.SlotIndex;
+    if (slot == eActivitySlot_Computer1) {
+        Spot(v, 61, kWalkSpeed);
+        v.Plan.AddHouseStateOn(36);
+        Sound(v, eSound_Typing1);
+        Anim(v, Seconds(15, 24), "Sit In Chair NW", kSlow);
+        Sound(v, eSound_Typing1);
+        Anim(v, Seconds(15, 24), "Sit In Chair NW", kSlow);
+    } else {
+        Spot(v, 62, kWalkSpeed);
+        v.Plan.AddHouseStateOn(37);
+        Anim(v, Seconds(15, 24), "Sit In Chair NE", kSlow);
+        Sound(v, eSound_Typing1);
+        Anim(v, Seconds(15, 24), "Sit In Chair NE", kSlow);
+    }
+    v.Plan.AddStopSounds();
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void CheckingFurnitureMagazine(CVillager& v) {
+    SetCaption(v, eString_CheckingFurnitureMagazine);
+    CObjectSpot rack;
+    if (FindObject(v, 44, rack))
+        Spot(v, 44, kWalkSpeed);
+    else
+        Walk(v, 1467, 1237, kWalkSpeed);
+    v.Plan.AddWork(3);
+    v.Plan.AddSetProp(49);
+
+    // Reading seated: three stretches with a page turned between them.
+    auto readSeated = [&v] {
+        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+        Sound(v, eSound_PageTurn_01);
+        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+        Sound(v, eSound_PageTurn_02);
+        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+    };
+    CObjectSpot seat;
+    CObjectSpot bed;
+    if (ReserveObject(v, 90, seat)) {
+        WalkTo(v, seat, kWalkSpeed);
+        if (seat.Direction == 2 || seat.Direction == 3) {
+            const char* legs = seat.Direction == 3 ? "RestingLegsW" : "RestingLegsE";
+            Anim(v, Seconds(10, 19), legs);
+            Sound(v, eSound_PageTurn_01);
+            Anim(v, Seconds(10, 19), legs);
+            Sound(v, eSound_PageTurn_02);
+            Anim(v, Seconds(10, 19), legs);
+        } else {
+            readSeated();
+        }
+    } else if (ReserveObject(v, 18, bed)) {
+        WalkTo(v, bed, kWalkSpeed);
+        if (bed.Direction == 1) {
+            v.Plan.AddIdle(Seconds(10, 19), kLyingSW);
+            Anim(v, Seconds(10, 19), "Lie SW", kSlow);
+        } else {
+            v.Plan.AddIdle(Seconds(10, 19), kLying);
+        }
+        Sound(v, eSound_PageTurn_01);
+        Anim(v, Seconds(10, 19), "Lie SW", kSlow);
+    } else {
+        // Nowhere to sit: on the floor by the window.
+        WalkBox(v, 1769, 1780, 1218, 1229, kWalkSpeed);
+        readSeated();
+    }
+    v.Plan.AddEnergyDown(1);
+    v.Plan.StartStep(v);
+}
+
+void ChildrenPlayAtKidsTable(CVillager& v) {
+    SetCaption(v, eString_ChildrenPlayAtKidsTable);
+    CObjectSpot seat;
+    if (ReserveObject(v, 78, seat)) {
+        WalkTo(v, seat, kWalkSpeed);
+        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+    } else {
+        Spot(v, 78, kWalkSpeed);
+        v.Plan.AddPoseShakeHead(1, kStanding);
+    }
+    v.Plan.StartStep(v);
+}
+
+void UsingHandVacuum(CVillager& v) {
+    SetCaption(v, eString_UsingHandVacuum);
+    v.Plan.StartStep(v);
+}
+
+void PlayingInRain(CVillager& v) {
+    SetCaption(v, eString_PlayingInRain);
+    if (Chance(50)) {
+        WalkBox(v, 1484, 1705, 152, 241, kWalkSpeed);
+        for (int i = 0; i < 2; ++i) {
+            if (Heads())
+                SplashDance(v);
+            else
+                SplashHops(v);
+        }
+        WalkBox(v, 201, 230, 599, 628, kWalkSpeed);
+        SplashTwirl(v);
+        WalkBox(v, 984, 1023, 158, 197, kWalkSpeed);
+        TwoSplashes(v);
+        WalkBox(v, 587, 626, 418, 457, kWalkSpeed);
+        Sound(v, eSound_StepInWater);
+        Anim(v, Seconds(2, 4), "Cheer");
+        WalkBox(v, 522, 561, 440, 479, kWalkSpeed);
+        Anim(v, Seconds(2, 4), "Joy Twirl CW");
+    } else {
+        WalkBox(v, 1583, 1662, 1716, 1795, kWalkSpeed);
+        v.Plan.AddPoseWithHead(2, 0, 7);
+        v.Plan.AddIdle(2, kWatching);
+        TwoSplashes(v);
+        WalkBox(v, 1228, 1297, 1822, 1891, kWalkSpeed);
+        Sound(v, eSound_StepInWater);
+        Anim(v, Seconds(2, 4), "Cheer");
+        WalkBox(v, 1775, 1834, 1600, 1659, kWalkSpeed);
+        for (int i = 0; i < 2; ++i) {
+            if (Heads())
+                SplashTwirl(v);
+            else
+                SplashHops(v);
+        }
+        WalkBox(v, 1322, 1381, 1788, 1847, kWalkSpeed);
+        Sound(v, eSound_StepInWater);
+        Anim(v, Seconds(2, 4), "Twirl CCW");
+        WalkBox(v, 1303, 1352, 1834, 1883, kWalkSpeed);
+        Anim(v, Seconds(2, 4), "Cheer");
+    }
+    v.Plan.AddEnergyDown(5);
+    v.Plan.AddGrimeUp(Between(10, 29));
+    v.Plan.StartStep(v);
+}
+
+void CheckingOutHouse(CVillager& v) {
+    SetCaption(v, eString_CheckingOutHouse);
+    WalkBox(v, 1567, 1578, 1703, 1714, kWalkSpeed);
+    v.Plan.AddIdle(3, kPointingNW);
+    WalkBox(v, 1433, 1444, 1607, 1618, kWalkSpeed);
+    Sound(v, eSound_Knocking);
+    Anim(v, 3, "Knocking", 0.2f);
+    Anim(v, 3, "WaveAtPlayer");
+    WalkBox(v, 1241, 1252, 1567, 1578, kWalkSpeed);
+    v.Plan.AddIdle(2, kStanding);
+    WalkBox(v, 1237, 1248, 1412, 1423, kWalkSpeed);
+    v.Plan.AddIdle(2, kStanding);
+    const bool fridge = Chance(30);
+    if (fridge) {
+        WalkBox(v, 1158, 1169, 1253, 1264, kWalkSpeed);
+        v.Plan.AddHouseStateOn(3);
+    }
+    v.Plan.AddIdle(fridge ? 5 : 2, kStanding);
+    WalkBox(v, 984, 995, 1456, 1467, kWalkSpeed);
+    v.Plan.AddIdle(2, kStanding);
+    WalkBox(v, 858, 869, 1395, 1406, kWalkSpeed);
+    v.Plan.AddIdle(2, kPointingNW);
+    Sound(v, eSound_Faucet);
+    v.Plan.AddHouseStateOn(1);
+    v.Plan.AddIdle(4, kPointingNW);
+    WalkBox(v, 921, 932, 1286, 1297, kWalkSpeed);
+    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddHop(-1);
+    Sound(v, Voice(v));
+    WalkBox(v, 808, 819, 1249, 1260, kWalkSpeed);
+    v.Plan.AddIdle(2, kPointingSW);
+    Sound(v, Voice(v));
+    WalkBox(v, 1020, 1031, 1131, 1142, kWalkSpeed);
+    v.Plan.AddIdle(2, kPointingNW);
+    Anim(v, 3, "Sigh");
+    WalkBox(v, 630, 641, 1035, 1046, kWalkSpeed);
+    Anim(v, 3, "SwingArm");
+    WalkBox(v, 921, 932, 1286, 1297, kWalkSpeed);
+    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    WalkBox(v, 1713, 1724, 1181, 1192, kWalkSpeed);
+    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddDance(4);
+    Sound(v, eSound_Knocking);
+    Anim(v, 3, "Knocking", 0.2f);
+    Anim(v, 3, "WaveAtPlayer");
+    v.Plan.StartStep(v);
+}
+
+void Celebrating(CVillager& v) {
+    constexpr int kDisco = 15;  // a built-in animation
+    SetCaption(v, eString_Celebrating);
+    WalkBox(v, 1358, 1369, 1392, 1403, kBriskSpeed);
+    for (int i = 0; i < 6; ++i) {
+        switch (qevRandom(4)) {
+        case 0:
+            Sound(v, eSound_Crowds);
+            v.Plan.AddAnim(6, kDisco, false, 0.0f);
+            break;
+        case 1:
+            Sound(v, eSound_Crowds);
+            for (int hop = 0; hop < 6; ++hop) v.Plan.AddHop(Between(5, 19));
+            break;
+        case 2: v.Plan.AddDance(Seconds(4, 8)); break;
+        default: Anim(v, 4, "WaveAtPlayer"); break;
+        }
+    }
+    v.Plan.AddMoodUp(50);
+    v.Plan.AddEnergyDown(3);
+    v.Plan.AddBladderUp(2);
+    v.Plan.AddGrimeUp(2);
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void PlayingInDirt(CVillager& v) {
+    SetCaption(v, eString_PlayingInDirt);
+    WalkBox(v, 1332, 1371, 1764, 1803, kWalkSpeed);
+    v.Plan.AddIdle(2, kWatching);
+    Sound(v, Between(eSound_ChildrenGiggle1, eSound_ChildrenGiggle1 + 4));
+
+    // A play: four runs about one box, a crunch and a short animation between each two,
+    // the animations taken in turn, then its ending.
+    struct Play {
+        int x1, x2, y1, y2;
+        const char* moves[2];
+        int hops;  // hops before the ending animations
+        const char* ending[2];
+    };
+    static const Play kPlays[6] = {
+        {1306, 1395, 1822, 1923, {"Bend", nullptr}, 0, {"Swim On Back", "Lie SW"}},
+        {1306, 1395, 1822, 1923, {"Swim On Back", "Lie SW"}, 2, {"Bend", nullptr}},
+        {831, 920, 1820, 1921, {"Lie SW", "Joy Twirl CW"}, 2, {"Bend", nullptr}},
+        {831, 920, 1820, 1921, {"Sit NE", nullptr}, 2, {"Lie SW", nullptr}},
+        {392, 505, 234, 351, {"Sit NW", nullptr}, 2, {"Dive", nullptr}},
+        {392, 505, 234, 351, {"Sit NW", "StompingW"}, 2, {"Dive", nullptr}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        const Play& p = kPlays[qevRandom(6)];
+        const int kinds = p.moves[1] != nullptr ? 2 : 1;
+        WalkBox(v, p.x1, p.x2, p.y1, p.y2, kRunSpeed);
+        for (int run = 1; run < 4; ++run) {
+            Sound(v, eSound_DirtCrunch2);
+            Anim(v, 2, p.moves[(run - 1) % kinds]);
+            WalkBox(v, p.x1, p.x2, p.y1, p.y2, kRunSpeed);
+        }
+        for (int hop = 0; hop < p.hops; ++hop) v.Plan.AddHop(-1);
+        for (const char* name : p.ending)
+            if (name != nullptr) Anim(v, 2, name);
+    }
+    v.Plan.AddStopSounds();
+    v.Plan.AddMoodUp(20);
+    v.Plan.AddEnergyDown(5);
+    v.Plan.AddGrimeUp(20);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior
