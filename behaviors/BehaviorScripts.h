@@ -33,10 +33,6 @@ void BrushingTeeth(CVillager& v);  // 21
 
 // ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
 
-// Celebrations, disruption and the construction workers.
-void CelebratingMarriage(CVillager& v);        // 122
-void BeingDisrupted(CVillager& v);             // 124
-
 // Choosers, household reactions, visitors and refusals.
 void SittingDownToMeal(CVillager& v);          // 26
 void LookingForSnacks(CVillager& v);           // 37
