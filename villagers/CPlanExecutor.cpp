@@ -6,7 +6,6 @@
 #include "core/CGoalTracker.h"
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"

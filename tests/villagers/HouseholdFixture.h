@@ -42,7 +42,6 @@ protected:
         CNoticeLine::Clear();
         g_FamilyTree.Clear();
         g_Camera.SetPosition(0, 0);
-        hwPending::ClearLog();
         platform::RandClearScript();
     }
 

@@ -24,7 +24,6 @@ protected:
         CoreTest::SetUp();
         g_CollisionMap.Clear();
         CEnvironment::Reset();
-        hwPending::ClearLog();
         plantest::ResetYardAndSky();
         v = std::make_unique<CVillager>();
         v->Plan.Init(v.get());

@@ -403,7 +403,6 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     // Moved again, only idle watchers come.
     for (int v : {0, 1}) g_VillagerManager.Villagers[v].CurrentBehavior = 0;
     Obj(couch).Flags &= ~CHouseObject::kNewlyPlaced;
-    hwPending::ClearLog();
     g_TipManager.Reset();
     g_TipManager.MarkShown(2141);
     platform::RandScript(std::vector<int>(8, 99));
