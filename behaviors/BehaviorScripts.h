@@ -40,8 +40,6 @@ void BeingDisrupted(CVillager& v);             // 124
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager& v);      // 5
 void PlayingWorkmanChooseSpot(CVillager& v);   // 12
-void SittingDownToMeal(CVillager& v);          // 26
-void LookingForSnacks(CVillager& v);           // 37
 void Celebrating(CVillager& v);                // 100
 void Arguing(CVillager& v);                    // 137
 void GoInHouse(CVillager& v);                  // 358

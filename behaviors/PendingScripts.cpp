@@ -21,8 +21,6 @@ void BeingDisrupted(CVillager&) {}
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager&) {}
 void PlayingWorkmanChooseSpot(CVillager&) {}
-void SittingDownToMeal(CVillager&) {}
-void LookingForSnacks(CVillager&) {}
 void GoInHouse(CVillager&) {}
 void RunAway(CVillager&, void*) {}
 void Confused(CVillager&, void*) {}

@@ -6,4 +6,9 @@ class CVillager;
 
 namespace Behavior {
 
+// Preparing a meal and the dining choosers.
+void SittingDownToMeal(CVillager& v);  // 26
+void LookingForSnacks(CVillager& v);   // 37
+void PreparingMeal(CVillager& v);      // 50
+
 }  // namespace Behavior

@@ -1,6 +1,14 @@
 // The behaviour-table rows of the scripts of preparing meals and the dining choosers, groceries, old food and heating food, the study chooser, web and e-mail, dusting, kitchen career work.
 #include "behaviors/BehaviorRegistry.h"
 #include "behaviors/BehaviorScripts.h"
+#include "behaviors/mealskitchen/MealsKitchenScripts.h"
 #include "villagers/CBehaviorTable.h"
+#include "villagers/eBehavior.h"
 
-void RegisterMealsKitchenScripts(CBehaviorTable&) {}
+void RegisterMealsKitchenScripts(CBehaviorTable& table) {
+    using namespace Behavior;
+    // Preparing a meal and the dining choosers.
+    table.Register(eBehavior_SittingDownToMeal, SittingDownToMeal);
+    table.Register(eBehavior_LookingForSnacks, LookingForSnacks);
+    table.Register(eBehavior_PreparingMeal, PreparingMeal);
+}
