@@ -11,4 +11,9 @@ void SittingDownToMeal(CVillager& v);  // 26
 void LookingForSnacks(CVillager& v);   // 37
 void PreparingMeal(CVillager& v);      // 50
 
+// Groceries, old food and heating food.
+void PuttingAwayGroceries(CVillager& v);  // 108
+void ThrowOutFood(CVillager& v);          // 207
+void HeatFood(CVillager& v);              // 213
+
 }  // namespace Behavior

@@ -11,4 +11,8 @@ void RegisterMealsKitchenScripts(CBehaviorTable& table) {
     table.Register(eBehavior_SittingDownToMeal, SittingDownToMeal);
     table.Register(eBehavior_LookingForSnacks, LookingForSnacks);
     table.Register(eBehavior_PreparingMeal, PreparingMeal);
+    // Groceries, old food and heating food.
+    table.Register(eBehavior_PuttingAwayGroceries, PuttingAwayGroceries);
+    table.Register(eBehavior_ThrowOutFood, ThrowOutFood);
+    table.Register(eBehavior_HeatFood, HeatFood);
 }
