@@ -16,4 +16,11 @@ void PuttingAwayGroceries(CVillager& v);  // 108
 void ThrowOutFood(CVillager& v);          // 207
 void HeatFood(CVillager& v);              // 213
 
+// Study chooser, web and e-mail, and dusting.
+void BrowsingWeb(CVillager& v);      // 90
+void SendingEmail(CVillager& v);     // 91
+void ReadingEmail(CVillager& v);     // 93
+void Dusting(CVillager& v);          // 94
+void StudyingChooser(CVillager& v);  // 196
+
 }  // namespace Behavior

@@ -15,4 +15,10 @@ void RegisterMealsKitchenScripts(CBehaviorTable& table) {
     table.Register(eBehavior_PuttingAwayGroceries, PuttingAwayGroceries);
     table.Register(eBehavior_ThrowOutFood, ThrowOutFood);
     table.Register(eBehavior_HeatFood, HeatFood);
+    // Study chooser, web and e-mail, and dusting.
+    table.Register(eBehavior_BrowsingWeb, BrowsingWeb);
+    table.Register(eBehavior_SendingEmail, SendingEmail);
+    table.Register(eBehavior_ReadingEmail, ReadingEmail);
+    table.Register(eBehavior_Dusting, Dusting);
+    table.Register(eBehavior_StudyingChooser, StudyingChooser);
 }
