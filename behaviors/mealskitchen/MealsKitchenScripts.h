@@ -23,4 +23,8 @@ void ReadingEmail(CVillager& v);     // 93
 void Dusting(CVillager& v);          // 94
 void StudyingChooser(CVillager& v);  // 196
 
+// Kitchen career work.
+void KitchenCareer(CVillager& v);         // 71
+void WorkingKitchenCareer(CVillager& v);  // 72
+
 }  // namespace Behavior

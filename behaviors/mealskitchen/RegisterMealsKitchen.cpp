@@ -21,4 +21,7 @@ void RegisterMealsKitchenScripts(CBehaviorTable& table) {
     table.Register(eBehavior_ReadingEmail, ReadingEmail);
     table.Register(eBehavior_Dusting, Dusting);
     table.Register(eBehavior_StudyingChooser, StudyingChooser);
+    // Kitchen career work.
+    table.Register(eBehavior_KitchenCareer, KitchenCareer);
+    table.Register(eBehavior_WorkingKitchenCareer, WorkingKitchenCareer);
 }
