@@ -51,7 +51,8 @@ void Prelude(CVillager& v) {
             Anim(v, 2, "StandStillNW");
             v.Plan.AddIdle(Seconds(1, 2), kWatching);
         } else {
-            Walk(v, qevRandom(2) == 0 ? kCupboard1 : kCupboard4);
+            const int cupboard = qevRandom(2) == 0 ? kCupboard1 : kCupboard4;
+            Walk(v, cupboard);
             Sound(v, eSound_DoorOpen);
             v.Plan.AddIdle(3, kBending);
             Hum(v);
@@ -63,7 +64,8 @@ void Prelude(CVillager& v) {
 
 void StoveDishSteps(CVillager& v, int c) {
     const StoveDish& d = kStoveDishes[c];
-    Walk(v, d.cupboards[qevRandom(5)]);
+    const int cupboard = d.cupboards[qevRandom(5)];
+    Walk(v, cupboard);
     CupboardVisit(v);
     v.Plan.AddSetProp(d.prop);
     if (d.washFirst) {
