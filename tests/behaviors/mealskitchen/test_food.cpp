@@ -98,10 +98,10 @@ struct OldFoodCase {
 
 void PrintTo(const OldFoodCase& c, std::ostream* os) { *os << c.name; }
 
-class FoodOldFoodTest : public MealsKitchenTest, public ::testing::WithParamInterface<OldFoodCase> {};
+class MealsKitchenOldFoodTest : public MealsKitchenTest, public ::testing::WithParamInterface<OldFoodCase> {};
 
 // The old food goes into the garbage: one bag more for the kitchen.
-TEST_P(FoodOldFoodTest, FoodOldFoodGoesIntoTheGarbage) {
+TEST_P(MealsKitchenOldFoodTest, FoodOldFoodGoesIntoTheGarbage) {
     SKIP_WITHOUT_HOUSE();
     const OldFoodCase& c = GetParam();
     CVillager& v = Member(0, eGender_Female, 4);
@@ -131,7 +131,7 @@ TEST_P(FoodOldFoodTest, FoodOldFoodGoesIntoTheGarbage) {
     ExpectPlan(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Food, FoodOldFoodTest,
+INSTANTIATE_TEST_SUITE_P(Food, MealsKitchenOldFoodTest,
                          ::testing::Values(OldFoodCase{"panWorked", 0, {0}, 22},
                                            OldFoodCase{"potBentOver", 1, {1}, 29},
                                            OldFoodCase{"skilletLookedAt", 2, {2}, 25},

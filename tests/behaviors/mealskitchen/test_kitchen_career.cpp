@@ -16,7 +16,7 @@ constexpr int kWorkTip = 2136;  // until it has been shown every cycle succeeds
 
 }  // namespace
 
-class KitchenCareerTest : public MealsKitchenTest {
+class MealsKitchenCareerTest : public MealsKitchenTest {
 protected:
     void SetUp() override {
         MealsKitchenTest::SetUp();
@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(KitchenCareerTest, KitchenCareerCycleWithTheCutleryTwice) {
+TEST_F(MealsKitchenCareerTest, KitchenCareerCycleWithTheCutleryTwice) {
     SKIP_WITHOUT_HOUSE();
     OwnItem(251);
     CVillager& v = Member(0, eGender_Female, 4);
@@ -246,7 +246,7 @@ TEST_F(KitchenCareerTest, KitchenCareerCycleWithTheCutleryTwice) {
 }
 
 // The focus fails: the opening only, then the smoke and the head shake; no work counted.
-TEST_F(KitchenCareerTest, KitchenCareerFailedCycle) {
+TEST_F(MealsKitchenCareerTest, KitchenCareerFailedCycle) {
     SKIP_WITHOUT_HOUSE();
     CVillager& v = Member(0, eGender_Female, 4);
     Opening();
@@ -264,7 +264,7 @@ TEST_F(KitchenCareerTest, KitchenCareerFailedCycle) {
 }
 
 // One upgrade owned runs twice, two or more once each, none never.
-TEST_F(KitchenCareerTest, KitchenCareerUpgradePasses) {
+TEST_F(MealsKitchenCareerTest, KitchenCareerUpgradePasses) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         std::vector<int> owned;
@@ -288,7 +288,7 @@ TEST_F(KitchenCareerTest, KitchenCareerUpgradePasses) {
 
 // Over many cycles with every upgrade owned: the plan holds it all, every walk ends on a
 // free cell, and the house states end as they should.
-TEST_F(KitchenCareerTest, KitchenCareerHouseStatesAndWalks) {
+TEST_F(MealsKitchenCareerTest, KitchenCareerHouseStatesAndWalks) {
     SKIP_WITHOUT_HOUSE();
     for (int item = 246; item <= 255; ++item) OwnItem(item);
     std::set<std::pair<int, int>> fixed;
@@ -317,7 +317,7 @@ TEST_F(KitchenCareerTest, KitchenCareerHouseStatesAndWalks) {
 }
 
 // The career behaviour is the work cycle itself, whatever the play-kitchen spots hold.
-TEST_F(KitchenCareerTest, KitchenCareerRunsTheWorkCycle) {
+TEST_F(MealsKitchenCareerTest, KitchenCareerRunsTheWorkCycle) {
     SKIP_WITHOUT_HOUSE();
     for (bool taken : {false, true}) {
         ReleaseAllActivitySlots();

@@ -182,10 +182,10 @@ struct StoveCase {
 
 void PrintTo(const StoveCase& c, std::ostream* os) { *os << c.name; }
 
-class MealsStoveDishTest : public MealsKitchenTest, public ::testing::WithParamInterface<StoveCase> {};
+class MealsKitchenStoveDishTest : public MealsKitchenTest, public ::testing::WithParamInterface<StoveCase> {};
 
 // One stove dish, two quick side tasks at the stove, no extra serving, the table set.
-TEST_P(MealsStoveDishTest, MealsStoveDishFromItsCupboard) {
+TEST_P(MealsKitchenStoveDishTest, MealsStoveDishFromItsCupboard) {
     SKIP_WITHOUT_HOUSE();
     const StoveCase& c = GetParam();
     OwnItem(246);  // one upgrade is not enough for the mixer
@@ -245,7 +245,7 @@ TEST_P(MealsStoveDishTest, MealsStoveDishFromItsCupboard) {
     ExpectPlan(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Meals, MealsStoveDishTest,
+INSTANTIATE_TEST_SUITE_P(Meals, MealsKitchenStoveDishTest,
                          ::testing::Values(StoveCase{"pan", 0, 22, 29, 44, true},
                                            StoveCase{"mixerDrawBecomesPan", 4, 22, 29, 44, true},
                                            StoveCase{"pot", 1, 89, 22, 43, true},
@@ -280,11 +280,11 @@ struct SeatCase {
 
 void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.name; }
 
-class MealsSeatTest : public MealsKitchenTest, public ::testing::WithParamInterface<SeatCase> {};
+class MealsKitchenSeatTest : public MealsKitchenTest, public ::testing::WithParamInterface<SeatCase> {};
 
 // Both choosers look at the five seats the same way; the meal sits at the seat found, the
 // snack is always eaten standing.
-TEST_P(MealsSeatTest, MealsChoosersFindTheFirstFreeSeat) {
+TEST_P(MealsKitchenSeatTest, MealsChoosersFindTheFirstFreeSeat) {
     SKIP_WITHOUT_HOUSE();
     const SeatCase& c = GetParam();
     using Script = void (*)(CVillager&);
@@ -327,7 +327,7 @@ TEST_P(MealsSeatTest, MealsChoosersFindTheFirstFreeSeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Meals, MealsSeatTest,
+    Meals, MealsKitchenSeatTest,
     ::testing::Values(SeatCase{"preferredFree", {}, 3, 4},                        // (3 + 10) mod 5 = 3: seat 4
                       SeatCase{"nextAfterPreferred", {17}, 3, 5},
                       SeatCase{"wrapsToSeatOne", {17, 18}, 3, 1},

@@ -12,7 +12,7 @@ using Script = void (*)(CVillager&);
 
 }  // namespace
 
-class StudyComputerTest : public MealsKitchenTest {
+class MealsKitchenStudyTest : public MealsKitchenTest {
 protected:
     struct Outcome {
         std::vector<CPlanStep> steps;
@@ -43,9 +43,9 @@ struct StudyCase {
 
 void PrintTo(const StudyCase& c, std::ostream* os) { *os << c.name; }
 
-class StudyChooserTest : public StudyComputerTest, public ::testing::WithParamInterface<StudyCase> {};
+class MealsKitchenStudyChooserTest : public MealsKitchenStudyTest, public ::testing::WithParamInterface<StudyCase> {};
 
-TEST_P(StudyChooserTest, StudyChooserRunsTheFirstFreePlace) {
+TEST_P(MealsKitchenStudyChooserTest, StudyChooserRunsTheFirstFreePlace) {
     SKIP_WITHOUT_HOUSE();
     const StudyCase& c = GetParam();
     for (int s : c.taken) Slot(s) = 3;
@@ -54,7 +54,7 @@ TEST_P(StudyChooserTest, StudyChooserRunsTheFirstFreePlace) {
     ExpectSame(got, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Study, StudyChooserTest,
+INSTANTIATE_TEST_SUITE_P(Study, MealsKitchenStudyChooserTest,
                          ::testing::Values(StudyCase{"allFree", {}, Behavior::StudyOnBed},
                                            StudyCase{"firstFreeOthersTaken", {2, 3}, Behavior::StudyOnBed},
                                            StudyCase{"secondFree", {1, 3}, Behavior::StudyOnOtherBed},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Study, StudyChooserTest,
 
 // No study place: the book is fetched, looked at with a mumble and a shake of the head,
 // and put back; no caption of its own.
-TEST_F(StudyComputerTest, StudyChooserWithNoPlaceGivesUp) {
+TEST_F(MealsKitchenStudyTest, StudyChooserWithNoPlaceGivesUp) {
     SKIP_WITHOUT_HOUSE();
     for (int s : {1, 2, 3}) Slot(s) = 3;
     CVillager& v = Member(0, eGender_Male, 6);
@@ -93,11 +93,11 @@ struct ComputerCase {
 
 void PrintTo(const ComputerCase& c, std::ostream* os) { *os << c.name; }
 
-class ComputerUseTest : public StudyComputerTest, public ::testing::WithParamInterface<ComputerCase> {};
+class MealsKitchenComputerTest : public MealsKitchenStudyTest, public ::testing::WithParamInterface<ComputerCase> {};
 
 // Each computer behaviour is the shared computer routine with its own text; with both
 // computers taken the routine's shrug still shows that text.
-TEST_P(ComputerUseTest, StudyComputerBehavioursPassTheirText) {
+TEST_P(MealsKitchenComputerTest, StudyComputerBehavioursPassTheirText) {
     SKIP_WITHOUT_HOUSE();
     const ComputerCase& c = GetParam();
     for (bool taken : {false, true}) {
@@ -118,12 +118,12 @@ TEST_P(ComputerUseTest, StudyComputerBehavioursPassTheirText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Study, ComputerUseTest,
+    Study, MealsKitchenComputerTest,
     ::testing::Values(ComputerCase{"web", Behavior::BrowsingWeb, eString_BrowsingWeb, "Browsing Web"},
                       ComputerCase{"sending", Behavior::SendingEmail, eString_SendingEmail, "Sending email to player"},
                       ComputerCase{"reading", Behavior::ReadingEmail, eString_ReadingEmail, "Reading email"}));
 
-TEST_F(StudyComputerTest, StudyDustingIsTheDustingTour) {
+TEST_F(MealsKitchenStudyTest, StudyDustingIsTheDustingTour) {
     SKIP_WITHOUT_HOUSE();
     const Outcome got = RunSeeded(0, Behavior::Dusting);
     const Outcome want = RunSeeded(0, [](CVillager& v) {
