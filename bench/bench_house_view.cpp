@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchTiming.h"
 #include "core/CImageTable.h"
 #include "core/CTextResources.h"
 #include "core/theGameState.h"
@@ -56,7 +57,7 @@ double MsPerFrame(const std::function<void()>& frame) {
 }
 
 void Report(const char* name, double ms, const char* target, double targetMs) {
-    std::printf("%-48s %10.3f ms   target %-8s %s\n", name, ms, target, ms <= targetMs ? "ok" : "SLOW");
+    bench::ReportMs(name, ms, target, targetMs);
 }
 
 // The pictures and data the loading's first step reads.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchTiming.h"
 #include "core/CImageTable.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
@@ -57,10 +58,7 @@ double MsPerFrame(const std::function<void()>& setup, const std::function<void()
 }
 
 void Report(const char* name, double ms, const char* target, double targetMs) {
-    if (targetMs > 0)
-        std::printf("%-48s %10.3f ms   target %-8s %s\n", name, ms, target, ms <= targetMs ? "ok" : "SLOW");
-    else
-        std::printf("%-48s %10.3f ms   target %-8s\n", name, ms, target);
+    bench::ReportMs(name, ms, target, targetMs);
 }
 
 void FillYard() {
