@@ -14,19 +14,8 @@
 
 namespace Behavior {
 
-// Celebrations and disruption.
-void CelebratingMarriage(CVillager&) {}
-void BeingDisrupted(CVillager&) {}
-
 // Choosers, household reactions, visitors and refusals.
-void PlayingCookChooseSpot(CVillager&) {}
-void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
-void GoInHouse(CVillager&) {}
-void RunAway(CVillager&, void*) {}
-void Confused(CVillager&, void*) {}
-void ShakingHead(CVillager&) {}
-void MaidService(CVillager&) {}
 
 }  // namespace Behavior

@@ -15,12 +15,17 @@
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "engine/qevDialog.h"
+#include "ui/family/CAchievementsScene.h"
+#include "ui/family/CCollectionScene.h"
+#include "ui/family/CDatingScene.h"
+#include "ui/family/CFamilyTreeScene.h"
 #include "ui/intro/CAdoptionScene.h"
 #include "ui/intro/CLogoImages.h"
 #include "ui/intro/CStoryScene.h"
 #include "ui/intro/theLoadingScene.h"
 #include "ui/intro/theMenuScene.h"
 #include "ui/intro/theSplashScene.h"
+#include "ui/menus/theHelpScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
 #include "ui/theMainScene.h"
@@ -86,8 +91,11 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Main: return theMainScene::PeekInstance();
         case eScene_Adoption: return CAdoptionScene::GetInstance();
         case eScene_Story: return CStoryScene::GetInstance();
-        // TODO(scene singletons): CDatingScene, CFamilyTreeScene, CAchievementsScene,
-        // CCollectionScene, CScrollingStoreScene.
+        case eScene_Dating: return CDatingScene::GetInstance();
+        case eScene_FamilyTree: return CFamilyTreeScene::GetInstance();
+        case eScene_Goals: return CAchievementsScene::GetInstance();
+        case eScene_Collections: return CCollectionScene::GetInstance();
+        // TODO(scene singletons): CScrollingStoreScene.
         default: return nullptr;
     }
 }
@@ -167,11 +175,13 @@ void theGame::RunLoadingStep(int step) {
         case 3:
             m_villagerScene = new theVillagerScene();
             CAdoptionScene::GetInstance();
-            // TODO(scene singletons): CDatingScene, CFamilyTreeScene.
+            CDatingScene::GetInstance();
+            CFamilyTreeScene::GetInstance();
             break;
         case 4:
-            // TODO(scene singletons): CAchievementsScene, CCollectionScene.
-            // TODO(help): m_helpScene = new theHelpScene.
+            CAchievementsScene::GetInstance();
+            CCollectionScene::CreateInstance();
+            m_helpScene = new theHelpScene();
             break;
         case 5:
             m_animEditorScene = new theAlignVillagerScene();
@@ -240,9 +250,12 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
-    // TODO(scene singletons): DestroyInstance of goals (before the adoption), collections,
-    // dating, family tree (before the story), store (after the house view).
+    // TODO(scene singletons): DestroyInstance of the store (after the house view).
+    CAchievementsScene::DestroyInstance();
     CAdoptionScene::DestroyInstance();
+    CCollectionScene::DestroyInstance();
+    CDatingScene::DestroyInstance();
+    CFamilyTreeScene::DestroyInstance();
     CStoryScene::DestroyInstance();
     theMainScene::DestroyInstance();
     CLogoImages::Release();
