@@ -1,6 +1,6 @@
 #pragma once
-// Timing and the report line the benchmarks share: a step timed over about 0.3 s, and its
-// time printed beside its target ("ok" or "SLOW"; no verdict where the target is 0).
+// Timing and the report line the benchmarks share: a step timed over about 0.3 s, frames
+// timed one by one, and the time printed beside its target ("ok" or "SLOW"; no verdict where the target is 0).
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -20,6 +20,27 @@ inline double PerCall(const std::function<void()>& step) {
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     } while (seconds < 0.3);
     return seconds / double(runs);
+}
+
+// Average milliseconds of a frame after the warm-up frames, over at least the seconds and
+// the frames; the setup before each frame (refilling what the frame used up) is not timed.
+inline double MsPerFrame(const std::function<void()>& setup, const std::function<void()>& frame, int warmUps,
+                         double seconds, int minFrames) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < warmUps; ++i) {
+        setup();
+        frame();
+    }
+    double total = 0;
+    int frames = 0;
+    while (total < seconds || frames < minFrames) {
+        setup();
+        const auto start = Clock::now();
+        frame();
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        ++frames;
+    }
+    return total / frames * 1e3;
 }
 
 // A time in seconds, printed in microseconds with the decimals.

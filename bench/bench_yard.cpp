@@ -42,19 +42,7 @@ namespace fs = std::filesystem;
 // Average milliseconds of a frame, over about half a second; the setup of each frame
 // (refilling what melted or popped) is not timed.
 double MsPerFrame(const std::function<void()>& setup, const std::function<void()>& frame) {
-    using Clock = std::chrono::steady_clock;
-    setup();
-    frame();
-    double total = 0;
-    int frames = 0;
-    while (total < 0.5 || frames < 30) {
-        setup();
-        const auto start = Clock::now();
-        frame();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        ++frames;
-    }
-    return total / frames * 1e3;
+    return bench::MsPerFrame(setup, frame, 1, 0.5, 30);
 }
 
 void Report(const char* name, double ms, const char* target, double targetMs) {
