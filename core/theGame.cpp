@@ -28,6 +28,7 @@
 #include "ui/menus/theHelpScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/pets/CPetAnimSet.h"
@@ -95,7 +96,7 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_FamilyTree: return CFamilyTreeScene::GetInstance();
         case eScene_Goals: return CAchievementsScene::GetInstance();
         case eScene_Collections: return CCollectionScene::GetInstance();
-        // TODO(scene singletons): CScrollingStoreScene.
+        case eScene_Store: return CScrollingStoreScene::GetInstance();
         default: return nullptr;
     }
 }
@@ -250,7 +251,6 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
-    // TODO(scene singletons): DestroyInstance of the store (after the house view).
     CAchievementsScene::DestroyInstance();
     CAdoptionScene::DestroyInstance();
     CCollectionScene::DestroyInstance();
@@ -258,6 +258,7 @@ void theGame::Shutdown() {
     CFamilyTreeScene::DestroyInstance();
     CStoryScene::DestroyInstance();
     theMainScene::DestroyInstance();
+    CScrollingStoreScene::DestroyInstance();
     CLogoImages::Release();
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();
