@@ -33,10 +33,6 @@ void BrushingTeeth(CVillager& v);  // 21
 
 // ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
 
-// Celebrations, disruption and the construction workers.
-void CelebratingMarriage(CVillager& v);        // 122
-void BeingDisrupted(CVillager& v);             // 124
-
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager& v);      // 5
 void PlayingWorkmanChooseSpot(CVillager& v);   // 12

@@ -14,10 +14,6 @@
 
 namespace Behavior {
 
-// Celebrations and disruption.
-void CelebratingMarriage(CVillager&) {}
-void BeingDisrupted(CVillager&) {}
-
 // Choosers, household reactions, visitors and refusals.
 void PlayingCookChooseSpot(CVillager&) {}
 void PlayingWorkmanChooseSpot(CVillager&) {}

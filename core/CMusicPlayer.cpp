@@ -68,11 +68,12 @@ void CMusicPlayer::PickTrack(bool menuMode) {
 void CMusicPlayer::PlayTrack(int n) {
     int current = CurrentIndex();
     if (m_current && m_current->IsPlaying() && current >= 0 && !IsEnabled(current)) m_current->Stop();
-    if (n > 4) {
+    // Outside 0..4 (the options pass -1) a song is picked as in play.
+    if (n < 0 || n >= kMusicTrackCount) {
         PickTrack(false);
         return;
     }
-    if (n < 0 || !m_tracks[n]) return;
+    if (!m_tracks[n]) return;
     if (m_tracks[n]->IsPlaying()) return;
     if (m_current) m_current->Stop();
     Start(n);

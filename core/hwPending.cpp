@@ -38,17 +38,6 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-void RunDiagnosisDialog(qevScene*, int villagerSlot) { Note("diagnosis %d", villagerSlot); }
-
-bool OpenSplashMovie(const char*, int, int) {
-    Note("splashmovie");
-    return false;
-}
-bool IsSplashMoviePlaying() { return false; }
-void StopSplashMovie() {}
-void DrawSplashMovie(int, int) {}
-
-void RunGameMenu(qevScene*) { Note("gamemenu"); }
 void RunBankDialog(qevScene*) { Note("bank"); }
 void SetStoreCategory(int category) { Note("storecategory %d", category); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (the diagnosis dialog, the
-// house view's neighbours, the villagers' plans as the house objects use them). Each one
+// Services of parts of the game that are not in the build yet (the house view's
+// neighbours, the villagers' plans as the house objects use them). Each one
 // gives the answer of an empty house and notes the call, so the callers here keep their
 // final shape and tests can see what was asked. Each goes when its owner arrives.
 #include <string>
@@ -20,17 +20,8 @@ int CountLog(const std::string& prefix);
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
 
-// The diagnosis dialog for a villager slot, run modally over the scene: noted only.
-void RunDiagnosisDialog(qevScene* parent, int villagerSlot);
-
-// The splash movie: it never opens, so the splash shows its pictures.
-bool OpenSplashMovie(const char* path, int width, int height);
-bool IsSplashMoviePlaying();
-void StopSplashMovie();
-void DrawSplashMovie(int x, int y);
 // The house view's neighbours not in the build yet; each notes its call.
 // Scenes and dialogs not built yet.
-void RunGameMenu(qevScene* parent);
 void RunBankDialog(qevScene* parent);
 void SetStoreCategory(int category);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.

@@ -21,6 +21,7 @@
 #include "ui/intro/theLoadingScene.h"
 #include "ui/intro/theMenuScene.h"
 #include "ui/intro/theSplashScene.h"
+#include "ui/menus/theHelpScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
 #include "ui/theMainScene.h"
@@ -171,7 +172,7 @@ void theGame::RunLoadingStep(int step) {
             break;
         case 4:
             // TODO(scene singletons): CAchievementsScene, CCollectionScene.
-            // TODO(help): m_helpScene = new theHelpScene.
+            m_helpScene = new theHelpScene();
             break;
         case 5:
             m_animEditorScene = new theAlignVillagerScene();

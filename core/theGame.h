@@ -30,6 +30,7 @@ public:
     theMenuScene* GetMenuScene() const { return m_menuScene; }
     qevScene* GetVillagerScene() const { return m_villagerScene; }
     qevScene* GetAnimEditorScene() const { return m_animEditorScene; }
+    qevScene* GetHelpScene() const { return m_helpScene; }
 
 private:
     // The scene object of an id, or none (ids without a scene, or scenes not built).

@@ -7,9 +7,9 @@
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
 #include "core/eStringId.h"
-#include "core/hwPending.h"
 #include "engine/qevTypes.h"
 #include "ui/ItemUseSteps.h"
+#include "ui/menus/theDiagnosisDialog.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eGender.h"
 #include "villagers/eHealth.h"
@@ -233,8 +233,7 @@ void ApplyItem(IItemUseHost& host, int item, int screenX, int screenY, int world
         if (slot == -1) return;
         SelectVillager(slot);
         Consume();
-        // TODO(diagnosis dialog): theDiagnosisDialog for the villager, run modally.
-        hwPending::RunDiagnosisDialog(host.ItemUseScene(), slot);
+        RunDiagnosisDialog(host.ItemUseScene(), g_VillagerManager.GetVillager(slot));
         return;
     }
     if (item >= kFirstGroceries && item <= kLastGroceries) {

@@ -22,6 +22,7 @@
 #include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
 #include "ui/ItemUse.h"
+#include "ui/menus/theGameMenuDialog.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
@@ -325,8 +326,7 @@ bool theMainScene::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked) return false;
     switch (param) {
         case kMenuButton:
-            // TODO(game menu): theGameMenuDialog::DoModal over the scene.
-            hwPending::RunGameMenu(this);
+            RunGameMenu(this);
             return false;
         case kProfileButton: OnProfileButton(); return false;
         case kBankButton:

@@ -4,5 +4,8 @@
 #include "core/CTextResources.h"
 
 CStringRow g_StringRowsPlayGarden[] = {
+    // The yard's backyard places and hose.
+    {3300, "eString_EnjoyingBackyard", "Enjoying the backyard", nullptr},
+    {3301, "eString_FixingHose", "Taping the leaky hose", nullptr},
     {0, nullptr, nullptr, nullptr},  // end
 };

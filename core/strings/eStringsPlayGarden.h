@@ -5,4 +5,8 @@
 
 enum eStringsPlayGarden : int {
     eStringsPlayGarden_None = 0,
+
+    // The yard's backyard places and hose.
+    eString_EnjoyingBackyard = 3300,
+    eString_FixingHose = 3301,
 };

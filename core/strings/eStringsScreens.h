@@ -15,4 +15,32 @@ enum eStringsScreens : int {
     eChangePlayer = 2611,
     eDelete = 2615,
     eDeletePlayerConfirm = 2617,
+    // The options dialog.
+    eString_EvictMsg = 17,
+    eSounds = 2639,
+    eMusic = 2640,
+    eMusicTracks = 2642,
+    eGameSpeed = 2649,
+    eStopTime = 2650,
+    eNormal = 2651,
+    eFullscreen = 2654,
+    eOn = 2655,
+    eOff = 2656,
+    eReverseDayNight = 2657,
+    // The diagnosis letter.
+    eString_DiagnosisNoInfection = 84,
+    eString_DiagnosisMildInfection = 85,
+    eString_DiagonsisSevereInfection = 86,
+    eString_DiagnosisNoseSymptom = 87,
+    eString_DiagnosisStomachSymptom = 88,
+    eString_DiagnosisHeadSymptom = 89,
+    eString_DiagnosisHiccupSymptom = 90,
+    eString_DiagnosisThroatSymptom = 91,
+    eString_DiagnosisSkinSymptom = 92,
+    eString_DiagnosisLungSymptom = 93,
+    // Texts of our own.
+    eOptionsCodeInvalid = 4400,
+    eOptionsCodeCoins = 4401,     // a number for %d
+    eOptionsCodeBrokerage = 4402, // a number for %d
+    eOptionsCodeProblem = 4403,
 };

@@ -350,6 +350,18 @@ TEST_F(MusicTest, PlayTrack) {
     EXPECT_EQ(Current(), 2);
 }
 
+TEST_F(MusicTest, PlayTrackBelowZeroPicksASongAsPlayDoes) {
+    SetLocalHour(12);
+    player.PlayTrack(-1);  // nothing playing: the rotation's first song
+    EXPECT_EQ(Current(), 1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    // The playing song switched off is stopped and the next allowed one plays.
+    state->SetMusicTrackEnabled(1, false);
+    player.PlayTrack(-1);
+    EXPECT_EQ(Current(), 2);
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
 TEST_F(MusicTest, VolumeStopAndRelease) {
     player.PickTrack(false);
     player.SetVolume(0.25f);

@@ -2,7 +2,8 @@
 // X server of its own (Xvfb), the clicks and keys are the X server's own input events
 // (xdotool), and what the window shows is read back from the server's frame buffer file.
 // Splash, loading, menu Play, a name typed and confirmed, Skip All, Adopt, the house view;
-// then the window is closed as a window manager closes it, and the save files are read.
+// the game menu, its settings and the music volume dragged; then the window is closed as
+// a window manager closes it, and the save files are read.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
@@ -436,6 +437,51 @@ TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
     const qevRect hud{0, 768 - bar.height, 1024, 768};
     ASSERT_TRUE(Wait([&] { return Shows(bar, 0, 768 - bar.height, hud) > 0.5; }, kSceneSeconds)) << "no house view";
 
+    // The Menu button opens the game menu; its Settings the options, where the music
+    // slider is dragged from the middle to 200 of its 263 steps; Done, and the menu is gone.
+    // Dialogs are centred frames of 40-pixel tiles that overlap 12 across and 18 down.
+    Picture menuBack, menuButton, knob, done;
+    ASSERT_TRUE(menuBack.Load("MenuBtnBackground.png"));
+    ASSERT_TRUE(menuButton.Load("MenuButton.png"));
+    ASSERT_TRUE(knob.Load("sliderhandle.png"));
+    ASSERT_TRUE(done.Load("btn_green.png"));
+    auto frameSize = [](int asked, int overlap) { return (asked + overlap + 39) / 40 * 40 - overlap; };
+    const int menuW = frameSize(640, 12), menuH = frameSize(448, 18);
+    const int menuX = (1024 - menuW) / 2, menuY = (768 - menuH) / 2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ClickAt(15 + adopt.width / 6, 733 + adopt.height / 2);
+    const qevRect settingsSlot{menuX + 52, menuY + 50, menuX + 52 + menuBack.width, menuY + 50 + menuBack.height};
+    ASSERT_TRUE(Wait([&] { return Shows(menuBack, menuX + 52, menuY + 50, settingsSlot) > 0.3; }, kSceneSeconds))
+        << "no game menu";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // its buttons wake after the fade-in
+    ClickAt(menuX + 50 + menuButton.width / 6, menuY + 50 + menuButton.height / 2);
+
+    const int optW = frameSize(640, 12), optH = frameSize(498, 18);
+    const int optX = (1024 - optW) / 2, optY = (768 - optH) / 2;
+    const int ox = optX + (optW - 640) / 2, oy = optY + (optH - 498) / 2;
+    // The options are up when their Done button is.
+    const int doneW = done.width / 3, doneH = done.height;
+    const int doneX = optX + optW / 2 - doneW / 2, doneY = optY + optH - doneH - 30;
+    const qevRect doneArea{doneX, doneY, doneX + doneW, doneY + doneH};
+    ASSERT_TRUE(Wait([&] { return Shows(done, doneX, doneY, doneArea) > 0.5; }, kSceneSeconds)) << "no options";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const int knobAt = ox + 244 + int(0.5f * 263), knobY = oy + 100 + knob.height / 2;
+    for (const std::vector<std::string>& step :
+         std::vector<std::vector<std::string>>{{"mousemove", "--sync", std::to_string(m_windowX + knobAt + knob.width / 2),
+                                                std::to_string(m_windowY + knobY)},
+                                               {"mousedown", "1"},
+                                               {"mousemove", "--sync", std::to_string(m_windowX + ox + 254 + 100),
+                                                std::to_string(m_windowY + knobY)},
+                                               {"mousemove", "--sync", std::to_string(m_windowX + ox + 254 + 200),
+                                                std::to_string(m_windowY + knobY)},
+                                               {"mouseup", "1"}}) {
+        ASSERT_FALSE(Xdotool(step).empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    ClickAt(doneX + doneW / 2, doneY + doneH / 2);
+    ASSERT_TRUE(Wait([&] { return Shows(bar, 0, 768 - bar.height, hud) > 0.5; }, kSceneSeconds))
+        << "the house view did not come back";
+
     // Closing the window ends the game through its shutdown, which saves.
     ASSERT_TRUE(SendCloseRequest(m_display, std::stoul(window)));
     const int code = hwtest::WaitExit(m_game, 60);
@@ -453,6 +499,7 @@ TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
     gs->NewGame();
     ASSERT_TRUE(gs->Load(1));
     EXPECT_STREQ(gs->FamilyName, "Ashdown");
+    EXPECT_FLOAT_EQ(gs->MusicVolume, 200.0f / 263.0f);
     int inUse = 0;
     for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) inUse += g_VillagerManager.Villagers[i].InUse;
     EXPECT_EQ(inUse, 1);

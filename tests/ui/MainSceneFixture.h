@@ -20,6 +20,7 @@
 #include "events/CIslandEventDialog.h"
 #include "events/CIslandEvent.h"
 #include "events/CIslandEventManager.h"
+#include "ui/menus/theGameMenuDialog.h"
 #include "ui/theMainScene.h"
 #include "villagers/HouseholdFixture.h"
 #include "villagers/pets/CPetManager.h"
@@ -104,6 +105,10 @@ protected:
         if (g_TipManager.IsDialogOpen()) {
             ++t->tipFrames;
             qevEventManager::Get()->PostMessage(qevMsg_Clicked, theTipDialog::kOkButton);
+        } else if (t->closeGameMenu && theGameMenuDialog::Showing()) {
+            // The game menu knows no Escape: its close button ends it.
+            ++t->menuFrames;
+            qevEventManager::Get()->PostMessage(qevMsg_Clicked, theGameMenuDialog::kCloseButton);
         } else if (CIslandEventDialog* event = CIslandEventDialog::Showing()) {
             // A household event takes its first answer, then OK.
             ++t->eventFrames;
@@ -122,6 +127,8 @@ protected:
     int modalFrames = 0;
     int tipFrames = 0;
     int eventFrames = 0;
+    int menuFrames = 0;
+    bool closeGameMenu = true;  // tests that play the game menu themselves clear it
 
     qevScreen* screen = nullptr;
     theMainScene* scene = nullptr;

@@ -9,11 +9,13 @@
 #include "core/CPantry.h"
 #include "core/CTextResources.h"
 #include "core/eStringId.h"
+#include "engine/qevFrameHooks.h"
 #include "engine/qevScene.h"
 #include "platform/Random.h"
 #include "ui/CItemBelt.h"
 #include "ui/ItemUse.h"
 #include "ui/ItemUseFixture.h"
+#include "ui/menus/theDiagnosisDialog.h"
 #include "villagers/eBehavior.h"
 #include "villagers/eGender.h"
 #include "villagers/eHealth.h"
@@ -105,7 +107,6 @@ TEST_F(ItemUseTest, MedicinesWithNobodyUnderThePressStayInTheHand) {
         EXPECT_TRUE(StillInHand()) << item;
         g_ItemBelt.CancelHold();
     }
-    EXPECT_EQ(hwPending::CountLog("diagnosis"), 0);
 }
 
 TEST_F(ItemUseTest, AntibioticsClearInfectionsAndTireTheVillager) {
@@ -159,8 +160,17 @@ TEST_F(ItemUseTest, BabyBoostOnlyWorksOnAVillagerWithACareer) {
 TEST_F(ItemUseTest, ADoctorConsultationOpensTheDiagnosisAndStaysInTheHand) {
     CVillager& v = Person(2, eGender_Male, 400);
     Hold(33, 2);
+    // The letter's loop ends at once without a scene under it; its frame shows whose it is.
+    std::vector<int> shownFor;
+    auto note = [](void* out) {
+        if (const theDiagnosisDialog* d = theDiagnosisDialog::Showing())
+            static_cast<std::vector<int>*>(out)->push_back(d->GetVillager()->SlotIndex);
+    };
+    qevAddFrameHook(note, &shownFor);
     PressOn(v);
-    EXPECT_EQ(hwPending::CountLog("diagnosis 2"), 1);
+    qevRemoveFrameHook(note, &shownFor);
+    EXPECT_EQ(shownFor, std::vector<int>{2});
+    EXPECT_EQ(theDiagnosisDialog::Showing(), nullptr);
     EXPECT_EQ(Left(), 1);
     EXPECT_TRUE(StillInHand());
 }

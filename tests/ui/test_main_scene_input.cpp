@@ -221,7 +221,8 @@ TEST_F(MainSceneInputTest, LetterKeysActAsTheirControls) {
     EXPECT_EQ(hwPending::CountLog("storecategory 23"), 1);
     // Escape is the Menu button.
     EXPECT_TRUE(scene->OnKey(qevEvent_Key, qevKey_Escape, 0));
-    EXPECT_EQ(hwPending::CountLog("gamemenu"), 1);
+    EXPECT_GT(menuFrames, 0) << "the game menu ran over the house view";
+    EXPECT_EQ(gs->CurrentScene, eScene_Main);
     EXPECT_FALSE(scene->OnKey(qevEvent_Key, qevKey_Enter, 0));
     EXPECT_FALSE(scene->OnKey(qevEvent_MouseMove, 0, 0));
 }

@@ -13,6 +13,7 @@
 #include "PlanTestSupport.h"
 #include "ui/theMainScene.h"
 #include "villagers/CPlan.h"
+#include "villagers/eBehavior.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eTrait.h"
@@ -533,7 +534,8 @@ TEST_F(HouseholdExecutorTest, GroupStepsClearThePlansTheyReachTheRunnersToo) {
     mother->Plan.AddCheer(5);
     mother->Plan.StartStep(*mother);
     mother->Plan.AdvanceStep(*mother);  // the runner is an adult: its own plan goes too
-    EXPECT_EQ(mother->Plan.Steps[1].Opcode, ePlanStep_None);
+    EXPECT_EQ(mother->CurrentBehavior, eBehavior_BeingDisrupted);
+    for (const CPlanStep& step : mother->Plan.Steps) EXPECT_NE(step.Opcode, ePlanStep_Cheer);
     EXPECT_NE(father->Plan.Steps[0].Opcode, ePlanStep_Cheer);
     EXPECT_EQ(child.Plan.Steps[0].Opcode, ePlanStep_Cheer);
 

@@ -3,7 +3,7 @@ import math
 
 import things as T
 from artlib import (FONT, FONT_SERIF, Canvas, Rand, col, darker, ellipse, fill, fill_keep, heart, hgrad, lighter,
-                    mix, poly, rgrad, rrect, seed_of, star, stroke, text, text_mid, vgrad)
+                    mix, poly, rgrad, rrect, seed_of, set_font, star, stroke, text, text_mid, text_width, vgrad)
 from registry import recipe
 
 TITLE = "Hearthwick 2"
@@ -80,7 +80,6 @@ def big_house(ctx, x, y, s):
 def title_banner(ctx, cx, cy, size, sub=None, max_w=None):
     """The game's title in its banner (shrunk to max_w when given)."""
     if max_w:
-        from artlib import set_font, text_width
         set_font(ctx, size, True, FONT_SERIF)
         while size > 8 and text_width(ctx, TITLE) > max_w:
             size -= 1
@@ -203,10 +202,7 @@ def scene(e):
         T.question(ctx, 40, 22, 100, 100)
         text(ctx, "Help", 170, 92, 58, "white", face=FONT_SERIF, outline="navy", outline_w=3)
         text(ctx, TITLE, w - 40, 92, 30, "gold", align="right", face=FONT_SERIF)
-        for yy in range(200, h - 40, 40):
-            ctx.move_to(60, yy)
-            ctx.line_to(w - 60, yy)
-        stroke(ctx, (0.75, 0.8, 0.88), 1, 0.6)
+        help_text(ctx, w, h)
     elif kind == "profile":
         profile_bg(ctx, w, h, seed)
     elif kind == "dating":
@@ -216,6 +212,71 @@ def scene(e):
     else:
         raise SystemExit(f"{e.file}: unknown scene kind {kind}")
     return cv.image()
+
+
+# The help text: how a new player looks after the family. Headings and paragraphs,
+# wrapped to the page; the bottom 80 rows stay clear of the house view's bar that the
+# help scene draws over them at the end of the scroll.
+HELP_TEXT = [
+    ("Your family", "The villagers of your house live their own lives. Each one has needs: health, energy, "
+     "happiness, hunger, grime and bladder. Left alone they choose what to do by themselves, but they do much "
+     "better with your help. Watch the bars on a villager's profile (the Profile button, or D) to see what "
+     "they need."),
+    ("Picking up and carrying", "Press on a villager, move the mouse a little and carry them anywhere. Drop "
+     "them on a bed to sleep, on the shower to wash, on the fridge or the table to eat, on the toilet, the TV, "
+     "the computer or a toy. Whatever you drop them on is what they will do next. Drop a villager on another "
+     "family member to make them chat, play or fall in love."),
+    ("Praise and scold", "Take the praising glove or the scolding glove from the belt on the left and press "
+     "it on a villager. Praise makes what they are doing now more likely in future; scolding makes it rarer. "
+     "This is how you teach your family good habits."),
+    ("Moving around", "Drag open ground to move over the house and yard, or press the keys 1 to 9 to jump to "
+     "a room. Space pauses and resumes the time. Click things in the house to use them: sinks, the shower, "
+     "the fridge, the toilet and the TV."),
+    ("Coins and the store", "Grown-ups with a career earn coins, and the bank pays interest every day. Spend "
+     "them in the Store (S) on food, medicine, furniture, room renovations and upgrades. Keep the pantry full: "
+     "hungry villagers are unhappy villagers."),
+    ("Health", "A sick villager coughs, sneezes or itches. Buy the right medicine in the store and use it on "
+     "them from the belt, or book a doctor's visit to learn exactly what is wrong."),
+    ("Growing up", "Adults marry, have babies and grow old. Children grow up, find careers of their own and "
+     "one day start the next generation. The Family tree (F) remembers everyone."),
+    ("More to find", "Goals (T) pay coins when you reach them. Collections (C) fill up with the treasures your "
+     "family finds in the yard. Letters, bills and visitors arrive now and then: answer them with care."),
+    ("The menu", "Escape or the Menu button opens the game menu: settings for sound, music, full screen and "
+     "the clock, your goals, the family tree, this help and the title screen. Press F1 or Done to go back "
+     "to your house."),
+]
+
+
+def wrap_words(ctx, words, width):
+    lines, line = [], ""
+    for word in words.split():
+        trial = (line + " " + word).strip()
+        if line and text_width(ctx, trial) > width:
+            lines.append(line)
+            line = word
+        else:
+            line = trial
+    if line:
+        lines.append(line)
+    return lines
+
+
+def help_text(ctx, w, h):
+    left, right = 70, w - 70
+    y = 200
+    for heading, body in HELP_TEXT:
+        text(ctx, heading, left, y, 30, "navy", face=FONT_SERIF)
+        ctx.move_to(left, y + 10)
+        ctx.line_to(left + 120, y + 10)
+        stroke(ctx, "gold", 3)
+        y += 46
+        set_font(ctx, 21, False, FONT)
+        for line in wrap_words(ctx, body, right - left):
+            text(ctx, line, left, y, 21, "ink", bold=False)
+            y += 30
+        y += 26
+    if y > h - 80:
+        raise SystemExit(f"help.jpg: the help text needs {y + 80} rows, the picture has {h}")
 
 
 def tree_art(ctx, x, y, w, h, seed):

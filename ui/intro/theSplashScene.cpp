@@ -1,11 +1,11 @@
 #include "ui/intro/theSplashScene.h"
 
 #include "core/CMusicPlayer.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
+#include "ui/menus/CFlashSplash.h"
 
 namespace {
 const char* const kPictureFiles[theSplashScene::kMaxPictures] = {"SPLASH_BG.JPG", "SPLASH1_BG.JPG",
@@ -34,15 +34,12 @@ void theSplashScene::OnActivate(bool active) {
         m_static = qevReadIniInt("ForceStaticSplash", 0, "qev.ini") != 0;
         if (!m_static) {
             const char* path = m_gameState->GetAssetPath("qev_flash");
-            // TODO(splash movie): CFlashSplash::Open.
-            if (!hwPending::OpenSplashMovie(path, screen ? screen->GetWidth() : 1024,
-                                            screen ? screen->GetHeight() : 768))
+            if (!g_FlashSplash.Open(path, screen ? screen->GetWidth() : 1024, screen ? screen->GetHeight() : 768))
                 m_static = true;
         }
         return;
     }
-    // TODO(splash movie): CFlashSplash::Stop.
-    if (!m_static) hwPending::StopSplashMovie();
+    if (!m_static) g_FlashSplash.Stop();
     if (screen) screen->ShowCustomCursor(true);
 }
 
@@ -66,8 +63,7 @@ void theSplashScene::OnUpdate() {
         return;
     }
     if (ShowsMovie()) {
-        // TODO(splash movie): CFlashSplash::IsPlaying.
-        if (!hwPending::IsSplashMoviePlaying()) Advance();
+        if (!g_FlashSplash.IsPlaying()) Advance();
     } else if (Now() >= m_endTime) {
         Advance();
     }
@@ -88,8 +84,7 @@ void theSplashScene::Leave(int scene) {
 }
 
 void theSplashScene::Skip() {
-    // TODO(splash movie): CFlashSplash::Stop.
-    hwPending::StopSplashMovie();
+    g_FlashSplash.Stop();
     if (m_index + 1 < m_count) {
         ++m_index;
         m_endTime = Now() + kPictureSeconds;
@@ -119,8 +114,7 @@ void theSplashScene::OnDraw() {
     if (!screen) return;
     const int offset = m_gameState->GetWideScreenOffset();
     if (ShowsMovie()) {
-        // TODO(splash movie): CFlashSplash::Draw.
-        hwPending::DrawSplashMovie(offset, 0);
+        g_FlashSplash.Draw(offset, 0);
     } else {
         screen->DrawImage(m_pictures[m_index], offset, 0);
     }

@@ -9,6 +9,7 @@
 #include "ui/intro/CLogoImages.h"
 #include "ui/intro/theLoadingScene.h"
 #include "ui/intro/theSplashScene.h"
+#include "ui/menus/CFlashSplash.h"
 #include "ui/profile/CStatBars.h"
 
 class SplashTest : public WayInTest {
@@ -107,10 +108,10 @@ TEST_F(SplashTest, F1GoesStraightToTheHouseView) {
 TEST_F(SplashTest, ForceStaticSplashOpensNoMovie) {
     for (int force : {0, 1}) {
         WriteIni("ForceStaticSplash=" + std::to_string(force) + "\n");
-        hwPending::ClearLog();
+        const int opens = g_FlashSplash.GetOpenCount();
         theSplashScene splash;
         Start(splash);
-        EXPECT_EQ(hwPending::CountLog("splashmovie"), force ? 0 : 1);
+        EXPECT_EQ(g_FlashSplash.GetOpenCount() - opens, force ? 0 : 1);
         EXPECT_TRUE(splash.IsStatic());
         splash.SetActive(false);
     }

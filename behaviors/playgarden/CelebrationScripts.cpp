@@ -1,0 +1,163 @@
+// What the household does together when something happens to the family: a wedding, a new
+// baby, a finished upgrade; and how adults react to being disturbed.
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/playgarden/PlayGardenScripts.h"
+#include "behaviors/playgarden/PlayGardenSupport.h"
+#include "core/eSound.h"
+#include "core/eStringId.h"
+#include "world/CEnvironment.h"
+
+namespace Behavior {
+
+using namespace PlayGarden;
+
+namespace {
+
+constexpr int kFridgeZone = 25;
+constexpr int kOvenZone = 27;
+constexpr int kTreatPropA = 12;
+constexpr int kTreatPropB = 10;
+constexpr int kGiftProp = 37;
+constexpr int kBabyGiftProp = 60;
+
+void Wave(CVillager& v) { Anim(v, 3, "WaveAtPlayer", kOwnSpeed); }
+
+}  // namespace
+
+void CelebratingMarriage(CVillager& v) {
+    SetCaption(v, eString_CelebratingMarriage);
+    if (IsFemale(v)) {
+        WalkTo(v, 1315, 1425, kRunSpeed);
+        Anim(v, 2, "Dance", kOwnSpeed);
+        Anim(v, 2, "EmbraceE", kOwnSpeed);
+        WalkToZoneCell(v, kFridgeZone, kRunSpeed);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
+        v.Plan.AddIdle(1, 0);
+        v.Plan.AddBend(2, 0);
+        Sound(v, eSound_Wrapper);
+        v.Plan.AddBend(1, 0);
+        v.Plan.AddSetProp(Below(50) ? kTreatPropA : kTreatPropB);
+        WalkToZoneCell(v, kOvenZone, kRunSpeed);
+        Sound(v, eSound_OpenOven);
+        v.Plan.AddBend(Seconds(3, 2), 0);
+        Sound(v, eSound_OpenOven);
+        v.Plan.AddWork(Seconds(2, 4));
+    } else {
+        WalkTo(v, 1327, 1412, kRunSpeed);
+        Anim(v, 2, "Dance", kOwnSpeed);
+        Anim(v, 3, "EmbraceW", kOwnSpeed);
+        WalkToBox(v, 1990, 12, 1422, 12, kRunSpeed);
+        v.Plan.AddWork(Seconds(2, 1));
+        Sound(v, eSound_TearingBranches);
+        v.Plan.AddWork(Seconds(3, 2));
+        v.Plan.AddSetProp(kGiftProp);
+    }
+    WalkToBox(v, 1315, 15, 1425, 15, kRunSpeed);
+    v.Plan.AddPose(Seconds(2, 1), 0, 0, 0);
+    Sound(v, eSound_Crowds);
+    v.Plan.AddDance(Seconds(5, 4));
+    Anim(v, 2, "Embrace", kOwnSpeed);
+    Hops(v, 3);
+    Sound(v, eSound_Kiss);
+    Wave(v);
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void CelebratingBaby(CVillager& v) {
+    SetCaption(v, eString_CelebratingBaby);
+    Sound(v, eSound_Crowds);
+    if (IsFemale(v)) {
+        Sound(v, eSound_Crowds);
+        v.Plan.AddDance(Seconds(5, 4));
+        Hops(v, 3);
+        Wave(v);
+        v.Plan.StartStep(v);
+        return;
+    }
+    v.Plan.AddDance(Seconds(5, 4));
+    Hops(v, 3);
+    Wave(v);
+    v.Plan.AddWork(1);
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddWork(2);
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddWork(1);
+    v.Plan.AddSetProp(kBabyGiftProp);
+    Hops(v, 3);
+    Anim(v, 2, "EmbraceE", kOwnSpeed);
+    Anim(v, 2, "EmbraceW", kOwnSpeed);
+    v.Plan.AddClearProp();
+    v.Plan.StartStep(v);
+}
+
+void CelebrateHouseUpgrade(CVillager& v) {
+    SetCaption(v, eString_CelebrateHouseUpgrade);
+    const int cheer = IsFemale(v) ? eSound_FemaleYay1 : eSound_MaleYay1;
+    Sound(v, cheer);
+    Hops(v, 2);
+    Sound(v, cheer);
+    Hops(v, 3);
+    Sound(v, eSound_Crowds);
+
+    static const char* const kDances[10] = {"Joy Twirl CW", "Twirl CCW", "Disco", "Do The Monkey", "Revel",
+                                            "Dance1",       "Dance2",    "Dance3", "Dance4",       "Dance5"};
+    const int dance = qevRandom(12);
+    if (dance < 10)
+        Anim(v, Seconds(4, 8), kDances[dance]);
+    else if (dance == 10)
+        Anim(v, Seconds(8, 8), "TovrinDance");
+    else
+        Anim(v, Seconds(6, 8), "Cheer");
+
+    Hops(v, 3);
+    Wave(v);
+    v.Plan.AddMoodUp(20);
+    // The joy comes at once, even if the villager is picked up before the dance.
+    const int joy = qevRandom(4) + 2;
+    v.Stats.AddHappiness(joy);
+    v.Plan.StartStep(v);
+}
+
+namespace {
+
+// Into the upgraded room first, briskly, then the celebration itself.
+void CelebrateInRoom(CVillager& v, int x, int y, int width, int height) {
+    WalkNearBox(v, x, y, width, height, kBriskSpeed);
+    CelebrateHouseUpgrade(v);
+}
+
+}  // namespace
+
+void CelebrateOfficeUpgrade(CVillager& v) { CelebrateInRoom(v, 1596, 1037, 185, 52); }
+void CelebrateKitchenUpgrade(CVillager& v) { CelebrateInRoom(v, 1239, 1249, 193, 59); }
+void CelebrateWorkshopUpgrade(CVillager& v) { CelebrateInRoom(v, 1116, 1661, 150, 60); }
+
+void BeingDisrupted(CVillager& v) {
+    SetCaption(v, eString_BehaviorBeingDisrupted);
+    switch (qevRandom(4)) {
+    case 0:
+        v.Plan.AddHop(10);
+        v.Plan.AddPoseWithHead(Seconds(3, 1), 16, 1);
+        v.Plan.AddPoseShakeHead(2, 0);
+        break;
+    case 1:
+        v.Plan.AddPoseWithHead(Seconds(3, 1), 12, 1);
+        if (Below(50)) v.Plan.AddPoseShakeHead(2, 0);
+        break;
+    case 2:
+        v.Plan.AddPoseWithHead(Seconds(3, 2), 12, 1);
+        v.Plan.AddHop(10);
+        if (Below(50)) v.Plan.AddHop(15);
+        break;
+    default:
+        v.Plan.AddIdle(2, 0);
+        if (Below(50)) v.Plan.AddHop(15);
+        break;
+    }
+    v.Plan.AddMoodDown(1);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior

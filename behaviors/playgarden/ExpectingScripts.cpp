@@ -1,0 +1,168 @@
+// An expecting mother already acts the parent: shows the baby the garden and the toys,
+// changes diapers and cuddles. And a sick villager looks for a sink to feel better at.
+#include "behaviors/ActivitySlotIds.h"
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/playgarden/PlayGardenScripts.h"
+#include "behaviors/playgarden/PlayGardenSupport.h"
+#include "core/CInventory.h"
+#include "core/eSound.h"
+#include "core/eStringId.h"
+#include "core/theGameState.h"
+#include "world/CEnvironment.h"
+
+namespace Behavior {
+
+using namespace PlayGarden;
+
+namespace {
+
+constexpr int kToyZone = 31;
+constexpr int kBedZone = 18;
+constexpr int kSeatZone = 90;
+constexpr int kGarbageZone = 98;
+constexpr int kSeatRadius = 500;
+constexpr int kSecondBathroom = 230;
+
+constexpr int kBathroomWaitZone = 40;
+constexpr int kSinkAZone = 32;
+constexpr int kSinkBZone = 33;
+constexpr int kKitchenTapZone = 26;
+constexpr int kSinkASlot = 35;
+constexpr int kSinkBSlot = 36;
+
+}  // namespace
+
+void ShowingBabyGarden(CVillager& v) {
+    SetCaption(v, eString_ShowingBabyGarden);
+    switch (qevRandom(4)) {
+    case 0:
+        WalkToBox(v, 167, 40, 310, 40);
+        v.Plan.AddIdle(5, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 13);
+        v.Plan.AddIdle(5, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 10);
+        break;
+    case 1:
+        WalkToBox(v, 1448, 45, 174, 45);
+        v.Plan.AddIdle(5, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 13);
+        v.Plan.AddIdle(5, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 10);
+        break;
+    case 2:
+        WalkToBox(v, 1539, 45, 586, 45);
+        v.Plan.AddIdle(4, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 13);
+        v.Plan.AddIdle(3, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 10);
+        break;
+    default:
+        WalkToBox(v, 1197, 50, 1848, 50);
+        v.Plan.AddIdle(3, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 11);
+        v.Plan.AddIdle(4, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 12);
+        break;
+    }
+    v.Plan.AddMoodUp(2);
+    v.Plan.StartStep(v);
+}
+
+void ShowingBabyToys(CVillager& v) {
+    CObjectSpot toy;
+    if (!FindForAction(v, kToyZone, true, toy)) return;
+    SetCaption(v, eString_ShowingBabyToys);
+    WalkTo(v, toy.X, toy.Y);
+    if (Below(50)) {
+        v.Plan.AddIdle(5, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 11);
+        v.Plan.AddIdle(5, 0);
+        v.Plan.AddIdle(Seconds(2, 1), 11);
+    } else {
+        v.Plan.AddIdle(Seconds(6, 4), 2);
+    }
+    v.Plan.AddMoodUp(2);
+    v.Plan.StartStep(v);
+}
+
+void ChangingDiapers(CVillager& v) {
+    SetCaption(v, eString_ChangingDiapers);
+    CObjectSpot place;
+    bool found = FindForAction(v, kBedZone, true, place);
+    if (!found) found = FindForAction(v, kSeatZone, true, place, kSeatRadius);
+    if (found) {
+        WalkTo(v, place.X, place.Y);
+        v.Plan.AddWork(Seconds(5, 4));
+        Sound(v, eSound_Babygurgle2);
+        v.Plan.AddIdle(1, place.Direction == 1 ? 13 : 10);
+        v.Plan.AddWork(Seconds(5, 4));
+    } else {
+        if (CInventory::Has(kSecondBathroom))
+            WalkToBox(v, 1100, 44, 417, 20);
+        else
+            WalkToBox(v, 779, 66, 1484, 42);
+        for (int i = 0; i < 2; ++i) {
+            Anim(v, Seconds(4, 2), "Bend");
+            Sound(v, eSound_Babygurgle2);
+        }
+        Anim(v, Seconds(4, 2), "Bend");
+    }
+    WalkToZoneCell(v, kGarbageZone);
+    Sound(v, eSound_TrashcanLid);
+    v.Plan.AddWork(Seconds(2, 2));
+    v.Plan.AddHop(4);
+    v.Plan.AddIdle(2, 16);
+    v.Plan.AddGrimeUp(10);
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+void Cuddling(CVillager& v) {
+    SetCaption(v, eString_Cuddling);
+    v.Plan.AddIdle(2, 16);
+    for (int i = 0; i < 2; ++i) {
+        Sound(v, qevRandom(2) == 0 ? eSound_Babytalk_01 : eSound_Babygurgle2);
+        const char* embrace = qevRandom(2) == 0 ? "EmbraceW" : "EmbraceE";
+        Anim(v, Seconds(4, 4), embrace);
+    }
+    v.Plan.AddEnergyUp(5);
+    v.Plan.AddMoodUp(7);
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
+namespace {
+
+// A sink of the first bathroom, held from now until the release step.
+void FeelUnwellAtSink(CVillager& v, int slot, int zone, int houseState) {
+    theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex;
+    WalkToZoneCell(v, kBathroomWaitZone, kSlowSpeed);
+    WalkToZoneCell(v, zone, kSlowSpeed);
+    v.Plan.AddHouseStateOn(houseState);
+    v.Plan.AddWork(Seconds(3, 3));
+    WalkToZoneCell(v, kBathroomWaitZone, kSlowSpeed);
+    v.Plan.AddReleaseSlots();
+    v.Plan.AddHouseStateOff(houseState);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace
+
+void NotFeelWellAtSink(CVillager& v) {
+    SetCaption(v, eSayNotFeelWell);
+    const int32_t* slots = theGameState::GetInstance()->ActivitySlots;
+    if (slots[kSinkASlot] == kActivitySlotFree) {
+        FeelUnwellAtSink(v, kSinkASlot, kSinkAZone, eHouseStateSlot_BathSinkA);
+    } else if (slots[kSinkBSlot] != kActivitySlotFree) {
+        // Both sinks are in use: the kitchen tap has to do, and holds no place.
+        WalkToZoneCell(v, kKitchenTapZone, kSlowSpeed);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
+        v.Plan.AddWork(Seconds(8, 5));
+        v.Plan.AddHouseStateOff(eHouseStateSlot_KitchenTap);
+        v.Plan.StartStep(v);
+    } else {
+        FeelUnwellAtSink(v, kSinkBSlot, kSinkBZone, eHouseStateSlot_BathSinkB);
+    }
+}
+
+}  // namespace Behavior

@@ -1,0 +1,80 @@
+// The yard's own places: its hammock, the two backyard places on the patio, and the leaky
+// hose by the north-east corner. Nothing in the house starts them on its own; they are
+// here for whatever sends a villager to them.
+#include "behaviors/ActivitySlotIds.h"
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/playgarden/PlayGardenScripts.h"
+#include "behaviors/playgarden/PlayGardenSupport.h"
+#include "core/eSound.h"
+#include "core/eStringId.h"
+#include "core/strings/eStringsPlayGarden.h"
+#include "core/theGameState.h"
+
+namespace Behavior {
+
+using namespace PlayGarden;
+
+namespace {
+
+struct Place {
+    int x, y;  // top-left of a 12 px square
+};
+
+constexpr Place kHammock = {1740, 1620};
+constexpr Place kBackyard[2] = {{1487, 1695}, {1562, 1652}};
+constexpr Place kHose = {1866, 902};
+constexpr int kPlaceSize = 12;
+
+constexpr int kLying = 23;
+
+void WalkToPlace(CVillager& v, const Place& p) { WalkToBox(v, p.x, kPlaceSize, p.y, kPlaceSize); }
+
+void Claim(int slot, const CVillager& v) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
+
+}  // namespace
+
+void RelaxingInHammock(CVillager& v) {
+    // One hammock: somebody else in it and there is nothing to do.
+    if (ChooseFreeSlot(eActivitySlot_Hammock, 1, 0) < 0) return;
+    SetCaption(v, eString_RelaxingInHammock);
+    Claim(eActivitySlot_Hammock, v);
+    WalkToPlace(v, kHammock);
+    v.Plan.AddIdle(Seconds(10, 10), kLying);
+    v.Plan.AddGrimeUp(4);
+    v.Plan.AddMoodUp(1);
+    v.Plan.AddEnergyUp(2);
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void EnjoyingBackyard(CVillager& v) {
+    const int slot = ChooseFreeSlot(eActivitySlot_Backyard1, 2, PreferredAlternative(v, 2));
+    if (slot < 0) return;
+    SetCaption(v, eString_EnjoyingBackyard);
+    Claim(slot, v);
+    WalkToPlace(v, kBackyard[slot - eActivitySlot_Backyard1]);
+    v.Plan.AddIdle(Seconds(2, 1), 10);
+    v.Plan.AddIdle(Seconds(10, 8), 16);
+    v.Plan.AddIdle(Seconds(3, 2), 13);
+    v.Plan.AddPose(Seconds(5, 3), 0, 0, 0);
+    v.Plan.AddMoodUp(3);
+    v.Plan.AddEnergyUp(1);
+    v.Plan.AddReleaseSlots();
+    v.Plan.StartStep(v);
+}
+
+void FixingHose(CVillager& v) {
+    SetCaption(v, eString_FixingHose);
+    WalkToPlace(v, kHose);
+    v.Plan.AddBend(Seconds(3, 2), 0);
+    Sound(v, eSound_Drip);
+    v.Plan.AddWork(Seconds(3, 3));
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddWork(Seconds(2, 2));
+    v.Plan.AddIdle(1, 13);
+    v.Plan.AddGrimeUp(3);
+    v.Plan.AddMoodUp(1);
+    v.Plan.StartStep(v);
+}
+
+}  // namespace Behavior
