@@ -34,16 +34,9 @@ void BrushingTeeth(CVillager& v);  // 21
 // ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
 
 // Choosers, household reactions, visitors and refusals.
-void PlayingCookChooseSpot(CVillager& v);      // 5
-void PlayingWorkmanChooseSpot(CVillager& v);   // 12
 void SittingDownToMeal(CVillager& v);          // 26
 void LookingForSnacks(CVillager& v);           // 37
 void Celebrating(CVillager& v);                // 100
 void Arguing(CVillager& v);                    // 137
-void GoInHouse(CVillager& v);                  // 358
-void RunAway(CVillager& v, void* argument);    // 361: int32 string id of the caption
-void Confused(CVillager& v, void* argument);   // 369: int32 string id for the notice line
-void ShakingHead(CVillager& v);                // 373
-void MaidService(CVillager& v);                // 401
 
 }  // namespace Behavior

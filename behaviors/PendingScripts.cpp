@@ -15,14 +15,7 @@
 namespace Behavior {
 
 // Choosers, household reactions, visitors and refusals.
-void PlayingCookChooseSpot(CVillager&) {}
-void PlayingWorkmanChooseSpot(CVillager&) {}
 void SittingDownToMeal(CVillager&) {}
 void LookingForSnacks(CVillager&) {}
-void GoInHouse(CVillager&) {}
-void RunAway(CVillager&, void*) {}
-void Confused(CVillager&, void*) {}
-void ShakingHead(CVillager&) {}
-void MaidService(CVillager&) {}
 
 }  // namespace Behavior

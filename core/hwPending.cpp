@@ -38,8 +38,6 @@ int CountLog(const std::string& prefix) {
 
 void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
 
-void RunBankDialog(qevScene*) { Note("bank"); }
-void SetStoreCategory(int category) { Note("storecategory %d", category); }
 
 void UpdateSmoke() {}
 void SubmitHail() {}

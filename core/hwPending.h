@@ -20,10 +20,6 @@ int CountLog(const std::string& prefix);
 // The house objects' calls into the villagers' plans: noted only.
 void ClearVillagerPlan(int slot);
 
-// The house view's neighbours not in the build yet; each notes its call.
-// Scenes and dialogs not built yet.
-void RunBankDialog(qevScene* parent);
-void SetStoreCategory(int category);
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
 void SubmitHail();

@@ -15,6 +15,10 @@
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "engine/qevDialog.h"
+#include "ui/family/CAchievementsScene.h"
+#include "ui/family/CCollectionScene.h"
+#include "ui/family/CDatingScene.h"
+#include "ui/family/CFamilyTreeScene.h"
 #include "ui/intro/CAdoptionScene.h"
 #include "ui/intro/CLogoImages.h"
 #include "ui/intro/CStoryScene.h"
@@ -24,6 +28,7 @@
 #include "ui/menus/theHelpScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/pets/CPetAnimSet.h"
@@ -87,8 +92,11 @@ qevScene* theGame::SceneFor(int id) {
         case eScene_Main: return theMainScene::PeekInstance();
         case eScene_Adoption: return CAdoptionScene::GetInstance();
         case eScene_Story: return CStoryScene::GetInstance();
-        // TODO(scene singletons): CDatingScene, CFamilyTreeScene, CAchievementsScene,
-        // CCollectionScene, CScrollingStoreScene.
+        case eScene_Dating: return CDatingScene::GetInstance();
+        case eScene_FamilyTree: return CFamilyTreeScene::GetInstance();
+        case eScene_Goals: return CAchievementsScene::GetInstance();
+        case eScene_Collections: return CCollectionScene::GetInstance();
+        case eScene_Store: return CScrollingStoreScene::GetInstance();
         default: return nullptr;
     }
 }
@@ -168,10 +176,12 @@ void theGame::RunLoadingStep(int step) {
         case 3:
             m_villagerScene = new theVillagerScene();
             CAdoptionScene::GetInstance();
-            // TODO(scene singletons): CDatingScene, CFamilyTreeScene.
+            CDatingScene::GetInstance();
+            CFamilyTreeScene::GetInstance();
             break;
         case 4:
-            // TODO(scene singletons): CAchievementsScene, CCollectionScene.
+            CAchievementsScene::GetInstance();
+            CCollectionScene::CreateInstance();
             m_helpScene = new theHelpScene();
             break;
         case 5:
@@ -241,11 +251,14 @@ void theGame::Shutdown() {
 
     // The goal cards' background goes with the goals screen.
     CGoalTracker::ReleasePopupBackground();
-    // TODO(scene singletons): DestroyInstance of goals (before the adoption), collections,
-    // dating, family tree (before the story), store (after the house view).
+    CAchievementsScene::DestroyInstance();
     CAdoptionScene::DestroyInstance();
+    CCollectionScene::DestroyInstance();
+    CDatingScene::DestroyInstance();
+    CFamilyTreeScene::DestroyInstance();
     CStoryScene::DestroyInstance();
     theMainScene::DestroyInstance();
+    CScrollingStoreScene::DestroyInstance();
     CLogoImages::Release();
     g_Daylight.Release();
     g_SoundManager.ReleaseAll();

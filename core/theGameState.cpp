@@ -362,6 +362,7 @@ void theGameState::NewGame() {
     NextHouseholdEvent = CGameClock::Now() + 900;
     NextProposalCheck = 0;
     ProposalsReceived = 0;
+    Married = 0;
     ConceptionGate = 0;
     FirstFamilyEmailSent = 0;
     NextFamilyEmailTime = persistentNow + 420;

@@ -171,6 +171,7 @@ public:
     uint32_t NextAutosave = 0;
     CNotification Notifications[kNotifications + 1];
     uint32_t Mailbox[kMailboxSize] = {};
+    uint8_t Married = 0;  // set by a marriage through a proposal
 
 private:
     static constexpr int32_t kNoFamily = -1;   // nothing read or made yet, or a broken-off load

@@ -23,6 +23,8 @@
 #include "ui/CTipManager.h"
 #include "ui/ItemUse.h"
 #include "ui/menus/theGameMenuDialog.h"
+#include "ui/store/CBankingDlg.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCamera.h"
@@ -330,12 +332,13 @@ bool theMainScene::OnMessage(int message, int param) {
             return false;
         case kProfileButton: OnProfileButton(); return false;
         case kBankButton:
-            // TODO(bank): CBankingDlg::DoModal over the scene.
-            hwPending::RunBankDialog(this);
+        {
+            CBankingDlg bank;
+            bank.DoModal(this, false);
             return false;
+        }
         case kStoreButton:
-            // TODO(store): CScrollingStoreScene::SetCategory.
-            hwPending::SetStoreCategory(23);
+            CScrollingStoreScene::GetInstance()->SetCategory(CScrollingStoreScene::kStoreMenu);
             GoToScene(eScene_Store, eSound_ButtonKeypress);
             return true;
         case kCollectionsControl: GoToScene(eScene_Collections, eSound_ButtonKeypress); return false;

@@ -76,7 +76,8 @@ void CVillager::TryMating() {
     const int refusal = Refusal(manager, *this, *partner);
     if (refusal != eRefusal_None) {
         g_TipManager.RequestTip(kNotInTheMoodTip, 0, false);
-        CNoticeLine::ShowString(refusal, -1);
+        // Some refusals name the couple: fill their names in rather than show the braces.
+        CNoticeLine::ShowFormatted(refusal, Identity.Name, Identity.Gender == eGender_Female, partner->Identity.Name);
         StartBehavior(eBehavior_Arguing, nullptr);
         // The dead do not argue: they keep lying where they are.
         if (partner->Stats.Health > 0) partner->StartBehavior(eBehavior_Arguing, nullptr);

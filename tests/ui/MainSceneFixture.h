@@ -22,6 +22,7 @@
 #include "events/CIslandEventManager.h"
 #include "ui/menus/theGameMenuDialog.h"
 #include "ui/theMainScene.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "villagers/HouseholdFixture.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/effects/CFloatingAnim.h"
@@ -53,6 +54,7 @@ protected:
     void TearDown() override {
         qevRemoveFrameHook(&MainSceneTest::AnswerModal, this);
         theMainScene::DestroyInstance();
+        CScrollingStoreScene::DestroyInstance();
         CIslandEventManager::Release();
         qevEventManager::Get()->ReleaseCapture();
         g_FloatingAnim.Reset();

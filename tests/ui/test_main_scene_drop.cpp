@@ -269,10 +269,14 @@ TEST_F(MainSceneDropTest, AFullChildGenerationStopsOnlyACoupleOfTwoGenders) {
     Standing(1, eGender_Male, 500, 400, 440);
     CVillager& same = Standing(0, eGender_Male, 500, 300, 300);
     DropAt(same, 400, 400);
-    EXPECT_EQ(Notice(), "");
+    EXPECT_NE(Notice(), "They have enough kids already!");
     if (BehavioursStart()) {
-        EXPECT_EQ(same.CurrentBehavior, eBehavior_WaitingSomeone);
-        EXPECT_EQ(Slot(1).CurrentBehavior, eBehavior_Embracing);
+        // The drop starts the wait and the embrace; the embrace's mate step checks the pair
+        // at once and turns a couple of one gender away.
+        EXPECT_EQ(same.CurrentBehavior, eBehavior_Arguing);
+        EXPECT_EQ(Slot(1).CurrentBehavior, eBehavior_Arguing);
+    } else {
+        EXPECT_EQ(Notice(), "");
     }
 }
 

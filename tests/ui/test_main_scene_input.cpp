@@ -5,6 +5,7 @@
 #include "engine/qevTextControl.h"
 #include "devtools/CLightSourceEditor.h"
 #include "devtools/DevTools.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "ui/MainSceneFixture.h"
 #include "world/yard/CBallToy.h"
 #include "world/CHouseObjects.h"
@@ -218,7 +219,7 @@ TEST_F(MainSceneInputTest, LetterKeysActAsTheirControls) {
             EXPECT_EQ(gs->PreviousScene, eScene_Main) << char(c.key);
         }
     }
-    EXPECT_EQ(hwPending::CountLog("storecategory 23"), 1);
+    EXPECT_EQ(CScrollingStoreScene::GetInstance()->GetCategory(), CScrollingStoreScene::kStoreMenu);
     // Escape is the Menu button.
     EXPECT_TRUE(scene->OnKey(qevEvent_Key, qevKey_Escape, 0));
     EXPECT_GT(menuFrames, 0) << "the game menu ran over the house view";
@@ -228,8 +229,9 @@ TEST_F(MainSceneInputTest, LetterKeysActAsTheirControls) {
 }
 
 TEST_F(MainSceneInputTest, ControlMessages) {
+    // The bank statement runs over the house view; the fixture closes it with Escape.
     EXPECT_FALSE(scene->OnMessage(qevMsg_Clicked, theMainScene::kBankButton));
-    EXPECT_EQ(hwPending::CountLog("bank"), 1);
+    EXPECT_GT(modalFrames, 0);
     EXPECT_TRUE(scene->OnMessage(qevMsg_Clicked, theMainScene::kDecorButton));
     EXPECT_TRUE(CHouseObjects::TrayOpen);
     EXPECT_TRUE(scene->OnMessage(qevMsg_Clicked, theMainScene::kDecorButton));

@@ -1,5 +1,6 @@
 // Babies: the mating attempt and its refusals, the conception of one to three babies in
 // reserved slots, and their birth.
+#include <string>
 #include "villagers/HouseholdFixture.h"
 #include "TipQueue.h"
 
@@ -58,6 +59,7 @@ TEST_P(MatingAttemptTest, RefusalsComeInTheirOrder) {
     EXPECT_EQ(Woman().VelX, 0);
     if (c.refusal != 0) {
         EXPECT_EQ(CNoticeLine::StringId, c.refusal);
+        EXPECT_EQ(std::string(CNoticeLine::Text).find('{'), std::string::npos) << "names filled in: " << CNoticeLine::Text;
         EXPECT_EQ(QueuedTip(2151, 0), 1);
     } else {
         EXPECT_STREQ(CNoticeLine::Text, "They need a couch or a bed...");

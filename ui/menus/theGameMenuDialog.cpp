@@ -3,13 +3,13 @@
 #include "core/CImageTable.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "engine/qevTextControl.h"
 #include "ui/menus/theOptionsDialog.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "villagers/CVillagerManager.h"
 
 namespace {
@@ -131,8 +131,7 @@ bool theGameMenuDialog::OnMessage(int message, int param) {
     for (const Action& a : kActions) {
         if (a.control != param) continue;
         if (a.storeCategory >= 0) {
-            // TODO(store): CScrollingStoreScene::SetCategory.
-            hwPending::SetStoreCategory(a.storeCategory);
+            CScrollingStoreScene::GetInstance()->SetCategory(a.storeCategory);
         }
         GoToScene(a.scene, a.sound);
         // The title menu's choice is left to the scenes below as well.

@@ -6,7 +6,6 @@
 #include "core/CNoticeLine.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevFont.h"
@@ -15,6 +14,7 @@
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
 #include "ui/profile/CStatBars.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 
@@ -254,8 +254,7 @@ bool theVillagerScene::OnMouse(int type, int x, int y) {
         if (x >= m_offset && x <= m_offset + 90 && y >= 0 && y <= 90) {
             g_SoundManager.PlaySound(eSound_BongoHollow);
             const bool career = g_VillagerManager.GetFamilyMember(m_gameState->SelectedVillager).Career.Category() != 0;
-            // TODO(store): CScrollingStoreScene::SetCategory.
-            hwPending::SetStoreCategory(career ? kUpgradesCategory : kServicesCategory);
+            CScrollingStoreScene::GetInstance()->SetCategory(career ? kUpgradesCategory : kServicesCategory);
             m_gameState->SwitchScene(eScene_Store);
         }
     }

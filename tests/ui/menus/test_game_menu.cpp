@@ -9,6 +9,7 @@
 #include "ui/menus/MenusFixture.h"
 #include "ui/menus/theGameMenuDialog.h"
 #include "ui/menus/theOptionsDialog.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "villagers/CVillagerManager.h"
 
 using namespace menustest;
@@ -111,6 +112,7 @@ TEST_F(GameMenuTest, EachChoiceLeadsToItsSceneAndTakesTheSelectionAlong) {
         gs->CurrentScene = eScene_Main;
         Select(2);
         hwPending::ClearLog();
+        CScrollingStoreScene::GetInstance()->SetCategory(16);  // where no menu leads
         theGameMenuDialog menu(c.page, 0);
         EXPECT_EQ(Choose(menu, c.control), 0) << c.control;
         EXPECT_EQ(gs->CurrentScene, c.scene) << c.control;
@@ -118,11 +120,8 @@ TEST_F(GameMenuTest, EachChoiceLeadsToItsSceneAndTakesTheSelectionAlong) {
         EXPECT_EQ(gs->SelectedVillager, -1) << c.control;
         EXPECT_EQ(gs->RememberedVillager, 2) << c.control;
         EXPECT_EQ(g_VillagerManager.GetVillager(2).IsSelected, 0) << c.control;
-        if (c.storeCategory >= 0) {
-            EXPECT_EQ(hwPending::CountLog("storecategory " + std::to_string(c.storeCategory)), 1) << c.control;
-        } else {
-            EXPECT_EQ(hwPending::CountLog("storecategory"), 0) << c.control;
-        }
+        EXPECT_EQ(CScrollingStoreScene::GetInstance()->GetCategory(), c.storeCategory >= 0 ? c.storeCategory : 16)
+            << c.control;
         // The title menu's choice is passed on to the scenes below; the others are taken.
         gs->CurrentScene = eScene_Main;
         theGameMenuDialog again(c.page, 0);
@@ -131,6 +130,7 @@ TEST_F(GameMenuTest, EachChoiceLeadsToItsSceneAndTakesTheSelectionAlong) {
     theGameMenuDialog menu(0, 0);
     EXPECT_FALSE(menu.OnMessage(qevMsg_Clicked, 17));
     EXPECT_FALSE(menu.OnMessage(qevMsg_ReleasedWithoutPress, 1));
+    CScrollingStoreScene::DestroyInstance();
 }
 
 TEST_F(GameMenuTest, SettingsOpenTheOptionsInItsPlaceAndLeaveTheGameInTheHouseView) {

@@ -3,6 +3,7 @@
 #include "../intro/WayInFixture.h"
 #include "core/hwPending.h"
 #include "engine/qevControls.h"
+#include "ui/store/CScrollingStoreScene.h"
 #include "ui/profile/CStatBars.h"
 #include "ui/profile/theVillagerScene.h"
 #include "villagers/CFamilyTree.h"
@@ -19,6 +20,7 @@ protected:
     void TearDown() override {
         m_scene.reset();
         CStatBars::DestroyInstance();
+        CScrollingStoreScene::DestroyInstance();
         WayInTest::TearDown();
     }
     // A household member in the given slot.
@@ -147,9 +149,9 @@ TEST_F(VillagerSceneTest, TheUpgradeCornerOpensTheStoreAtTheRightCategory) {
     for (int career : {5, -1}) {
         Member(0, 600, 0, career);
         Show(0);
-        hwPending::ClearLog();
+        CScrollingStoreScene::GetInstance()->SetCategory(2);
         Release(20, 20);
-        EXPECT_EQ(hwPending::CountLog(career == -1 ? "storecategory 19" : "storecategory 18"), 1) << career;
+        EXPECT_EQ(CScrollingStoreScene::GetInstance()->GetCategory(), career == -1 ? 19 : 18) << career;
         EXPECT_EQ(gs->CurrentScene, eScene_Store);
         m_scene->SetActive(false);
     }
