@@ -36,9 +36,6 @@ int CountLog(const std::string& prefix) {
     return n;
 }
 
-void ClearVillagerPlan(int slot) { Note("clearplan %d", slot); }
-
-
 void UpdateSmoke() {}
 void SubmitHail() {}
 

@@ -1,8 +1,7 @@
 #pragma once
-// Services of parts of the game that are not in the build yet (the house view's
-// neighbours, the villagers' plans as the house objects use them). Each one
-// gives the answer of an empty house and notes the call, so the callers here keep their
-// final shape and tests can see what was asked. Each goes when its owner arrives.
+// The house view's per-frame calls whose owners nothing describes: chimney smoke and
+// hail. They do nothing, so the frame keeps its order. The call log stays for tests
+// that want to see what a frame asked for.
 #include <string>
 #include <vector>
 
@@ -12,13 +11,10 @@ class qevScene;
 
 namespace hwPending {
 
-// Calls noted in order ("clearplan 3", "diagnosis 2", ...).
+// Calls noted in order.
 std::vector<std::string>& Log();
 void ClearLog();
 int CountLog(const std::string& prefix);
-
-// The house objects' calls into the villagers' plans: noted only.
-void ClearVillagerPlan(int slot);
 
 // Smoke emitters and hail, which nothing specifies beyond their per-frame calls.
 void UpdateSmoke();
