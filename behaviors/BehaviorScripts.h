@@ -6,9 +6,6 @@
 //
 // Scripts are reached through g_BehaviorTable by id (CVillager::StartBehavior). The
 // spot scripts at the end are not in the table: their choosers call them directly.
-//
-// The scripts whose group is not written yet are declared here with their final shape and
-// stand in as an id without a script does (see PendingScripts.cpp).
 
 class CVillager;
 
@@ -31,10 +28,8 @@ namespace Behavior {
 // Everyday chores.
 void BrushingTeeth(CVillager& v);  // 21
 
-// ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
-
-// Choosers, household reactions, visitors and refusals.
-void Celebrating(CVillager& v);                // 100
-void Arguing(CVillager& v);                    // 137
+// Scripts other groups start: the celebration and the argument.
+void Celebrating(CVillager& v);  // 100
+void Arguing(CVillager& v);      // 137
 
 }  // namespace Behavior

@@ -44,5 +44,9 @@ void SittingDownToMealSeat3(CVillager& v);    // 29
 void SittingDownToMealSeat4(CVillager& v);    // 30
 void SittingDownToMealSeat5(CVillager& v);    // 31
 void LookingForSnacksStanding(CVillager& v);  // 38
+void LookingForSnacksSeat2(CVillager& v);     // 39
+void LookingForSnacksSeat3(CVillager& v);     // 40
+void LookingForSnacksSeat4(CVillager& v);     // 41
+void LookingForSnacksSeat5(CVillager& v);     // 42
 
 }  // namespace Behavior

@@ -19,6 +19,8 @@ using namespace CareersMeals;
 
 namespace {
 
+constexpr int kSittingPose = 2;
+
 constexpr int kTapZone = 26;
 constexpr int kFridgeZone = 25;
 constexpr int kSnackCounterZone = 22;
@@ -261,5 +263,25 @@ void LookingForSnacksStanding(CVillager& v) {
     }
     v.Plan.StartStep(v);
 }
+
+// The seat variants of the snack (ids 39 to 42), which nothing in the game starts: the
+// snack as standing, then a while at that dining seat when it is free.
+void LookingForSnacksAtSeat(CVillager& v, int seat) {
+    int32_t* slots = theGameState::GetInstance()->ActivitySlots;
+    const int slot = eActivitySlot_DiningSeat1 + seat - 1;
+    const int zone = kFirstSeatZone + seat - 1;
+    const bool free = g_CollisionMap.ZoneExists(zone) && slots[slot] == kActivitySlotFree;
+    if (free) slots[slot] = v.SlotIndex;
+    LookingForSnacksStanding(v);
+    if (!free) return;
+    WalkToZoneCell(v, zone);
+    v.Plan.AddIdle(Seconds(6, 5), kSittingPose);
+    v.Plan.AddReleaseSlots();
+}
+
+void LookingForSnacksSeat2(CVillager& v) { LookingForSnacksAtSeat(v, 2); }
+void LookingForSnacksSeat3(CVillager& v) { LookingForSnacksAtSeat(v, 3); }
+void LookingForSnacksSeat4(CVillager& v) { LookingForSnacksAtSeat(v, 4); }
+void LookingForSnacksSeat5(CVillager& v) { LookingForSnacksAtSeat(v, 5); }
 
 }  // namespace Behavior

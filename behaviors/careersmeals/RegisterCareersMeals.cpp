@@ -12,6 +12,10 @@ void RegisterCareersMealsScripts(CBehaviorTable& table) {
     table.Register(eBehavior_SittingDownToMealSeat4, Behavior::SittingDownToMealSeat4);
     table.Register(eBehavior_SittingDownToMealSeat5, Behavior::SittingDownToMealSeat5);
     table.Register(eBehavior_LookingForSnacksStanding, Behavior::LookingForSnacksStanding);
+    table.Register(eBehavior_LookingForSnacksSeat2, Behavior::LookingForSnacksSeat2);
+    table.Register(eBehavior_LookingForSnacksSeat3, Behavior::LookingForSnacksSeat3);
+    table.Register(eBehavior_LookingForSnacksSeat4, Behavior::LookingForSnacksSeat4);
+    table.Register(eBehavior_LookingForSnacksSeat5, Behavior::LookingForSnacksSeat5);
 
     // The office and its computers.
     table.Register(eBehavior_WorkingInOffice, Behavior::WorkingInOffice);

@@ -26,6 +26,7 @@ void RegisterRestHygieneScripts(CBehaviorTable& table) {
     table.Register(eBehavior_SplashingPool, SplashingPool);
     // Illness symptoms; one empty script for both do-nothing ids.
     table.Register(eBehavior_HavingHiccups, HavingHiccups);
+    table.Register(eBehavior_Hiccups, Hiccups);
     table.Register(eBehavior_ThroatNotRight, ThroatNotRight);
     table.Register(eBehavior_UpsetStomach, UpsetStomach);
     table.Register(eBehavior_HeadHurting, HeadHurting);

@@ -28,6 +28,7 @@ void SplashingPool(CVillager& v);  // 146
 
 // Illness symptoms.
 void HavingHiccups(CVillager& v);     // 155
+void Hiccups(CVillager& v);           // 116
 void ThroatNotRight(CVillager& v);    // 156
 void UpsetStomach(CVillager& v);      // 157
 void HeadHurting(CVillager& v);       // 158

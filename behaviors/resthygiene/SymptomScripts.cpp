@@ -41,6 +41,18 @@ void HavingHiccups(CVillager& v) {
     v.Plan.StartStep(v);
 }
 
+// Id 116, which nothing in the game starts: a short fit of the hiccups where the villager
+// stands.
+void Hiccups(CVillager& v) {
+    SetCaption(v, eString_Hiccups);
+    for (int i = 0; i < 2; ++i) {
+        Sound(v, eSound_Hicup);
+        v.Plan.AddHop(i == 0 ? 10 : -1);
+    }
+    v.Plan.AddStopSounds();
+    v.Plan.StartStep(v);
+}
+
 void ThroatNotRight(CVillager& v) {
     SetCaption(v, eString_ThroatNotRight);
     Anim(v, 3, "SoreThroat");

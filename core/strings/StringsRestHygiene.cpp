@@ -50,5 +50,6 @@ CStringRow g_StringRowsRestHygiene[] = {
     {3439, "eString_ApplyingDeo", "Applying deodorant", nullptr},
     {3440, "eString_GettingDrinkOfWater", "Getting a drink of water", nullptr},
     {3441, "eString_WashingFeet", "Washing feet", nullptr},
+    {3442, "eString_Hiccups", "Hiccups", nullptr},
     {0, nullptr, nullptr, nullptr},  // end
 };

@@ -28,6 +28,7 @@ enum eStringsRestHygiene : int {
 
     // Illness symptoms.
     eString_HavingHiccups = 3416,
+    eString_Hiccups = 3442,
     eString_ThroatNotRight = 3417,
     eString_UpsetStomach = 3418,
     eString_HeadHurting = 3419,

@@ -43,8 +43,7 @@ TEST_F(RegistryTest, RowsFollowTheKindOfTheirId) {
         EXPECT_NE(kind, eScriptKind_None) << "id " << id << " never has a script";
         EXPECT_EQ(row.TakesArgument, kind == eScriptKind_WithArgument ? 1 : 0) << "id " << id;
     }
-    EXPECT_GE(rows, 1);
-    EXPECT_LE(rows, 388);
+    EXPECT_EQ(rows, 388);
 }
 
 TEST_F(RegistryTest, BrushingTeethIsOneRowWithItsScript) {

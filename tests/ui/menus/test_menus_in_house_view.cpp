@@ -56,7 +56,9 @@ TEST_F(MenusInHouseViewTest, TheMenuButtonOpensTheGameMenuAndGoalsLeavesWithTheS
         theGameMenuDialog* menu = theGameMenuDialog::Showing();
         if (!menu) return;
         // Its buttons wake once the fade-in is done.
-        if (++menuFramesSeen == 6) EXPECT_TRUE(ClickControl(*menu, 1));
+        if (++menuFramesSeen == 6) {
+            EXPECT_TRUE(ClickControl(*menu, 1));
+        }
     };
     qevRect button;
     scene->FindControl(theMainScene::kMenuButton)->GetRect(button);
@@ -92,12 +94,16 @@ TEST_F(MenusInHouseViewTest, EscapeOpensTheMenuAndItsSettingsChangeTheMusicVolum
                 qevEventManager::Get()->PostMouse(qevEvent_ButtonUp, o.x + 254 + 100, knobY);
                 platform::SetInputOverride(nullptr);
             }
-            if (step == 7) EXPECT_TRUE(ClickControl(*options, theOptionsDialog::kCloseButton));
+            if (step == 7) {
+                EXPECT_TRUE(ClickControl(*options, theOptionsDialog::kCloseButton));
+            }
             return;
         }
         if (theGameMenuDialog* menu = theGameMenuDialog::Showing()) {
             ++menuFrames;
-            if (menuFrames == 6) EXPECT_TRUE(ClickControl(*menu, 0));  // Settings
+            if (menuFrames == 6) {  // Settings
+                EXPECT_TRUE(ClickControl(*menu, 0));
+            }
         }
     };
     EXPECT_TRUE(scene->OnKey(qevEvent_Key, qevKey_Escape, 0));
