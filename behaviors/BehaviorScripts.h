@@ -34,8 +34,6 @@ void BrushingTeeth(CVillager& v);  // 21
 // ---- Not written yet: neutral stand-ins in PendingScripts.cpp ----------------------------
 
 // Choosers, household reactions, visitors and refusals.
-void SittingDownToMeal(CVillager& v);          // 26
-void LookingForSnacks(CVillager& v);           // 37
 void Celebrating(CVillager& v);                // 100
 void Arguing(CVillager& v);                    // 137
 

@@ -15,7 +15,5 @@
 namespace Behavior {
 
 // Choosers, household reactions, visitors and refusals.
-void SittingDownToMeal(CVillager&) {}
-void LookingForSnacks(CVillager&) {}
 
 }  // namespace Behavior

@@ -1,6 +1,7 @@
 #include "behaviors/ScriptSteps.h"
 
 #include "behaviors/ScriptSupport.h"
+#include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 
@@ -22,6 +23,21 @@ void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) {
 }
 
 bool Spot(CVillager& v, int zone, int speed) { return WalkToZone(v, zone, speed); }
+
+bool Near(CVillager& v, int x, int y, int width, int height, int speed, bool zoneCells) {
+    const int at = FirstEmptyStep(v.Plan);
+    v.WalkNear(x, y, width, height, speed, 0, zoneCells);
+    if (at >= CPlan::kMaxSteps) return false;
+    const CPlanStep& walk = v.Plan.Steps[at];
+    if (walk.Opcode != ePlanStep_WalkTo) return false;
+    if (walk.Arg2 == 0 && walk.Arg3 == 0) {
+        DropStepsFrom(v.Plan, at);
+        qevLog::Get()->Printf("Behaviour script: no free cell near (%d, %d) in a box of %d x %d\n", x, y, width,
+                              height);
+        return false;
+    }
+    return true;
+}
 
 void Sound(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVolume, kSoundOnce); }
 

@@ -16,11 +16,16 @@ uint32_t Seconds(int a, int b);
 // qevRandom(100) < percent.
 bool Chance(int percent);
 
-// A walk to a point, or to a point of the box x1..x2, y1..y2 (x drawn before y).
-void Walk(CVillager& v, int x, int y, int speed);
-void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed);
+// A walk to a point, or to a point of the box x1..x2, y1..y2 (x drawn before y); at the
+// ordinary walking speed (kWalkSpeed) unless told.
+void Walk(CVillager& v, int x, int y, int speed = 200);
+void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed = 200);
 // A walk to a free cell of the zone; nothing when the zone has no free cell.
-bool Spot(CVillager& v, int zone, int speed);
+bool Spot(CVillager& v, int zone, int speed = 200);
+// A walk to a free cell of the box centred on (x, y), zone cells allowed unless told. With
+// no free cell in the box nothing is queued (the walk would head for the corner of the
+// map), the missing place is logged and the result is false.
+bool Near(CVillager& v, int x, int y, int width, int height, int speed, bool zoneCells = true);
 
 // Play once at full volume.
 void Sound(CVillager& v, int soundId);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchTiming.h"
 #include "core/CImageTable.h"
 #include "core/CTextResources.h"
 #include "core/theGameState.h"
@@ -41,22 +42,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Average milliseconds of a frame over about a second and at least 60 frames.
-double MsPerFrame(const std::function<void()>& frame) {
-    using Clock = std::chrono::steady_clock;
-    for (int i = 0; i < 10; ++i) frame();
-    double total = 0;
-    int frames = 0;
-    while (total < 1.0 || frames < 60) {
-        const auto start = Clock::now();
-        frame();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        ++frames;
-    }
-    return total / frames * 1e3;
-}
+double MsPerFrame(const std::function<void()>& frame) { return bench::MsPerFrame([] {}, frame, 10, 1.0, 60); }
 
 void Report(const char* name, double ms, const char* target, double targetMs) {
-    std::printf("%-48s %10.3f ms   target %-8s %s\n", name, ms, target, ms <= targetMs ? "ok" : "SLOW");
+    bench::ReportMs(name, ms, target, targetMs);
 }
 
 // The pictures and data the loading's first step reads.

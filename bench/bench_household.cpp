@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchTiming.h"
 #include "core/CPantry.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -34,10 +35,7 @@ double PerCall(const std::function<void()>& setUp, const std::function<void()>& 
     return seconds / double(runs);
 }
 
-void Report(const char* name, double seconds, const char* target, double targetSeconds) {
-    std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
-                seconds <= targetSeconds ? "ok" : "SLOW");
-}
+using bench::Report;
 
 // A household member of the given age in the slot, last aged `absent` seconds ago.
 void Member(int slot, int age, uint32_t absent) {

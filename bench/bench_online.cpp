@@ -6,30 +6,17 @@
 #include <functional>
 #include <string>
 
+#include "BenchTiming.h"
 #include "engine/qevFrameHooks.h"
 #include "online/CJsonReader.h"
 #include "online/CWebClient.h"
 
 namespace {
 
-// Seconds per call of a step, timed over about 0.3 s.
-double PerCall(const std::function<void()>& step) {
-    using Clock = std::chrono::steady_clock;
-    step();
-    long runs = 0;
-    auto start = Clock::now();
-    double seconds = 0;
-    do {
-        step();
-        ++runs;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (seconds < 0.3);
-    return seconds / double(runs);
-}
+using bench::PerCall;
 
 void Report(const char* name, double seconds, const char* target, double targetSeconds) {
-    std::printf("%-48s %10.3f us   target %-10s %s\n", name, seconds * 1e6, target,
-                seconds <= targetSeconds ? "ok" : "SLOW");
+    bench::Report(name, seconds, target, targetSeconds, 3);
 }
 
 // A poll reply as the backend writes it, filled to exactly 2,048 bytes.

@@ -4,16 +4,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "BenchTiming.h"
 #include "platform/Random.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 
 namespace {
 
-void Report(const char* name, double seconds, const char* target, double targetSeconds) {
-    std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
-                seconds <= targetSeconds ? "ok" : "SLOW");
-}
+using bench::Report;
 
 // Rooms of 256 x 256 px with walls between them and a door in each wall.
 void BuildMap() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "platform/Random.h"
@@ -19,24 +20,8 @@
 
 namespace {
 
-double PerCall(const std::function<void()>& step) {
-    using Clock = std::chrono::steady_clock;
-    step();
-    long runs = 0;
-    auto start = Clock::now();
-    double seconds = 0;
-    do {
-        step();
-        ++runs;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (seconds < 0.3);
-    return seconds / double(runs);
-}
-
-void Report(const char* name, double seconds, const char* target, double targetSeconds) {
-    std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
-                seconds <= targetSeconds ? "ok" : "SLOW");
-}
+using bench::PerCall;
+using bench::Report;
 
 // A household of 30: children, grown-ups and elders with needs all over their ranges.
 void MakeHousehold() {

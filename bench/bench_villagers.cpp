@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "platform/Random.h"
 #include "villagers/CPath.h"
 #include "villagers/CPlan.h"
@@ -15,24 +16,8 @@
 
 namespace {
 
-double PerCall(const std::function<void()>& step) {
-    using Clock = std::chrono::steady_clock;
-    step();
-    long runs = 0;
-    auto start = Clock::now();
-    double seconds = 0;
-    do {
-        step();
-        ++runs;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (seconds < 0.3);
-    return seconds / double(runs);
-}
-
-void Report(const char* name, double seconds, const char* target, double targetSeconds) {
-    std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
-                seconds <= targetSeconds ? "ok" : "SLOW");
-}
+using bench::PerCall;
+using bench::Report;
 
 struct Cell {
     int Column, Row;

@@ -7,34 +7,15 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "platform/Random.h"
 #include "world/CCollisionMap.h"
 #include "world/CDrawList.h"
 
 namespace {
 
-// Seconds per call of a step, timed over about 0.3 s.
-double PerCall(const std::function<void()>& step) {
-    using Clock = std::chrono::steady_clock;
-    step();
-    long runs = 0;
-    auto start = Clock::now();
-    double seconds = 0;
-    do {
-        step();
-        ++runs;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (seconds < 0.3);
-    return seconds / double(runs);
-}
-
-void Report(const char* name, double seconds, const char* target, double targetSeconds) {
-    if (targetSeconds > 0)
-        std::printf("%-48s %10.2f us   target %-10s %s\n", name, seconds * 1e6, target,
-                    seconds <= targetSeconds ? "ok" : "SLOW");
-    else
-        std::printf("%-48s %10.2f us   target %-10s\n", name, seconds * 1e6, target);
-}
+using bench::PerCall;
+using bench::Report;
 
 // A house-like map: yard, floors, walls and a scatter of zones.
 void BuildMap(CCollisionMap& map) {

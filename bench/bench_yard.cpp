@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchTiming.h"
 #include "core/CImageTable.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
@@ -41,26 +42,11 @@ namespace fs = std::filesystem;
 // Average milliseconds of a frame, over about half a second; the setup of each frame
 // (refilling what melted or popped) is not timed.
 double MsPerFrame(const std::function<void()>& setup, const std::function<void()>& frame) {
-    using Clock = std::chrono::steady_clock;
-    setup();
-    frame();
-    double total = 0;
-    int frames = 0;
-    while (total < 0.5 || frames < 30) {
-        setup();
-        const auto start = Clock::now();
-        frame();
-        total += std::chrono::duration<double>(Clock::now() - start).count();
-        ++frames;
-    }
-    return total / frames * 1e3;
+    return bench::MsPerFrame(setup, frame, 1, 0.5, 30);
 }
 
 void Report(const char* name, double ms, const char* target, double targetMs) {
-    if (targetMs > 0)
-        std::printf("%-48s %10.3f ms   target %-8s %s\n", name, ms, target, ms <= targetMs ? "ok" : "SLOW");
-    else
-        std::printf("%-48s %10.3f ms   target %-8s\n", name, ms, target);
+    bench::ReportMs(name, ms, target, targetMs);
 }
 
 void FillYard() {

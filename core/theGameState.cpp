@@ -14,7 +14,6 @@
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
 #include "core/hwBytes.h"
-#include "core/hwPending.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "events/CHappenings.h"

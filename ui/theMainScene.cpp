@@ -11,7 +11,6 @@
 #include "core/CPopulationTracker.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevEventManager.h"

@@ -11,7 +11,6 @@
 #include "core/CPantry.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"

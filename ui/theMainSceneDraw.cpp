@@ -5,7 +5,6 @@
 #include "core/CGoalTracker.h"
 #include "core/CImageTable.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevImage.h"
@@ -54,8 +53,7 @@ void theMainScene::OnDraw() {
     g_PetManager.SubmitDraw();
     g_VillagerManager.SubmitDrawItems();
     CHouseObjects::SubmitDraw(0);
-    // TODO(hail): CHailEffect::SubmitDraw.
-    hwPending::SubmitHail();
+    // No hail: nothing describes how it falls (the weather never chooses it).
     g_SnowEffect.SubmitDraw();
     g_DrawList.Flush();
 

@@ -8,7 +8,6 @@
 #include "core/CNoticeLine.h"
 #include "core/CSoundManager.h"
 #include "core/eStringId.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"

@@ -14,7 +14,6 @@
 #include "core/CPopulationTracker.h"
 #include "core/CSoundManager.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevLog.h"
@@ -204,8 +203,7 @@ void theMainScene::UpdateWorld() {
     g_BirdFlock.Update();
     g_CollectableItem.Update();
     g_FloatingAnim.Update();
-    // TODO(smoke): CSmoke::Update.
-    hwPending::UpdateSmoke();
+    // No chimney smoke: nothing describes it.
     CEnvironment::Update();
     g_BallToy.Update();
 }

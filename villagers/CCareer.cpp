@@ -5,7 +5,6 @@
 #include "core/CGoalTracker.h"
 #include "core/CNoticeLine.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"

@@ -6,7 +6,6 @@
 #include "core/CGoalTracker.h"
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
@@ -404,7 +403,9 @@ void CPlan::RetryBlockedPath() {
             return;
         }
         const qevPoint feet = v.GetFeetPosition();
-        if (v.Path.Plan(feet.x, feet.y, p.x, p.y, true)) {
+        // A point in the villager's own cell needs no path, and the planner gives none there.
+        const bool ownCell = p.x / 8 == feet.x / 8 && p.y / 8 == feet.y / 8;
+        if (ownCell || v.Path.Plan(feet.x, feet.y, p.x, p.y, true)) {
             step.Arg2 = p.x;
             step.Arg3 = p.y;
             StartStep(v);

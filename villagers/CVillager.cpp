@@ -387,6 +387,9 @@ bool CVillager::HoldsFirstActivitySlots() const {
 
 bool CVillager::CheckPathTo(int x, int y, qevPoint& out) {
     qevPoint feet = GetFeetPosition();
+    // The planner finds no path within one cell, but a point in the villager's own cell
+    // is where it stands already.
+    if (x >= 0 && y >= 0 && x / 8 == feet.x / 8 && y / 8 == feet.y / 8) return true;
     // A path of its own: the check leaves the villager's walk alone.
     CPath path;
     if (path.Plan(feet.x, feet.y, x, y, true)) return true;

@@ -1,7 +1,6 @@
 // The villagers in the house view: their images, their entries in the draw list, and
 // each villager's shadow, selection ring, body, head, ripple and status icons.
 #include "core/CImageTable.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevImage.h"
 #include "engine/qevUtil.h"

@@ -156,6 +156,14 @@ void CVillager::WalkTick(CPlanStep& step) {
     } else if (nextX / 8 == feet.x / 8 && nextY / 8 == feet.y / 8) {
         ApplyRemainder(PosX, SubPixelX);
         ApplyRemainder(PosY, SubPixelY);
+    } else if (hasTarget && step.Arg2 / 8 == feet.x / 8 && step.Arg3 / 8 == feet.y / 8) {
+        // This step would carry the feet past a target in their own cell: no path leads
+        // anywhere closer (the planner has none inside one cell), so the walk arrives.
+        SubPixelX -= VelX;
+        SubPixelY -= VelY;
+        SetFeetPosition(step.Arg2, step.Arg3);
+        Plan.PopStep(*this, true);
+        return;
     } else {
         // About to enter another cell: go on along a planned path instead.
         if (!Path.Plan(feet.x, feet.y, step.Arg2, step.Arg3, true)) {

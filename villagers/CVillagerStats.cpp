@@ -9,7 +9,6 @@
 #include "core/CInventory.h"
 #include "core/CPantry.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
 #include "villagers/CVillager.h"

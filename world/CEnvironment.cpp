@@ -3,7 +3,6 @@
 #include "core/CGameClock.h"
 #include "core/CInventory.h"
 #include "core/CSoundManager.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"

@@ -10,7 +10,6 @@
 #include "core/CImageTable.h"
 #include "core/CSoundManager.h"
 #include "core/hwBytes.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
@@ -622,8 +621,7 @@ void CHouseObjects::OnObjectPlaced(int index) {
         CVillager& watcher = g_VillagerManager.GetFamilyMember(v);
         if (!g_VillagerManager.IsPresent(v, false) || watcher.Stats.Health < 1) continue;
         if (!newly && watcher.CurrentBehavior != 0) continue;
-        // TODO(plan): CPlan::Clear.
-        hwPending::ClearVillagerPlan(v);
+        watcher.Plan.Clear(watcher, false);
         int32_t block[CPlan::kStartBehaviorWords] = {area[0], area[1], area[2], area[3], area[4]};
         watcher.StartBehavior(kAdmiringStuff, block);
     }

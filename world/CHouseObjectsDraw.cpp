@@ -9,7 +9,6 @@
 #include "core/CImageTable.h"
 #include "core/CNoticeLine.h"
 #include "core/CTextResources.h"
-#include "core/hwPending.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "villagers/pets/CPetManager.h"

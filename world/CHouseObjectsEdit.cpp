@@ -8,7 +8,6 @@
 #include "core/CBankAccount.h"
 #include "core/CImageTable.h"
 #include "core/CNoticeLine.h"
-#include "core/hwPending.h"
 #include "engine/qevImage.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
@@ -336,9 +335,10 @@ void CHouseObjects::BeginDrag() {
         for (int s = 0; s < 4; ++s) {
             const int v = o.Occupants[s];
             if (v == -1) continue;
-            // TODO(plan): CPlan::Clear.
-            if (g_VillagerManager.IsPresent(v, true) && g_VillagerManager.GetVillager(v).BehaviorStarts == o.Claims[s])
-                hwPending::ClearVillagerPlan(v);
+            // Only a sitter still busy with what brought it here is sent away.
+            CVillager& sitter = g_VillagerManager.GetVillager(v);
+            if (g_VillagerManager.IsPresent(v, true) && sitter.BehaviorStarts == o.Claims[s])
+                sitter.Plan.Clear(sitter, false);
             o.Occupants[s] = -1;
         }
         UnstampObject(Selected, true);

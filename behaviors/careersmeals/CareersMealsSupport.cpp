@@ -28,8 +28,6 @@ void AnimAtRecordSpeed(CVillager& v, uint32_t seconds, const char* name) {
     v.Plan.AddAnimByName(seconds, name, false, kRecordSpeed);
 }
 
-void Sound(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVolume, kSoundOnce); }
-
 void Hops(CVillager& v, int count) {
     for (int i = 0; i < count; ++i) v.Plan.AddHop(-1);
 }

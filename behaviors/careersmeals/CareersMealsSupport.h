@@ -3,6 +3,8 @@
 // (0, 0), and the one-line forms of the steps these scripts repeat.
 #include <cstdint>
 
+#include "behaviors/ScriptSteps.h"
+
 class CVillager;
 
 namespace Behavior {
@@ -17,7 +19,7 @@ bool Chance50();
 // Named animations at the default speed of these scripts (0.02) or at the record's own.
 void Anim(CVillager& v, uint32_t seconds, const char* name);
 void AnimAtRecordSpeed(CVillager& v, uint32_t seconds, const char* name);
-void Sound(CVillager& v, int soundId);
+using Steps::Sound;  // once at full volume
 void Hops(CVillager& v, int count);  // the villager's own hop height
 
 // Walks at the ordinary speed (200).

@@ -12,24 +12,21 @@ struct CObjectSpot;
 namespace Behavior {
 namespace OutfitsWorkshop {
 
-// The draws every group shares: a..b, as seconds, and a chance in percent.
+// The draws and walks every group shares: a..b, as seconds, a chance in percent, a walk to
+// a point, to a point of a box (x drawn before y) and to a free cell of a zone.
 using Steps::Between;
 using Steps::Chance;
 using Steps::Seconds;
-
-// A walk to a point, not at the front.
-void Walk(CVillager& v, int x, int y, int speed = 200);
-// A walk to a point of the box x1..x2, y1..y2 (x drawn before y).
-void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed = 200);
-// A walk to a free cell of the zone; nothing when the zone has no free cell.
-bool Spot(CVillager& v, int zone, int speed = 200);
+using Steps::Walk;
+using Steps::WalkBox;
+using Steps::Spot;
 
 // Play once at the volume.
 void Sound(CVillager& v, int soundId, float volume = 1.0f);
 // The woman's sound or the man's.
 void Voice(CVillager& v, int female, int male);
 // A named animation, not reversed; 0 plays it at its own speed.
-void Anim(CVillager& v, uint32_t seconds, const char* name, float speed);
+using Steps::Anim;
 void Bend(CVillager& v, uint32_t seconds);
 void Hops(CVillager& v, int height, int count);
 

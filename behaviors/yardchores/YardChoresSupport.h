@@ -4,6 +4,8 @@
 // the claim of an activity slot.
 #include <cstdint>
 
+#include "behaviors/ScriptSteps.h"
+
 class CVillager;
 struct CObjectSpot;
 
@@ -15,16 +17,18 @@ constexpr float kOwnSpeed = 0.0f;
 constexpr float kSlowAnim = 0.02f;
 
 // A plan-step sound at full volume, played once.
-void Sound(CVillager& v, int soundId);
+using Steps::Sound;
 // A named animation, forwards. A name the animation database lacks queues nothing and is
 // logged: the content is missing something the script needs.
 void Anim(CVillager& v, uint32_t seconds, const char* name, float speed);
 
 // A walk to a random free cell of the box centred on (x, y). When the box has no free cell
 // nothing is queued, the missing place is logged and the result is false.
-bool WalkNearBox(CVillager& v, int x, int y, int width, int height, int speed);
+inline bool WalkNearBox(CVillager& v, int x, int y, int width, int height, int speed) {
+    return Steps::Near(v, x, y, width, height, speed);
+}
 // A walk to a fixed world point.
-void WalkToPoint(CVillager& v, int x, int y, int speed);
+inline void WalkToPoint(CVillager& v, int x, int y, int speed) { Steps::Walk(v, x, y, speed); }
 
 // Looks for a placed object with the zone near the villager's feet (radius 0: any
 // distance). The record is zeroed first, so a failed search leaves zeros; true when the

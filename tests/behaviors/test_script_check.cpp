@@ -26,11 +26,9 @@
 
 namespace {
 
-// Walks whose target box reaches over a wall of this house: the shelter from the rain
-// spans the living room and the office, and the diaper buyer's fallback point lies by the
-// office desk's wall. Each is a gap of the stand-in house, listed so the check stays sharp
-// for everything else.
-const std::set<int> kBoxOverAWall = {eBehavior_GetOutOfRain, eBehavior_BuyingDiapers};
+// Walks whose target box reaches over a wall of this house: each is a gap of the stand-in
+// house, listed so the check stays sharp for everything else. None are left.
+const std::set<int> kBoxOverAWall = {};
 
 struct Stage {
     const char* name;

@@ -205,8 +205,8 @@ TEST_F(SimulatedDayTest, AHouseholdOfFourThroughADay) {
     }
 
     // A walk that finds no way to its target is given up with a line of its own, and the
-    // villager chooses again; a few in a day come from corners cut on the way. Anything
-    // else that reads as a fault is one.
+    // villager chooses again; in this house every walk finds its way. Anything else that
+    // reads as a fault is one too.
     std::istringstream log(LogText());
     int givenUp = 0;
     for (std::string line; std::getline(log, line);) {
@@ -216,5 +216,5 @@ TEST_F(SimulatedDayTest, AHouseholdOfFourThroughADay) {
         }
         EXPECT_FALSE(LooksLikeAFault(line)) << line;
     }
-    EXPECT_LE(givenUp, kHousehold) << "walks given up";
+    EXPECT_EQ(givenUp, 0) << "walks given up";
 }

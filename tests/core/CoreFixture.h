@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/CSoundManager.h"
-#include "core/hwPending.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
@@ -41,7 +40,6 @@ protected:
         clock.now = 1700000000;
         platform::SetClock(&clock);
         platform::RandClearScript();
-        hwPending::ClearLog();
         g_FamilyTree.Clear();
         worldprobe::ResetWorldPools();
         theGameState::DestroyInstance();

@@ -77,7 +77,6 @@ protected:
         text = CTextResources::GetInstance();
         text->CreateFonts();
         gs->NewGame();
-        hwPending::ClearLog();
         Fill(kBlack);
     }
     void TearDown() override {

@@ -17,7 +17,6 @@ protected:
         CoreTest::SetUp();
         SetPersistent(1000);
         gs->NewGame();
-        hwPending::ClearLog();
     }
     static constexpr uint32_t kDay = 86400;
 };

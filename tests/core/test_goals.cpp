@@ -11,7 +11,6 @@ protected:
         CoreTest::SetUp();
         gs->NewGame();
         CBankAccount::SetBalance(0);
-        hwPending::ClearLog();
     }
     // Runs frames until the popup queue is empty; returns the frames taken.
     int RunPopups(std::vector<double>* balances = nullptr) {

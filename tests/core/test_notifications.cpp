@@ -11,7 +11,6 @@ protected:
         CoreTest::SetUp();
         SetPersistent(10000);
         gs->NewGame();
-        hwPending::ClearLog();
     }
     int QueueLength() {
         int n = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeClock.h"
+#include "GameLoopFixture.h"
 #include "engine/qevDialog.h"
 #include "core/CGoalTracker.h"
 #include "core/CImageTable.h"
@@ -24,26 +25,8 @@
 #include "ui/intro/theSplashScene.h"
 #include "villagers/CAnimDB.h"
 
-class TheGameTest : public ::testing::Test {
+class TheGameTest : public GameLoopTest {
 protected:
-    void SetUp() override {
-        state = theGameState::GetInstance();
-        game = new theGame();
-        qevScreen::Get()->SetPacing(false);
-        ASSERT_TRUE(game->Init());
-    }
-    void TearDown() override {
-        game->Shutdown();
-        delete game;
-        theGameState::DestroyInstance();
-        qevEventManager::Destroy();
-    }
-    // One frame of the main loop without the frame tick.
-    void Frame() {
-        game->Update();
-        game->Draw();
-        fake.clock.ticks += 33;
-    }
     // Runs frames until the splash gives way to the loading scene.
     void PassSplash() {
         Frame();
@@ -51,10 +34,6 @@ protected:
         Frame();
         ASSERT_EQ(state->CurrentScene, eScene_Loading);
     }
-
-    ScopedFakeClock fake;
-    theGameState* state = nullptr;
-    theGame* game = nullptr;
 };
 
 TEST_F(TheGameTest, SplashIsActivatedFirstAndHidesTheCursor) {

@@ -2,39 +2,12 @@
 // and its Escape leaves for the house view.
 #include <gtest/gtest.h>
 
-#include "FakeClock.h"
-#include "core/theGame.h"
-#include "core/theGameState.h"
-#include "engine/qevEventManager.h"
-#include "engine/qevScreen.h"
+#include "../core/GameLoopFixture.h"
 #include "ui/intro/theSplashScene.h"
 
 namespace {
 
-class AnimEditorInGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state = theGameState::GetInstance();
-        game = new theGame();
-        qevScreen::Get()->SetPacing(false);
-        ASSERT_TRUE(game->Init());
-    }
-    void TearDown() override {
-        game->Shutdown();
-        delete game;
-        theGameState::DestroyInstance();
-        qevEventManager::Destroy();
-    }
-    void Frame() {
-        game->Update();
-        game->Draw();
-        fake.clock.ticks += 33;
-    }
-
-    ScopedFakeClock fake;
-    theGameState* state = nullptr;
-    theGame* game = nullptr;
-};
+class AnimEditorInGameTest : public GameLoopTest {};
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "ui/CItemBelt.h"
 #include "ui/DialogFixture.h"
+#include "../villagers/HouseholdPerson.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
@@ -36,32 +37,11 @@
 
 namespace evtest {
 
-constexpr int kKitchenCareer = 5;
+constexpr int kKitchenCareer = kHouseholdPersonCareer;
 
 // A living person in a household slot, processed up to its age, named "P<slot>".
 inline CVillager& Person(int slot, int gender, int age, bool career = true) {
-    CVillager& v = g_VillagerManager.Villagers[slot];
-    v.Reset();
-    v.SlotIndex = slot;
-    v.InUse = 1;
-    v.Identity.Gender = gender;
-    v.Identity.Age = age;
-    v.Identity.NameIndex = 2 * slot + 2;
-    v.Identity.HeadVariant = slot;
-    v.Identity.Outfit = slot + 1;
-    std::snprintf(v.Identity.Name, sizeof v.Identity.Name, "P%d", slot);
-    v.Stats.Init(age);
-    if (career) {
-        v.Career.CareerId = kKitchenCareer;
-        v.Career.Level = 0;
-        v.Career.Progress = 0;
-        v.Career.UpdateSalary();
-    } else {
-        v.Career.Clear();
-    }
-    v.PosX = 1000 + 100 * slot;
-    v.PosY = 1000;
-    return v;
+    return HouseholdPerson(slot, gender, age, career);
 }
 
 inline CVillager& Slot(int slot) { return g_VillagerManager.Villagers[slot]; }

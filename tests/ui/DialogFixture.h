@@ -78,7 +78,6 @@ protected:
         screen->SetPacing(false);
         CTextResources::GetInstance()->CreateFonts();
         gs->NewGame();
-        hwPending::ClearLog();
         parent.SetActive(true);
         qevAddFrameHook(&GameDialogTest::RunHook, this);
     }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/CGameClock.h"
-#include "core/hwPending.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevFrameHooks.h"
 #include "engine/qevScreen.h"
@@ -49,7 +48,6 @@ protected:
         scene = theMainScene::GetInstance();
         scene->SetActive(true);
         CIslandEventManager::Release();
-        hwPending::ClearLog();
     }
     void TearDown() override {
         qevRemoveFrameHook(&MainSceneTest::AnswerModal, this);

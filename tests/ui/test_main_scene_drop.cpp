@@ -61,7 +61,6 @@ TEST_F(MainSceneDropTest, ThePickUpNeedsFifteenPixelsOnEitherAxis) {
             EXPECT_EQ(Count(5), 0);
         }
         g_FloatingAnim.Reset();
-        hwPending::ClearLog();
     }
 }
 
@@ -184,7 +183,6 @@ TEST_F(MainSceneDropTest, WaterLandsOnTheNearestDryCellAndSplashesOnlyOnSplashGr
         EXPECT_EQ(g_CollisionMap.GetTerrain(feet.x, feet.y), terrain);
         EXPECT_EQ(Count(0), terrain == eTerrain_Splash ? 1 : 0) << terrain;
         g_FloatingAnim.Reset();
-        hwPending::ClearLog();
     }
 }
 

@@ -10,7 +10,6 @@
 #include <iterator>
 #include <vector>
 
-#include "core/hwPending.h"
 #include "engine/qevUtil.h"
 #include "villagers/CBehaviorTable.h"
 #include "villagers/VillagerFixture.h"

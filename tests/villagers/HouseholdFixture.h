@@ -21,9 +21,11 @@
 #include "world/CCamera.h"
 #include "world/HouseFixture.h"
 
+#include "HouseholdPerson.h"
+
 class HouseholdTest : public HouseTest {
 protected:
-    static constexpr int kFoodCareer = 5;  // a kitchen job
+    static constexpr int kFoodCareer = kHouseholdPersonCareer;  // a kitchen job
 
     void SetUp() override {
         HouseTest::SetUp();
@@ -42,7 +44,6 @@ protected:
         CNoticeLine::Clear();
         g_FamilyTree.Clear();
         g_Camera.SetPosition(0, 0);
-        hwPending::ClearLog();
         platform::RandClearScript();
     }
 
@@ -54,28 +55,7 @@ protected:
     // A living person in a household slot, aged and processed up to `age`, ageing from
     // now, with or without a career; named after its slot.
     static CVillager& Person(int slot, int gender, int age, bool career = true) {
-        CVillager& v = g_VillagerManager.Villagers[slot];
-        v.Reset();
-        v.SlotIndex = slot;
-        v.InUse = 1;
-        v.Identity.Gender = gender;
-        v.Identity.Age = age;
-        v.Identity.NameIndex = 2 * slot + 2;
-        v.Identity.HeadVariant = slot;
-        v.Identity.Outfit = slot + 1;
-        std::snprintf(v.Identity.Name, sizeof v.Identity.Name, "P%d", slot);
-        v.Stats.Init(age);
-        if (career) {
-            v.Career.CareerId = kFoodCareer;
-            v.Career.Level = 0;
-            v.Career.Progress = 0;
-            v.Career.UpdateSalary();
-        } else {
-            v.Career.Clear();
-        }
-        v.PosX = 1000 + 100 * slot;
-        v.PosY = 1000;
-        return v;
+        return HouseholdPerson(slot, gender, age, career);
     }
     static CVillager& Slot(int slot) { return g_VillagerManager.Villagers[slot]; }
     static int GoalProgress(int goal) { return CGoalTracker::Entries[goal].Progress; }

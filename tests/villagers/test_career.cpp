@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "core/hwPending.h"
 #include "platform/Random.h"
 #include "villagers/CCareer.h"
 #include "villagers/VillagerFixture.h"

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/hwPending.h"
 #include "PlanTestSupport.h"
 #include "platform/Random.h"
 #include "villagers/CPlan.h"
@@ -18,7 +17,6 @@ class MovementTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::RandClearScript();
-        hwPending::ClearLog();
         plantest::ResetYardAndSky();
         g_CollisionMap.Clear();
         v = std::make_unique<CVillager>();

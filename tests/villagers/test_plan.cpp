@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/hwPending.h"
 #include "platform/Random.h"
 #include "ui/CTipManager.h"
 #include "villagers/CPlan.h"
@@ -19,7 +18,6 @@ class PlanQueueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::RandClearScript();
-        hwPending::ClearLog();
         g_TipManager.Reset();
         g_CollisionMap.Clear();
         v = std::make_unique<CVillager>();

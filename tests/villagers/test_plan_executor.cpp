@@ -30,7 +30,6 @@ protected:
         CEnvironment::Reset();
         CGoalTracker::Reset();
         CNoticeLine::Clear();
-        hwPending::ClearLog();
         plantest::ResetYardAndSky();
         v = std::make_unique<CVillager>();
         v->Plan.Init(v.get());

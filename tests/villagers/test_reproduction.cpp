@@ -14,7 +14,6 @@ class ReproductionTest : public HouseholdTest {
 protected:
     void SetUp() override {
         HouseholdTest::SetUp();
-        hwPending::ClearLog();
         g_TipManager.Reset();
     }
     // A couple: the woman in slot 0, dropped on the man in slot 1, who waits posing at

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/CSoundManager.h"
-#include "core/hwPending.h"
 #include "platform/Random.h"
 #include "villagers/CAnimDB.h"
 #include "villagers/VillagerFixture.h"
@@ -437,6 +436,9 @@ TEST_F(VillagerTest, CheckPathFindsTheWayOrWhereItIsBlocked) {
     v.SetFeetPosition(800, 800);
     qevPoint out{5, 5};
     if (!v.CheckPathTo(900, 820, out)) GTEST_SKIP() << "the path planner is not in the build yet";
+    EXPECT_EQ(out.x, 5);
+    // A point in its own cell is reached without a path.
+    EXPECT_TRUE(v.CheckPathTo(803, 806, out));
     EXPECT_EQ(out.x, 5);
     // A wall of the house itself: even an empty house has no way.
     for (int r = 0; r < 256; ++r) g_CollisionMap.EncodeCell(r, 105, true, 6, 0, 0, 0);

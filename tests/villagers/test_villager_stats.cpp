@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/hwPending.h"
 #include "engine/qevUtil.h"
 #include "platform/Random.h"
 #include "villagers/CVillagerManager.h"

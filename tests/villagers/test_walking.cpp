@@ -24,7 +24,6 @@ protected:
         CoreTest::SetUp();
         g_CollisionMap.Clear();
         CEnvironment::Reset();
-        hwPending::ClearLog();
         plantest::ResetYardAndSky();
         v = std::make_unique<CVillager>();
         v->Plan.Init(v.get());
@@ -122,6 +121,54 @@ TEST_F(WalkingTest, WalkInsideItsCellArrivesWithoutAPlan) {
     EXPECT_EQ(Feet().y, 102);
     EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
     EXPECT_EQ(g_PathDistanceMap.OriginX, -7);
+}
+
+// A fast walk can step past a target that lies in its own cell and so over the cell's
+// edge; it arrives there, it does not give up on a target it stands next to.
+TEST_F(WalkingTest, FastWalkThatStepsPastItsTargetInItsCellArrives) {
+    struct Case {
+        int fromX, fromY, toX, toY;
+    } cases[] = {
+        {97, 100, 103, 100},   // 3.5 px a frame toward the cell's right edge
+        {100, 103, 100, 97},   // toward its top edge
+        {110, 100, 104, 100},  // toward its left edge
+    };
+    for (const Case& c : cases) {
+        v->SetFeetPosition(c.fromX, c.fromY);
+        v->SubPixelX = v->SubPixelY = 0;
+        plan().Init(v.get());
+        plan().AddWalkTo(c.toX, c.toY, 350, 0);
+        plan().AddCheer(1);
+        plan().StartStep(*v);
+        for (int n = 0; n < 20 && plan().Steps[0].Opcode != ePlanStep_Cheer; ++n) {
+            Frame();
+            ASSERT_FALSE(plan().IsEmpty()) << c.fromX << "," << c.fromY;
+            EXPECT_NE(plan().Steps[0].Opcode, ePlanStep_FollowPath);
+        }
+        EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer) << c.fromX << "," << c.fromY;
+        EXPECT_EQ(Feet().x, c.toX);
+        EXPECT_EQ(Feet().y, c.toY);
+    }
+    EXPECT_EQ(g_PathDistanceMap.OriginX, -7);
+}
+
+// The only free point near a blocked target is in the walker's own cell: the walk goes
+// there without a path instead of being given up.
+TEST_F(WalkingTest, BlockedTargetBesideItsCellEndsOnTheFreePointInIt) {
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c)
+            if (r != 12 || c != 12) g_CollisionMap.EncodeCell(r, c, true, 0, 0, 0, 0);
+    v->SetFeetPosition(100, 100);
+    plan().AddWalkTo(108, 100, 140, 0);
+    plan().AddCheer(1);
+    plan().StartStep(*v);
+    for (int n = 0; n < 60 && plan().Steps[0].Opcode != ePlanStep_Cheer; ++n) {
+        Frame();
+        ASSERT_FALSE(plan().IsEmpty()) << "given up at frame " << n;
+    }
+    EXPECT_EQ(plan().Steps[0].Opcode, ePlanStep_Cheer);
+    EXPECT_EQ(Feet().x / 8, 12);
+    EXPECT_EQ(Feet().y / 8, 12);
 }
 
 TEST_F(WalkingTest, WalkIntoAnotherCellGoesOnAlongAPath) {

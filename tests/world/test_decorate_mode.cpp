@@ -133,10 +133,11 @@ TEST_F(DecorateTest, LiftingAnObjectSendsItsSittersAway) {
     Obj(bed).Claims[0] = 7;
     Obj(bed).Occupants[1] = 3;
     Obj(bed).Claims[1] = 6;  // it has started something else since
+    for (CVillager* v : {&sitter, &gone}) v->Plan.AddStand(100);
     OpenTray();
     PickUp(400 + 10, 400 + 10);
-    EXPECT_EQ(hwPending::CountLog("clearplan 2"), 1);
-    EXPECT_EQ(hwPending::CountLog("clearplan"), 1);
+    EXPECT_EQ(sitter.Plan.Steps[0].Opcode, ePlanStep_None);  // sent away
+    EXPECT_EQ(gone.Plan.Steps[0].Opcode, ePlanStep_Stand);   // busy elsewhere: left alone
     EXPECT_EQ(Obj(bed).Occupants[0], -1);
     EXPECT_EQ(Obj(bed).Occupants[1], -1);
     for (CVillager* v : {&sitter, &gone}) v->InUse = 0;

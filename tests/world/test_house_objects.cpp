@@ -379,6 +379,8 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     Villager(2, 100, 100, 3).CurrentBehavior = 20;
     Villager(3, 100, 100, 4).MovedOut = 1;    // away: does not come
     Villager(4, 100, 100, 5).Stats.Health = 0;  // nor do the dead
+    // Each has something queued, which a watcher drops when it comes to look.
+    for (int v = 0; v < 5; ++v) g_VillagerManager.Villagers[v].Plan.AddStand(100);
     const int couch = Place(450, 600, 700, 1);
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
     g_TipManager.Reset();
@@ -396,11 +398,11 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
             EXPECT_EQ(who.CurrentBehavior, eBehavior_AdmiringStuff) << v;
         }
     }
-    EXPECT_EQ(hwPending::CountLog("clearplan"), 3);
+    for (int v = 0; v < 5; ++v)
+        EXPECT_EQ(g_VillagerManager.Villagers[v].Plan.Steps[0].Opcode, v < 3 ? ePlanStep_None : ePlanStep_Stand) << v;
     // Moved again, only idle watchers come.
     for (int v : {0, 1}) g_VillagerManager.Villagers[v].CurrentBehavior = 0;
     Obj(couch).Flags &= ~CHouseObject::kNewlyPlaced;
-    hwPending::ClearLog();
     g_TipManager.Reset();
     g_TipManager.MarkShown(2141);
     platform::RandScript(std::vector<int>(8, 99));

@@ -8,7 +8,6 @@
 
 #include "core/CImageTable.h"
 #include "core/CInventory.h"
-#include "core/hwPending.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
@@ -45,7 +44,6 @@ protected:
         Strip("pet_grid.png", 76, 14, 4, 4, [](int f) { return f == 64 ? kGrey : kBlue; });
         ASSERT_NE(qevScreen::Create(1024, 768, "test", true, 32), nullptr);
         screen = qevScreen::Get();
-        hwPending::ClearLog();
         CHouseObjects::Reset();
         g_Camera.RecomputeView(true);
         g_Camera.SetPosition(0, 0);

@@ -36,6 +36,16 @@ float AnimSpeedFor(int velX, int velY, float factor) {
     return factor * 0.6f / float(d);
 }
 
+// Sets off walking toward the action's target (params 1 and 2, at the speed of param 0),
+// aiming at it again on the next frame.
+void WalkTowardTarget(CPet& pet) {
+    int32_t* p = pet.Plan.Actions[0].Params;
+    pet.SetVelocityToward(p[1], p[2], p[0]);
+    pet.FacingFromVelocity();
+    p[3] = kReaimFrames + 1;
+    pet.AnimPlayer.Start(kWalkAnimation, false, 0.0f);
+}
+
 }  // namespace
 
 void CPet::SetVelocityToward(int x, int y, int speed) {
@@ -64,13 +74,7 @@ void CPet::StopAll() {
     AnimPlayer.Stop();
 }
 
-void CPet::StartWalk() {
-    int32_t* p = Plan.Actions[0].Params;
-    SetVelocityToward(p[1], p[2], p[0]);
-    FacingFromVelocity();
-    p[3] = kReaimFrames + 1;
-    AnimPlayer.Start(kWalkAnimation, false, 0.0f);
-}
+void CPet::StartWalk() { WalkTowardTarget(*this); }
 
 void CPet::StartWander() {
     int32_t* p = Plan.Actions[0].Params;
@@ -92,10 +96,7 @@ void CPet::StartFollowVillager() {
     const qevPoint target = g_VillagerManager.GetVillager(p[4]).GetFeetPosition();
     p[1] = target.x;
     p[2] = target.y;
-    SetVelocityToward(p[1], p[2], p[0]);
-    FacingFromVelocity();
-    p[3] = kReaimFrames + 1;
-    AnimPlayer.Start(kWalkAnimation, false, 0.0f);
+    WalkTowardTarget(*this);
 }
 
 void CPet::StartFollowPet() {
@@ -104,10 +105,7 @@ void CPet::StartFollowPet() {
     const qevPoint target = g_PetManager.GetPet(p[4]).GetFeetPosition();
     p[1] = target.x;
     p[2] = target.y;
-    SetVelocityToward(p[1], p[2], p[0]);
-    FacingFromVelocity();
-    p[3] = kReaimFrames + 1;
-    AnimPlayer.Start(kWalkAnimation, false, 0.0f);
+    WalkTowardTarget(*this);
 }
 
 namespace {

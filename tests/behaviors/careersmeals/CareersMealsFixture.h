@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../ScriptFixture.h"
+#include "../ScriptPlanFixture.h"
 #include "behaviors/ActivitySlotIds.h"
 #include "behaviors/BehaviorScripts.h"
 #include "core/CInventory.h"
@@ -19,14 +19,14 @@
 #include "villagers/CAnimDB.h"
 #include "villagers/CBehaviorTable.h"
 
-class CareersMealsTest : public ScriptTest {
+class CareersMealsTest : public ScriptDrawsTest {
 protected:
     // Zones the scripts walk to, one free cell each, away from every box below.
     static constexpr int kZones[] = {22, 23, 25, 26, 61, 62, 75, 76, 77, 98, 99, 100, 101, 102, 103};
 
     void SetUp() override {
-        ScriptTest::SetUp();
-        LoadAnimations();
+        ScriptDrawsTest::SetUp();
+        g_AnimDB = SourceAnimations();
         for (int r = 0; r < CCollisionMap::kGridSize; ++r)
             for (int c = 0; c < CCollisionMap::kGridSize; ++c)
                 g_CollisionMap.EncodeCell(r, c, true, eTerrain_IndoorFloor, 0, 0, 0);
@@ -36,27 +36,9 @@ protected:
             column += 2;
         }
     }
-    // The animation data of the source tree, read once for all these tests.
-    static void LoadAnimations() {
-        static std::unique_ptr<CAnimDB> loaded;
-        if (!loaded) {
-            struct SourceAssets : TestGameState {
-                const char* GetAssetPath(const char* fileName) override {
-                    path = std::string(HW_SOURCE_DIR) + "/assets/assets/" + fileName;
-                    return path.c_str();
-                }
-                std::string path;
-            } assets;
-            g_AnimDB.Load();
-            loaded = std::make_unique<CAnimDB>(g_AnimDB);
-        }
-        g_AnimDB = *loaded;
-    }
-
     void TearDown() override {
-        auto builtIns = std::make_unique<CAnimDB>();
-        g_AnimDB = *builtIns;
-        ScriptTest::TearDown();
+        UseBuiltInAnimations();
+        ScriptDrawsTest::TearDown();
     }
 
     // The one cell of a zone above, in world pixels (its top-left corner).
@@ -77,21 +59,11 @@ protected:
     static std::string Near(int x, int y) { return Walk(x / 8 * 8, y / 8 * 8); }
     static std::string Walk(int x, int y) { return "walk " + std::to_string(x) + "," + std::to_string(y); }
 
-    // Scripts the random source with the values and a marker after them, runs the script
-    // and checks that exactly the values were drawn. A standing step queued first keeps
-    // the start of the plan from drawing (a walk that starts turns the villager at
-    // random); Lines leaves it out.
+    // The script run on exactly these draws, a standing step first; Lines leaves it out.
     template <class Run>
     static void RunWithDraws(CVillager& v, const std::vector<int>& draws, Run run) {
-        v.Plan.AddStand(kLeadSeconds);
-        std::vector<int> script = draws;
-        script.push_back(32000);  // drawn only by a script that draws once too often
-        platform::RandScript(script);
-        run();
-        EXPECT_EQ(platform::RandScriptRemaining(), 1u) << "draws taken: not the " << draws.size() << " expected";
-        platform::RandClearScript();
+        RunOnDraws(v, draws, run);
     }
-    static constexpr uint32_t kLeadSeconds = 1000;
 
     static std::string Describe(const CPlanStep& s, bool started) {
         char line[160];
@@ -188,24 +160,9 @@ protected:
         return n;
     }
 
-    static int32_t Holder(int slot) { return theGameState::GetInstance()->ActivitySlots[slot]; }
-    static void Take(int slot, int by) { theGameState::GetInstance()->ActivitySlots[slot] = by; }
-
     // Carries the plan out to its end (walks arrive at once); false when it never ends.
     void RunPlan(CVillager& v) {
-        for (int frame = 0; frame < 20000 && !v.Plan.IsEmpty(); ++frame) {
-            if (v.Plan.Steps[0].Opcode == ePlanStep_WalkTo) {
-                v.Plan.ApplyStepInstantly(v);
-                v.Plan.PopStep(v, true);
-                continue;
-            }
-            if (v.Plan.IsStepExpired()) {
-                v.Plan.PopStep(v, true);
-                continue;
-            }
-            v.Plan.AdvanceStep(v);
-            Advance(1);
-        }
+        CarryOutPlan(v, 20000, [](const CPlanStep&) { return false; });
         EXPECT_TRUE(v.Plan.IsEmpty());
     }
 };

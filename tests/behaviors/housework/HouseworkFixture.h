@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "../ScriptFixture.h"
+#include "../ScriptPlanFixture.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillagerManager.h"
 
-class HouseworkTest : public ScriptTest {
+class HouseworkTest : public ScriptDrawsTest {
 protected:
     void SetUp() override {
-        ScriptTest::SetUp();
+        ScriptDrawsTest::SetUp();
         WalksByZone() = true;
         for (CVillager& v : g_VillagerManager.Villagers) v.InUse = 0;
     }
@@ -26,29 +26,13 @@ protected:
             v.Plan.Clear(v, true);
             v.InUse = 0;
         }
-        auto builtIns = std::make_unique<CAnimDB>();
-        g_AnimDB = *builtIns;
-        ScriptTest::TearDown();
+        UseBuiltInAnimations();
+        ScriptDrawsTest::TearDown();
     }
 
     // The animation data of the source tree for the scripts that play animations by name;
     // read once per run, since reading it takes a while.
-    static void UseAnimations() { g_AnimDB = LoadedAnimations(); }
-    static const CAnimDB& LoadedAnimations() {
-        static std::unique_ptr<CAnimDB> loaded;
-        if (!loaded) {
-            struct SourceAssets : TestGameState {
-                const char* GetAssetPath(const char* fileName) override {
-                    path = std::string(HW_SOURCE_DIR) + "/assets/assets/" + fileName;
-                    return path.c_str();
-                }
-                std::string path;
-            } assets;
-            loaded = std::make_unique<CAnimDB>();
-            loaded->Load();
-        }
-        return *loaded;
-    }
+    static void UseAnimations() { g_AnimDB = SourceAnimations(); }
 
     // A living household member in its manager slot, feet at (x, y), with an empty plan.
     static CVillager& Member(int slot, int age, int gender, int x = 600, int y = 600, int nameIndex = 1) {
@@ -188,22 +172,7 @@ protected:
     // says so before a step runs; true when it stopped there.
     template <class Stop>
     bool RunPlan(CVillager& v, Stop stop) {
-        for (int frame = 0; frame < 5000 && !v.Plan.IsEmpty(); ++frame) {
-            CPlanStep& step = v.Plan.Steps[0];
-            if (stop(step)) return true;
-            if (step.Opcode == ePlanStep_WalkTo) {
-                v.Plan.ApplyStepInstantly(v);
-                v.Plan.PopStep(v, true);
-                continue;
-            }
-            if (v.Plan.IsStepExpired()) {
-                v.Plan.PopStep(v, true);
-                continue;
-            }
-            v.Plan.AdvanceStep(v);
-            Advance(1);
-        }
-        return false;
+        return CarryOutPlan(v, 5000, stop);
     }
     bool RunPlan(CVillager& v) {
         return RunPlan(v, [](const CPlanStep&) { return false; });

@@ -93,7 +93,9 @@ class KitchenDecorFridgeTest : public KitchenDecorTest, public ::testing::WithPa
 TEST_P(KitchenDecorFridgeTest, TenFoodUnitsFindTheFridgeEmpty) {
     SKIP_WITHOUT_HOUSE();
     const FridgeCase& c = GetParam();
-    if (c.grill) ASSERT_GE(PlaceBarbecue(), 0);
+    if (c.grill) {
+        ASSERT_GE(PlaceBarbecue(), 0);
+    }
     CPantry::FoodUnits = 10;
     CVillager& v = Member(0, eGender_Female, 3);
     std::vector<int> draws = {0, 1};  // the fridge cell, the work

@@ -185,7 +185,9 @@ TEST_F(MischiefScriptsTest, JumpingDownTheStairs) {
         EXPECT_EQ(Count(v, ePlanStep_Jump), c.jumps) << c.place;
         EXPECT_EQ(Count(v, ePlanStep_Hop), c.hops) << c.place;
         for (const CPlanStep& s : Steps(v))
-            if (s.Opcode == ePlanStep_Jump) EXPECT_EQ(s.Arg1, 12) << "the built-in jump";
+            if (s.Opcode == ePlanStep_Jump) {
+                EXPECT_EQ(s.Arg1, 12) << "the built-in jump";
+            }
     }
 }
 

@@ -518,24 +518,13 @@ TEST_F(RestHygieneTest, GargleRunsToItsEndAndFreesTheSink) {
     Behavior::Gargle(v);
     ASSERT_EQ(Slot(eActivitySlot_Sink1), 6);
     bool released = false;
-    for (int frame = 0; frame < 4000 && !v.Plan.IsEmpty(); ++frame) {
-        CPlanStep& step = v.Plan.Steps[0];
+    int frame = -1;
+    const bool letGo = CarryOutPlan(v, 4000, [&](const CPlanStep& step) {
+        ++frame;
         if (step.Opcode == ePlanStep_ReleaseSlots) released = true;
-        if (!released) {
-            ASSERT_EQ(Slot(eActivitySlot_Sink1), 6) << "frame " << frame;
-        }
-        if (step.Opcode == ePlanStep_WalkTo) {
-            v.Plan.ApplyStepInstantly(v);
-            v.Plan.PopStep(v, true);
-            continue;
-        }
-        if (v.Plan.IsStepExpired()) {
-            v.Plan.PopStep(v, true);
-            continue;
-        }
-        v.Plan.AdvanceStep(v);
-        Advance(1);
-    }
+        return !released && Slot(eActivitySlot_Sink1) != 6;
+    });
+    ASSERT_FALSE(letGo) << "the sink was let go before the release step, frame " << frame;
     EXPECT_TRUE(v.Plan.IsEmpty());
     EXPECT_TRUE(released);
     EXPECT_EQ(Slot(eActivitySlot_Sink1), -1);

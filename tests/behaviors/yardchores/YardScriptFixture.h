@@ -15,25 +15,24 @@
 #include <string>
 #include <vector>
 
-#include "../ScriptFixture.h"
+#include "../ScriptPlanFixture.h"
 #include "engine/qevLog.h"
 #include "platform/Random.h"
 #include "villagers/CAnimDB.h"
 #include "world/CCollisionMap.h"
 
-class YardScriptTest : public ScriptTest {
+class YardScriptTest : public ScriptDrawsTest {
 protected:
     void SetUp() override {
-        ScriptTest::SetUp();
+        ScriptDrawsTest::SetUp();
         qevLog::Get()->SetFileName((m_scratch.path + "/log.txt").c_str());
-        m_house = LoadHouse(true);
+        m_house = LoadCachedHouse();
     }
     void TearDown() override {
         platform::RandClearScript();
-        auto builtIns = std::make_unique<CAnimDB>();
-        g_AnimDB = *builtIns;
+        UseBuiltInAnimations();
         g_CollisionMap.Clear();
-        ScriptTest::TearDown();
+        ScriptDrawsTest::TearDown();
     }
 
     // The draws a builder makes itself: a zone walk picks a cell (1), a box walk a cell
@@ -166,9 +165,6 @@ protected:
         }
         ADD_FAILURE() << "the plan differs from the script:\n" << out.str();
     }
-
-    static int32_t Holder(int slot) { return theGameState::GetInstance()->ActivitySlots[slot]; }
-    static void Take(int slot, int by) { theGameState::GetInstance()->ActivitySlots[slot] = by; }
 
     bool m_house = false;
 };

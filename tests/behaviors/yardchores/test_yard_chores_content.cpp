@@ -104,14 +104,8 @@ TEST_F(YardChoresContentTest, EveryScriptFindsWhatItNamesOverManyDraws) {
         }
     }
     inManager.InUse = 0;
-    // Places the house is known to lack (noted for the content's owners): the test chunk,
-    // which nothing ever chooses, starts on a counter of this house's kitchen.
-    const std::vector<std::string> known = {"no free cell near (1259, 386) in a box of 2 x 2"};
+    // Every place a script names is in the house: nothing was logged as missing.
     std::istringstream lines(Log());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("Behaviour script:") == std::string::npos) continue;
-        bool isKnown = false;
-        for (const std::string& k : known) isKnown = isKnown || line.find(k) != std::string::npos;
-        EXPECT_TRUE(isKnown) << line;
-    }
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.find("Behaviour script:"), std::string::npos) << line;
 }

@@ -4,7 +4,6 @@
 
 #include "WayInFixture.h"
 #include "core/CMusicPlayer.h"
-#include "core/hwPending.h"
 #include "engine/qevImage.h"
 #include "ui/intro/CLogoImages.h"
 #include "ui/intro/theLoadingScene.h"

@@ -112,9 +112,15 @@ TEST_F(DiagnosisTest, TheLetterShowsItsHeaderAndBodyAndEndsWithMinusOne) {
         EXPECT_LE(body.Width(), r.Width() - 40);
         Play([&](int frame) {
             if (frame != kFadeInFrames) return;
-            if (action == kOk) EXPECT_TRUE(ClickControl(letter, theDiagnosisDialog::kOkButton));
-            if (action == kEnter) EXPECT_TRUE(Key(qevKey_Enter));
-            if (action == kEscape) EXPECT_TRUE(Key(qevKey_Escape));
+            if (action == kOk) {
+                EXPECT_TRUE(ClickControl(letter, theDiagnosisDialog::kOkButton));
+            }
+            if (action == kEnter) {
+                EXPECT_TRUE(Key(qevKey_Enter));
+            }
+            if (action == kEscape) {
+                EXPECT_TRUE(Key(qevKey_Escape));
+            }
         });
         EXPECT_EQ(letter.DoModal(&parent, false), -1) << action;
         EXPECT_EQ(Frames(), kFadeInFrames + 6) << action;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/hwPending.h"
 #include "engine/qevTextControl.h"
 #include "ui/menus/MenusFixture.h"
 #include "ui/menus/theGameMenuDialog.h"
@@ -111,7 +110,6 @@ TEST_F(GameMenuTest, EachChoiceLeadsToItsSceneAndTakesTheSelectionAlong) {
     for (const Case& c : cases) {
         gs->CurrentScene = eScene_Main;
         Select(2);
-        hwPending::ClearLog();
         CScrollingStoreScene::GetInstance()->SetCategory(16);  // where no menu leads
         theGameMenuDialog menu(c.page, 0);
         EXPECT_EQ(Choose(menu, c.control), 0) << c.control;

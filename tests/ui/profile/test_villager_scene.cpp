@@ -1,7 +1,6 @@
 // The profile of a family member: its values with and without a career, stepping through
 // the household in the chosen order, renaming, the way out, and the career meter.
 #include "../intro/WayInFixture.h"
-#include "core/hwPending.h"
 #include "engine/qevControls.h"
 #include "ui/store/CScrollingStoreScene.h"
 #include "ui/profile/CStatBars.h"

@@ -9,7 +9,6 @@
 #include "core/CGameClock.h"
 #include "core/CGoalTracker.h"
 #include "core/CPantry.h"
-#include "core/hwPending.h"
 #include "platform/Random.h"
 #include "ui/store/StoreFixture.h"
 #include "ui/store/StoreItems.h"

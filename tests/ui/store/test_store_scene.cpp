@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/CGameClock.h"
-#include "core/hwPending.h"
 #include "core/strings/eStringsStore.h"
 #include "online/CWebClient.h"
 #include "ui/store/StoreItems.h"

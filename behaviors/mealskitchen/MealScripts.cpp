@@ -1,0 +1,432 @@
+// The family cook's meal and the two choosers that send villagers to the dining table.
+#include "behaviors/ActivitySlotIds.h"
+#include "behaviors/BehaviorScripts.h"
+#include "behaviors/ScriptSteps.h"
+#include "behaviors/ScriptSupport.h"
+#include "behaviors/mealskitchen/MealsKitchenScripts.h"
+#include "behaviors/mealskitchen/MealsKitchenSupport.h"
+#include "core/CCareerRooms.h"
+#include "core/eSound.h"
+#include "core/strings/eStringsMealsKitchenCareer.h"
+#include "engine/qevUtil.h"
+#include "villagers/CVillager.h"
+
+namespace Behavior {
+
+using namespace Steps;
+using namespace MealsKitchen;
+
+namespace {
+
+constexpr int kKitchenRoom = 0;
+// The mixer dishes need a kitchen with this many upgrades.
+constexpr int kMixerUpgrades = 2;
+
+// Stove dishes: the pan, its cupboards in draw order and the burner it goes on.
+struct StoveDish {
+    int prop;
+    int cupboards[5];
+    int burner;
+    bool washFirst;
+};
+const StoveDish kStoveDishes[3] = {
+    {29, {kCupboard4, kCupboard1, kCupboard2, kCounter, kMixingCounter}, 44, true},
+    {22, {kCupboard4, kCupboard1, kMixingCounter, kCounter, kCupboard2}, 43, true},
+    {25, {kCupboard4, kCupboard1, kCounter, kMixingCounter, kCupboard2}, 46, false},
+};
+
+void Walk(CVillager& v, int zone) { Spot(v, zone, kWalkSpeed); }
+
+void FridgeOpen(CVillager& v) {
+    Walk(v, kFridge);
+    v.Plan.AddHouseStateOn(kFridgeOpen);
+}
+
+void Prelude(CVillager& v) {
+    for (int i = 0; i < 2; ++i) {
+        if (qevRandom(2) == 0) {
+            FridgeOpen(v);
+            Anim(v, 3, "StandStillNW");
+            Hum(v);
+            Anim(v, 2, "StandStillNW");
+            v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        } else {
+            const int cupboard = qevRandom(2) == 0 ? kCupboard1 : kCupboard4;
+            Walk(v, cupboard);
+            Sound(v, eSound_DoorOpen);
+            v.Plan.AddIdle(3, kBending);
+            Hum(v);
+            v.Plan.AddIdle(3, kBending);
+            Sound(v, eSound_DoorClose);
+        }
+    }
+}
+
+void StoveDishSteps(CVillager& v, int c) {
+    const StoveDish& d = kStoveDishes[c];
+    const int cupboard = d.cupboards[qevRandom(5)];
+    Walk(v, cupboard);
+    CupboardVisit(v);
+    v.Plan.AddSetProp(d.prop);
+    if (d.washFirst) {
+        Walk(v, kSink);
+        Brief(v, kPointingNE);
+        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddWork(8);
+    }
+    Walk(v, kStove);
+    v.Plan.AddWork(1);
+    Sound(v, eSound_FireWhoosh);
+    Brief(v, kPointingNW);
+    v.Plan.AddClearProp();
+    if (d.washFirst) v.Plan.AddStopSounds();
+    v.Plan.AddHouseStateOn(d.burner);
+    v.Plan.AddWork(Seconds(1, 2));
+    if (!d.washFirst) v.Plan.AddStopSounds();
+}
+
+void OvenWait(CVillager& v) {
+    switch (qevRandom(5)) {
+    case 0:
+        v.Plan.AddIdle(Seconds(4, 7), kWatching);
+        v.Plan.AddBend(2, 0);
+        v.Plan.AddIdle(Seconds(4, 7), kWatching);
+        break;
+    case 1:
+        Anim(v, 5, "HeadUpOpenEW");
+        v.Plan.AddBend(2, 0);
+        Anim(v, 5, "HeadUpOpenEW");
+        break;
+    case 2:
+        // Once round the table.
+        Walk(v, kDiningSeat1);
+        Walk(v, kDiningSeat1 + 1);
+        Walk(v, kDiningSeat1 + 2);
+        v.Plan.AddBend(2, 0);
+        Walk(v, kDiningSeat1 + 3);
+        Walk(v, kDiningSeat1 + 4);
+        break;
+    case 3:
+        Anim(v, 3, "HeadUpOpenE");
+        Anim(v, 3, "HeadUpOpenW");
+        Anim(v, 3, "HeadUpOpenE");
+        break;
+    default: Anim(v, 5, "BentUpStill"); break;
+    }
+}
+
+void OvenDish(CVillager& v) {
+    FridgeOpen(v);
+    v.Plan.AddWork(Seconds(2, 4));
+    Sound(v, eSound_Wrapper);
+    v.Plan.AddSetProp(RandomDishProp(v));
+    Walk(v, kOven);
+    Sound(v, eSound_DoorOpen);
+    v.Plan.AddBend(2, 0);
+    v.Plan.AddClearProp();
+    Sound(v, eSound_DoorClose);
+    v.Plan.AddWork(Seconds(2, 3));
+    v.Plan.AddStopSounds();
+    OvenWait(v);
+    OvenWait(v);
+    v.Plan.AddBend(2, 0);
+    Sound(v, eSound_DoorOpen);
+    v.Plan.AddWork(Seconds(2, 3));
+    Sound(v, eSound_DoorClose);
+    Sound(v, eSound_Eating1);
+    v.Plan.AddPose(Seconds(2, 4), kStanding, 0, 0);
+    v.Plan.AddStopSounds();
+}
+
+void MixerDish(CVillager& v, bool blender) {
+    const int machine = blender ? eSound_Blender : eSound_Mixing;
+    FridgeOpen(v);
+    v.Plan.AddWork(Seconds(2, 4));
+    v.Plan.AddSetProp(blender ? 17 : Between(13, 19));
+    Walk(v, kMixingCounter);
+    v.Plan.AddWork(Seconds(2, 3));
+    Sound(v, machine);
+    v.Plan.AddWork(Seconds(2, 5));
+    if (qevRandom(100) >= 50) {
+        Sound(v, machine);
+        v.Plan.AddWork(Seconds(3, 5));
+    } else {
+        Walk(v, kSink);
+        Brief(v, kPointingNE);
+        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddWork(Seconds(2, 3));
+        Walk(v, kMixingCounter);
+    }
+    Sound(v, machine);
+    v.Plan.AddWork(Seconds(3, 5));
+    Walk(v, kOven);
+    Sound(v, eSound_DoorOpen);
+    v.Plan.AddBend(2, 0);
+    v.Plan.AddClearProp();
+    Sound(v, eSound_DoorClose);
+    v.Plan.AddStopSounds();
+}
+
+// The dishes; true when one of them went into the oven.
+bool Cooking(CVillager& v) {
+    bool oven = false;
+    const int dishes = Between(1, 2);
+    const bool upgraded = CCareerRooms::CountUpgrades(kKitchenRoom) >= kMixerUpgrades;
+    for (int i = 0; i < dishes; ++i) {
+        const int c = upgraded ? qevRandom(6) : qevRandom(4);
+        if (c <= 2) {
+            StoveDishSteps(v, c);
+        } else if (c == 3) {
+            OvenDish(v);
+            oven = true;
+        } else {
+            MixerDish(v, c == 5);
+        }
+    }
+    return oven;
+}
+
+void Chop(CVillager& v) {
+    Sound(v, eSound_ChoppingFood);
+    v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
+}
+
+void SideTask(CVillager& v) {
+    switch (qevRandom(4)) {
+    case 0:
+        Walk(v, kCounter);
+        v.Plan.AddSetProp(qevRandom(2) == 0 ? 32 : 20);
+        Walk(v, kCupboard1);
+        Anim(v, 2, "StandStillNW");
+        v.Plan.AddClearProp();
+        FridgeOpen(v);
+        Brief(v, kPointingNW);
+        v.Plan.AddSetProp(76);
+        Walk(v, kCupboard2);
+        v.Plan.AddClearProp();
+        for (int i = 0; i < 2; ++i) {
+            Chop(v);
+            v.Plan.AddWork(Seconds(2, 4));
+            Anim(v, 2, "StandStillNW");
+        }
+        break;
+    case 1:
+        FridgeOpen(v);
+        for (int i = 0; i < 2; ++i) {
+            switch (qevRandom(3)) {
+            case 0: Brief(v, kPointingNW); break;
+            case 1:
+                v.Plan.AddWork(2);
+                Sound(v, eSound_Wrapper);
+                v.Plan.AddWork(2);
+                break;
+            default: v.Plan.AddBend(3, 0); break;
+            }
+        }
+        v.Plan.AddSetProp(RandomDishProp(v));
+        Walk(v, kCupboard1);
+        Sound(v, eSound_Wrapper);
+        v.Plan.AddClearProp();
+        v.Plan.AddWork(2);
+        Sound(v, eSound_Wrapper);
+        v.Plan.AddWork(4);
+        Walk(v, kStove);
+        v.Plan.AddWork(2);
+        Brief(v, kPointingNW);
+        Sound(v, eSound_Boiling);
+        break;
+    case 2:
+        Walk(v, kCounter);
+        Walk(v, kStove);
+        Brief(v, kPointingNW);
+        Sound(v, eSound_Spray);
+        Brief(v, kPointingNW);
+        break;
+    default:
+        Walk(v, kSink);
+        v.Plan.AddSetProp(27);
+        Brief(v, kPointingNE);
+        v.Plan.AddHouseStateOn(kSinkRunning);
+        Anim(v, 4, "StandStillNW");
+        Walk(v, kStove);
+        Brief(v, kPointingNW);
+        Sound(v, eSound_Boiling);
+        Anim(v, 2, "StandStillNW");
+        Walk(v, kSink);
+        Anim(v, 2, "StandStillNW");
+        v.Plan.AddClearProp();
+        break;
+    }
+    v.Plan.AddStopSounds();
+}
+
+// A dish brought to the table: a moment's work, the meal set out and the prop put down.
+void OntoTable(CVillager& v) {
+    Walk(v, kTable);
+    v.Plan.AddWork(Seconds(2, 4));
+    v.Plan.AddHouseStateOn(kMealOnTable);
+    Brief(v, kPointingNW);
+    Brief(v, kPointingNE);
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+}
+
+void Tasting(CVillager& v) {
+    Walk(v, kStove);
+    Brief(v, kPointingNW);
+    if (Chance(50)) {
+        Sound(v, eSound_Sip);
+        Sound(v, eSound_Sip);
+    } else {
+        Sound(v, eSound_Eating2);
+    }
+    v.Plan.AddIdle(5, kStanding);
+    switch (qevRandom(4)) {
+    case 0:
+        SecondHum(v);
+        Brief(v, kPointingNW);
+        Sound(v, eSound_Sip);
+        v.Plan.AddIdle(2, kStanding);
+        break;
+    case 1:
+        SecondHum(v);
+        Anim(v, 3, "Shake Head");
+        Walk(v, kCupboard1);
+        Sound(v, eSound_ChoppingFood);
+        v.Plan.AddWork(Seconds(2, 4));
+        v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
+        Walk(v, kStove);
+        Brief(v, kPointingNW);
+        Sound(v, eSound_Drip);
+        v.Plan.AddIdle(5, kStanding);
+        break;
+    case 2:
+        for (int i = 0; i < 4; ++i) v.Plan.AddHop(5);
+        break;
+    default:
+        Walk(v, kCounter);
+        v.Plan.AddHouseStateOn(kFridgeOpen);
+        v.Plan.AddSetProp(RandomDishProp(v));
+        Walk(v, kCupboard2);
+        Sound(v, eSound_Wrapper);
+        v.Plan.AddWork(Seconds(2, 4));
+        Walk(v, kStove);
+        Brief(v, kPointingNW);
+        v.Plan.AddClearProp();
+        break;
+    }
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+}
+
+void Recipe(CVillager& v) {
+    Walk(v, kRecipeCorner);
+    Brief(v, kPointingNE);
+    v.Plan.AddSetProp(49);
+    v.Plan.AddWork(2);
+    Sound(v, eSound_PageTurn);
+    v.Plan.AddWork(Seconds(1, 2));
+    v.Plan.AddStopSounds();
+    Hum(v);
+    Anim(v, 3, "StandStillN");
+    v.Plan.AddPose(Seconds(2, 3), kStanding, 0, 0);
+    Brief(v, kPointingNE);
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+}
+
+void Serving(CVillager& v, bool oven) {
+    if (oven) {
+        Walk(v, kOven);
+        Sound(v, eSound_DoorOpen);
+        v.Plan.AddBend(2, 0);
+        v.Plan.AddSetProp(Between(13, 19));
+        OntoTable(v);
+        return;
+    }
+    if (!Chance(50)) return;
+    switch (qevRandom(3)) {
+    case 0:
+        FridgeOpen(v);
+        Sound(v, eSound_Wrapper);
+        v.Plan.AddSetProp(RandomDishProp(v));
+        Walk(v, kStove);
+        Brief(v, kPointingNW);
+        Sound(v, eSound_Drip);
+        Sound(v, eSound_Drip);
+        v.Plan.AddClearProp();
+        v.Plan.AddStopSounds();
+        break;
+    case 1: Tasting(v); break;
+    default: Recipe(v); break;
+    }
+}
+
+void SettingTable(CVillager& v) {
+    Walk(v, kCupboard4);
+    Brief(v, kPointingNW);
+    Sound(v, eSound_Dishes);
+    v.Plan.AddWork(Seconds(2, 4));
+    v.Plan.AddSetProp(64);
+    OntoTable(v);
+}
+
+void Water(CVillager& v) {
+    Walk(v, kCupboard2);
+    v.Plan.AddSetProp(27);
+    Walk(v, kSink);
+    Brief(v, kPointingNE);
+    v.Plan.AddHouseStateOn(kSinkRunning);
+    Anim(v, 4, "StandStillNW");
+    Walk(v, kTable);
+    for (int i = 0; i < 3; ++i) Sound(v, eSound_Drip);
+    Brief(v, kPointingNE);
+    v.Plan.AddClearProp();
+    v.Plan.AddStopSounds();
+}
+
+// Runs the script of the first free dining seat from the villager's own; false when all
+// five are taken.
+template <class Seat>
+bool AtFreeSeat(CVillager& v, Seat seat) {
+    const int slot = ChooseFreeSlot(eActivitySlot_DiningSeat1, 5, PreferredAlternative(v, 5));
+    if (slot < 0) return false;
+    seat(v, slot - eActivitySlot_DiningSeat1);
+    return true;
+}
+
+}  // namespace
+
+void PreparingMeal(CVillager& v) {
+    SetCaption(v, eString_PreparingMeal);
+    if (PantryIsEmpty()) {
+        EmptyFridge(v);
+        return;
+    }
+    if (Chance(50)) Prelude(v);
+    const bool oven = Cooking(v);
+    SideTask(v);
+    SideTask(v);
+    Serving(v, oven);
+    SettingTable(v);
+    if (Chance(50)) Water(v);
+    v.Plan.AddEnergyDown(7);
+    v.Plan.AddGrimeUp(7);
+    v.Plan.AddMoodUp(5);
+    v.Plan.AddHungerUp(7);
+    v.Plan.StartStep(v);
+}
+
+void SittingDownToMeal(CVillager& v) {
+    static void (*const kSeats[5])(CVillager&) = {SittingDownToMealSeat1, SittingDownToMealSeat2,
+                                                  SittingDownToMealSeat3, SittingDownToMealSeat4,
+                                                  SittingDownToMealSeat5};
+    AtFreeSeat(v, [](CVillager& who, int seat) { kSeats[seat](who); });
+}
+
+void LookingForSnacks(CVillager& v) {
+    // Any free seat will do: the snack is eaten standing by the table.
+    AtFreeSeat(v, [](CVillager& who, int) { LookingForSnacksStanding(who); });
+}
+
+}  // namespace Behavior

@@ -1,0 +1,58 @@
+#pragma once
+// The kitchen places and the little sequences the meal, food and kitchen career scripts
+// share. A helper that draws makes its draws in the order written, one per statement.
+
+class CVillager;
+
+namespace Behavior {
+namespace MealsKitchen {
+
+// Kitchen zones.
+constexpr int kRecipeCorner = 3;  // near the kitchen, where the cook reads
+constexpr int kCupboard1 = 21;
+constexpr int kCupboard2 = 22;
+constexpr int kCounter = 23;
+constexpr int kCupboard4 = 24;
+constexpr int kFridge = 25;
+constexpr int kSink = 26;
+constexpr int kOven = 27;
+constexpr int kStove = 74;
+constexpr int kMixingCounter = 89;
+constexpr int kGarbage = 98;
+constexpr int kDiningSeat1 = 99;  // 99..103; 101 also serves for the table
+constexpr int kTable = 101;
+constexpr int kGroceryCounter = 104;
+
+// House states.
+constexpr int kFridgeOpen = 3;
+constexpr int kGroceriesOnCounter = 4;
+constexpr int kSinkRunning = 16;
+constexpr int kMealOnTable = 34;
+
+// The pantry counts as empty at this many food units or fewer.
+constexpr int kEmptyPantry = 10;
+bool PantryIsEmpty();
+
+// Pose kinds.
+constexpr int kStanding = 0;
+constexpr int kBending = 1;
+constexpr int kPointingNE = 10;
+constexpr int kPointingNW = 13;
+constexpr int kWatching = 16;
+
+// The floating salad of chopping.
+constexpr int kSaladEffect = 34;
+
+// The first hum (woman HmmFemale2, man HmmMale3) and the second (HmmFemale3, HmmMale2).
+void Hum(CVillager& v);
+void SecondHum(CVillager& v);
+// A cupboard: the door opens, a bend and a moment's work, the door closes, quiet.
+void CupboardVisit(CVillager& v);
+// Pose k for rand(2)+1 s.
+void Brief(CVillager& v, int poseKind);
+// Nothing to eat: a knock on the fridge, a sigh, the slots given back and a dizzy spell;
+// the plan is started.
+void EmptyFridge(CVillager& v);
+
+}  // namespace MealsKitchen
+}  // namespace Behavior

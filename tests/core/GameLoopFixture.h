@@ -1,0 +1,36 @@
+#pragma once
+// The whole game object on a fake clock: made and initialised for each test, shut down
+// after it, and run a frame at a time.
+#include <gtest/gtest.h>
+
+#include "FakeClock.h"
+#include "core/theGame.h"
+#include "core/theGameState.h"
+#include "engine/qevEventManager.h"
+#include "engine/qevScreen.h"
+
+class GameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = theGameState::GetInstance();
+        game = new theGame();
+        qevScreen::Get()->SetPacing(false);
+        ASSERT_TRUE(game->Init());
+    }
+    void TearDown() override {
+        game->Shutdown();
+        delete game;
+        theGameState::DestroyInstance();
+        qevEventManager::Destroy();
+    }
+    // One frame of the main loop without the frame tick.
+    void Frame() {
+        game->Update();
+        game->Draw();
+        fake.clock.ticks += 33;
+    }
+
+    ScopedFakeClock fake;
+    theGameState* state = nullptr;
+    theGame* game = nullptr;
+};
