@@ -528,11 +528,10 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     ClickAt(384 + 256 / 2, 373 + 21);
     ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "no house view on the second start";
 
-    // The Store button opens the store at its top menu; the first row is food and
-    // medicine, whose first row is the first supply; its purchase dialog's Buy buys it,
-    // and the store stays.
-    // The store is up when its bank label is (left of the amount). Its rows are boxes
-    // 114 high from 85 down, clicked low (where a bubble at the top leaves them free).
+    // The Store button opens the store at its top menu, up when its bank label is (left
+    // of the amount). Its rows are boxes 114 high from 85 down, clicked low, where a
+    // bubble at the top leaves them free: the first row is food and medicine, whose first
+    // row is the first supply; its purchase dialog's Buy buys it, and the store stays.
     Picture bankLabel;
     ASSERT_TRUE(bankLabel.Load("BankButtonLabel.png"));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
