@@ -1,7 +1,8 @@
 // The way in as a new player plays it, in a real window: the built game runs in a virtual
 // X server of its own (Xvfb), the clicks and keys are the X server's own input events
 // (xdotool), and what the window shows is read back from the server's frame buffer file.
-// Splash, loading, menu Play, a name typed and confirmed, Skip All, Adopt, the house view;
+// Splash, loading, menu Play, a name typed and confirmed, Skip All, Adopt, the house view,
+// closed; played again: the store, a supply bought, back to the house view;
 // the game menu, its settings and the music volume dragged; then the window is closed as
 // a window manager closes it, and the save files are read.
 #include <SDL.h>
@@ -30,10 +31,16 @@
 
 #include "ChildProcess.h"
 #include "ScratchDir.h"
+#include "core/CBankAccount.h"
+#include "core/CInventory.h"
+#include "core/CStoreCatalog.h"
+#include "core/hwBlocks.h"
+#include "core/hwBytes.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevTypes.h"
 #include "platform/Paths.h"
+#include "ui/CTipManager.h"
 #include "villagers/CVillagerManager.h"
 
 namespace {
@@ -363,7 +370,71 @@ protected:
         return seen ? double(matched) / seen : 0.0;
     }
 
+    // Starts the game, finds its window and waits for the menu, clicking the splash away.
+    void OpenToTheMenu() {
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        ASSERT_TRUE(Wait([&] { return !(m_window = Xdotool({"search", "--name", "^Hearthwick 2$"})).empty(); },
+                         kWindowSeconds))
+            << "no game window";
+        m_window = m_window.substr(0, m_window.find('\n'));
+        const std::string geometry = Xdotool({"getwindowgeometry", "--shell", m_window});
+        if (auto at = geometry.find("X="); at != std::string::npos) m_windowX = std::atoi(geometry.c_str() + at + 2);
+        if (auto at = geometry.find("Y="); at != std::string::npos) m_windowY = std::atoi(geometry.c_str() + at + 2);
+
+        // The splash (unless a slow start let it pass already): a click skips it.
+        Picture splash, loading;
+        ASSERT_TRUE(splash.Load("SPLASH_BG.JPG"));
+        ASSERT_TRUE(loading.Load("loading.jpg"));
+        ASSERT_TRUE(m_menu.Load("hw2_boxshot.jpg"));
+        const qevRect whole{0, 0, 1024, 768};
+        const qevRect sky{0, 0, 1024, 290};
+        ASSERT_TRUE(Wait([&] { return Shows(splash, 0, 0, whole) > 0.8 || Shows(loading, 0, 0, sky) > 0.8 ||
+                                      Shows(m_menu, 0, 0, kMeadow) > 0.6; },
+                         kSceneSeconds))
+            << "neither splash, loading nor menu";
+        if (Shows(splash, 0, 0, whole) > 0.8) ClickAt(512, 600);
+        ASSERT_TRUE(Wait([&] { return Shows(m_menu, 0, 0, kMeadow) > 0.6; }, kSceneSeconds)) << "no menu";
+    }
+
+    bool ShowsHouseView() {
+        if (!m_bar.width && !m_bar.Load("main_BG_ws.png")) return false;
+        return Shows(m_bar, 0, 768 - m_bar.height, {0, 768 - m_bar.height, 1024, 768}) > 0.5;
+    }
+
+    // Closing the window ends the game through its shutdown, which saves.
+    void CloseTheWindow() {
+        ASSERT_TRUE(SendCloseRequest(m_display, std::stoul(m_window)));
+        const int code = hwtest::WaitExit(m_game, 60);
+        m_game = -1;
+        ASSERT_EQ(code, 0);
+    }
+
+    // The game's state as this process reads the saves, read afresh.
+    theGameState* ReadSaves() {
+        if (!m_homeScope) {
+            platform::SetModulePathOverride(HW_GAME_EXE);
+            m_homeScope = std::make_unique<ScopedHome>(m_home);
+        }
+        theGameState::DestroyInstance();
+        return theGameState::GetInstance();
+    }
+
+    // The family record of slot 1 as the file holds it, after the save container's header.
+    std::vector<uint8_t> FamilyRecord() {
+        constexpr size_t kContainerHeader = 24;
+        std::ifstream in(ReadSaves()->GetSavePath(1), std::ios::binary);
+        std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (file.size() != kContainerHeader + hwBlocks::kGameDataSize) {
+            ADD_FAILURE() << "family file of " << file.size() << " bytes";
+            return std::vector<uint8_t>(hwBlocks::kGameDataSize);
+        }
+        return std::vector<uint8_t>(file.begin() + kContainerHeader, file.end());
+    }
+
+    static constexpr qevRect kMeadow{0, 560, 1024, 740};
     ScratchDir scratch;
+    std::string m_window;
+    Picture m_menu, m_bar;
     std::string m_log, m_fbDir, m_home, m_display, m_xdotool;
     std::string m_tag = "-real-window-" + std::to_string(getpid());
     std::unique_ptr<FrameBuffer> m_screen;
@@ -372,42 +443,42 @@ protected:
     int m_windowX = 0, m_windowY = 0;
 };
 
-TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
+
+namespace {
+
+// What the saved record's item belt and bank say.
+struct SavedBelt {
+    int Slots = 0;      // slots holding the item
+    int32_t Count = 0;  // their count together
+};
+SavedBelt BeltHolding(const std::vector<uint8_t>& record, int item) {
+    SavedBelt belt;
+    const uint8_t* p = record.data() + hwBlocks::kItemBeltOffset;
+    for (size_t slot = 0; slot < hwBlocks::kItemBeltSize / 8; ++slot) {
+        if (hwBytes::GetI32(p, 8 * slot) != item) continue;
+        ++belt.Slots;
+        belt.Count += hwBytes::GetI32(p, 8 * slot + 4);
+    }
+    return belt;
+}
+uint32_t Balance(const std::vector<uint8_t>& record) { return hwBytes::GetU32(record.data(), hwBlocks::kBankOffset); }
+
+}  // namespace
+
+TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     if (!StartXServer()) GTEST_SKIP() << "Xvfb cannot start here (tools/install-deps.sh installs it)";
     ASSERT_FALSE(m_xdotool.empty()) << "xdotool is missing: run tools/install-deps.sh";
 
-    Picture splash, loading, menu, button, adoption, adopt, bar;
-    ASSERT_TRUE(splash.Load("SPLASH_BG.JPG"));
-    ASSERT_TRUE(loading.Load("loading.jpg"));
-    ASSERT_TRUE(menu.Load("hw2_boxshot.jpg"));
+    Picture button, adoption, adopt;
     ASSERT_TRUE(button.Load("btn_green.png"));
     ASSERT_TRUE(adoption.Load("adoptbg.jpg"));
     ASSERT_TRUE(adopt.Load("btn_orange.png"));
-    ASSERT_TRUE(bar.Load("main_BG_ws.png"));
-    const qevRect whole{0, 0, 1024, 768};
 
-    StartGame();
-    std::string window;
-    ASSERT_TRUE(Wait([&] { return !(window = Xdotool({"search", "--name", "^Hearthwick 2$"})).empty(); }, kWindowSeconds))
-        << "no game window";
-    window = window.substr(0, window.find('\n'));
-    const std::string geometry = Xdotool({"getwindowgeometry", "--shell", window});
-    if (auto at = geometry.find("X="); at != std::string::npos) m_windowX = std::atoi(geometry.c_str() + at + 2);
-    if (auto at = geometry.find("Y="); at != std::string::npos) m_windowY = std::atoi(geometry.c_str() + at + 2);
-
-    // The splash (unless a slow start let it pass already): a click skips it.
-    const qevRect sky{0, 0, 1024, 290};
-    const qevRect meadow{0, 560, 1024, 740};
-    ASSERT_TRUE(Wait([&] { return Shows(splash, 0, 0, whole) > 0.8 || Shows(loading, 0, 0, sky) > 0.8 ||
-                                  Shows(menu, 0, 0, meadow) > 0.6; },
-                     kSceneSeconds))
-        << "neither splash, loading nor menu";
-    if (Shows(splash, 0, 0, whole) > 0.8) ClickAt(512, 600);
-    ASSERT_TRUE(Wait([&] { return Shows(menu, 0, 0, meadow) > 0.6; }, kSceneSeconds)) << "no menu";
+    ASSERT_NO_FATAL_FAILURE(OpenToTheMenu());
 
     // Play: the name dialog dims the menu. Its fields answer once it has faded in.
     ClickAt(384 + 256 / 2, 373 + 21);
-    ASSERT_TRUE(Wait([&] { return Shows(menu, 0, 0, meadow, 0.75) > 0.6; }, kSceneSeconds)) << "no name dialog";
+    ASSERT_TRUE(Wait([&] { return Shows(m_menu, 0, 0, kMeadow, 0.75) > 0.6; }, kSceneSeconds)) << "no name dialog";
     uint32_t last = 0;
     int steady = 0;
     ASSERT_TRUE(Wait([&] {
@@ -433,9 +504,64 @@ TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ClickAt(351 + adopt.width / 6, 609 + adopt.height / 2);
 
-    // The house view, with its bar at the bottom.
-    const qevRect hud{0, 768 - bar.height, 1024, 768};
-    ASSERT_TRUE(Wait([&] { return Shows(bar, 0, 768 - bar.height, hud) > 0.5; }, kSceneSeconds)) << "no house view";
+    // The house view, with its bar at the bottom; closed there, the new family is saved
+    // with the savings the certificate gave it.
+    ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "no house view";
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow());
+    const std::vector<uint8_t> founded = FamilyRecord();
+    theGameState* gs = ReadSaves();
+    EXPECT_EQ(gs->CurrentSlot, 1u);
+    EXPECT_STREQ(gs->PlayerNames[0], "Ashdown");
+    EXPECT_EQ(gs->SlotUsed[0], 1);
+    EXPECT_GE(Balance(founded), 150u);
+    // The tutorial pays for each step it offers, on its own time; the family comes back as
+    // one that has seen every tip, so that nothing but the purchase moves its money.
+    gs->NewGame();
+    ASSERT_TRUE(gs->Load(1));
+    g_TipManager.MarkAllShown(true);
+    ASSERT_TRUE(gs->Save(1));
+    const uint32_t reopened = Balance(FamilyRecord());
+    EXPECT_GE(reopened, Balance(founded));
+
+    // Played again, the menu's Play goes straight back to the house.
+    ASSERT_NO_FATAL_FAILURE(OpenToTheMenu());
+    ClickAt(384 + 256 / 2, 373 + 21);
+    ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "no house view on the second start";
+
+    // The Store button opens the store at its top menu, up when its bank label is (left
+    // of the amount). Its rows are boxes 114 high from 85 down, clicked low, where a
+    // bubble at the top leaves them free: the first row is food and medicine, whose first
+    // row is the first supply; its purchase dialog's Buy buys it, and the store stays.
+    Picture bankLabel;
+    ASSERT_TRUE(bankLabel.Load("BankButtonLabel.png"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ClickAt(347 + bw / 2, 733 + bh / 2);
+    const qevRect label{838, 736, 838 + 120, 736 + bankLabel.height};
+    ASSERT_TRUE(Wait([&] { return Shows(bankLabel, 838, 736, label) > 0.6; }, kSceneSeconds)) << "no store";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const int rowX = 40 + 8 + 60, firstRowY = 85 + 100;
+    ClickAt(rowX, firstRowY);
+    // In a category the Back button shows beside Done.
+    const int aw = adopt.width / 3, ah = adopt.height;
+    const qevRect back{186, 733, 186 + aw, 733 + ah};
+    ASSERT_TRUE(Wait([&] { return Shows(adopt, 186, 733, back) > 0.5; }, kSceneSeconds)) << "no store category";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ClickAt(rowX, firstRowY);
+
+    auto frameSize = [](int asked, int overlap) { return (asked + overlap + 39) / 40 * 40 - overlap; };
+    const int buyW = frameSize(600, 12), buyH = frameSize(400, 18);
+    const int buyL = (1024 - buyW) / 2, buyT = (768 - buyH) / 2;
+    const int buyX = buyL + 265 + (buyW - 265 - bw * 21 / 5) / 2, buyY = buyT + buyH - 2 * bh;
+    const qevRect buyArea{buyX, buyY, buyX + bw, buyY + bh};
+    ASSERT_TRUE(Wait([&] { return Shows(button, buyX, buyY, buyArea) > 0.5; }, kSceneSeconds))
+        << "no purchase dialog";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // its buttons wake after the fade-in
+    ClickAt(buyX + bw / 2, buyY + bh / 2);
+    ASSERT_TRUE(Wait([&] { return Shows(button, buyX, buyY, buyArea) < 0.2; }, kSceneSeconds))
+        << "the purchase dialog stayed";
+    ASSERT_TRUE(Shows(adopt, 186, 733, back) > 0.5) << "the store left its category";
+    ClickAt(16 + aw / 2, 733 + ah / 2);  // Done
+    ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "the store did not close";
 
     // The Menu button opens the game menu; its Settings the options, where the music
     // slider is dragged from the middle to 200 of its 263 steps; Done, and the menu is gone.
@@ -445,7 +571,6 @@ TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
     ASSERT_TRUE(menuButton.Load("MenuButton.png"));
     ASSERT_TRUE(knob.Load("sliderhandle.png"));
     ASSERT_TRUE(done.Load("btn_green.png"));
-    auto frameSize = [](int asked, int overlap) { return (asked + overlap + 39) / 40 * 40 - overlap; };
     const int menuW = frameSize(640, 12), menuH = frameSize(448, 18);
     const int menuX = (1024 - menuW) / 2, menuY = (768 - menuH) / 2;
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -479,23 +604,21 @@ TEST_F(RealWindowTest, ANewPlayerGoesFromTheSplashToTheHouseView) {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
     ClickAt(doneX + doneW / 2, doneY + doneH / 2);
-    ASSERT_TRUE(Wait([&] { return Shows(bar, 0, 768 - bar.height, hud) > 0.5; }, kSceneSeconds))
-        << "the house view did not come back";
+    ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "the house view did not come back";
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow());
 
-    // Closing the window ends the game through its shutdown, which saves.
-    ASSERT_TRUE(SendCloseRequest(m_display, std::stoul(window)));
-    const int code = hwtest::WaitExit(m_game, 60);
-    m_game = -1;
-    ASSERT_EQ(code, 0);
+    // The files, read as they are written and as the game reads them: the supply on the
+    // item belt, its price off the balance, the volume.
+    const int item = CInventory::GetCategoryItem(14, 0);
+    ASSERT_GT(item, 0);
+    const std::vector<uint8_t> record = FamilyRecord();
+    const SavedBelt before = BeltHolding(founded, item), after = BeltHolding(record, item);
+    EXPECT_EQ(after.Slots, before.Slots + 1);
+    EXPECT_EQ(after.Count, before.Count + CStoreCatalog::GetPackCount(item));
+    EXPECT_EQ(Balance(record), reopened - uint32_t(CStoreCatalog::GetPrice(item)));
 
-    // The files, read as the game reads them.
-    platform::SetModulePathOverride(HW_GAME_EXE);
-    m_homeScope = std::make_unique<ScopedHome>(m_home);
-    theGameState::DestroyInstance();
-    theGameState* gs = theGameState::GetInstance();
+    gs = ReadSaves();
     EXPECT_EQ(gs->CurrentSlot, 1u);
-    EXPECT_STREQ(gs->PlayerNames[0], "Ashdown");
-    EXPECT_EQ(gs->SlotUsed[0], 1);
     gs->NewGame();
     ASSERT_TRUE(gs->Load(1));
     EXPECT_STREQ(gs->FamilyName, "Ashdown");
