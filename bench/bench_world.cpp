@@ -36,15 +36,28 @@ int main() {
     auto map = std::make_unique<CCollisionMap>();
     BuildMap(*map);
 
-    // The whole map is scanned: the zone's only cells are in the top rows.
+    // The whole map is scanned: the zone's only cells are in the top rows. A search right
+    // after a write scans the grid; later searches until the next write reuse its cells.
     for (int c = 10; c < 20; ++c) map->EncodeCell(1, c, false, 7, 200, 0, 0);
-    Report("zone search, zone in the top row (full scan)", PerCall([&] { map->RandomCellOfZone(200); }), "0.2 ms",
-           0.2e-3);
-    Report("zone search, zone absent (full scan)", PerCall([&] { map->RandomCellOfZone(250); }), "0.2 ms", 0.2e-3);
+    auto touch = [&] { map->EncodeCell(0, 0, false, 0, 0, 0, 0); };
+    Report("zone search, zone in the top row (full scan)", PerCall([&] {
+               touch();
+               map->RandomCellOfZone(200);
+           }),
+           "0.2 ms", 0.2e-3);
+    Report("zone search, zone absent (full scan)", PerCall([&] {
+               touch();
+               map->RandomCellOfZone(250);
+           }),
+           "0.2 ms", 0.2e-3);
     for (int r = 100; r < 140; ++r)
         for (int c = 1; c < 256; ++c) map->EncodeCell(r, c, false, 7, 201, 0, 0);
-    Report("zone search, stopped at 1,024 free cells", PerCall([&] { map->RandomCellOfZone(201); }), "0.2 ms",
-           0.2e-3);
+    Report("zone search, stopped at 1,024 free cells", PerCall([&] {
+               touch();
+               map->RandomCellOfZone(201);
+           }),
+           "0.2 ms", 0.2e-3);
+    Report("zone search, grid unchanged since the last", PerCall([&] { map->RandomCellOfZone(201); }), "none", 0);
 
     CFootprint couch;
     couch.OriginX = 40;

@@ -214,23 +214,40 @@ qevPoint CCollisionMap::RandomCellOfTerrain(int terrain) const {
     return qevPoint{(i % kGrid) * kCell + dx, (i / kGrid) * kCell + dy};
 }
 
-qevPoint CCollisionMap::RandomCellOfZone(int zone) {
-    m_searchStatus = eZoneSearch_Found;
-    const int limit = FastForwardZoneLimit();
-    int candidates[kZoneSearchLimit];
-    int count = 0;
-    int blocked[kRememberedBlocked];
-    int blockedCount = 0;
-    for (int row = kGrid - 1; row >= 1 && count < limit; --row) {
-        for (int column = kGrid - 1; column >= 1 && count < limit; --column) {
+const CCollisionMap::ZoneCells& CCollisionMap::CellsOfZone(int zone) const {
+    if (m_zoneCells.empty()) m_zoneCells.resize(256);
+    ZoneCells& z = m_zoneCells[static_cast<size_t>(zone) & 255u];
+    if (z.valid && z.version == m_version) return z;
+    z.free.clear();
+    z.blocked.clear();
+    for (int row = kGrid - 1; row >= 1 && int(z.free.size()) < kZoneSearchLimit; --row) {
+        for (int column = kGrid - 1; column >= 1 && int(z.free.size()) < kZoneSearchLimit; --column) {
             const uint32_t w = m_cells[Index(row, column)];
             if (ZoneOf(w) != zone) continue;
             if (!BlockedOf(w))
-                candidates[count++] = Index(row, column);
-            else if (blockedCount < kRememberedBlocked)
-                blocked[blockedCount++] = Index(row, column);
+                z.free.push_back(Index(row, column));
+            else if (int(z.blocked.size()) < kRememberedBlocked)
+                z.blocked.push_back(Index(row, column));
         }
     }
+    z.version = m_version;
+    z.valid = true;
+    return z;
+}
+
+qevPoint CCollisionMap::RandomCellOfZone(int zone) {
+    m_searchStatus = eZoneSearch_Found;
+    if (zone < 0 || zone > 255) {
+        m_searchStatus = eZoneSearch_NoCell;
+        return qevPoint{0, 0};
+    }
+    // The scan in search order stops at the limit; a shorter limit (catching up) takes
+    // the first cells of the same order.
+    const ZoneCells& cells = CellsOfZone(zone);
+    const int count = std::min<int>(int(cells.free.size()), FastForwardZoneLimit());
+    const int* candidates = cells.free.data();
+    const int blockedCount = int(cells.blocked.size());
+    const int* blocked = cells.blocked.data();
     if (count > 0) {
         const int i = candidates[qevRandom(count)];
         return CellToPixel(i / kGrid, i % kGrid);
@@ -259,12 +276,8 @@ bool CCollisionMap::FindZoneCell(int zone, qevPoint& out) {
 }
 
 bool CCollisionMap::ZoneExists(int zone) const {
-    for (int row = kGrid - 1; row >= 1; --row)
-        for (int column = kGrid - 1; column >= 1; --column) {
-            const uint32_t w = m_cells[Index(row, column)];
-            if (!BlockedOf(w) && ZoneOf(w) == zone) return true;
-        }
-    return false;
+    if (zone < 0 || zone > 255) return false;
+    return !CellsOfZone(zone).free.empty();
 }
 
 qevPoint CCollisionMap::RandomFreePointInBox(int x, int y, int width, int height, bool allowWater, bool allowZones,

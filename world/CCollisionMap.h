@@ -170,8 +170,20 @@ private:
 
     int32_t m_searchStatus = eZoneSearch_Found;
     qevPoint m_lastFound;
+    // The cells of one zone in search order (free ones up to the search limit, the first
+    // blocked ones), kept until the grid's next write: every zone search of a frame would
+    // otherwise scan the whole grid.
+    struct ZoneCells {
+        uint32_t version = 0;
+        bool valid = false;
+        std::vector<int> free;
+        std::vector<int> blocked;
+    };
+    const ZoneCells& CellsOfZone(int zone) const;
+
     uint32_t m_cells[kCellCount];
     uint32_t m_version = 0;            // bumped by every write, so callers can cache answers
+    mutable std::vector<ZoneCells> m_zoneCells;  // one per zone id, made on first use
     mutable uint32_t m_lastWord = 0;  // the last cell looked up
 };
 
