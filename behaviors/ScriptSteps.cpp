@@ -45,5 +45,9 @@ void Anim(CVillager& v, uint32_t seconds, const char* name, float speed, bool re
     v.Plan.AddAnimByName(seconds, name, reverse, speed);
 }
 
+void Hops(CVillager& v, int count, int height) {
+    for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
+}
+
 }  // namespace Steps
 }  // namespace Behavior

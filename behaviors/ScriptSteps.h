@@ -32,6 +32,9 @@ void Sound(CVillager& v, int soundId);
 // A named animation at its own speed (0) or the given one.
 void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = 0.0f, bool reverse = false);
 
+// Hops in a row; -1: the villager's own hop height.
+void Hops(CVillager& v, int count, int height = -1);
+
 // The slow speed of named animations.
 constexpr float kSlow = 0.02f;
 

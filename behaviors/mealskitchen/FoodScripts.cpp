@@ -19,12 +19,6 @@ namespace {
 
 // Below this age a villager only peeks at the groceries.
 constexpr int kChildAge = 280;
-constexpr int kOwnHeight = -1;
-
-void Hops(CVillager& v, int count) {
-    for (int i = 0; i < count; ++i) v.Plan.AddHop(kOwnHeight);
-}
-
 // One trip from the grocery counter to the fridge, now and then by way of the cupboards.
 void GroceryTrip(CVillager& v) {
     Spot(v, kGroceryCounter, kWalkSpeed);

@@ -5,6 +5,7 @@
 #include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/mischief/MischiefScripts.h"
+#include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "core/theGameState.h"
@@ -16,6 +17,7 @@
 namespace Behavior {
 
 using namespace Steps;
+using namespace Mischief;
 
 namespace {
 
@@ -48,27 +50,6 @@ constexpr int kLargeNorthRoom = 233;
 constexpr int kJumpAnim = 12;  // built-in "Jump"
 constexpr int kDiveAnim = 8;   // built-in "Dive"
 constexpr int kToiletState = 59;
-
-void Hops(CVillager& v, int count, int height) {
-    for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
-}
-
-struct Computer {
-    int slot, zone, pose, state;
-};
-const Computer kComputerA{eActivitySlot_Computer1, 61, 22, 36};
-const Computer kComputerB{eActivitySlot_Computer2, 62, 21, 37};
-
-bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }
-
-const Computer* ChooseComputer(const CVillager& v) {
-    const bool preferA = PreferredAlternative(v, 2) == 1;
-    const Computer& preferred = preferA ? kComputerA : kComputerB;
-    const Computer& other = preferA ? kComputerB : kComputerA;
-    if (IsFree(preferred.slot)) return &preferred;
-    if (IsFree(other.slot)) return &other;
-    return nullptr;
-}
 
 // A walk to x of one random cell and y of another, offset; nothing when a zone has no
 // free cell (the walk would head for the corner of the world).

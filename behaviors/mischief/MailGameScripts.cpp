@@ -5,6 +5,7 @@
 #include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/mischief/MischiefScripts.h"
+#include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "core/theGameState.h"
@@ -17,6 +18,7 @@
 namespace Behavior {
 
 using namespace Steps;
+using namespace Mischief;
 
 namespace {
 
@@ -40,29 +42,6 @@ constexpr int kPageTurn = 228;
 constexpr int kVideoGame1 = 269;
 constexpr int kVideoGame2 = 270;
 constexpr int kMarker = 278;
-
-void Hops(CVillager& v, int count, int height) {
-    for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
-}
-
-// One of the two computers: its activity slot, zone, sitting pose and screen state.
-struct Computer {
-    int slot, zone, pose, state;
-};
-const Computer kComputerA{eActivitySlot_Computer1, 61, 22, 36};
-const Computer kComputerB{eActivitySlot_Computer2, 62, 21, 37};
-
-bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }
-
-// The preferred computer by the villager's name, else the other; null when both are held.
-const Computer* ChooseComputer(const CVillager& v) {
-    const bool preferA = PreferredAlternative(v, 2) == 1;
-    const Computer& preferred = preferA ? kComputerA : kComputerB;
-    const Computer& other = preferA ? kComputerB : kComputerA;
-    if (IsFree(preferred.slot)) return &preferred;
-    if (IsFree(other.slot)) return &other;
-    return nullptr;
-}
 
 void GameOverNeeds(CVillager& v) {
     v.Plan.AddStopSounds();

@@ -24,10 +24,6 @@ const ExpansionRoom kRooms[kExpansionRooms] = {
 
 int Voice(const CVillager& v, int woman, int man) { return IsFemale(v) ? woman : man; }
 
-void Hops(CVillager& v, int count, int height) {
-    for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
-}
-
 const ExpansionRoom& Expansion(int index) {
     return kRooms[NonNegativeMod(index, kExpansionRooms)];
 }

@@ -9,7 +9,6 @@ namespace Nature {
 
 // A voice that is a for a woman and b for a man.
 int Voice(const CVillager& v, int woman, int man);
-void Hops(CVillager& v, int count, int height);
 // One of the seven house expansions by index, owned or not; the room point is drawn
 // inside its box.
 struct ExpansionRoom {

@@ -4,6 +4,7 @@
 // the draws in their written order.
 #include <cstdint>
 
+#include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -36,9 +37,7 @@ inline void Sound(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVo
 inline void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = kSlow) {
     v.Plan.AddAnimByName(seconds, name, false, speed);
 }
-inline void Hops(CVillager& v, int count, int height = kOwnHop) {
-    for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
-}
+using Steps::Hops;
 
 // The placed object offering a zone, searched from the villager's feet, within radius (0:
 // no limit). The record is fresh for every search, so a failed one reads zeros.
