@@ -2,16 +2,7 @@
 // open them, the game makes and shows them, and their ways out lead back to the house.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "FakeClock.h"
-#include "ScratchDir.h"
-#include "core/theGame.h"
-#include "core/theGameState.h"
-#include "engine/qevControls.h"
-#include "engine/qevEventManager.h"
-#include "engine/qevFrameHooks.h"
-#include "engine/qevScreen.h"
+#include "../GameInHomeFixture.h"
 #include "ui/CTipManager.h"
 #include "ui/family/CAchievementsScene.h"
 #include "ui/family/CCollectionScene.h"
@@ -21,17 +12,11 @@
 #include "ui/theTipDialog.h"
 #include "villagers/CVillagerManager.h"
 
-class FamilyScreensGameTest : public ::testing::Test {
+class FamilyScreensGameTest : public GameInHomeTest {
 protected:
     void SetUp() override {
-        home = std::make_unique<ScopedHome>(scratch.path + "/home");
-        std::filesystem::create_directories(scratch.path + "/home/Documents");
-        theGameState::DestroyInstance();
-        state = theGameState::GetInstance();
-        game = new theGame();
-        qevScreen::Get()->SetPacing(false);
-        ASSERT_TRUE(game->Init());
-        qevAddFrameHook(&FamilyScreensGameTest::Hook, this);
+        GameInHomeTest::SetUp();
+        if (HasFatalFailure()) return;
         // F1 on the splash: every loading step, then the house view.
         Frame();
         qevEventManager::Get()->PostKey(qevEvent_Key, qevKey_F1, 0);
@@ -40,34 +25,12 @@ protected:
         ASSERT_NE(theMainScene::PeekInstance(), nullptr);
         ASSERT_TRUE(theMainScene::PeekInstance()->IsActive());
     }
-    void TearDown() override {
-        qevRemoveFrameHook(&FamilyScreensGameTest::Hook, this);
-        game->Shutdown();
-        delete game;
-        theGameState::DestroyInstance();
-        qevEventManager::Destroy();
-        home.reset();
-    }
-    void Frame() {
-        game->Update();
-        game->Draw();
-        qevRunFrameHooks();
-        fake.clock.ticks += 17;
-    }
     // Tip bubbles over the screens are closed as they come.
-    static void Hook(void*) {
+    void OnHookFrame() override {
         if (g_TipManager.IsDialogOpen()) qevEventManager::Get()->PostMessage(qevMsg_Clicked, theTipDialog::kOkButton);
     }
     static void Char(int c) { qevEventManager::Get()->PostKey(qevEvent_Char, 0, c); }
     static void Key(int code) { qevEventManager::Get()->PostKey(qevEvent_Key, code, 0); }
-    static void ClickControl(qevScene& scene, int id) {
-        qevRect r{};
-        qevControl* c = scene.FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        c->GetRect(r);
-        qevEventManager::Get()->PostMouse(qevEvent_ButtonDown, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        qevEventManager::Get()->PostMouse(qevEvent_ButtonUp, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
     // The scene of the id is the one shown, the house view is not.
     void ExpectShown(qevScene* scene, int id) {
         EXPECT_EQ(state->CurrentScene, id);
@@ -79,12 +42,6 @@ protected:
         EXPECT_EQ(state->CurrentScene, eScene_Main);
         EXPECT_TRUE(theMainScene::PeekInstance()->IsActive());
     }
-
-    ScratchDir scratch;
-    std::unique_ptr<ScopedHome> home;
-    ScopedFakeClock fake;
-    theGameState* state = nullptr;
-    theGame* game = nullptr;
 };
 
 TEST_F(FamilyScreensGameTest, TheHouseViewsKeysOpenTheScreensAndEscapeComesBack) {

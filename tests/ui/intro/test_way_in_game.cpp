@@ -3,16 +3,10 @@
 // splash to the house view, played with posted clicks and keys.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
+#include <string>
 
-#include "FakeClock.h"
-#include "ScratchDir.h"
-#include "core/theGame.h"
-#include "core/theGameState.h"
-#include "engine/qevControls.h"
-#include "engine/qevEventManager.h"
-#include "engine/qevFrameHooks.h"
-#include "engine/qevScreen.h"
+#include "../GameInHomeFixture.h"
 #include "ui/CTipManager.h"
 #include "ui/intro/CAdoptionScene.h"
 #include "ui/intro/CStoryScene.h"
@@ -20,58 +14,18 @@
 #include "ui/theMainScene.h"
 #include "villagers/CVillagerManager.h"
 
-class WayInGameTest : public ::testing::Test {
+class WayInGameTest : public GameInHomeTest {
 protected:
-    void SetUp() override {
-        home = std::make_unique<ScopedHome>(scratch.path + "/home");
-        std::filesystem::create_directories(scratch.path + "/home/Documents");
-        theGameState::DestroyInstance();
-        state = theGameState::GetInstance();
-        game = new theGame();
-        qevScreen::Get()->SetPacing(false);
-        ASSERT_TRUE(game->Init());
-        qevAddFrameHook(&WayInGameTest::Hook, this);
-    }
-    void TearDown() override {
-        qevRemoveFrameHook(&WayInGameTest::Hook, this);
-        if (game) ShutDown();
-        theGameState::DestroyInstance();
-        qevEventManager::Destroy();
-        home.reset();
-    }
-    void ShutDown() {
-        game->Shutdown();
-        delete game;
-        game = nullptr;
-    }
-    void Frame() {
-        game->Update();
-        game->Draw();
-        qevRunFrameHooks();
-        fake.clock.ticks += 17;
-    }
     // Frames until the scene is current (at most `limit`).
     bool FramesUntil(int scene, int limit = 200) {
         for (int i = 0; i < limit && state->CurrentScene != scene; ++i) Frame();
         return state->CurrentScene == scene;
     }
-    static void Click(int x, int y) {
-        qevEventManager::Get()->PostMouse(qevEvent_ButtonDown, x, y);
-        qevEventManager::Get()->PostMouse(qevEvent_ButtonUp, x, y);
-    }
-    static void ClickControl(qevScene& scene, int id) {
-        qevRect r{};
-        qevControl* c = scene.FindControl(id);
-        ASSERT_NE(c, nullptr) << id;
-        c->GetRect(r);
-        Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-    static void Hook(void* self) {
-        auto* t = static_cast<WayInGameTest*>(self);
-        ++t->hookFrames;
-        if (t->onFrame) t->onFrame(t->hookFrames);
+    void OnHookFrame() override {
+        ++hookFrames;
+        if (onFrame) onFrame(hookFrames);
         // A dialog nobody answers would hold the test for ever.
-        if (t->onFrame && t->hookFrames > 600) {
+        if (onFrame && hookFrames > 600) {
             ADD_FAILURE() << "a modal loop ran 600 frames";
             qevScreen::Get()->RequestQuit();
         }
@@ -81,11 +35,6 @@ protected:
                ".qev";
     }
 
-    ScratchDir scratch;
-    std::unique_ptr<ScopedHome> home;
-    ScopedFakeClock fake;
-    theGameState* state = nullptr;
-    theGame* game = nullptr;
     int hookFrames = 0;
     std::function<void(int)> onFrame;
 };

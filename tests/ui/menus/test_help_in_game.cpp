@@ -2,40 +2,13 @@
 // shown when the game switches to it and left with F1.
 #include <gtest/gtest.h>
 
-#include "FakeClock.h"
-#include "core/theGame.h"
-#include "core/theGameState.h"
-#include "engine/qevEventManager.h"
-#include "engine/qevScreen.h"
+#include "../../core/GameLoopFixture.h"
 #include "ui/intro/theSplashScene.h"
 #include "ui/menus/theHelpScene.h"
 
 namespace {
 
-class HelpInGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state = theGameState::GetInstance();
-        game = new theGame();
-        qevScreen::Get()->SetPacing(false);
-        ASSERT_TRUE(game->Init());
-    }
-    void TearDown() override {
-        game->Shutdown();
-        delete game;
-        theGameState::DestroyInstance();
-        qevEventManager::Destroy();
-    }
-    void Frame() {
-        game->Update();
-        game->Draw();
-        fake.clock.ticks += 33;
-    }
-
-    ScopedFakeClock fake;
-    theGameState* state = nullptr;
-    theGame* game = nullptr;
-};
+class HelpInGameTest : public GameLoopTest {};
 
 TEST_F(HelpInGameTest, MadeWhileLoadingShownOnRequestAndLeftWithF1) {
     EXPECT_EQ(game->GetHelpScene(), nullptr);
