@@ -30,9 +30,9 @@ def spectrogram(x, width, height, fmax=SR / 2):
         x = np.concatenate([x, np.zeros(frame - len(x))])
     hops = np.linspace(0, len(x) - frame, width).astype(int)
     win = np.hanning(frame)
-    spec = np.abs(np.fft.rfft(np.stack([x[h:h + frame] * win for h in hops]), axis=1))
-    spec = spec[:, :max(2, int(len(spec[0]) * min(1.0, fmax / (SR / 2))))]
-    db = 20 * np.log10(spec + 1e-9)
+    spectrum = np.abs(np.fft.rfft(np.stack([x[h:h + frame] * win for h in hops]), axis=1))
+    spectrum = spectrum[:, :max(2, int(len(spectrum[0]) * min(1.0, fmax / (SR / 2))))]
+    db = 20 * np.log10(spectrum + 1e-9)
     db = np.clip((db - db.max() + 60.0) / 60.0, 0.0, 1.0)
     img = (db[:, ::-1].T * 255).astype(np.uint8)
     return Image.fromarray(img).resize((width, height))

@@ -119,9 +119,9 @@ def spectral(x, gain, circular=False):
     keeps a loop seamless; otherwise the signal is padded first."""
     n = len(x)
     m = n if circular else n + min(n, 8192) + 512
-    spec = np.fft.rfft(x, m)
+    spectrum = np.fft.rfft(x, m)
     f = np.fft.rfftfreq(m, 1.0 / SR)
-    y = np.fft.irfft(spec * gain(f), m)
+    y = np.fft.irfft(spectrum * gain(f), m)
     return y[:n]
 
 

@@ -243,7 +243,7 @@ def spherical(p, centre, radii):
     return lon, lat
 
 
-class HeadSpec:
+class HeadRequest:
     """Everything that decides one head picture."""
 
     def __init__(self, look, gender, variant, elder, direction=None, expression=None):
@@ -262,13 +262,13 @@ def hair_colour(look, variant, elder):
     return mix(look.hair, target, amount)
 
 
-def render(spec, width, height, neck, radius, ss, big):
+def render(wanted, width, height, neck, radius, ss, big):
     """RGBA uint8 picture of a head whose neck point lands on pixel 'neck'."""
-    look = spec.look
-    if spec.expression is not None:
-        yaw, pitch = ((0, 0), (6, 3), (-5, 2))[spec.expression]
+    look = wanted.look
+    if wanted.expression is not None:
+        yaw, pitch = ((0, 0), (6, 3), (-5, 2))[wanted.expression]
     else:
-        yaw, pitch = DIRECTIONS[spec.direction]
+        yaw, pitch = DIRECTIONS[wanted.direction]
     R = radius
     W, H = width * ss, height * ss
     # View space: x right, y up, z towards the camera; the neck point is the origin.
@@ -287,11 +287,11 @@ def render(spec, width, height, neck, radius, ss, big):
     o_h = (o_b - pivot) @ head
     d_h = d_b @ head
     skull_c = np.array([0.0, 0.9 * R, 0.12 * R])
-    woman = spec.gender == 1
+    woman = wanted.gender == 1
     skull_r = np.array([1.0, 1.06, 0.98]) * R
     jaw_r = np.array([0.74 if woman else 0.8, 0.6 if woman else 0.64, 0.78]) * R
-    style = Style(look.style, look, spec.gender, spec.elder, spec.variant)
-    hair = hair_colour(look, spec.variant, spec.elder)
+    style = Style(look.style, look, wanted.gender, wanted.elder, wanted.variant)
+    hair = hair_colour(look, wanted.variant, wanted.elder)
     prims = [
         Ellipsoid(skull_c, skull_r, SKIN, name='skull'),
         Ellipsoid(skull_c + np.array([0, -0.4, 0.14]) * R, jaw_r, SKIN, name='jaw'),
@@ -321,7 +321,7 @@ def render(spec, width, height, neck, radius, ss, big):
         mask = open_front if len(entry) > 3 else None
         prims.append(Ellipsoid(skull_c + np.asarray(centre) * R, np.asarray(radii) * R, HAIR, rot=rot, mask=mask,
                                name='extra', near_only=mask is not None))
-    tie_colour = ACCESSORIES[spec.variant % len(ACCESSORIES)]
+    tie_colour = ACCESSORIES[wanted.variant % len(ACCESSORIES)]
     for centre, radius in style.ties:
         prims.append(Ellipsoid(skull_c + np.asarray(centre) * R, np.array([radius] * 3) * R, TIE, colour=tie_colour,
                                name='tie'))
@@ -409,7 +409,7 @@ def render(spec, width, height, neck, radius, ss, big):
     face_k = [k for k, e in enumerate(prims) if e.name in ('skull', 'jaw')]
     face_sel = np.isin(best_k, face_k)
     if face_sel.any():
-        paint_face(rgb, face_sel, best_p, skull_c, skull_r, look, spec, hair, big, pitch)
+        paint_face(rgb, face_sel, best_p, skull_c, skull_r, look, wanted, hair, big, pitch)
     if style.part and not style.bald:
         lon, lat = spherical(best_p, skull_c, shell_r)
         line = hair_sel & (np.abs(lon - style.part) < 0.04) & (lat > 0.55)
@@ -427,13 +427,13 @@ def mix_arr(a, b, t):
     return a * (1 - t) + np.asarray(b) * t
 
 
-def paint_face(rgb, sel, p, centre, radii, look, spec, hair, big, pitch):
+def paint_face(rgb, sel, p, centre, radii, look, wanted, hair, big, pitch):
     lon, lat = spherical(p, centre, radii * np.array([1.0, 1.0, 1.0]))
     lon, lat = lon[sel], lat[sel]
     col = rgb[sel]
-    woman = spec.gender == 1
-    elder = spec.elder
-    expr = spec.expression if spec.expression is not None else 0
+    woman = wanted.gender == 1
+    elder = wanted.elder
+    expr = wanted.expression if wanted.expression is not None else 0
     skin = np.array(look.skin)
     dark_skin = sum(look.skin) / 3 < 0.45
     ey = -0.02
@@ -450,7 +450,7 @@ def paint_face(rgb, sel, p, centre, radii, look, spec, hair, big, pitch):
             col = np.where((d < 1)[:, None], col * 0.78, col)
     # Beards.
     a = np.abs(lon)
-    if spec.gender == 0:
+    if wanted.gender == 0:
         beard = hair
         if 'beard' in look.extras:
             m = (lat < -0.16 + 0.28 * np.maximum(0, a - 0.6)) & (a < 1.5) & ~((a < 0.2) & (np.abs(lat + 0.42) < 0.05))
@@ -535,8 +535,8 @@ def paint_face(rgb, sel, p, centre, radii, look, spec, hair, big, pitch):
         m = (a < width) & (np.abs(lat - curve) < thick)
         col = np.where(m[:, None], lips, col)
     # Glasses.
-    if 'glasses' in look.extras or (elder and spec.variant % 4 == 1):
-        frame = np.array((0.15, 0.12, 0.12)) if spec.variant % 2 else np.array((0.45, 0.25, 0.15))
+    if 'glasses' in look.extras or (elder and wanted.variant % 4 == 1):
+        frame = np.array((0.15, 0.12, 0.12)) if wanted.variant % 2 else np.array((0.45, 0.25, 0.15))
         for sgn in (-1, 1):
             ex = lon - sgn * eye_lon
             r = np.sqrt((ex / 0.2) ** 2 + ((lat - ey) / 0.19) ** 2)

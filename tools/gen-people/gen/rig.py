@@ -152,17 +152,17 @@ class Pose:
             j['toe' + name] = add(ankle, mul(norm(self.feet_dir), b.foot))
             shoulder = add(add(j['neck'], mul(up, -b.shoulder_drop)), mul(right, side * b.shoulder_x))
             j['shoulder' + name] = shoulder
-            spec = self.arms.get(side, ('angles', (0, 8), (10, 8)))
-            if spec[0] == 'angles':
-                u = arm_dir(*spec[1], side)
-                f = arm_dir(*spec[2], side)
+            arm = self.arms.get(side, ('angles', (0, 8), (10, 8)))
+            if arm[0] == 'angles':
+                u = arm_dir(*arm[1], side)
+                f = arm_dir(*arm[2], side)
                 # Torso frame -> body space.
                 u = add(add(mul(right, u[0]), mul(up, u[1])), mul(fwd, u[2]))
                 f = add(add(mul(right, f[0]), mul(up, f[1])), mul(fwd, f[2]))
                 elbow = add(shoulder, mul(u, b.upper))
                 wrist = add(elbow, mul(f, b.fore))
             else:
-                target, hint = spec[1], spec[2]
+                target, hint = arm[1], arm[2]
                 elbow, wrist = ik(shoulder, target, b.upper, b.fore, hint)
             j['elbow' + name], j['wrist' + name] = elbow, wrist
 

@@ -59,14 +59,14 @@ def head_row(task):
     for elder in (False, True):
         for d in range(12):
             neck = anchors.neck_point(d, gender, vid)
-            spec = heads.HeadSpec(look, gender, vid, elder, direction=d)
-            small.append(heads.render(spec, HEAD_CELL[0], HEAD_CELL[1], neck, HEAD_RADIUS, HEAD_SS, False))
+            wanted = heads.HeadRequest(look, gender, vid, elder, direction=d)
+            small.append(heads.render(wanted, HEAD_CELL[0], HEAD_CELL[1], neck, HEAD_RADIUS, HEAD_SS, False))
     big = []
     for elder in (False, True):
         for e in range(3):
             neck = anchors.neck_point(12 + e, gender, vid)
-            spec = heads.HeadSpec(look, gender, vid, elder, expression=e)
-            big.append(heads.render(spec, BIG_CELL[0], BIG_CELL[1], neck, BIG_RADIUS, BIG_SS, True))
+            wanted = heads.HeadRequest(look, gender, vid, elder, expression=e)
+            big.append(heads.render(wanted, BIG_CELL[0], BIG_CELL[1], neck, BIG_RADIUS, BIG_SS, True))
     return np.concatenate(small, axis=1), big
 
 
