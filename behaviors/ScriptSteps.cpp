@@ -1,6 +1,7 @@
 #include "behaviors/ScriptSteps.h"
 
 #include "behaviors/ScriptSupport.h"
+#include "core/CInventory.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -47,6 +48,34 @@ void Anim(CVillager& v, uint32_t seconds, const char* name, float speed, bool re
 
 void Hops(CVillager& v, int count, int height) {
     for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
+}
+
+namespace {
+
+const ExpansionRoom kRooms[kExpansionRooms] = {
+    {233, 504, 515, 907, 918},    // "Large North Room"
+    {227, 597, 608, 1286, 1297},  // "West Room Renovation"
+    {226, 615, 626, 1691, 1702},  // "West Auxiliary Room"
+    {231, 883, 894, 632, 643},    // "Small Central Room"
+    {232, 932, 943, 1042, 1053},  // "Large Central Room"
+    {228, 1335, 1346, 845, 856},  // "Bedroom 1"
+    {229, 1294, 1305, 510, 521},  // "Bedroom 2"
+};
+
+}  // namespace
+
+const ExpansionRoom& Expansion(int index) {
+    return kRooms[NonNegativeMod(index, kExpansionRooms)];
+}
+
+bool WalkToRoomIfOwned(CVillager& v, int item) {
+    for (const ExpansionRoom& room : kRooms) {
+        if (room.item != item) continue;
+        if (!CInventory::Has(item)) return false;
+        WalkBox(v, room.x1, room.x2, room.y1, room.y2, kWalkSpeed);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace Steps

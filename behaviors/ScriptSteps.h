@@ -35,6 +35,18 @@ void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = 0.0f, 
 // Hops in a row; -1: the villager's own hop height.
 void Hops(CVillager& v, int count, int height = -1);
 
+// The rooms of the seven house expansions (store item and a box of the room), in the
+// order the scripts draw them; an index outside 0..6 wraps.
+struct ExpansionRoom {
+    int item;
+    int x1, x2, y1, y2;
+};
+constexpr int kExpansionRooms = 7;
+const ExpansionRoom& Expansion(int index);
+// A walk to a point of the expansion's room box (x drawn before y); nothing, and false,
+// while the expansion is not owned.
+bool WalkToRoomIfOwned(CVillager& v, int item);
+
 // The slow speed of named animations.
 constexpr float kSlow = 0.02f;
 

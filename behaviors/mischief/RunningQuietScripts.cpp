@@ -38,13 +38,11 @@ constexpr int kBedroom1 = 228;
 constexpr int kFridgeOpen = 3;
 
 // r(n) + a: a duration of a..a+n-1 seconds.
-uint32_t Rand(int n, int a) { return static_cast<uint32_t>(qevRandom(n) + a); }
+uint32_t Rand(int n, int a) { return Seconds(a, a + n - 1); }
 
 // A point of the corner plus rand(w), rand(h), x drawn first.
 void Corner(CVillager& v, int x0, int w, int y0, int h, int speed = kWalkSpeed) {
-    const int x = x0 + qevRandom(w);
-    const int y = y0 + qevRandom(h);
-    Walk(v, x, y, speed);
+    WalkBox(v, x0, x0 + w - 1, y0, y0 + h - 1, speed);
 }
 
 void Giggle(CVillager& v) {

@@ -64,23 +64,14 @@ void CatchingGrasshoppers(CVillager& v) {
 void LookingForMommy(CVillager& v) {
     static const Box kPlaces[5] = {{1465, 1510, 1703, 1714}, {989, 1000, 1458, 1469}, {570, 589, 435, 454},
                                    {1657, 1702, 1129, 1140}, {1791, 1836, 1735, 1746}};
-    // The rooms of the house expansions, each only once it is bought.
-    struct Room {
-        int item;
-        Box box;
-    };
-    static const Room kRooms[7] = {
-        {233, {504, 515, 907, 918}},   {227, {597, 608, 1286, 1297}}, {226, {615, 626, 1691, 1702}},
-        {231, {883, 894, 632, 643}},   {232, {932, 943, 1042, 1053}}, {228, {1335, 1346, 845, 856}},
-        {229, {1294, 1305, 510, 521}},
-    };
     SetCaption(v, qevRandom(100) >= 50 ? eString_LookingForDaddy : eString_LookingForMommy);
     WalkBox(v, Box{1282, 1289, 1587, 1595});
     LookAround(v);
     WalkBox(v, kPlaces[qevRandom(5)]);
     LookAround(v);
-    const Room& room = kRooms[qevRandom(7)];
-    if (CInventory::Has(room.item)) WalkBox(v, room.box);
+    // The rooms of the house expansions, each only once it is bought.
+    const Steps::ExpansionRoom& room = Steps::Expansion(qevRandom(Steps::kExpansionRooms));
+    Steps::WalkToRoomIfOwned(v, room.item);
     LookAround(v);
     v.Plan.StartStep(v);
 }
