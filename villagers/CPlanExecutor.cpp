@@ -141,9 +141,12 @@ void Depart(CVillager& v) {
 }
 
 void Conceive(CVillager& v) {
-    CVillager* mother = g_VillagerManager.FindWorkingMother();
-    CVillager* father = g_VillagerManager.FindWorkingFather();
-    if (!mother || !father || v.Identity.Gender != eGender_Female) return;
+    // The couple that mated: the woman running the step and the partner she mated with,
+    // never whichever working woman comes first in the household.
+    if (v.Identity.Gender != eGender_Female) return;
+    CVillager* mother = &v;
+    CVillager* father = g_VillagerManager.MatingPartnerOf(v);
+    if (!father || father->Identity.Gender == eGender_Female) return;
     theGameState& state = GameStateOf(v);
     if (mother->Stats.RollConception(mother->Identity.Age, father->Identity.Age, father->Stats.Fertility)) {
         if (!mother->Conceive(1, "Kit", father->Identity.HeadVariant, father->Identity.Outfit, 0)) return;

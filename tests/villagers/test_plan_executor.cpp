@@ -449,6 +449,7 @@ protected:
         }
         mother = &Member(0, eGender_Female, 500);
         father = &Member(1, eGender_Male, 520);
+        g_VillagerManager.NoteMatingCouple(*mother, *father);  // as the mating sequence does
     }
     void TearDown() override {
         for (CVillager& m : g_VillagerManager.Villagers) m.InUse = 0;
@@ -463,6 +464,8 @@ protected:
         m.Stats.Mood = 0;
         m.Stats.Happiness = 50;
         m.Stats.Fertility = 50;
+        m.Stats.PregnancyStart = 0;
+        m.Stats.BabyCount = 0;
         m.Career.CareerId = 40;  // an office career
         return m;
     }
@@ -523,6 +526,41 @@ TEST_F(HouseholdExecutorTest, ConceptionThatTakesCheersBothParents) {
     EXPECT_EQ(mother->Stats.Happiness, 60);
     EXPECT_EQ(father->Stats.Happiness, 70);
     EXPECT_EQ(gs->Notifications[0].Kind, 2u);
+}
+
+// The household's first working woman (slot 0) and man are not the couple that mated:
+// the woman who mated conceives, by her partner, and the others are left alone.
+TEST_F(HouseholdExecutorTest, ConceptionLandsOnTheWomanWhoMated) {
+    CVillager& woman = Member(4, eGender_Female, 480);
+    CVillager& partner = Member(6, eGender_Male, 490);
+    woman.Stats.ProcessedAge = 480;
+    g_VillagerManager.NoteMatingCouple(partner, woman);
+    woman.Plan.AddConceive();
+    woman.Plan.StartStep(woman);
+    woman.Plan.AdvanceStep(woman);
+    ASSERT_GE(woman.Stats.BabyCount, 1);
+    EXPECT_EQ(woman.Stats.PregnancyStart, 480);
+    EXPECT_EQ(woman.Identity.PartnerHead, partner.Identity.HeadVariant);
+    EXPECT_EQ(woman.Stats.Mood, 300);
+    EXPECT_EQ(partner.Stats.Mood, 300);
+    for (CVillager* other : {mother, father}) {
+        EXPECT_EQ(other->Stats.PregnancyStart, 0);
+        EXPECT_EQ(other->Stats.BabyCount, 0);
+        EXPECT_EQ(other->Stats.Mood, 0);
+    }
+}
+
+// A woman whose partner was never recorded (or is gone) has nobody to conceive with.
+TEST_F(HouseholdExecutorTest, ConceptionWithoutARecordedPartnerDoesNothing) {
+    CVillager& woman = Member(4, eGender_Female, 480);
+    gs->ConceptionGate = 77;
+    woman.Plan.AddConceive();
+    woman.Plan.StartStep(woman);
+    woman.Plan.AdvanceStep(woman);
+    EXPECT_EQ(woman.Stats.PregnancyStart, 0);
+    EXPECT_EQ(mother->Stats.PregnancyStart, 0);
+    EXPECT_EQ(gs->ConceptionGate, 77u);
+    EXPECT_EQ(father->Stats.Mood, 0);
 }
 
 TEST_F(HouseholdExecutorTest, GroupStepsClearThePlansTheyReachTheRunnersToo) {
