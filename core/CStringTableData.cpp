@@ -333,7 +333,7 @@ CStringRow g_StringRows[] = {
     {667, "eString_AchievementMarryRichDesc", "You married someone with more than 370 coins in the bank.", nullptr},
     {668, "eString_AchievementMarryLoveTitle", "Marry for love", nullptr},
     {669, "eString_AchievementMarryLoveDesc", "You married someone with less than 150 coins in the bank. ", nullptr},
-    {670, "eString_AchievementPerfectMatchTitle", "A perfect match", nullptr},
+    {670, "eeString_AchievementPerfectMatchTitle", "A perfect match", nullptr},
     {671, "eString_AchievementPerfectMatchDesc", "You married someone with the same career.", nullptr},
     {672, "eString_AchievementOhBabyTitle", "Oh, baby!", nullptr},
     {673, "eString_AchievementOhBabyDesc", "You had a baby.", nullptr},

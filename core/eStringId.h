@@ -320,7 +320,7 @@ enum eStringId : int {
     eString_AchievementMarryRichDesc = 667,
     eString_AchievementMarryLoveTitle = 668,
     eString_AchievementMarryLoveDesc = 669,
-    eString_AchievementPerfectMatchTitle = 670,
+    eeString_AchievementPerfectMatchTitle = 670,
     eString_AchievementPerfectMatchDesc = 671,
     eString_AchievementOhBabyTitle = 672,
     eString_AchievementOhBabyDesc = 673,

@@ -233,6 +233,15 @@ TEST_F(OverrideTest, OnlyTheGivenKeyChangesAndOthersAreLogged) {
     EXPECT_EQ(log.find("id=\"eString_GameSaved\""), std::string::npos);
 }
 
+// "sm.xml" matches keys literally: a key spelled unlike the game's own misses its text.
+TEST_F(OverrideTest, KeysAreMatchedAsTheGameSpellsThem) {
+    CTextResources* text = Load(
+        "<Text id=\"eeString_AchievementPerfectMatchTitle\">Twin careers</Text>"
+        "<Text id=\"eString_AchievementPerfectMatchDesc\">Same job, same house.</Text>");
+    EXPECT_STREQ(text->GetString(670), "Twin careers");
+    EXPECT_STREQ(text->GetString(671), "Same job, same house.");
+}
+
 TEST_F(OverrideTest, BackslashNIsALineBreakAndTypedBreaksGo) {
     CTextResources* text =
         Load("<Text id=\"eSayHe\">Line one\\nLine\r\n two</Text><Text id=\"eSayShe\">\\\\n</Text>");
