@@ -41,6 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kWelcomeTip = 2118;
+
 // Average milliseconds of a frame over about a second and at least 60 frames.
 double MsPerFrame(const std::function<void()>& frame) { return bench::MsPerFrame([] {}, frame, 10, 1.0, 60); }
 
@@ -70,7 +72,10 @@ void LoadWorld() {
 void Populate(int villagers, int pets) {
     theGameState* state = theGameState::GetInstance();
     state->NewGame();
-    g_TipManager.MarkAllShown(true);  // no tutorial bubble stops the frames
+    // The tutorial is over: no tip bubble opens its modal loop in the middle of the
+    // frames (MarkAllShown leaves the welcome to the house view, so it is marked too).
+    g_TipManager.MarkAllShown(true);
+    g_TipManager.MarkShown(kWelcomeTip);
     const qevRect view = g_Camera.GetViewRect();
     const int cx = g_Camera.ScrollX + (view.left + view.right) / 2;
     const int cy = g_Camera.ScrollY + (view.top + view.bottom) / 2;

@@ -1,6 +1,7 @@
 // The backend's protocol: the six requests and the handlers of their replies. The
 // handlers report problems only as lines on the standard output (the player never sees
-// them) and, where a caller waits, through that caller's callback.
+// them) and, where a caller waits, through that caller's callback. A game with no
+// backend set sends nothing and so has nothing to report: it prints nothing.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -16,9 +17,10 @@ namespace {
 const char* const kPlatformNames[] = {"iPadGameCenter", "iPhoneGameCenter", "iPad", "iPhone", "PC", "Mac"};
 
 #if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
+__attribute__((format(printf, 2, 3)))
 #endif
-void Diagnostic(const char* format, ...) {
+void Diagnostic(const CWebClient& client, const char* format, ...) {
+    if (client.GetBackend().empty()) return;
     va_list args;
     va_start(args, format);
     std::vprintf(format, args);
@@ -89,12 +91,12 @@ void CWebClient::Vote(int32_t pollId, int32_t opinion, VoteCallback callback, vo
 
 void CWebClient::OnLogInReply(const char* reply) {
     if (!reply) {
-        Diagnostic("[LogIn] (Callback) No response\n");
+        Diagnostic(*this, "[LogIn] (Callback) No response\n");
         return;
     }
     Tree tree(reply);
     if (!tree.root) {
-        Diagnostic("[LogIn] (Callback) Invalid response\n");
+        Diagnostic(*this, "[LogIn] (Callback) Invalid response\n");
         return;
     }
     if (const char* session = CJsonValue::GetString(tree.root, "session_id")) {
@@ -105,21 +107,21 @@ void CWebClient::OnLogInReply(const char* reply) {
         return;
     }
     const char* error = CJsonValue::GetString(tree.root, "error");
-    Diagnostic("[LogIn] (Callback) Server error: %s\n", error ? error : "");
+    Diagnostic(*this, "[LogIn] (Callback) Server error: %s\n", error ? error : "");
 }
 
 void CWebClient::OnPollReply(const char* reply) {
     if (!reply) {
-        Diagnostic("[Poll] (Callback) No response\n");
+        Diagnostic(*this, "[Poll] (Callback) No response\n");
         return;
     }
     Tree tree(reply);
     if (!tree.root) {
-        Diagnostic("[Poll] (Callback) Invalid response\n");
+        Diagnostic(*this, "[Poll] (Callback) Invalid response\n");
         return;
     }
     if (const char* error = CJsonValue::GetString(tree.root, "error")) {
-        Diagnostic("[Poll] (Callback) Server error: %s\n", error);
+        Diagnostic(*this, "[Poll] (Callback) Server error: %s\n", error);
         return;
     }
     // Each walk runs from the last element in the text to the first.
@@ -144,7 +146,7 @@ void CWebClient::OnPollReply(const char* reply) {
 void CWebClient::OnPromoCodeReply(const char* reply) {
     if (!reply) {
         if (m_promoContext.callback) m_promoContext.callback("error", 0, m_promoContext.context);
-        Diagnostic("[PromoCode] (Callback) No response\n");
+        Diagnostic(*this, "[PromoCode] (Callback) No response\n");
         return;
     }
     Tree tree(reply);
@@ -155,11 +157,11 @@ void CWebClient::OnPromoCodeReply(const char* reply) {
             return;
         }
         if (m_promoContext.callback) m_promoContext.callback("error", 0, m_promoContext.context);
-        Diagnostic("[PromoCode] (Callback) Invalid response\n");
+        Diagnostic(*this, "[PromoCode] (Callback) Invalid response\n");
         return;
     }
     if (const char* error = CJsonValue::GetString(tree.root, "error")) {
-        Diagnostic("[PromoCode] (Callback) Server error: %s\n", error);
+        Diagnostic(*this, "[PromoCode] (Callback) Server error: %s\n", error);
         return;
     }
     if (m_promoContext.callback) {
@@ -171,16 +173,16 @@ void CWebClient::OnPromoCodeReply(const char* reply) {
 
 void CWebClient::OnMessagesReply(const char* reply) {
     if (!reply) {
-        Diagnostic("[RetrieveMessage] (Callback) No response\n");
+        Diagnostic(*this, "[RetrieveMessage] (Callback) No response\n");
         return;
     }
     Tree tree(reply);
     if (!tree.root) {
-        Diagnostic("[RetrieveMessage] (Callback) Invalid response\n");
+        Diagnostic(*this, "[RetrieveMessage] (Callback) Invalid response\n");
         return;
     }
     if (const char* error = CJsonValue::GetString(tree.root, "error")) {
-        Diagnostic("[RetrieveMessage] (Callback) Server error: %s\n", error);
+        Diagnostic(*this, "[RetrieveMessage] (Callback) Server error: %s\n", error);
         return;
     }
     for (const CJsonValue* e = CJsonValue::GetArray(tree.root, "messages"); e; e = CJsonValue::NextObject(e)) {
@@ -194,7 +196,7 @@ void CWebClient::OnMessagesReply(const char* reply) {
 
 void CWebClient::OnVoteReply(const char* reply) {
     if (!reply) {
-        Diagnostic("%s", kVoteNoResponse);
+        Diagnostic(*this, "%s", kVoteNoResponse);
         if (m_voteContext.callback) m_voteContext.callback(kVoteNoResponse, m_voteContext.context);
         return;
     }
@@ -207,7 +209,7 @@ void CWebClient::OnVoteReply(const char* reply) {
             failure = std::string("[Vote] (Callback) Server error: ") + error + "\n";
         }
     }
-    if (!failure.empty()) Diagnostic("%s", failure.c_str());
+    if (!failure.empty()) Diagnostic(*this, "%s", failure.c_str());
     // No text means the vote went through; a text is shown to the player as it is.
     if (m_voteContext.callback)
         m_voteContext.callback(failure.empty() ? nullptr : failure.c_str(), m_voteContext.context);

@@ -72,7 +72,7 @@ int IniParseInt(const std::string& text) {
         else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
         else break;
         if (digit >= base) break;
-        value = value * base + digit;  // wraps like the 32-bit original
+        value = value * base + digit;  // wraps at 32 bits, as a settings value does
     }
     if (negative) value = 0u - value;
     return static_cast<int>(value);

@@ -10,8 +10,8 @@ CCamera g_Camera;
 
 namespace {
 
-// The fling's decay: the single-precision factor, multiplied in double as the
-// original arithmetic did, so that 120 decays to 113 and not 114.
+// The fling's decay: the single-precision factor widened to double before the
+// multiplication, so that 120 decays to 113 and not 114.
 constexpr float kFlingDecay = 0.95f;
 
 int Decay(int v) { return int(double(v) * double(kFlingDecay)); }

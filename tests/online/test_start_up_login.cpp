@@ -44,6 +44,7 @@ protected:
     theGame* game = nullptr;
 };
 
+// Offline is the default: the login ends with no reply and nothing is printed.
 TEST_F(StartUpLoginTest, WithoutABackendTheLoginEndsAtOnceWithNoReply) {
     g_WebClient.SetBackend("");
     Start();
@@ -51,10 +52,10 @@ TEST_F(StartUpLoginTest, WithoutABackendTheLoginEndsAtOnceWithNoReply) {
     EXPECT_FALSE(g_WebClient.IsTransportRunning());
     testing::internal::CaptureStdout();
     Frame();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[LogIn] (Callback) No response\n");
     EXPECT_EQ(g_WebClient.GetRequestsInFlight(), 0);
     EXPECT_FALSE(g_WebClient.IsLoggedIn());
     for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(g_WebClient.GetRequestsSent(), 0);
     const int hooks = qevFrameHookCount();
     game->Shutdown();

@@ -101,6 +101,7 @@ TEST_F(WebRequestsTest, LogInReplies) {
     for (const Case& c : cases) {
         CWebClient fresh;
         fresh.SetClientIdStore(&ids);
+        fresh.SetBackend(backend.Host().c_str());
         CaptureStdout();
         fresh.OnLogInReply(c.reply);
         EXPECT_EQ(GetCapturedStdout(), c.printed) << (c.reply ? c.reply : "(none)");
