@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestGameState.h"
+#include "behaviors/CHotspotTable.h"
 #include "core/CImageTable.h"
 #include "core/CoreFixture.h"
 #include "engine/qevImage.h"
@@ -182,6 +183,35 @@ TEST_F(FurnitureContent, EveryDecorItemHasAFootprintWithItsZonesOnFreeCells) {
                 }
             }
         }
+    }
+}
+
+TEST_F(FurnitureContent, TheToyAndMagazinePlacesOfTheHotspotTableLieOnFurniture) {
+    // Hotspots that only a placed item brings into the house: a drop on one starts its
+    // behaviour, which then looks for the zone the item carries (0: none needed).
+    struct Place {
+        int hotspot, zone;
+    };
+    const Place places[] = {{eHotspot_Toys, 31}, {eHotspot_Toys2, 31}, {eHotspot_Magazine, 44}, {eHotspot_Magazine2, 0}};
+    for (const Place& p : places) {
+        EXPECT_NE(g_HotspotTable.Entries[p.hotspot].Run, nullptr) << "hotspot " << p.hotspot << " has no handler";
+        int items = 0;
+        for (int i = 0; i < CDecorCatalog::kRowCount; ++i) {
+            const CDecorCatalogRow* row = CDecorCatalog::Row(i);
+            if (IsPetItem(row->Id)) continue;
+            CDecorCatalog::LoadFootprints(row->Id, false);
+            const CFootprint* fp = CDecorCatalog::GetObjectFootprint(row->Id, 0);
+            if (!fp) continue;
+            bool carries = false;
+            for (uint32_t w : fp->Cells) carries = carries || (w != 0 && CCollisionMap::DecodeWord(w).Hotspot == p.hotspot);
+            if (!carries) continue;
+            ++items;
+            if (p.zone) {
+                EXPECT_TRUE(FootprintHasZone(fp, p.zone))
+                    << row->Id << " carries hotspot " << p.hotspot << " without zone " << p.zone;
+            }
+        }
+        EXPECT_GT(items, 0) << "no decor item carries hotspot " << p.hotspot << ": a drop there never happens";
     }
 }
 
