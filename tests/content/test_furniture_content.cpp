@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestGameState.h"
+#include "behaviors/CHotspotTable.h"
 #include "core/CImageTable.h"
 #include "core/CoreFixture.h"
 #include "engine/qevImage.h"
@@ -106,6 +107,14 @@ int FrameCount(int image) {
     return grid ? grid->GetFrameCount() : 0;
 }
 
+// A child jumps on a bed (zone 18) from a free point of the 5 x 5 box 35 pixels right of
+// and 55 above the bed's spot (left of it on a mirrored bed).
+constexpr int kBedZone = 18, kJumpDx = 35, kJumpDy = -55, kJumpBox = 5;
+
+qevPoint JumpPoint(int direction, qevPoint spot) {
+    return qevPoint{direction % 2 == 0 ? spot.x + kJumpDx : spot.x - kJumpDx, spot.y + kJumpDy};
+}
+
 class FurnitureContent : public CoreTest {
 protected:
     void SetUp() override {
@@ -183,6 +192,73 @@ TEST_F(FurnitureContent, EveryDecorItemHasAFootprintWithItsZonesOnFreeCells) {
             }
         }
     }
+}
+
+TEST_F(FurnitureContent, TheToyAndMagazinePlacesOfTheHotspotTableLieOnFurniture) {
+    // Hotspots that only a placed item brings into the house: a drop on one starts its
+    // behaviour, which then looks for the zone the item carries (0: none needed).
+    struct Place {
+        int hotspot, zone;
+    };
+    const Place places[] = {{eHotspot_Toys, 31}, {eHotspot_Toys2, 31}, {eHotspot_Magazine, 44}, {eHotspot_Magazine2, 0}};
+    for (const Place& p : places) {
+        EXPECT_NE(g_HotspotTable.Entries[p.hotspot].Run, nullptr) << "hotspot " << p.hotspot << " has no handler";
+        int items = 0;
+        for (int i = 0; i < CDecorCatalog::kRowCount; ++i) {
+            const CDecorCatalogRow* row = CDecorCatalog::Row(i);
+            if (IsPetItem(row->Id)) continue;
+            CDecorCatalog::LoadFootprints(row->Id, false);
+            const CFootprint* fp = CDecorCatalog::GetObjectFootprint(row->Id, 0);
+            if (!fp) continue;
+            bool carries = false;
+            for (uint32_t w : fp->Cells) carries = carries || (w != 0 && CCollisionMap::DecodeWord(w).Hotspot == p.hotspot);
+            if (!carries) continue;
+            ++items;
+            if (p.zone) {
+                EXPECT_TRUE(FootprintHasZone(fp, p.zone))
+                    << row->Id << " carries hotspot " << p.hotspot << " without zone " << p.zone;
+            }
+        }
+        EXPECT_GT(items, 0) << "no decor item carries hotspot " << p.hotspot << ": a drop there never happens";
+    }
+}
+
+TEST_F(FurnitureContent, EveryBedKeepsTheBoxAChildJumpsFromFreeInBothDirections) {
+    // For each of the bed's zone cells the box touches a cell of the footprint that asks
+    // for free floor, so that wherever the bed may stand the box offers a free cell.
+    int beds = 0;
+    for (int i = 0; i < CDecorCatalog::kRowCount; ++i) {
+        const CDecorCatalogRow* row = CDecorCatalog::Row(i);
+        if (IsPetItem(row->Id)) continue;
+        CDecorCatalog::LoadFootprints(row->Id, false);
+        if (!FootprintHasZone(CDecorCatalog::GetObjectFootprint(row->Id, 0), kBedZone)) continue;
+        ++beds;
+        for (int d = 0; d < 2; ++d) {
+            const CFootprint* fp = CDecorCatalog::GetObjectFootprint(row->Id, d);
+            ASSERT_NE(fp, nullptr) << row->Id;
+            const int x = 800, y = 800;  // a placed position, on the grid
+            const int column0 = (x - fp->OriginX) / 8, row0 = (y - fp->OriginY) / 8;
+            int missing = 0;
+            for (int r = 0; r < fp->Height; ++r)
+                for (int c = 0; c < fp->Width; ++c) {
+                    if (fp->At(r, c) == 0 || CCollisionMap::DecodeWord(fp->At(r, c)).Zone != kBedZone) continue;
+                    const qevPoint jump = JumpPoint(d, {x - fp->OriginX + c * 8 + 4, y - fp->OriginY + r * 8 + 4});
+                    bool free = false;
+                    for (int py = jump.y - kJumpBox / 2; py <= jump.y + kJumpBox / 2; ++py)
+                        for (int px = jump.x - kJumpBox / 2; px <= jump.x + kJumpBox / 2; ++px) {
+                            const int fr = py / 8 - row0, fc = px / 8 - column0;
+                            if (fr < 0 || fc < 0 || fr >= fp->Height || fc >= fp->Width || fp->At(fr, fc) == 0) continue;
+                            const CCellInfo cell = CCollisionMap::DecodeWord(fp->At(fr, fc));
+                            free = free || (!cell.Blocked && (cell.Rule == ePlacement_SameBlocked ||
+                                                              cell.Rule == ePlacement_SameBlockedAndTerrain));
+                        }
+                    if (!free) ++missing;
+                }
+            EXPECT_EQ(missing, 0) << row->Id << " " << row->Name << " direction " << d << ": " << missing
+                                  << " of its zone cells have no free floor of the footprint where a child jumps from";
+        }
+    }
+    EXPECT_EQ(beds, 33);
 }
 
 TEST_F(FurnitureContent, EachDirectionIsDrawnOverItsBlockedCells) {
@@ -342,6 +418,24 @@ TEST_F(FurnitureContent, EveryDecorItemFitsSomewhereInTheHouseAndOffersItsZones)
                     EXPECT_TRUE(SpotLeadsOut(spot.X, spot.Y, left, top, left + fp->Width * 8, top + fp->Height * 8))
                         << row->Id << " zone " << zone << " direction " << d << " at " << px << "," << py;
                 }
+            }
+            // A child finds a free point to jump on the bed from, and a way out from it,
+            // whichever zone cell of the bed it picked.
+            if (d < 2 && FootprintHasZone(fp, kBedZone)) {
+                for (int r = 0; r < fp->Height; ++r)
+                    for (int c = 0; c < fp->Width; ++c) {
+                        if (fp->At(r, c) == 0 || CCollisionMap::DecodeWord(fp->At(r, c)).Zone != kBedZone) continue;
+                        const qevPoint jump =
+                            JumpPoint(d, {px - fp->OriginX + c * 8 + 4, py - fp->OriginY + r * 8 + 4});
+                        const qevPoint at =
+                            g_CollisionMap.RandomFreePointInBox(jump.x, jump.y, kJumpBox, kJumpBox, true, true, 0);
+                        ASSERT_FALSE(at.x == 0 && at.y == 0)
+                            << row->Id << " direction " << d << " at " << px << "," << py << ": no free point by "
+                            << jump.x << "," << jump.y;
+                        const int left = px - fp->OriginX, top = py - fp->OriginY;
+                        EXPECT_TRUE(SpotLeadsOut(at.x, at.y, left, top, left + fp->Width * 8, top + fp->Height * 8))
+                            << row->Id << " direction " << d << ": shut in by " << at.x << "," << at.y;
+                    }
             }
             CHouseObjects::UnstampAll();
             CHouseObjects::Reset();

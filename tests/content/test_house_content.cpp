@@ -107,6 +107,7 @@ struct HouseIds {
     std::vector<Renovation> renovations;
     std::vector<qevPoint> route1;
     std::vector<RoomOverlay> roomOverlays;
+    int wallHeight = 0, doorHeight = 0, fenceHeight = 0;  // how the map draws the walls
 };
 
 HouseIds LoadIds() {
@@ -129,6 +130,8 @@ HouseIds LoadIds() {
             ids.renovations.push_back(r);
         } else if (key == "route-1") {
             while (f >> v) ids.route1.push_back(qevPoint{std::atoi(v.c_str()), std::atoi(v.substr(v.find(',') + 1).c_str())});
+        } else if (key == "wall-picture") {
+            f >> ids.wallHeight >> ids.doorHeight >> ids.fenceHeight;
         } else if (key == "room-overlay") {
             RoomOverlay o;
             std::string at;
@@ -139,6 +142,47 @@ HouseIds LoadIds() {
         }
     }
     return ids;
+}
+
+// A wall, door or niche of house.txt: a "pq" diamond (p = y + x/2, q = y - x/2) or an
+// "xy" rectangle, ends excluded.
+struct LayoutShape {
+    std::string cmd, kind;
+    double a0 = 0, a1 = 0, b0 = 0, b1 = 0;  // p0 p1 q0 q1, or x0 x1 y0 y1
+};
+
+std::vector<LayoutShape> LoadWallShapes() {
+    std::vector<LayoutShape> out;
+    std::ifstream in(Source("tools/gen-house/house.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream f(line);
+        LayoutShape s;
+        std::string name, tok;
+        if (!(f >> s.cmd) || (s.cmd != "wall" && s.cmd != "door" && s.cmd != "free")) continue;
+        f >> name;
+        while (f >> tok && tok != "pq" && tok != "xy") {
+        }
+        s.kind = tok;
+        if (s.kind == "pq") {
+            f >> s.a0 >> s.a1 >> s.b0 >> s.b1;
+        } else if (s.kind == "xy") {
+            f >> s.a0 >> s.b0 >> s.a1 >> s.b1;
+        } else {
+            continue;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+// Whether the point lies under the shape drawn as an upright box h pixels high: the
+// shape moved up by anything from 0 to h.
+bool UnderPicture(const LayoutShape& s, double x, double y, double h) {
+    if (s.kind == "xy") return x >= s.a0 && x < s.a1 && y >= s.b0 - h && y < s.b1;
+    const double p = y + x / 2, q = y - x / 2;
+    return std::max({0.0, s.a0 - p, s.b0 - q}) < std::min({h, s.a1 - p, s.b1 - q});
 }
 
 bool IsOutdoor(int t) { return t == 2 || t == 3 || t == 4 || t == 6 || t == 16 || t == 17; }
@@ -505,4 +549,41 @@ TEST_F(HouseContent, HouseOverlaysLoadWithTheirFramesAndCoverTheirRooms) {
         EXPECT_EQ(missed, 0) << o.file << " leaves " << missed << " cells of its room (terrain " << o.terrain
                              << ") uncovered";
     }
+}
+
+TEST_F(HouseContent, NoFreeCellLiesUnderAWallsPicture) {
+    // The map draws a house wall standing back inside its footprint by its height, so its
+    // top ends on the footprint's edge; the fence on its own cells with its posts above
+    // them; a door cuts the pictures open a little higher than the walls. A villager
+    // pushed out of a wall onto a free cell must not stand on the painted wall.
+    ASSERT_GT(s_ids.wallHeight, 0) << "house-ids.txt has no wall-picture line";
+    const std::vector<LayoutShape> shapes = LoadWallShapes();
+    int walls = 0, drawn = 0;
+    for (const LayoutShape& w : shapes) {
+        if (w.cmd != "wall") continue;
+        ++walls;
+        LayoutShape base = w;
+        double h = s_ids.fenceHeight;
+        if (w.kind == "pq") {
+            base.a0 += s_ids.wallHeight;
+            base.b0 += s_ids.wallHeight;
+            h = s_ids.wallHeight;
+        }
+        for (int r = 0; r < kGrid; ++r)
+            for (int c = 0; c < kGrid; ++c) {
+                const double x = c * kCell + 4, y = r * kCell + 4;
+                if (!UnderPicture(base, x, y, h)) continue;
+                bool open = false;
+                for (const LayoutShape& d : shapes) {
+                    if (d.cmd == "door") open = open || UnderPicture(d, x, y, s_ids.doorHeight);
+                    if (d.cmd == "free") open = open || UnderPicture(d, x, y, 0);  // a shelf niche
+                }
+                if (open) continue;
+                ++drawn;
+                EXPECT_TRUE(s_map->GetCellInfo(r, c).Blocked)
+                    << "free cell (" << c * kCell << ", " << r * kCell << ") under the picture of a wall";
+            }
+    }
+    EXPECT_GT(walls, 50) << "house.txt walls not read";
+    EXPECT_GT(drawn, walls);
 }

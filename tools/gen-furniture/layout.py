@@ -82,6 +82,60 @@ def footprint_cells(model, item, view, tx, ty, shift=(0, 0)):
     return fmap.rasterize(regions, to_ground, xr, yr)
 
 
+# A child jumps on a bed (zone 18) from the point 35 pixels right of and 55 above the
+# bed's zone cell it picked (left of it on a mirrored bed), anywhere free in a 5 x 5 box
+# there. The footprint asks for that cell as free floor, so that every placed bed in
+# either direction offers it.
+BED_ZONE = 18
+JUMP_DX, JUMP_DY = 35, -55
+
+
+def jump_targets(rows, ox, oy, mirrored):
+    """(row, column) in footprint cells of the jump point of each bed zone cell."""
+    width = len(rows[0])
+    sx, sy = fmap.spot_offset(ox), fmap.spot_offset(oy)
+    dx = (sx - JUMP_DX if mirrored else sx + JUMP_DX) // 8
+    dy = (sy + JUMP_DY) // 8
+    out = []
+    for r, row in enumerate(rows):
+        for c, w in enumerate(row):
+            if w and fmap.decode(w)['zone'] == BED_ZONE:
+                out.append((r, c, r + dy, c + dx))
+    return out
+
+
+def add_jump_room(cells, item, frame_w):
+    """The bed's cells with the free floor its jump points need, in both directions."""
+    if BED_ZONE not in item.zones.values():
+        return cells
+    free = fmap.encode(0, item.terrain, 0, 0, fmap.RULE_BLOCKED_TERRAIN)
+    cells = dict(cells)
+    for _ in range(8):
+        rows, (c0, r0) = fmap.build(cells)
+        ox, oy = fmap.origin_for_left(8 * c0), fmap.origin_for_left(8 * r0)
+        if ox is None or oy is None:
+            return cells
+        fp = fmap.Footprint(rows, ox, oy)
+        mo = fmap.mirrored_origin(fp.width, frame_w, ox)
+        if not fmap.origin_valid(mo):
+            return cells
+        missing = []
+        for mirrored, rws, org in ((False, fp.cells, ox), (True, fp.mirrored(frame_w).cells, mo)):
+            for _, _, tr, tc in jump_targets(rws, org, oy, mirrored):
+                col = fp.width - 1 - tc if mirrored else tc
+                inside = 0 <= tr < fp.height and 0 <= col < fp.width
+                word = fp.cells[tr][col] if inside else 0
+                if not word:
+                    missing.append((c0 + col, r0 + tr))
+                elif fmap.decode(word)['blocked']:
+                    raise SystemExit('%s: a jump point of the bed lies on the bed\'s blocked cells' % item.file)
+        if not missing:
+            return cells
+        for key in missing:
+            cells[key] = free
+    raise SystemExit('%s: the jump points of the bed do not settle' % item.file)
+
+
 def lay_out(model, item):
     """Placements for footprint A (and B), the frame size; raises on a layout that the
     game's rules cannot honour."""
@@ -118,6 +172,8 @@ def lay_out(model, item):
         for vi, view in enumerate(views):
             p = placements[vi]
             cells = footprint_cells(model, item, view, p.tx[0], p.ty[0], shifts[vi])
+            if vi == 0:
+                cells = add_jump_room(cells, item, w)
             rows, (c0, r0) = fmap.build(cells)
             if rows is None:
                 raise SystemExit('%s: empty footprint' % item.file)

@@ -4,6 +4,7 @@ renovations and walls without diagonal gaps. Prints every failure; returns their
 import collections
 import os
 
+import layout
 from layout import GRID, CELL, T_WATER, T_FLOOR, T_DECK
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -291,6 +292,22 @@ def push_out(g, x, y, direction, off_water=True):
             continue
         x, y = nx, ny
     return x, y
+
+
+def check_walls(items, g, report=print):
+    """No free cell under a wall's picture (the shelf niches freed on purpose aside): a
+    villager pushed out of a wall must not come to stand on its painted top."""
+    niches = set()
+    for it in items:
+        if it.cmd == 'free':
+            niches.update(it.shape.cells())
+    fails = []
+    for r, c in sorted(layout.wall_picture_cells(items) - niches):
+        if not g.blocked[r * GRID + c]:
+            msg = 'free cell (%d, %d) under a wall\'s picture' % (c * CELL, r * CELL)
+            fails.append(msg)
+            report('FAIL ' + msg)
+    return fails
 
 
 def check_overlays(g, pictures, report=print):

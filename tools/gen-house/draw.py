@@ -17,7 +17,6 @@ import layout
 from layout import pq_to_xy
 
 WORLD = layout.WORLD
-WALL_H = 16
 
 # ------------------------------------------------------------------ colours --------
 FLOORS = {

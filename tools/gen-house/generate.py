@@ -75,6 +75,7 @@ def main():
     items = layout.parse(os.path.join(HERE, 'house.txt'))
     grid = layout.build_grid(items)
     fails = check.check(grid, report=lambda m: print('  ' + m))
+    fails += check.check_walls(items, grid, report=lambda m: print('  ' + m))
     for it in items:
         if it.cmd == 'waypoint' and grid.blocked[(it.point[1] // 8) * 256 + it.point[0] // 8]:
             print('  FAIL waypoint %s at %s lies on a blocked cell' % (it.name, it.point))

@@ -24,6 +24,24 @@ T_DECK = 6       # outdoor floor: paving and decks
 T_FLOOR = 7      # indoor floor
 
 
+def _wall_picture():
+    """How the map draws the walls (house-ids.txt "wall-picture"): a wall's height, the
+    height a door cuts it open to, and how far the fence's posts rise."""
+    import os
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'house-ids.txt')) as f:
+        for raw in f:
+            line = raw.split('#', 1)[0].split()
+            if line and line[0] == 'wall-picture':
+                return tuple(int(v) for v in line[1:4])
+    raise SystemExit('house-ids.txt has no wall-picture line')
+
+
+# A wall is drawn inside its own blocked cells: its base stands back from the footprint's
+# north-west and north-east edges by the wall's height, so that its top, drawn that much
+# higher, ends on the footprint's edge. Nobody stands on a painted wall.
+WALL_H, DOOR_H, FENCE_H = _wall_picture()
+
+
 class Shape:
     """A region of the world: a pq diamond, an xy rectangle, a polygon or a circle."""
 
@@ -57,6 +75,26 @@ class Shape:
             cx, cy, r = self.nums
             return (x - cx) ** 2 + (y - cy) ** 2 < r * r
         return point_in_poly(x, y, self.poly)
+
+    def under_picture(self, x, y, h):
+        """Whether (x, y) lies under the picture of this footprint drawn as an upright
+        box h pixels high: the footprint moved up by anything from 0 to h pixels."""
+        if self.kind == 'pq':
+            p0, p1, q0, q1 = self.nums
+            p, q = y + x / 2.0, y - x / 2.0
+            return max(0.0, p0 - p, q0 - q) < min(float(h), p1 - p, q1 - q)
+        if self.kind == 'xy':
+            x0, y0, x1, y1 = self.nums
+            return x0 <= x < x1 and y0 - h <= y < y1
+        return self.contains(x, y)
+
+    def picture_cells(self, h):
+        """The cells whose centre lies under the picture of the shape drawn h high."""
+        x0, y0, x1, y1 = self.bbox()
+        c0, c1 = max(0, int(x0) // CELL - 1), min(GRID - 1, int(x1) // CELL + 1)
+        r0, r1 = max(0, int(y0 - h) // CELL - 1), min(GRID - 1, int(y1) // CELL + 1)
+        return [(r, c) for r in range(r0, r1 + 1) for c in range(c0, c1 + 1)
+                if self.under_picture(c * CELL + 4, r * CELL + 4, h)]
 
     def cells(self):
         xs = [p[0] for p in self.poly]
@@ -225,8 +263,39 @@ class Grid:
 
 
 # Statements that change the grid, and what each sets.
+def wall_base(it):
+    """The base a wall is drawn on, and its height: house walls stand back inside their
+    footprint by their height; the fence is drawn on its own cells, its posts rising
+    above them."""
+    if it.shape.kind == 'pq':
+        p0, p1, q0, q1 = it.shape.nums
+        return Shape('pq', [p0 + WALL_H, p1, q0 + WALL_H, q1]), WALL_H
+    return it.shape, FENCE_H
+
+
+def door_openings(items):
+    """The cells the doors cut out of the walls' pictures."""
+    out = set()
+    for it in items:
+        if it.cmd == 'door' and it.shape is not None:
+            out.update(it.shape.picture_cells(DOOR_H))
+    return out
+
+
+def wall_picture_cells(items):
+    """Every cell under a wall's picture as the map draws it, doors cut out."""
+    openings = door_openings(items)
+    out = set()
+    for it in items:
+        if it.cmd == 'wall':
+            base, h = wall_base(it)
+            out.update(rc for rc in base.picture_cells(h) if rc not in openings)
+    return out
+
+
 def build_grid(items):
     g = Grid()
+    openings = door_openings(items)
     for it in items:
         if it.shape is None:
             continue
@@ -239,7 +308,9 @@ def build_grid(items):
                 g.terrain[i] = t
                 g.blocked[i] = 1 if it.iopt('blocked') else 0
         elif cmd == 'wall':
-            for r, c in cells:
+            base, h = wall_base(it)
+            drawn = [rc for rc in base.picture_cells(h) if rc not in openings]
+            for r, c in set(cells) | set(drawn):
                 i = g.idx(r, c)
                 g.terrain[i] = it.iopt('terrain', T_WALL)
                 g.blocked[i] = 1

@@ -193,11 +193,12 @@ def draw_walls(surf, items, origin=(0, 0), shadow_alpha=0.22, thresholds=True, s
         if it.name.startswith('fence'):
             fence(lc, it.shape)
         else:
-            D.iso_box(lc, it.shape, D.WALL_H, D.WALL_TOP, D.WALL_SE, D.WALL_SW)
+            base, h = layout.wall_base(it)
+            D.iso_box(lc, base, h, D.WALL_TOP, D.WALL_SE, D.WALL_SW)
     lc.set_operator(cairo.OPERATOR_CLEAR)
     sc.set_operator(cairo.OPERATOR_CLEAR)
     for it in doors:
-        poly_path(lc, door_hull(it.shape, D.WALL_H + 2))
+        poly_path(lc, door_hull(it.shape, layout.DOOR_H))
         lc.fill()
         poly_path(sc, it.shape.poly)
         sc.fill()

@@ -15,7 +15,9 @@ constexpr int kKidsBed = 441;
 class PlayGardenChildPlayTest : public PlayGardenTest {
 protected:
     int PlaceToys() { return PlaceFurniture(kToys, "ToysChidrensStd.png.fmap", 768, 1344); }
-    int PlaceBed(int direction) { return PlaceFurniture(kBed, "BedAdultBrownStd.png.fmap", 1000, 1544, direction); }
+    int PlaceBed(int direction, int x, int y) {
+        return PlaceFurniture(kBed, "BedAdultBrownStd.png.fmap", x, y, direction);
+    }
     int PlaceKidsBed() { return PlaceFurniture(kKidsBed, "BedKidsBlueStd.png.fmap", 1000, 1544); }
 
     void Giggles() { Sound(eSound_Giggles); }
@@ -182,6 +184,7 @@ namespace {
 struct BedCase {
     const char* what;
     int direction;
+    int x, y;   // where the bed is put
     bool free;  // whether the box beside the bed has a free cell
     int pose;  // the draw of the animation between the hops
     const char* poseName;
@@ -192,16 +195,20 @@ struct BedCase {
 TEST_F(PlayGardenChildPlayTest, JumpingOnABedFromItsFarSide) {
     SKIP_WITHOUT_HOUSE();
     const BedCase cases[] = {
-        {"facing 0", 0, true, 0, "Sit NW"},
-        // The box falls on the bed itself: no walk, never one to the corner of the world.
-        {"facing 1", 1, false, 3, "Lie SW"},
+        // Where decorate mode lets it stand, the bed's footprint keeps the box beside it
+        // free floor in both directions.
+        {"facing 0", 0, 800, 1400, true, 0, "Sit NW"},
+        {"facing 1", 1, 800, 1400, true, 3, "Lie SW"},
+        // Put down over the workshop's walls, the box falls on them: no walk, never one
+        // to the corner of the world.
+        {"facing 1 over walls", 1, 1000, 1544, false, 3, "Lie SW"},
     };
     for (const BedCase& c : cases) {
         SCOPED_TRACE(c.what);
         CHouseObjects::Reset();
         m_draws.clear();
         Expect().Init(nullptr);
-        const int bed = PlaceBed(c.direction);
+        const int bed = PlaceBed(c.direction, c.x, c.y);
         ASSERT_GE(bed, 0);
         CVillager& v = Member(0, eGender_Male, 3, 800, 1300);
         v.Identity.Age = 150;
