@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/CStoreCatalog.h"
 #include "core/CTextResources.h"
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
 #include "platform/Random.h"
 #include "TestGameState.h"
+#include "ui/store/StoreItems.h"
 
 namespace {
 
@@ -231,6 +233,17 @@ TEST_F(OverrideTest, OnlyTheGivenKeyChangesAndOthersAreLogged) {
               }()).size()) - 1);
     EXPECT_NE(log.find("String Table (sm.xml) malformed near id=\"eSayHe\"\n"), std::string::npos);
     EXPECT_EQ(log.find("id=\"eString_GameSaved\""), std::string::npos);
+}
+
+TEST_F(OverrideTest, ItemNamesAndDescriptionsChangeLikeAnyText) {
+    CTextResources* text = Load("<Strings>\n<Text id=\"eString_StoreItem3ShortDesc\" lang=\"en\">Beach Ball</Text>\n"
+                                "<Text id=\"eString_DecorItem433LongDesc\" lang=\"en\">A bed for two.</Text>\n</Strings>");
+    EXPECT_STREQ(text->GetString(CStoreCatalog::GetShortDesc(3)), "Beach Ball");
+    EXPECT_EQ(StoreItemTitle(3), "Beach Ball");
+    EXPECT_EQ(StoreItemDescription(433), "A bed for two.");
+    // The rest keep their own words.
+    EXPECT_EQ(StoreItemTitle(433), "Standard Adult Bed");
+    EXPECT_EQ(StoreItemDescription(3), "A bouncy rubber ball. Children and pets will chase it all over the yard.");
 }
 
 TEST_F(OverrideTest, BackslashNIsALineBreakAndTypedBreaksGo) {
