@@ -1,7 +1,8 @@
 #pragma once
 // String ids of the store's and the decor catalogue's items: each item's name, and its
-// description in the next id (the gloves have none; the store's outfits share theirs,
-// which have ids of their own); the enumerator names are the keys "sm.xml" uses.
+// description in the next id (the gloves have none; the discount and department-store
+// outfits and the belt's two share four texts that have ids of their own); the enumerator
+// names are the keys "sm.xml" uses.
 // Store items take ids 5000..5299 in item order, decor items 5300..5899.
 
 enum eStringsItems : int {
