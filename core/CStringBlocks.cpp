@@ -20,6 +20,7 @@ extern CStringRow g_StringRowsStore[];
 extern CStringRow g_StringRowsFamily[];
 extern CStringRow g_StringRowsOnline[];
 extern CStringRow g_StringRowsDevTools[];
+extern CStringRow g_StringRowsItems[];
 
 namespace {
 int CountRows(const CStringRow* rows) {
@@ -50,6 +51,7 @@ const CStringRowBlock* StringRowBlocks(int* count) {
     {g_StringRowsFamily, -1},
     {g_StringRowsOnline, -1},
     {g_StringRowsDevTools, -1},
+    {g_StringRowsItems, -1},
     };
     static bool counted = false;
     if (!counted) {

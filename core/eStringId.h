@@ -857,7 +857,8 @@ enum eStringId : int {
 //   PlayGarden 3300, RestHygiene 3400, KitchenDecor 3500, LeisureTV 3600,
 //   OutfitsWorkshop 3700, NatureEmergencies 3800, MailMischief 3900, BabyIdle 4000,
 //   MealsKitchenCareer 4100, Events 4200-4399, Screens 4400-4599, Online 4600,
-//   DevTools 4700).
-constexpr int kStringIdMax = 4999;
+//   DevTools 4700, Store 4800, Family 4900), then the items' names and descriptions,
+//   Items 5000-5899.
+constexpr int kStringIdMax = 5899;
 constexpr int kStringIdLastOfTable = 2664;
 constexpr int kStringIdFirstOwn = 2700;

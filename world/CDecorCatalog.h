@@ -16,15 +16,15 @@ struct CDecorCatalogRow {
     int32_t Price;        // coins
     int32_t Level;        // family generation needed before it can be bought
     int32_t Layer;        // draw-list layer
-    int32_t ShortDesc;    // string id of the name (0 until the string table lists it)
-    int32_t LongDesc;     // the short one + 1 (0 with no short one)
+    int32_t ShortDesc;    // string id of the name (core/strings/eStringsItems.h)
+    int32_t LongDesc;     // string id of the description, the short one + 1
     int32_t Reserved;
     int32_t Sound;        // played when switched on; 0 or -1 none
     int32_t EffectKind[4];  // floating-animation kind per direction, 0 none
     int32_t EffectDx[4];
     int32_t EffectDy[4];
     int32_t EffectFrameDelay;  // 0 means 1
-    const char* Name;          // the English name the store shows
+    const char* Name;          // the name's English text, for tools and readers; the store shows the string
 };
 
 class CDecorCatalog {

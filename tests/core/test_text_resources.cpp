@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/CStoreCatalog.h"
 #include "core/CTextResources.h"
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
 #include "platform/Random.h"
 #include "TestGameState.h"
+#include "ui/store/StoreItems.h"
 
 namespace {
 
@@ -240,6 +242,17 @@ TEST_F(OverrideTest, KeysAreMatchedAsTheGameSpellsThem) {
         "<Text id=\"eString_AchievementPerfectMatchDesc\">Same job, same house.</Text>");
     EXPECT_STREQ(text->GetString(670), "Twin careers");
     EXPECT_STREQ(text->GetString(671), "Same job, same house.");
+}
+
+TEST_F(OverrideTest, ItemNamesAndDescriptionsChangeLikeAnyText) {
+    CTextResources* text = Load("<Strings>\n<Text id=\"eString_StoreItem3ShortDesc\" lang=\"en\">Beach Ball</Text>\n"
+                                "<Text id=\"eString_DecorItem433LongDesc\" lang=\"en\">A bed for two.</Text>\n</Strings>");
+    EXPECT_STREQ(text->GetString(CStoreCatalog::GetShortDesc(3)), "Beach Ball");
+    EXPECT_EQ(StoreItemTitle(3), "Beach Ball");
+    EXPECT_EQ(StoreItemDescription(433), "A bed for two.");
+    // The rest keep their own words.
+    EXPECT_EQ(StoreItemTitle(433), "Standard Adult Bed");
+    EXPECT_EQ(StoreItemDescription(3), "A bouncy rubber ball. Children and pets will chase it all over the yard.");
 }
 
 TEST_F(OverrideTest, BackslashNIsALineBreakAndTypedBreaksGo) {

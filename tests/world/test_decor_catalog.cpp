@@ -69,7 +69,9 @@ TEST(DecorCatalog, WholeTable) {
         ids.insert(r->Id);
         EXPECT_EQ(CDecorCatalog::Lookup(r->Id), r);
         EXPECT_NE(FindImageRow(r->Image), nullptr) << r->Id;
-        EXPECT_EQ(r->ShortDesc | r->LongDesc | r->Reserved, 0) << r->Id;
+        EXPECT_NE(r->ShortDesc, 0) << r->Id;
+        EXPECT_EQ(r->LongDesc, r->ShortDesc + 1) << r->Id;
+        EXPECT_EQ(r->Reserved, 0) << r->Id;
         prices += r->Price;
         levels += r->Level;
         ASSERT_TRUE(r->Layer >= 0 && r->Layer < 7);
@@ -100,8 +102,8 @@ TEST(DecorCatalog, StoreAnswersDecorFromTheCatalogue) {
     EXPECT_TRUE(CStoreCatalog::IsLocked(557));
     EXPECT_FALSE(CStoreCatalog::IsLocked(462));  // level 3
     EXPECT_TRUE(CDecorCatalog::IsLevelLocked(504));
-    EXPECT_EQ(CStoreCatalog::GetShortDesc(450), 0);
-    EXPECT_EQ(CStoreCatalog::GetLongDesc(450), 0);
+    EXPECT_EQ(CStoreCatalog::GetShortDesc(450), CDecorCatalog::Lookup(450)->ShortDesc);
+    EXPECT_EQ(CStoreCatalog::GetLongDesc(450), CDecorCatalog::Lookup(450)->LongDesc);
     SetPresentGenerations(0);
 }
 

@@ -123,6 +123,331 @@ def panel(ctx, x, y, w, h, c="paper", a=0.88, rim="teal", r=20):
     stroke(ctx, rim, 3)
 
 
+# --- the intro story's two pictures ---------------------------------------------------
+# The story writes its lines in white over them: on the hill at the upper left (centred on
+# x 249 from y 130), on the house at the upper right (x 801, y 41) and along the bottom
+# (x 400, y 618 to 666). Those places stay dark and quiet: an evening sky above, the
+# meadow in the shade below.
+
+def story_sky(ctx, w, h, r, glow_x):
+    """An evening sky: deep blue above, a warm glow low down behind glow_x, a few stars."""
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(vgrad(ctx, 0, h * 0.62, [(0, (0.07, 0.10, 0.27), 1), (0.45, (0.20, 0.21, 0.45), 1),
+                                             (0.8, (0.62, 0.40, 0.52), 1), (1, (0.96, 0.66, 0.45), 1)]))
+    ctx.fill()
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source(rgrad(glow_x, h * 0.66, 10, w * 0.5, [(0, (1, 0.85, 0.55), 0.5), (1, (1, 0.8, 0.5), 0)]))
+    ctx.fill()
+    for _ in range(60):
+        x, y = r.uniform(0, w), r.uniform(0, h * 0.38)
+        star(ctx, x, y, r.uniform(1.2, 2.6), r.uniform(0.5, 1.0), 4)
+        fill(ctx, "white", r.uniform(0.35, 0.85))
+
+
+def story_ground(ctx, w, h, r, layers):
+    """Rolling ground, each layer (base, height, colour) darker towards the front."""
+    for base, amp, c in layers:
+        ctx.move_to(0, h)
+        phase = r.uniform(0, 6.28)
+        for i in range(73):
+            x = w * i / 72
+            ctx.line_to(x, h * base - amp * (0.6 * math.sin(x / w * 3.2 + phase) + 0.4 * math.sin(x / w * 7.1 + phase * 2)))
+        ctx.line_to(w, h)
+        ctx.close_path()
+        ctx.set_source(vgrad(ctx, h * base - amp, h, [(0, c, 1), (1, darker(c, 0.45), 1)]))
+        ctx.fill()
+
+
+def little_person(ctx, cx, by, s, shirt, hair, skin="skin", facing=0, bundle=False, arm_up=False, skirt=False):
+    """One of the little people, s pixels tall standing on (cx, by); facing -1 left, 1 right."""
+    head_r = s * 0.14
+    hy = by - s + head_r
+    # legs
+    for sx in (-1, 1):
+        rrect(ctx, cx + sx * s * 0.07 - s * 0.045, by - s * 0.34, s * 0.09, s * 0.34, s * 0.03)
+        fill(ctx, "ink")
+    # body (a dress flares)
+    if skirt:
+        poly(ctx, [(cx - s * 0.12, by - s * 0.7), (cx + s * 0.12, by - s * 0.7), (cx + s * 0.22, by - s * 0.26),
+                   (cx - s * 0.22, by - s * 0.26)])
+    else:
+        rrect(ctx, cx - s * 0.16, by - s * 0.72, s * 0.32, s * 0.42, s * 0.1)
+    T.body(ctx, shirt, by - s * 0.72, by - s * 0.26, 1.4)
+    # arms
+    for sx in (-1, 1):
+        up = arm_up and sx == (facing or 1)
+        ctx.move_to(cx + sx * s * 0.14, by - s * 0.66)
+        if up:
+            ctx.line_to(cx + sx * s * 0.34, by - s * 0.98)
+        else:
+            ctx.line_to(cx + sx * s * 0.22, by - s * 0.36)
+        ctx.set_line_cap(1)
+        stroke(ctx, shirt, s * 0.08)
+        ctx.set_line_cap(0)
+    # head and hair
+    ellipse(ctx, cx, hy, head_r, head_r)
+    T.flat(ctx, skin, 1.2)
+    ctx.arc(cx, hy, head_r, math.pi * (1.0 - 0.08 * facing), math.pi * (2.0 - 0.08 * facing))
+    ctx.close_path()
+    T.flat(ctx, hair, 1.2)
+    if facing == 0:
+        for ex in (-1, 1):
+            ellipse(ctx, cx + ex * head_r * 0.4, hy + head_r * 0.15, head_r * 0.12, head_r * 0.14)
+            fill(ctx, "ink")
+    if bundle:
+        # a little suitcase in the hand
+        side = facing or 1
+        bx, by2 = cx + side * s * 0.24, by - s * 0.36
+        ctx.move_to(bx - s * 0.05, by2 + s * 0.02)
+        ctx.curve_to(bx - s * 0.05, by2 - s * 0.05, bx + s * 0.05, by2 - s * 0.05, bx + s * 0.05, by2 + s * 0.02)
+        stroke(ctx, "brown_dk", max(1.5, s * 0.03))
+        rrect(ctx, bx - s * 0.13, by2 + s * 0.02, s * 0.26, s * 0.18, s * 0.03)
+        T.flat(ctx, "wood", 1.2)
+        rrect(ctx, bx - s * 0.13, by2 + s * 0.09, s * 0.26, s * 0.03, 0)
+        fill(ctx, "brown_dk")
+
+
+def story_hill(ctx, w, h, seed):
+    """Page 2: the little people, lost on a hill at dusk, waiting for somebody to take them in."""
+    r = Rand(seed)
+    story_sky(ctx, w, h, r, w * 0.7)
+    story_ground(ctx, w, h, r, [(0.66, 26, (0.30, 0.42, 0.36)), (0.74, 30, (0.24, 0.40, 0.26))])
+    # the hill itself, rising on the right
+    ctx.move_to(w * 0.28, h)
+    ctx.curve_to(w * 0.42, h * 0.6, w * 0.55, h * 0.5, w * 0.7, h * 0.5)
+    ctx.curve_to(w * 0.86, h * 0.5, w * 0.96, h * 0.58, w * 1.02, h * 0.64)
+    ctx.line_to(w, h)
+    ctx.close_path()
+    ctx.set_source(vgrad(ctx, h * 0.5, h, [(0, (0.38, 0.58, 0.30), 1), (1, (0.12, 0.26, 0.12), 1)]))
+    ctx.fill()
+    # a lone tree and a signpost pointing every way
+    T.tree(ctx, w * 0.84, h * 0.36, 110, 130)
+    sx, sy = w * 0.58, h * 0.53
+    rrect(ctx, sx - 3, sy - 70, 6, 72, 2)
+    T.flat(ctx, "wood", 1.2)
+    for dy, ang in ((-62, -0.15), (-44, 0.25), (-28, -0.35)):
+        ctx.save()
+        ctx.translate(sx, sy + dy)
+        ctx.rotate(ang)
+        poly(ctx, [(-28, -6), (22, -6), (30, 0), (22, 6), (-28, 6)] if ang < 0 else [(28, -6), (-22, -6), (-30, 0), (-22, 6), (28, 6)])
+        T.flat(ctx, "wood", 1.2)
+        ctx.restore()
+    # the little people on the hilltop, some looking about, one waving
+    folk = [
+        (w * 0.635, h * 0.52, 70, "blue", "brown_dk", -1, True, False, False),
+        (w * 0.685, h * 0.512, 66, "red", "orange_dk", 0, False, False, True),
+        (w * 0.725, h * 0.508, 40, "green", "wood", 0, False, True, False),
+        (w * 0.76, h * 0.508, 34, "yellow", "brown_dk", 1, False, False, True),
+        (w * 0.8, h * 0.512, 68, "purple", "grey", 1, True, False, False),
+        (w * 0.845, h * 0.522, 44, "orange", "ink", 0, False, False, False),
+    ]
+    for cx, by, size, shirt, hair, facing, bundle, arm_up, skirt in folk:
+        ellipse(ctx, cx, by + 2, size * 0.28, size * 0.06)
+        fill(ctx, "ink", 0.3)
+        little_person(ctx, cx, by, size, shirt, hair, facing=facing, bundle=bundle, arm_up=arm_up, skirt=skirt)
+    # flowers in the grass, dim in the evening light
+    for _ in range(50):
+        T.flower(ctx, r.uniform(w * 0.4, w), r.uniform(h * 0.62, h * 0.98), r.uniform(2.5, 4.5),
+                 ["white", "yellow", "pink"][r.int(3)], "orange")
+    ctx.rectangle(0, h * 0.8, w, h * 0.2)
+    ctx.set_source(vgrad(ctx, h * 0.8, h, [(0, (0.05, 0.08, 0.12), 0), (1, (0.05, 0.08, 0.12), 0.5)]))
+    ctx.fill()
+
+
+def broken_house(ctx, x, y, w, h, r):
+    """A big two-storey house gone to ruin: holes in the roof, boarded and broken windows,
+    a hanging shutter, a leaning chimney, a sagging porch."""
+    wall, wall_dk = (0.72, 0.66, 0.55), (0.50, 0.45, 0.38)
+    roof = (0.42, 0.30, 0.30)
+    # leaning chimney
+    ctx.save()
+    ctx.translate(x + w * 0.72, y + h * 0.1)
+    ctx.rotate(0.12)
+    rrect(ctx, -w * 0.035, -h * 0.2, w * 0.07, h * 0.3, 2)
+    T.body(ctx, "red_dk", -h * 0.2, h * 0.1)
+    for k in range(3):
+        rrect(ctx, -w * 0.035, -h * 0.16 + k * h * 0.05, w * 0.07, 1, 0)
+        stroke(ctx, T.LINE, 1)
+    rrect(ctx, -w * 0.045, -h * 0.22, w * 0.09, h * 0.03, 1)
+    T.flat(ctx, "red_dk", 1.4)
+    ctx.restore()
+    # roof with a hole and missing shingles
+    roof_pts = [(x - w * 0.03, y + h * 0.34), (x + w * 0.14, y + h * 0.06), (x + w * 0.86, y + h * 0.06), (x + w * 1.03, y + h * 0.34)]
+    poly(ctx, roof_pts)
+    T.body(ctx, roof, y + h * 0.06, y + h * 0.34, 2.5)
+    ctx.save()
+    poly(ctx, roof_pts)
+    ctx.clip()
+    for row in range(5):
+        yy = y + h * (0.1 + row * 0.05)
+        ctx.move_to(x + w * 0.02, yy)
+        ctx.line_to(x + w * 0.98, yy)
+        stroke(ctx, darker(roof, 0.3), 1.2)
+    for _ in range(9):
+        sx, sy = r.uniform(x + w * 0.12, x + w * 0.88), r.uniform(y + h * 0.09, y + h * 0.3)
+        rrect(ctx, sx, sy, w * 0.03, h * 0.025, 1)
+        fill(ctx, darker(roof, 0.5))
+    ctx.restore()
+    poly(ctx, [(x + w * 0.3, y + h * 0.12), (x + w * 0.39, y + h * 0.1), (x + w * 0.42, y + h * 0.2), (x + w * 0.33, y + h * 0.23)])
+    T.flat(ctx, (0.1, 0.08, 0.1), 1.5)
+    for k in range(3):
+        ctx.move_to(x + w * (0.31 + k * 0.035), y + h * 0.12)
+        ctx.line_to(x + w * (0.33 + k * 0.035), y + h * 0.22)
+        stroke(ctx, "wood", 2)
+    # walls, with stains and cracks
+    rrect(ctx, x + w * 0.03, y + h * 0.33, w * 0.94, h * 0.64, 3)
+    ctx.set_source(vgrad(ctx, y + h * 0.33, y + h * 0.97, [(0, wall, 1), (1, wall_dk, 1)]))
+    ctx.fill_preserve()
+    stroke(ctx, T.LINE, 2.5)
+    for k in range(14):
+        yy = y + h * (0.37 + k * 0.043)
+        ctx.move_to(x + w * 0.04, yy)
+        ctx.line_to(x + w * 0.96, yy)
+        stroke(ctx, darker(wall, 0.15), 1)
+    for _ in range(5):
+        ellipse(ctx, r.uniform(x + w * 0.1, x + w * 0.9), r.uniform(y + h * 0.4, y + h * 0.9), r.uniform(14, 30), r.uniform(8, 18))
+        fill(ctx, (0.35, 0.32, 0.22), 0.25)
+    ctx.move_to(x + w * 0.2, y + h * 0.34)
+    ctx.line_to(x + w * 0.22, y + h * 0.42)
+    ctx.line_to(x + w * 0.2, y + h * 0.47)
+    ctx.line_to(x + w * 0.23, y + h * 0.55)
+    stroke(ctx, T.LINE, 1.5)
+    # windows: upstairs and down; dark, boarded, broken, one with a hanging shutter
+    def window(wx, wy, ww, wh, state):
+        rrect(ctx, wx, wy, ww, wh, 2)
+        T.flat(ctx, (0.12, 0.12, 0.18), 2)
+        if state == "cracked":
+            ctx.move_to(wx + ww * 0.2, wy + wh * 0.1)
+            ctx.line_to(wx + ww * 0.5, wy + wh * 0.45)
+            ctx.line_to(wx + ww * 0.35, wy + wh * 0.9)
+            ctx.move_to(wx + ww * 0.5, wy + wh * 0.45)
+            ctx.line_to(wx + ww * 0.85, wy + wh * 0.3)
+            stroke(ctx, (0.75, 0.8, 0.9), 1.5)
+        elif state == "boarded":
+            for k, ang in enumerate((0.35, -0.3)):
+                ctx.save()
+                ctx.translate(wx + ww / 2, wy + wh * (0.35 + 0.3 * k))
+                ctx.rotate(ang)
+                rrect(ctx, -ww * 0.62, -wh * 0.1, ww * 1.24, wh * 0.2, 1)
+                T.flat(ctx, "wood", 1.2)
+                ctx.restore()
+        elif state == "broken":
+            poly(ctx, [(wx, wy), (wx + ww * 0.6, wy), (wx + ww * 0.2, wy + wh * 0.4)])
+            fill(ctx, (0.55, 0.65, 0.8), 0.6)
+        ctx.move_to(wx + ww / 2, wy)
+        ctx.line_to(wx + ww / 2, wy + wh)
+        ctx.move_to(wx, wy + wh / 2)
+        ctx.line_to(wx + ww, wy + wh / 2)
+        stroke(ctx, T.LINE, 2)
+        rrect(ctx, wx - 4, wy + wh, ww + 8, 6, 1)
+        T.flat(ctx, wall_dk, 1.2)
+    ww, wh = w * 0.1, h * 0.15
+    for px, state in ((0.1, "boarded"), (0.3, "cracked"), (0.6, "plain"), (0.8, "broken")):
+        window(x + w * px, y + h * 0.4, ww, wh, state)
+    for px, state in ((0.1, "plain"), (0.3, "boarded"), (0.8, "cracked")):
+        window(x + w * px, y + h * 0.68, ww, wh, state)
+    # a shutter hanging by one hinge
+    ctx.save()
+    ctx.translate(x + w * 0.6 + ww + 2, y + h * 0.4)
+    ctx.rotate(0.5)
+    rrect(ctx, 0, 0, ww * 0.45, wh, 2)
+    T.flat(ctx, (0.35, 0.45, 0.35), 1.4)
+    for k in range(4):
+        ctx.move_to(2, wh * (0.2 + k * 0.2))
+        ctx.line_to(ww * 0.43, wh * (0.2 + k * 0.2))
+        stroke(ctx, T.LINE, 1)
+    ctx.restore()
+    # the front door, ajar, under a sagging porch roof
+    dx, dy, dw, dh = x + w * 0.5, y + h * 0.62, w * 0.13, h * 0.35
+    rrect(ctx, dx, dy, dw, dh, 2)
+    T.flat(ctx, (0.08, 0.06, 0.08), 2)
+    poly(ctx, [(dx, dy), (dx + dw * 0.6, dy + 6), (dx + dw * 0.6, dy + dh - 2), (dx, dy + dh)])
+    T.body(ctx, "brown", dy, dy + dh, 1.6)
+    poly(ctx, [(dx - w * 0.06, dy - h * 0.02), (dx + dw + w * 0.06, dy - h * 0.05), (dx + dw + w * 0.07, dy + h * 0.01),
+               (dx - w * 0.05, dy + h * 0.04)])
+    T.body(ctx, roof, dy - h * 0.05, dy + h * 0.04, 1.6)
+    rrect(ctx, dx - w * 0.05, dy + h * 0.03, 5, dh - h * 0.03, 1)
+    T.flat(ctx, "wood", 1.2)
+    ctx.save()
+    ctx.translate(dx + dw + w * 0.055, dy)
+    ctx.rotate(-0.2)
+    rrect(ctx, 0, 0, 5, dh * 0.9, 1)
+    T.flat(ctx, "wood", 1.2)
+    ctx.restore()
+    # broken steps
+    for k in range(2):
+        rrect(ctx, dx - 10 + k * 6, y + h * 0.97 + k * 8, dw + 20 - k * 12, 8, 1)
+        T.flat(ctx, (0.55, 0.5, 0.45), 1.2)
+    # weeds along the wall
+    for _ in range(18):
+        T.weed(ctx, r.uniform(x, x + w * 0.95), y + h * 0.93, r.uniform(16, 30), r.uniform(18, 34), "green_dk")
+
+
+def story_house(ctx, w, h, seed):
+    """Page 3: the big, broken house on its hill, and the little people arriving up the path."""
+    r = Rand(seed)
+    story_sky(ctx, w, h, r, w * 0.2)
+    story_ground(ctx, w, h, r, [(0.7, 20, (0.30, 0.42, 0.36))])
+    # its hill, and a dead tree beside it
+    ellipse(ctx, w * 0.58, h * 0.8, w * 0.62, h * 0.3)
+    ctx.set_source(vgrad(ctx, h * 0.52, h, [(0, (0.36, 0.52, 0.30), 1), (1, (0.12, 0.24, 0.12), 1)]))
+    ctx.fill()
+    tx, ty = w * 0.93, h * 0.6
+    ctx.move_to(tx, ty)
+    ctx.line_to(tx - 4, ty - 150)
+    for bx, by2, ex, ey in ((-4, -110, -40, -160), (-3, -130, 30, -185), (-4, -150, -20, -200), (-4, -80, 35, -115)):
+        ctx.move_to(tx + bx, ty + by2)
+        ctx.line_to(tx + ex, ty + ey)
+    ctx.set_line_cap(1)
+    stroke(ctx, (0.25, 0.18, 0.14), 7)
+    ctx.set_line_cap(0)
+    broken_house(ctx, w * 0.36, h * 0.15, w * 0.5, h * 0.48, r)
+    # a broken fence in front
+    fy = h * 0.665
+    for k in range(16):
+        if k in (4, 5, 11):
+            continue
+        px = w * 0.3 + k * 26
+        ctx.save()
+        ctx.translate(px, fy)
+        ctx.rotate((r.uniform(-1, 1)) * 0.18)
+        poly(ctx, [(-5, 0), (5, 0), (5, -36), (0, -42), (-5, -36)])
+        T.flat(ctx, (0.7, 0.66, 0.58), 1.2)
+        ctx.restore()
+    ctx.move_to(w * 0.3 - 8, fy - 24)
+    ctx.line_to(w * 0.3 + 95, fy - 22)
+    ctx.move_to(w * 0.3 + 160, fy - 24)
+    ctx.line_to(w * 0.3 + 400, fy - 27)
+    stroke(ctx, (0.6, 0.55, 0.48), 4)
+    # the path up to the door, and the family walking up it
+    ctx.move_to(w * 0.0, h * 0.86)
+    ctx.curve_to(w * 0.2, h * 0.78, w * 0.4, h * 0.74, w * 0.61, h * 0.64)
+    ctx.line_to(w * 0.67, h * 0.64)
+    ctx.curve_to(w * 0.46, h * 0.8, w * 0.3, h * 0.86, w * 0.14, h * 1.0)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    ctx.set_source(vgrad(ctx, h * 0.64, h, [(0, (0.58, 0.48, 0.36), 1), (1, (0.26, 0.22, 0.17), 1)]))
+    ctx.fill()
+    folk = [
+        (w * 0.4, h * 0.725, 60, "blue", "brown_dk", 1, False, True, False),
+        (w * 0.355, h * 0.74, 56, "red", "orange_dk", 1, True, False, True),
+        (w * 0.315, h * 0.75, 36, "green", "wood", 1, False, False, False),
+        (w * 0.28, h * 0.76, 30, "yellow", "brown_dk", 1, False, False, True),
+        (w * 0.235, h * 0.772, 58, "purple", "grey", 1, True, False, False),
+        (w * 0.19, h * 0.785, 40, "orange", "ink", 1, False, False, False),
+    ]
+    for cx, by, size, shirt, hair, facing, bundle, arm_up, skirt in folk:
+        ellipse(ctx, cx, by + 2, size * 0.28, size * 0.06)
+        fill(ctx, "ink", 0.3)
+        little_person(ctx, cx, by, size, shirt, hair, facing=facing, bundle=bundle, arm_up=arm_up, skirt=skirt)
+    # tall weeds in the front yard, and the shade where the lines are written
+    for _ in range(30):
+        T.weed(ctx, r.uniform(w * 0.45, w * 0.95), r.uniform(h * 0.68, h * 0.76), r.uniform(14, 26), r.uniform(16, 30), "green_dk")
+    ctx.rectangle(0, h * 0.78, w, h * 0.22)
+    ctx.set_source(vgrad(ctx, h * 0.78, h, [(0, (0.05, 0.08, 0.12), 0), (0.4, (0.05, 0.08, 0.12), 0.35), (1, (0.05, 0.08, 0.12), 0.6)]))
+    ctx.fill()
+
+
 @recipe("scene")
 def scene(e):
     kind = e.arg("kind")
@@ -130,12 +455,10 @@ def scene(e):
     ctx = cv.ctx
     w, h = e.fw, e.fh
     seed = seed_of(e.file)
-    # The story writes white lines over these two: the clouds and the sun keep clear of them
-    # (the hill's lines at the upper left, the house's at the upper right).
     if kind == "hill":
-        landscape(ctx, w, h, seed, cloud_band=(0.32, 0.42))
+        story_hill(ctx, w, h, seed)
     elif kind == "house":
-        landscape(ctx, w, h, seed, with_house=(540, 300, 230), sun=(0.12, 0.22), cloud_band=(0.32, 0.42))
+        story_house(ctx, w, h, seed)
     elif kind == "menu":
         landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170), sun=(0.1, 0.42), cloud_band=(0.36, 0.5))
         # a soft light behind the buttons in the middle

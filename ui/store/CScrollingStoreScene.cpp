@@ -288,11 +288,10 @@ void CScrollingStoreScene::ClickRow(int row) {
         std::snprintf(priceText, sizeof priceText, "$ %d", price);
         m_selected = item;
         const std::string refusal = PurchaseRefusal(item, price);
-        const std::string title = StoreItemTitle(item), description = StoreItemDescription(item);
         int result;
         {
             // Gone before the purchase, whose own boxes follow.
-            thePurchaseDialog dialog(title.c_str(), description.c_str(), priceText,
+            thePurchaseDialog dialog(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), priceText,
                                      refusal.empty() ? nullptr : refusal.c_str(), item, price);
             result = dialog.DoModal(this, false);
         }

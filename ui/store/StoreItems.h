@@ -12,7 +12,9 @@ inline bool IsDecorItem(int item) { return item >= 429 && item <= 680; }
 inline bool IsGrocery(int item) { return item >= 4 && item <= 11; }
 inline bool IsMedicine(int item) { return item >= 24 && item <= 33; }
 
-// The item's title: its short description, or the catalogue's name while it has none.
+// The text of a string id ("sm.xml" may have changed it); empty for 0 or an id with no text.
+std::string StoreText(int id);
+// The item's title: its short description.
 std::string StoreItemTitle(int item);
 // The item's long description; empty without one.
 std::string StoreItemDescription(int item);

@@ -47,7 +47,7 @@ qevTextControl* MakeLabel(qevScene* dialog, const char* text, qevFont* font) {
 
 thePurchaseDialog* thePurchaseDialog::Showing() { return g_showing; }
 
-thePurchaseDialog::thePurchaseDialog(const char* title, const char* description, const char* priceText,
+thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const char* priceText,
                                      const char* message, int32_t item, int32_t price)
     : qevTiledDialog(true), m_item(item), m_price(price) {
     g_showing = this;
@@ -89,11 +89,11 @@ thePurchaseDialog::thePurchaseDialog(const char* title, const char* description,
     m_pictureX = L + W / 2 - (tw + pw + 38) / 2 + pw / 2;
     m_pictureY = T + 3 * lineH + lineH / 2 + yOff;
 
-    m_title = MakeLabel(this, title, nullptr);
+    m_title = MakeLabel(this, StoreText(shortDesc).c_str(), nullptr);
     m_title->MoveTo(W / 2, lineH, true);
     AddControl(m_title);
 
-    std::string text = description ? description : "";
+    std::string text = StoreText(longDesc);
     if (text.size() > size_t(kDescriptionLimit)) text.resize(kDescriptionLimit);
     char wrapped[kDescriptionLimit + 200] = {};
     if (current) current->WrapText(text.c_str(), wrapped, sizeof wrapped, W - 40, false, 1.0f);

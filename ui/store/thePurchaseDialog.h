@@ -17,9 +17,10 @@ public:
     static constexpr int kMoreCoinsButton = 4;
     static constexpr int kMessageFontLimit = 30;  // longer messages take the smaller font
 
-    // The title and description are texts; price text and message may be none.
-    thePurchaseDialog(const char* title, const char* description, const char* priceText, const char* message,
-                      int32_t item, int32_t price);
+    // The title and description are the item's short and long description string ids (0
+    // for none); price text and message may be none.
+    thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const char* priceText, const char* message, int32_t item,
+                      int32_t price);
     ~thePurchaseDialog() override;
 
     bool OnKey(int type, int code, int character) override;

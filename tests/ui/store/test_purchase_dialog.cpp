@@ -2,10 +2,15 @@
 // each answers, and where the message and the picture go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ui/DialogFixture.h"
 #include "engine/qevFont.h"
 #include "engine/qevTextControl.h"
 #include "ui/store/thePurchaseDialog.h"
+#include "core/CStoreCatalog.h"
+#include "ui/store/StoreItems.h"
 
 namespace {
 
@@ -27,7 +32,7 @@ TEST_F(PurchaseDialogTest, AnAffordableItemOffersBuyAndCancel) {
         {[](thePurchaseDialog&) { Key(qevKey_Escape); }, -1},
     };
     for (const Case& c : cases) {
-        thePurchaseDialog d("Energy Drink", "Wakes anybody up.", "$ 25", nullptr, 13, 25);
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(13), CStoreCatalog::GetLongDesc(13), "$ 25", nullptr, 13, 25);
         EXPECT_NE(d.FindControl(thePurchaseDialog::kBuyButton), nullptr);
         EXPECT_NE(d.FindControl(thePurchaseDialog::kCancelButton), nullptr);
         EXPECT_EQ(d.FindControl(thePurchaseDialog::kOkButton), nullptr);
@@ -38,6 +43,24 @@ TEST_F(PurchaseDialogTest, AnAffordableItemOffersBuyAndCancel) {
         });
         EXPECT_EQ(d.DoModal(&parent, false), c.result);
     }
+}
+
+TEST_F(PurchaseDialogTest, ShowsTheItemsNameAndDescription) {
+    // The wrapped description breaks lines where spaces were: compare the words.
+    auto words = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
+        return text;
+    };
+    for (int item : {13, 20, 227, 433, 584}) {
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), "$ 25", nullptr, item, 25);
+        EXPECT_EQ(std::string(d.GetTitleLabel()->PeekText()), StoreItemTitle(item)) << item;
+        EXPECT_FALSE(StoreItemDescription(item).empty()) << item;
+        EXPECT_EQ(words(d.GetDescriptionLabel()->PeekText()), words(StoreItemDescription(item))) << item;
+    }
+    EXPECT_EQ(std::string(thePurchaseDialog(CStoreCatalog::GetShortDesc(13), 0, "$ 25", nullptr, 13, 25)
+                              .GetDescriptionLabel()
+                              ->PeekText()),
+              "");
 }
 
 TEST_F(PurchaseDialogTest, ARefusalShowsItsMessageAboveASingleOK) {
@@ -51,7 +74,7 @@ TEST_F(PurchaseDialogTest, ARefusalShowsItsMessageAboveASingleOK) {
         {"Locked until 4 generations have owned the house!", eFont_Segoe24Bold, 4},
     };
     for (const Case& c : cases) {
-        thePurchaseDialog d("Designer Male Outfit", "Very smart.", "$ 1500", c.message, 20, 1500);
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(20), CStoreCatalog::GetLongDesc(20), "$ 1500", c.message, 20, 1500);
         EXPECT_EQ(d.FindControl(thePurchaseDialog::kBuyButton), nullptr);
         EXPECT_EQ(d.FindControl(thePurchaseDialog::kCancelButton), nullptr);
         EXPECT_NE(d.FindControl(thePurchaseDialog::kOkButton), nullptr);
@@ -66,7 +89,7 @@ TEST_F(PurchaseDialogTest, ARefusalShowsItsMessageAboveASingleOK) {
         });
         EXPECT_EQ(d.DoModal(&parent, false), -1);
         // Even a Buy message does not buy what was refused.
-        thePurchaseDialog again("Designer Male Outfit", "", "$ 1500", c.message, 20, 1500);
+        thePurchaseDialog again(CStoreCatalog::GetShortDesc(20), 0, "$ 1500", c.message, 20, 1500);
         again.OnMessage(qevMsg_Clicked, thePurchaseDialog::kBuyButton);
         EXPECT_EQ(again.GetResult(), -1);
     }
@@ -74,7 +97,7 @@ TEST_F(PurchaseDialogTest, ARefusalShowsItsMessageAboveASingleOK) {
 
 TEST_F(PurchaseDialogTest, PictureAndPriceSitBesideEachOther) {
     for (int item : {13, 225, 430}) {
-        thePurchaseDialog d("Title", "Description", "$ 25", nullptr, item, 25);
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), "$ 25", nullptr, item, 25);
         const qevRect r = d.GetRect();
         const int lineH = LineHeight();
         const bool big = item >= 225;
