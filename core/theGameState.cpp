@@ -13,6 +13,7 @@
 #include "core/CInventory.h"
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
+#include "core/eStringId.h"
 #include "core/hwBytes.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
@@ -212,6 +213,8 @@ bool theGameState::Save(int slot) {
     return true;
 }
 
+static_assert(theGameState::kSaveFailedString == eString_SaveFailed, "our own words for a failed save");
+
 // A save that cannot be written keeps the earlier files; the player is told once, and
 // again only after every slot that failed has been written since.
 bool theGameState::WriteSlotFile(const void* payload, uint32_t size, int slot) {
@@ -220,9 +223,17 @@ bool theGameState::WriteSlotFile(const void* payload, uint32_t size, int slot) {
         m_failingSlots &= ~bit;
         return true;
     }
-    if (m_failingSlots == 0) CNoticeLine::ShowString(kSaveFailedString, -1);
+    if (m_failingSlots == 0) m_saveFailureUntold = true;
     m_failingSlots |= bit;
+    TellSaveFailure();
     return false;
+}
+
+// The notice line is the house view's: a failure met in another scene waits for it.
+void theGameState::TellSaveFailure() {
+    if (!m_saveFailureUntold || CurrentScene != eScene_Main) return;
+    m_saveFailureUntold = false;
+    CNoticeLine::ShowString(kSaveFailedString, -1);
 }
 
 bool theGameState::HoldsFamilyOf(int slot) const {
@@ -447,6 +458,7 @@ bool theGameState::SaveAll() {
 }
 
 void theGameState::AutosaveTick() {
+    TellSaveFailure();
     uint32_t now = CalendarNow();
     if (!(now > NextAutosave)) return;
     NextAutosave = now + kAutosaveSeconds;

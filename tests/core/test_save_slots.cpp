@@ -578,6 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AutosaveTest, ::testing::Values(eScene_Menu, eS
 // line once: again only after the saves have gone through in between.
 TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
     SaveFamily(1, "Told", 10);
+    gs->SwitchScene(eScene_Main);
     gs->CurrentSlot = 1;
     ASSERT_TRUE(gs->SaveAll());
     const std::vector<uint8_t> slot = ReadSlot(1), backup = ReadSlot(21);
@@ -611,6 +612,26 @@ TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
     std::filesystem::create_directory(gs->GetSaveTempPath(1));
     autosave();
     EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString) << "a new failure is told again";
+    std::filesystem::remove(gs->GetSaveTempPath(1));
+
+    // Met in another scene (the adoption saves the new family), the failure is told when
+    // the house view is up, over its welcome.
+    autosave();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kGameSavedString);
+    CNoticeLine::Clear();
+    gs->SwitchScene(eScene_Adoption);
+    std::filesystem::create_directory(gs->GetSaveTempPath(1));
+    EXPECT_FALSE(gs->SaveAll());
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    gs->AutosaveTick();
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    gs->SwitchScene(eScene_Main);
+    CNoticeLine::ShowString(1839, -1);
+    gs->AutosaveTick();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
+    CNoticeLine::Clear();
+    gs->AutosaveTick();
+    EXPECT_FALSE(CNoticeLine::IsShowing());
     std::filesystem::remove(gs->GetSaveTempPath(1));
 
     qevLog::Destroy();
