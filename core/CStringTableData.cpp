@@ -111,6 +111,7 @@ CStringRow g_StringRows[] = {
     {219, "eString_ToiletBroken", "The toilet is broken!", nullptr},
     {220, "eString_ThisIsToilet", "This is the toilet", nullptr},
     {2704, "eString_BrushingTeeth", "Brushing teeth", nullptr},
+    {2705, "eString_SaveFailed", "The game could not be saved! Your last save is kept.", nullptr},
     {228, "eString_GettingADrink", "Getting a drink", nullptr},
     {230, "eString_SittingDownToMeal", "Sitting down to a meal", nullptr},
     {231, "eString_InspectingFoundation", "Inspecting the foundation", nullptr},

@@ -848,6 +848,7 @@ enum eStringId : int {
     eString_BehaviorOccupied = 2702,
     eString_BehaviorNoBedForMating = 2703,
     eString_BrushingTeeth = 2704,
+    eString_SaveFailed = 2705,
 };
 
 // Ids up to 2664 are the game's own table. Ids from 2700 are texts of ours that have no id

@@ -13,6 +13,7 @@
 #include "core/CInventory.h"
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
+#include "core/eStringId.h"
 #include "core/hwBytes.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
@@ -179,7 +180,7 @@ bool theGameState::Save(int slot) {
     if (slot == 0) {
         uint8_t record[hwBlocks::kGameInfoSize];
         WriteInfo(record);
-        return SaveFile(record, sizeof record, 0);
+        return WriteSlotFile(record, sizeof record, 0);
     }
     if (!IsFamilySlot(slot)) return false;
     if (!HoldsFamilyOf(slot)) {
@@ -207,9 +208,32 @@ bool theGameState::Save(int slot) {
 
     std::unique_ptr<uint8_t[]> payload(new uint8_t[hwBlocks::kGameDataSize]);
     WriteData(payload.get());
-    if (!SaveFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot)) return false;
+    if (!WriteSlotFile(payload.get(), uint32_t(hwBlocks::kGameDataSize), slot)) return false;
     m_familyInMemory = slot;
     return true;
+}
+
+static_assert(theGameState::kSaveFailedString == eString_SaveFailed, "our own words for a failed save");
+
+// A save that cannot be written keeps the earlier files; the player is told once, and
+// again only after every slot that failed has been written since.
+bool theGameState::WriteSlotFile(const void* payload, uint32_t size, int slot) {
+    const uint32_t bit = 1u << slot;
+    if (SaveFile(payload, size, slot)) {
+        m_failingSlots &= ~bit;
+        return true;
+    }
+    if (m_failingSlots == 0) m_saveFailureUntold = true;
+    m_failingSlots |= bit;
+    TellSaveFailure();
+    return false;
+}
+
+// The notice line is the house view's: a failure met in another scene waits for it.
+void theGameState::TellSaveFailure() {
+    if (!m_saveFailureUntold || CurrentScene != eScene_Main) return;
+    m_saveFailureUntold = false;
+    CNoticeLine::ShowString(kSaveFailedString, -1);
 }
 
 bool theGameState::HoldsFamilyOf(int slot) const {
@@ -236,9 +260,19 @@ bool theGameState::Load(int slot) {
 bool theGameState::ReadFamilyFile(uint8_t* payload, int slot) {
     const uint32_t size = uint32_t(hwBlocks::kGameDataSize);
     if (LoadFile(payload, size, slot)) return true;
-    if (!LoadFile(payload, size, slot + 20)) return false;
-    qevLog::Get()->Printf("Save slot %d could not be read; loaded its backup", slot);
-    return true;
+    if (LoadFile(payload, size, slot + 20)) {
+        qevLog::Get()->Printf("Save slot %d could not be read; loaded its backup", slot);
+        return true;
+    }
+    // Files that exist but cannot be read stay where they are; the save that takes the
+    // slot for a new player sets them aside first.
+    const uint8_t bit = uint8_t(1u << slot);
+    if (!(m_unreadableLogged & bit) &&
+        (ProbeSaveFile(size, slot) != eSaveFile_Missing || ProbeSaveFile(size, slot + 20) != eSaveFile_Missing)) {
+        qevLog::Get()->Printf("Save slot %d and its backup could not be read; the slot is free", slot);
+        m_unreadableLogged |= bit;
+    }
+    return false;
 }
 
 bool theGameState::LoadFamily(int slot) {
@@ -424,6 +458,7 @@ bool theGameState::SaveAll() {
 }
 
 void theGameState::AutosaveTick() {
+    TellSaveFailure();
     uint32_t now = CalendarNow();
     if (!(now > NextAutosave)) return;
     NextAutosave = now + kAutosaveSeconds;

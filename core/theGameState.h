@@ -79,6 +79,7 @@ public:
     static constexpr int kAutosaveSeconds = 120;
     static constexpr int kNewPlayerString = 2612;
     static constexpr int kGameSavedString = 30;
+    static constexpr int kSaveFailedString = 2705;
 
     static theGameState* GetInstance();
     static void DestroyInstance();
@@ -101,6 +102,8 @@ public:
     bool ScanPlayers();
     bool SelectPlayer();
     bool SaveAll();
+    // Each frame of the main loop: the autosave when due, and the notice of a failed
+    // save once the house view is up.
     void AutosaveTick();
     void NewGame();
     void ResetGameInfo();
@@ -182,10 +185,15 @@ private:
 
     bool LoadFamily(int slot);
     bool ReadFamilyFile(uint8_t* payload, int slot);
+    bool WriteSlotFile(const void* payload, uint32_t size, int slot);
+    void TellSaveFailure();
     void ReopenRenovations();
     bool FamilyHasHadWelcome() const;
     void WelcomeNewFamily();
     void SetChoreFlag(int mine, int other);
 
     int32_t m_familyInMemory = kNoFamily;  // slot 1..5, or one of the two above
+    uint32_t m_failingSlots = 0;           // slots (bit per slot) whose last write failed
+    bool m_saveFailureUntold = false;      // a failure the notice line has not shown yet
+    uint8_t m_unreadableLogged = 0;        // family slots (bit per slot) logged as unreadable
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Engine base of the game's single state object: the values the engine needs,
 // data-folder and save paths, and the save container.
@@ -34,6 +35,14 @@ public:
     bool SaveFile(const void* payload, uint32_t size, int slot);
     bool LoadFile(void* payload, uint32_t size, int slot);
     void DeleteSaveFile(int slot);
+
+    // What a slot's file holds for a payload of this size, read without touching the
+    // header in memory: no file, a file LoadFile takes, or a file it refuses.
+    enum eSaveFileState { eSaveFile_Missing, eSaveFile_Readable, eSaveFile_Unreadable };
+    eSaveFileState ProbeSaveFile(uint32_t size, int slot);
+    // Where this process writes a slot before it replaces the slot's file: a name per
+    // process, so two games sharing a save folder never write into each other's file.
+    std::string GetSaveTempPath(int slot);
 
     // Folder probe state (tests reset it between cases).
     bool ProbeSettled() const { return m_probeSettled; }

@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 int g_listenFd = -1;
 std::string g_name;
+long g_userForTests = -1;
 const char kRaise = 'R';
 
 socklen_t MakeAddress(const std::string& name, sockaddr_un* addr) {
@@ -40,11 +41,17 @@ void SendRaise(const sockaddr_un& addr, socklen_t len) {
 }
 }  // namespace
 
+// One game per user: the abstract names are shared by the whole machine, so the
+// name carries the user id.
 const char* SingleInstanceName(const char* name) {
+    const long user = g_userForTests >= 0 ? g_userForTests : static_cast<long>(getuid());
     g_name = name ? name : "";
+    g_name += "-u" + std::to_string(user);
     if (const char* tag = std::getenv("HW_INSTANCE_TAG"); tag && *tag) g_name += tag;
     return g_name.c_str();
 }
+
+void SetSingleInstanceUserForTests(long uid) { g_userForTests = uid; }
 
 bool AcquireSingleInstance(const char* name) {
     if (g_listenFd >= 0) return true;

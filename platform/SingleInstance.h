@@ -15,7 +15,10 @@ void ReleaseSingleInstance();
 // Takes every pending request; true when at least one asked for a raise.
 bool PollRaiseRequests();
 
-// Test aid: the name actually used, with the HW_INSTANCE_TAG suffix when set.
+// Test aid: the name actually used: the user's id, then the HW_INSTANCE_TAG suffix when set.
 const char* SingleInstanceName(const char* name);
+
+// Test seam: names are made for this user id instead of the process's (-1: the process's).
+void SetSingleInstanceUserForTests(long uid);
 
 }  // namespace platform

@@ -169,12 +169,16 @@ void CTipManager::RepeatCurrentStep() {
     RequestTip(m_currentStep, 0, false);
 }
 
+// A step is paid when it is first handed out; asked for again before it was shown (a
+// reload, or another bubble closing first) it is only requested again.
 void CTipManager::RequestNextStep() {
     if (m_currentStep != -1) return;
     for (int tip = 2120; tip <= 2144; tip += 2) {
         if (IsShown(tip)) continue;
-        CBankAccount::AddMoney(float(kStepPayment), false);
-        RequestTip(tip - 1, 0, true);
+        const int step = tip - 1;
+        if (step != m_handedOutStep) CBankAccount::AddMoney(float(kStepPayment), false);
+        m_handedOutStep = step;
+        RequestTip(step, 0, true);
         return;
     }
 }
@@ -193,6 +197,7 @@ void CTipManager::OnTipClosed() {
 
 void CTipManager::MarkAllShown(bool all) {
     m_currentStep = -1;
+    m_handedOutStep = -1;
     const int count = all ? kTipCount : 46;
     for (int i = 0; i < count; ++i) {
         const int tip = kFirstTip + i;
@@ -217,6 +222,7 @@ void CTipManager::Reset() {
         if (r.Tip != kTipBlockedTask) r.Scene = -1;
     m_dialogOpen = false;
     m_currentStep = -1;
+    m_handedOutStep = -1;
 
     const int offset = WideScreenOffset();
     SetTipInfo(2117, 1, 2, offset + 420, 610, false, 0, 0);
@@ -244,7 +250,10 @@ bool CTipManager::SaveTo(hwBlocks::TipsBlock& block) const {
         hwBytes::PutI32(p, at + 24, e.CameraX);
         hwBytes::PutI32(p, at + 28, e.CameraY);
     }
-    hwBytes::PutI32(p, kCurrentStepOffset, m_currentStep);
+    // Between handing a step out and showing it, the word holds that step, not yet shown:
+    // the load asks for it again without paying it twice.
+    const bool pending = m_handedOutStep != -1 && !IsShown(m_handedOutStep);
+    hwBytes::PutI32(p, kCurrentStepOffset, m_currentStep != -1 ? m_currentStep : pending ? m_handedOutStep : -1);
     return true;
 }
 
@@ -277,6 +286,13 @@ bool CTipManager::LoadFrom(const hwBlocks::TipsBlock& block) {
     const int32_t step = hwBytes::GetI32(p, kCurrentStepOffset);
     m_currentStep = (step == -1 || IsTipId(step)) ? step : -1;
     if (step != m_currentStep) qevLog::Get()->Printf("Tips block: current step %d dropped", int(step));
+    if (IsTutorialStepTip(m_currentStep) && !IsShown(m_currentStep)) {
+        // Handed out (and paid) but never shown: it is asked for again, unpaid.
+        m_handedOutStep = m_currentStep;
+        m_currentStep = -1;
+        RequestTip(m_handedOutStep, 0, true);
+        return true;
+    }
     RequestNextStep();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial and the other tips: which of the 54 tips were shown and where their
 // arrows point, a queue of tips waiting for their scene, and the chain of tutorial
-// steps, each paid 25 coins when it is handed out.
+// steps, each paid 25 coins once, when it is first handed out.
 #include <cstdint>
 
 #include "core/hwBlocks.h"
@@ -90,6 +90,7 @@ private:
     Request m_queue[kQueueSize];
     bool m_dialogOpen = false;
     int32_t m_currentStep = -1;
+    int32_t m_handedOutStep = -1;  // paid for and requested, shown or not; -1 none
     int32_t m_lastTip = 0;
 };
 

@@ -305,7 +305,8 @@ TEST_F(FullStartTest, UnderAFileSizeLimitTheSaveFailsIsLoggedAndTheFilesStay) {
     ASSERT_EQ(RunUntilTheFamilyIsLoaded(true), 0) << "the limit must not end the game";
     EXPECT_EQ(ReadBytes(SlotPath(1)), savedSlot);
     EXPECT_EQ(ReadBytes(SlotPath(21)), savedBackup);
-    EXPECT_FALSE(fs::exists(SlotPath(1) + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     std::string log = ReadText(folder + "/qevLog.txt");
     EXPECT_NE(log.find("Save slot 1 could not be written (" + SlotPath(1) + "): File too large"), std::string::npos)
         << log;

@@ -16,6 +16,12 @@
 namespace {
 constexpr size_t kHeader = 24;
 
+int CountOf(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 // Draws scripted for the welcome of a new family: the loading of the pets and villagers
 // before it draws for every record it resets (four draws for each of the 30 pets, more
 // for each villager), so the script starts after the last reader.
@@ -209,6 +215,107 @@ TEST_F(SaveSlotsTest, BrokenSlotFileFallsBackToItsBackup) {
     gs->ScanPlayers();
     EXPECT_STREQ(gs->PlayerNames[1], "Backup");
     EXPECT_EQ(gs->SlotUsed[1], 1);
+}
+
+// With the slot damaged and its backup good, the family comes from the backup, and
+// saving it keeps that backup: only a slot that can be read rotates into it.
+TEST_F(SaveSlotsTest, ADamagedSlotNeverReplacesItsGoodBackup) {
+    SaveFamily(2, "Backup", 111);
+    CBankAccount::SetBalance(222);
+    ASSERT_TRUE(gs->Save(2));
+    const std::vector<uint8_t> good = ReadSlot(22);
+    std::vector<uint8_t> damaged = ReadSlot(2);
+    damaged[1] = 'X';  // a foreign tag
+    WriteSlot(2, damaged);
+    theGameState::DestroyInstance();
+    gs = theGameState::GetInstance();
+    gs->ScanPlayers();
+    ASSERT_TRUE(gs->Load(2));
+    ASSERT_EQ(CBankAccount::GetBalance(), 111.0);
+    CBankAccount::SetBalance(333);
+    ASSERT_TRUE(gs->Save(2));
+    EXPECT_EQ(ReadSlot(22), good) << "the good backup stays";
+    EXPECT_EQ(U32(ReadSlot(2), kHeader + 92332), 333u);
+    CBankAccount::SetBalance(444);
+    ASSERT_TRUE(gs->Save(2));
+    EXPECT_EQ(U32(ReadSlot(22), kHeader + 92332), 333u);  // from here on as always
+}
+
+// A family file that exists but cannot be read (both the slot and its backup: a later
+// version's after a downgrade, or damaged) is never written over: the new player gets
+// the slot, and the files are kept aside under names of their own.
+TEST_F(SaveSlotsTest, AnUnreadableFamilyIsKeptAsideWhenANewPlayerTakesItsSlot) {
+    SaveFamily(1, "Later", 10);
+    const std::vector<uint8_t> good = ReadSlot(1);
+    // A later version's record: a larger payload under the same tag.
+    std::vector<uint8_t> newer = good;
+    newer.resize(good.size() + 64, 0x5A);
+    const uint32_t larger = uint32_t(hwBlocks::kGameDataSize + 64);
+    std::memcpy(&newer[16], &larger, 4);
+    std::vector<uint8_t> cut = good;
+    cut.resize(1000);
+    std::vector<uint8_t> foreign = good;
+    foreign[0] = 'Q';
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> slot, backup;  // empty: no file
+    };
+    const Case cases[] = {
+        {"later version, both", newer, newer},
+        {"damaged, both", cut, foreign},
+        {"later version, no backup", newer, {}},
+        {"no slot, damaged backup", {}, cut},
+    };
+    auto setAside = [&](int slot) {
+        std::vector<std::vector<uint8_t>> files;
+        const std::string prefix = SlotPath(slot) + ".unreadable-";
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SlotPath(0)).parent_path())) {
+            if (entry.path().string().rfind(prefix, 0) != 0) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            files.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        return files;
+    };
+    for (const Case& c : cases) {
+        ClearSaveFolder();
+        theGameState::DestroyInstance();
+        gs = theGameState::GetInstance();
+        if (!c.slot.empty()) WriteSlot(1, c.slot);
+        if (!c.backup.empty()) WriteSlot(21, c.backup);
+
+        EXPECT_TRUE(gs->ScanPlayers()) << c.what;  // nobody to load: a new game
+        EXPECT_STREQ(gs->PlayerNames[0], "NEW PLAYER") << c.what;
+        EXPECT_EQ(gs->SlotUsed[0], 0) << c.what;
+        // Until a family is saved there, the files stay where they are.
+        EXPECT_EQ(ReadSlot(1), c.slot) << c.what;
+        EXPECT_EQ(ReadSlot(21), c.backup) << c.what;
+
+        // Play: the new player's family goes to slot 1; then two autosaves.
+        gs->NewGame();
+        qevStrCopyN(gs->FamilyName, "Fresh", 20);
+        gs->SlotUsed[0] = 1;
+        gs->CurrentSlot = 1;
+        ASSERT_TRUE(gs->SaveAll()) << c.what;
+        for (int round = 0; round < 2; ++round) {
+            Advance(121);
+            gs->AutosaveTick();
+        }
+        using Files = std::vector<std::vector<uint8_t>>;
+        EXPECT_EQ(setAside(1), c.slot.empty() ? Files{} : Files{c.slot}) << c.what;
+        EXPECT_EQ(setAside(21), c.backup.empty() ? Files{} : Files{c.backup}) << c.what;
+        for (int slot : {1, 21}) {
+            std::vector<uint8_t> f = ReadSlot(slot);
+            ASSERT_EQ(f.size(), good.size()) << c.what << " " << slot;
+            EXPECT_STREQ(reinterpret_cast<const char*>(&f[kHeader + 154292]), "Fresh") << c.what << " " << slot;
+        }
+        qevLog::Destroy();
+        std::ifstream log(gs->MakePath("qevLog.txt", false));
+        std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(CountOf(text, "Save slot 1 and its backup could not be read; the slot is free"), 1) << text;
+        EXPECT_NE(text.find("could not be read; kept as " + SlotPath(c.slot.empty() ? 21 : 1) + ".unreadable-"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST_F(SaveSlotsTest, DeleteSlotFileRemovesSlotAndBackup) {
@@ -467,17 +574,71 @@ TEST_P(AutosaveTest, FiresAfter120Seconds) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AutosaveTest, ::testing::Values(eScene_Menu, eScene_Main));
 
-TEST_F(SaveSlotsTest, FailedAutosaveShowsNothingAndIsLogged) {
-    std::filesystem::create_directory(SlotPath(0));  // slot 0 cannot be written
+// A save that cannot be written keeps the files, is logged, and is shown on the notice
+// line once: again only after the saves have gone through in between.
+TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
+    SaveFamily(1, "Told", 10);
+    gs->SwitchScene(eScene_Main);
+    gs->CurrentSlot = 1;
+    ASSERT_TRUE(gs->SaveAll());
+    const std::vector<uint8_t> slot = ReadSlot(1), backup = ReadSlot(21);
+    auto autosave = [&] {
+        CNoticeLine::Clear();
+        Advance(121);
+        gs->AutosaveTick();
+    };
+    // Something in the way of the temporary files, as a full disk or a read-only folder:
+    // neither slot can be written.
+    for (int s : {0, 1}) std::filesystem::create_directory(gs->GetSaveTempPath(s));
+    autosave();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
+    EXPECT_STREQ(CNoticeLine::Text, "The game could not be saved! Your last save is kept.");
+    EXPECT_EQ(CNoticeLine::Number, -1);
+    autosave();
+    EXPECT_FALSE(CNoticeLine::IsShowing()) << "told once";
     CNoticeLine::Clear();
-    Advance(121);
-    gs->AutosaveTick();
-    EXPECT_EQ(CNoticeLine::StringId, -1);
+    EXPECT_FALSE(gs->SaveAll());  // a save from a dialog, still failing
     EXPECT_FALSE(CNoticeLine::IsShowing());
+    EXPECT_EQ(ReadSlot(1), slot);
+    EXPECT_EQ(ReadSlot(21), backup);
+
+    // Only the settings slot writes again: the family's still fails, nothing new to tell.
+    std::filesystem::remove(gs->GetSaveTempPath(0));
+    autosave();
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    std::filesystem::remove(gs->GetSaveTempPath(1));
+    autosave();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kGameSavedString);
+    std::filesystem::create_directory(gs->GetSaveTempPath(1));
+    autosave();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString) << "a new failure is told again";
+    std::filesystem::remove(gs->GetSaveTempPath(1));
+
+    // Met in another scene (the adoption saves the new family), the failure is told when
+    // the house view is up, over its welcome.
+    autosave();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kGameSavedString);
+    CNoticeLine::Clear();
+    gs->SwitchScene(eScene_Adoption);
+    std::filesystem::create_directory(gs->GetSaveTempPath(1));
+    EXPECT_FALSE(gs->SaveAll());
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    gs->AutosaveTick();
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    gs->SwitchScene(eScene_Main);
+    CNoticeLine::ShowString(1839, -1);
+    gs->AutosaveTick();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
+    CNoticeLine::Clear();
+    gs->AutosaveTick();
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    std::filesystem::remove(gs->GetSaveTempPath(1));
+
     qevLog::Destroy();
     std::ifstream log(gs->MakePath("qevLog.txt", false));
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Autosave failed"), std::string::npos);
+    EXPECT_NE(text.find("Save slot 1 could not be written"), std::string::npos);
 }
 
 TEST_F(SaveSlotsTest, NewGameResetsRunTimeQueuesAndSlots) {

@@ -59,6 +59,38 @@ TEST(SingleInstance, SecondHolderIsRefusedAndTheFirstIsAskedToRaise) {
     unsetenv("HW_INSTANCE_TAG");
 }
 
+// One game per user: another account's game is not this one's second instance.
+TEST(SingleInstance, EachUserHasANameOfItsOwn) {
+    std::string tag = UniqueTag("users");
+    setenv("HW_INSTANCE_TAG", tag.c_str(), 1);
+    platform::SetSingleInstanceUserForTests(1000);
+    const std::string first = platform::SingleInstanceName("hw-single");
+    platform::SetSingleInstanceUserForTests(1001);
+    const std::string second = platform::SingleInstanceName("hw-single");
+    EXPECT_EQ(first, "hw-single-u1000" + tag);
+    EXPECT_EQ(second, "hw-single-u1001" + tag);
+    platform::SetSingleInstanceUserForTests(-1);
+    EXPECT_EQ(std::string(platform::SingleInstanceName("hw-single")),
+              "hw-single-u" + std::to_string(getuid()) + tag);
+
+    platform::SetSingleInstanceUserForTests(1000);
+    ASSERT_TRUE(platform::AcquireSingleInstance("hw-single"));
+    // Other processes: user 1001 starts, user 1000 is refused.
+    for (long user : {1001L, 1000L}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::ReleaseSingleInstance();
+            platform::SetSingleInstanceUserForTests(user);
+            _exit(platform::AcquireSingleInstance("hw-single") ? 1 : 0);
+        }
+        EXPECT_EQ(WaitExit(child, 10), user == 1001 ? 1 : 0) << user;
+    }
+    platform::ReleaseSingleInstance();
+    platform::SetSingleInstanceUserForTests(-1);
+    unsetenv("HW_INSTANCE_TAG");
+}
+
 TEST(SingleInstance, GameStartedTwiceSecondExitsAndFirstEndsCleanlyOnSigterm) {
     std::string tag = UniqueTag("game");
     setenv("HW_INSTANCE_TAG", tag.c_str(), 1);

@@ -130,6 +130,7 @@ TEST(StringTable, LookupAnswers) {
         {2169, "eTipYouLose", nullptr},
         {2531, "eRandomTip1", "Be selective which behaviors you praise."},
         {2590, "eRandomTip60", nullptr},
+        {2705, "eString_SaveFailed", "The game could not be saved! Your last save is kept."},
     };
     for (const auto& r : rows) {
         const CStringRow* row = table.FindRow(r.id);

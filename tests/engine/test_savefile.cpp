@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "FakeClock.h"
 #include "ScratchDir.h"
@@ -77,7 +79,7 @@ TEST_F(SaveFileTest, WritesTheHeaderFieldByField) {
     std::vector<uint8_t> expected = NewHeader(144, 0x1122334455LL);
     expected.insert(expected.end(), payload.begin(), payload.end());
     EXPECT_EQ(ReadAll(SlotPath(0)), expected);
-    EXPECT_FALSE(std::filesystem::exists(SlotPath(0) + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(state->GetSaveTempPath(0)));
 }
 
 TEST_F(SaveFileTest, RoundTripSetsTheBaseTimeAndCarriesTheReservedWords) {
@@ -186,12 +188,12 @@ TEST_F(SaveFileTest, FailedWriteKeepsSlotAndBackup) {
     std::vector<uint8_t> slotBefore = ReadAll(SlotPath(2)), backupBefore = ReadAll(SlotPath(22));
 
     // Something in the way of the new file: the write cannot even start.
-    std::filesystem::create_directory(SlotPath(2) + ".tmp");
+    std::filesystem::create_directory(state->GetSaveTempPath(2));
     EXPECT_FALSE(state->SaveFile(third.data(), 16, 2));
     EXPECT_EQ(ReadAll(SlotPath(2)), slotBefore);
     EXPECT_EQ(ReadAll(SlotPath(22)), backupBefore);
 
-    std::filesystem::remove(SlotPath(2) + ".tmp");
+    std::filesystem::remove(state->GetSaveTempPath(2));
     EXPECT_TRUE(state->SaveFile(third.data(), 16, 2));
     EXPECT_EQ(ReadAll(SlotPath(22)), slotBefore);
 
@@ -247,4 +249,152 @@ TEST(SaveFolder, ProgramNameNamesTheFolder) {
     TestGameState state;
     EXPECT_EQ(std::string(state.MakePath("wc.dat", false)), dir.path + "/h/Documents/QEV/game/wc.dat");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path + "/h/Documents/QEV/game"));
+}
+
+// ---- files that cannot be read, and the backup ----
+
+namespace {
+// The kinds of file a slot may hold for a 16-byte payload.
+enum FileKind { kNone, kGood, kNewer, kCut, kForeign };
+std::vector<uint8_t> FileOf(FileKind kind, uint8_t seed) {
+    std::vector<uint8_t> file;
+    std::vector<uint8_t> payload = Payload(kind == kNewer ? 40 : 16, seed);
+    switch (kind) {
+        case kNone: return file;
+        case kGood: file = NewHeader(16, 1700000000); break;
+        case kNewer: file = NewHeader(40, 1700000000); break;  // a later version's larger record
+        case kCut: file = NewHeader(16, 1700000000); payload.resize(5); break;
+        case kForeign: file = NewHeader(16, 1700000000); file[1] = 'X'; break;
+    }
+    file.insert(file.end(), payload.begin(), payload.end());
+    return file;
+}
+}  // namespace
+
+TEST_F(SaveFileTest, ProbeTellsMissingReadableAndUnreadableWithoutTouchingTheHeader) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        qevGameState::eSaveFileState expected;
+    };
+    std::vector<uint8_t> old = OldHeader(16, 42);
+    std::vector<uint8_t> p = Payload(16, 4);
+    old.insert(old.end(), p.begin(), p.end());
+    old.resize(24 + 16);  // long enough for the new header's read
+    const Case cases[] = {
+        {"good", FileOf(kGood, 1), qevGameState::eSaveFile_Readable},
+        {"old header", old, qevGameState::eSaveFile_Readable},
+        {"later version", FileOf(kNewer, 1), qevGameState::eSaveFile_Unreadable},
+        {"cut short", FileOf(kCut, 1), qevGameState::eSaveFile_Unreadable},
+        {"foreign tag", FileOf(kForeign, 1), qevGameState::eSaveFile_Unreadable},
+        {"empty", {}, qevGameState::eSaveFile_Unreadable},
+    };
+    for (const Case& c : cases) {
+        WriteAll(SlotPath(3), c.bytes);
+        qevSetBaseTime(777);
+        EXPECT_EQ(state->ProbeSaveFile(16, 3), c.expected) << c.what;
+        EXPECT_EQ(qevGetBaseTime(), 777) << c.what;
+        std::vector<uint8_t> buffer(16);
+        EXPECT_EQ(state->LoadFile(buffer.data(), 16, 3), c.expected == qevGameState::eSaveFile_Readable) << c.what;
+    }
+    EXPECT_EQ(state->ProbeSaveFile(16, 4), qevGameState::eSaveFile_Missing);
+}
+
+// A slot rotates into its backup only when it can be read; an unreadable file is moved to
+// a name of its own instead of being written over.
+TEST_F(SaveFileTest, UnreadableFilesAreSetAsideAndADamagedSlotNeverReplacesItsBackup) {
+    struct Case {
+        FileKind slot, backup;
+        bool slotAside, backupAside;  // after the first save
+        bool backupKept;              // the backup file is the one before the save
+    };
+    const Case cases[] = {
+        {kGood, kGood, false, false, false},    // the old slot becomes the backup
+        {kNewer, kGood, true, false, true},     // a later version's slot; the backup stays
+        {kCut, kGood, true, false, true},
+        {kNewer, kNewer, true, false, true},    // both unreadable: the second save moves the backup
+        {kForeign, kCut, true, false, true},
+        {kGood, kNewer, false, true, false},    // the unreadable backup goes aside, the slot takes its place
+        {kNone, kCut, false, false, true},
+    };
+    const std::string stamp = ".unreadable-20261207-104839";  // the fake clock's time
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.slot) + "/" + std::to_string(c.backup);
+        for (int slot : {1, 21}) std::filesystem::remove(SlotPath(slot));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().string().find(".unreadable-") != std::string::npos) std::filesystem::remove(entry);
+        const std::vector<uint8_t> slotBefore = FileOf(c.slot, 1), backupBefore = FileOf(c.backup, 2);
+        if (c.slot != kNone) WriteAll(SlotPath(1), slotBefore);
+        WriteAll(SlotPath(21), backupBefore);
+
+        std::vector<uint8_t> first = Payload(16, 7), second = Payload(16, 8);
+        ASSERT_TRUE(state->SaveFile(first.data(), 16, 1)) << what;
+        std::vector<uint8_t> buffer(16);
+        ASSERT_TRUE(state->LoadFile(buffer.data(), 16, 1)) << what;
+        EXPECT_EQ(buffer, first) << what;
+        EXPECT_EQ(ReadAll(SlotPath(1) + stamp), c.slotAside ? slotBefore : std::vector<uint8_t>()) << what;
+        EXPECT_EQ(ReadAll(SlotPath(21) + stamp), c.backupAside ? backupBefore : std::vector<uint8_t>()) << what;
+        EXPECT_EQ(ReadAll(SlotPath(21)), c.backupKept ? backupBefore : slotBefore) << what;
+
+        // The next save rotates as usual; an unreadable backup left by the first goes aside.
+        const bool backupUnreadable = c.backupKept && c.backup != kGood;
+        ASSERT_TRUE(state->SaveFile(second.data(), 16, 1)) << what;
+        ASSERT_TRUE(state->LoadFile(buffer.data(), 16, 21)) << what;
+        EXPECT_EQ(buffer, first) << what;
+        if (backupUnreadable) EXPECT_EQ(ReadAll(SlotPath(21) + stamp), backupBefore) << what;
+    }
+    qevLog::Destroy();
+    std::ifstream in(folder + "/qevLog.txt");
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Save slot 1 could not be read; kept as " + SlotPath(1) + stamp), std::string::npos) << log;
+    EXPECT_NE(log.find("Save slot 21 could not be read; kept as " + SlotPath(21) + stamp), std::string::npos) << log;
+}
+
+TEST_F(SaveFileTest, AFileSetAsideEarlierIsNeverReplaced) {
+    const std::string aside = SlotPath(2) + ".unreadable-20261207-104839";
+    WriteAll(aside, {1, 2, 3});
+    WriteAll(SlotPath(2), FileOf(kNewer, 5));
+    std::vector<uint8_t> p = Payload(16, 1);
+    ASSERT_TRUE(state->SaveFile(p.data(), 16, 2));
+    EXPECT_EQ(ReadAll(aside), std::vector<uint8_t>({1, 2, 3}));
+    EXPECT_EQ(ReadAll(aside + "-2"), FileOf(kNewer, 5));
+}
+
+// Two games sharing the save folder (one home, two instance tags) each write their own
+// temporary file; one left by a game that is gone is cleared away.
+TEST_F(SaveFileTest, TemporaryFilesAreNamedPerProcess) {
+    const std::string mine = state->GetSaveTempPath(1);
+    EXPECT_EQ(mine, SlotPath(1) + ".tmp-" + std::to_string(getpid()));
+    int toParent[2], toChild[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The other game: its name, then it waits while the first one saves.
+        const std::string theirs = state->GetSaveTempPath(1);
+        ssize_t n = write(toParent[1], theirs.c_str(), theirs.size());
+        char go = 0;
+        n += read(toChild[0], &go, 1);
+        _exit(n > 0 ? 0 : 1);
+    }
+    char name[512] = {};
+    ASSERT_GT(read(toParent[0], name, sizeof name - 1), 0);
+    const std::string theirs = name;
+    EXPECT_NE(theirs, mine);
+    EXPECT_EQ(theirs, SlotPath(1) + ".tmp-" + std::to_string(child));
+
+    WriteAll(theirs, {9, 9, 9});  // the other game in the middle of its save
+    std::vector<uint8_t> p = Payload(16, 1);
+    ASSERT_TRUE(state->SaveFile(p.data(), 16, 1));
+    EXPECT_EQ(ReadAll(theirs), std::vector<uint8_t>({9, 9, 9}));
+    EXPECT_FALSE(std::filesystem::exists(mine));
+
+    ASSERT_EQ(write(toChild[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
+    ASSERT_TRUE(state->SaveFile(p.data(), 16, 1));  // that game is gone now
+    EXPECT_FALSE(std::filesystem::exists(theirs));
 }

@@ -88,6 +88,7 @@ TEST_F(MainSceneDrawTest, TheReplayButtonRidesOnTheStorageTray) {
     Standing(0, eGender_Male, 500, 300, 300);
     hwBlocks::TipsBlock tips{};
     g_TipManager.SaveTo(tips);
+    tips[CTipManager::kEntrySize * (2121 - CTipManager::kFirstTip)] = 1;  // a step shown, in progress
     hwBytes::PutI32(tips.data(), CTipManager::kCurrentStepOffset, 2121);
     ASSERT_TRUE(g_TipManager.LoadFrom(tips));
     ASSERT_EQ(g_TipManager.GetCurrentStep(), 2121);

@@ -13,6 +13,7 @@
 #include "core/hwBytes.h"
 #include "ui/DialogFixture.h"
 #include "ui/theTipDialog.h"
+#include "villagers/CFamilyTree.h"
 #include "world/CCamera.h"
 #include "world/yard/CHouseOverlay.h"
 
@@ -441,9 +442,85 @@ TEST_F(TipManagerTest, LoadingHandsOutTheNextStepWhenNoneIsInProgress) {
             if (c.queuedStep != -1) {
                 EXPECT_EQ(QueuedTip(c.queuedStep, eScene_Main), 1) << c.savedStep;
             }
-            // Paid on every load that hands it out.
+            // Each load of a block that records no step handed out pays for the one it hands out.
             EXPECT_EQ(CBankAccount::GetBalance(), c.queuedStep == -1 ? 10.0 : 35.0) << c.savedStep << " " << load;
         }
+    }
+}
+
+// A step is paid once, when it is first handed out; until it is shown the saved block
+// names it, so a reload asks for it again without paying, and nothing else is handed out.
+TEST_F(TipManagerTest, AStepHandedOutIsPaidOnceAcrossSavesAndReloads) {
+    MarkRange(2117, 2118);
+    hwBlocks::TipsBlock block;
+    g_TipManager.SaveTo(block);
+    ASSERT_EQ(hwBytes::GetI32(block.data(), 1728), -1);  // saved before the next step was handed out
+    CBankAccount::SetBalance(10);
+    ASSERT_TRUE(g_TipManager.LoadFrom(block));
+    EXPECT_EQ(CBankAccount::GetBalance(), 35.0);
+    g_TipManager.RequestNextStep();  // asked again before it shows: no second payment
+    EXPECT_EQ(CBankAccount::GetBalance(), 35.0);
+    g_TipManager.SaveTo(block);
+    EXPECT_EQ(hwBytes::GetI32(block.data(), 1728), 2119);
+    for (int start = 0; start < 3; ++start) {  // started and quit before the house view shows it
+        g_TipManager.Reset();
+        ASSERT_TRUE(g_TipManager.LoadFrom(block));
+        EXPECT_EQ(CBankAccount::GetBalance(), 35.0) << start;
+        EXPECT_EQ(QueuedTips(), 1) << start;
+        EXPECT_EQ(QueuedTip(2119, eScene_Main), 1) << start;
+        hwBlocks::TipsBlock again;
+        g_TipManager.SaveTo(again);
+        EXPECT_EQ(again, block) << start;
+    }
+    // Shown at last: the step is in progress, and its completion pays the next one.
+    SetScene(eScene_Main);
+    EXPECT_EQ(g_TipManager.ShowPendingTip(eScene_Main, &idle), 2119);
+    EXPECT_EQ(g_TipManager.GetCurrentStep(), 2119);
+    g_TipManager.SaveTo(block);
+    g_TipManager.Reset();
+    ASSERT_TRUE(g_TipManager.LoadFrom(block));
+    EXPECT_EQ(g_TipManager.GetCurrentStep(), 2119);
+    EXPECT_EQ(QueuedTips(), 0);
+    g_TipManager.RequestTip(2120, eScene_Main, false);
+    EXPECT_EQ(g_TipManager.ShowPendingTip(eScene_Main, &idle), 2121);
+    EXPECT_EQ(CBankAccount::GetBalance(), 60.0);
+}
+
+// A step asked for again with "Replay Tutorial Instruction" and not yet shown comes back
+// after a reload: that step, unpaid, and not the next one.
+TEST_F(TipManagerTest, AReplayedStepComesBackAfterAReload) {
+    for (int step : {2117, 2123}) {
+        g_TipManager.Reset();
+        MarkRange(2117, step);
+        g_TipManager.OnTipClosed();
+        ASSERT_EQ(g_TipManager.GetCurrentStep(), step);
+        g_TipManager.RepeatCurrentStep();
+        hwBlocks::TipsBlock block;
+        g_TipManager.SaveTo(block);
+        g_TipManager.Reset();
+        CBankAccount::SetBalance(10);
+        ASSERT_TRUE(g_TipManager.LoadFrom(block));
+        EXPECT_EQ(QueuedTips(), 1) << step;
+        EXPECT_EQ(QueuedTip(step, eScene_Main), 1) << step;
+        EXPECT_EQ(CBankAccount::GetBalance(), 10.0) << step;
+    }
+}
+
+// The family's own save: started and quit three times before the step shows, the
+// balance stays where the first start put it.
+TEST_F(TipManagerTest, StartingAndQuittingDoesNotPayTheStepAgain) {
+    gs->NewGame();
+    g_FamilyTree.Generations[0].Present = 1;  // a founded family: the load is no welcome
+    g_FamilyTree.GenerationCount = 1;
+    MarkRange(2117, 2120);
+    CBankAccount::SetBalance(12345);
+    ASSERT_TRUE(gs->Save(1));
+    for (int start = 0; start < 3; ++start) {
+        gs->NewGame();
+        ASSERT_TRUE(gs->Load(1));
+        EXPECT_EQ(CBankAccount::GetBalance(), 12370.0) << start;
+        EXPECT_EQ(QueuedTip(2121, eScene_Main), 1) << start;
+        ASSERT_TRUE(gs->Save(1));
     }
 }
 
