@@ -10,6 +10,7 @@
 #include "core/theGameState.h"
 #include "devtools/theAlignVillagerScene.h"
 #include "engine/qevEventManager.h"
+#include "engine/qevFrameHooks.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
 #include "events/CIslandEventManager.h"
@@ -50,7 +51,15 @@ bool IsSceneId(int id) { return id >= 0 && id <= 15 && id != 3 && id != 14; }
 
 theGame::theGame() {}
 
-theGame::~theGame() { DeleteOwnedScenes(); }
+theGame::~theGame() {
+    qevRemoveFrameHook(&theGame::AutosaveHook, this);
+    DeleteOwnedScenes();
+}
+
+void theGame::AutosaveHook(void* self) {
+    auto* game = static_cast<theGame*>(self);
+    if (game->m_gameState && game->m_loadingStep > 6) game->m_gameState->AutosaveTick();
+}
 
 bool theGame::Init() {
     m_gameState = theGameState::GetInstance();
@@ -78,6 +87,8 @@ bool theGame::Init() {
     g_WebClient.LogIn(eLoginPlatform_PC, nullptr);
 
     qevEventManager::Get()->Register(this, qevMask_Messages, false);
+    // Every frame tick runs it, the main loop's and those of modal loops.
+    qevAddFrameHook(&theGame::AutosaveHook, this);
     return true;
 }
 
@@ -208,7 +219,6 @@ void theGame::Update() {
         }
         if (qevScene* scene = SceneFor(id)) scene->Update();
     }
-    if (m_loadingStep > 6) m_gameState->AutosaveTick();
 }
 
 void theGame::Draw() {
@@ -235,6 +245,7 @@ void theGame::DeleteOwnedScenes() {
 
 void theGame::Shutdown() {
     qevEventManager::Get()->Unregister(this, qevMask_Messages);
+    qevRemoveFrameHook(&theGame::AutosaveHook, this);
     // Requests still out are cancelled before anything their replies could reach goes.
     g_WebClient.Shutdown();
 
