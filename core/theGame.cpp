@@ -13,6 +13,7 @@
 #include "engine/qevFrameHooks.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "engine/qevUtil.h"
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "engine/qevDialog.h"
@@ -58,7 +59,14 @@ theGame::~theGame() {
 
 void theGame::AutosaveHook(void* self) {
     auto* game = static_cast<theGame*>(self);
-    if (game->m_gameState && game->m_loadingStep > 6) game->m_gameState->AutosaveTick();
+    theGameState* state = game->m_gameState;
+    if (!state || game->m_loadingStep <= 6) return;
+    // A due time further ahead than one spell means the computer's clock went back:
+    // waiting for it would leave the family unsaved for as long.
+    const uint32_t now = uint32_t(qevTimeNow());
+    if (state->NextAutosave > now + uint32_t(theGameState::kAutosaveSeconds))
+        state->NextAutosave = now + uint32_t(theGameState::kAutosaveSeconds);
+    state->AutosaveTick();
 }
 
 bool theGame::Init() {

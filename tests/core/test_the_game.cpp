@@ -252,3 +252,21 @@ TEST_F(TheGameTest, TheAutosaveRunsWhileABoxWaitsForOk) {
     EXPECT_EQ(state->NextAutosave, start + 300 + 120);
     EXPECT_TRUE(std::ifstream(settings).good()) << "the settings were saved during the box";
 }
+
+// The computer's clock set back a day: the autosave's due time, a day ahead now, is
+// brought back to 120 s from now rather than waited for.
+TEST_F(TheGameTest, AClockSetBackKeepsTheAutosaveOnTime) {
+    PassSplash();
+    while (state->CurrentScene == eScene_Loading) Frame();
+    const std::string settings = state->GetSavePath(0);
+    state->NextAutosave = uint32_t(fake.clock.now) + 120;
+    fake.clock.now -= 86400;
+    std::remove(settings.c_str());
+    WaitingBox box([&](int frame) {
+        fake.clock.now += 30;
+        return frame == 10;
+    });
+    box.DoModal(game->GetMenuScene(), false);
+    EXPECT_TRUE(std::ifstream(settings).good()) << "saved within 300 s of the clock going back";
+    EXPECT_LE(state->NextAutosave, uint32_t(fake.clock.now) + 120);
+}
