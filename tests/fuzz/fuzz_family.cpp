@@ -13,8 +13,24 @@
 #include "platform/Random.h"
 #include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
+#include "world/CCollisionMap.h"
 
 namespace {
+// The house's own grid: on an empty one every search for a spot walks all of it.
+const std::vector<uint8_t>& HouseGrid() {
+    static const std::vector<uint8_t> bytes = [] {
+        std::vector<uint8_t> b;
+        if (FILE* f = std::fopen(HW_SOURCE_DIR "/assets/assets/cmap.dat", "rb")) {
+            uint8_t chunk[65536];
+            size_t n;
+            while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) b.insert(b.end(), chunk, chunk + n);
+            std::fclose(f);
+        }
+        return b;
+    }();
+    return bytes;
+}
+
 void Put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
 }
@@ -26,8 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clock.now = 1796640519;
     platform::RandSeed(1);
     theGameState* gs = theGameState::GetInstance();
-    gs->NewGame();
+    // A load replaces every saved block; a new game each time would cost most of the run.
+    static const bool started = [gs] {
+        gs->NewGame();
+        return true;
+    }();
+    (void)started;
     g_FamilyTree.Clear();
+    g_CollisionMap.Clear();
+    if (!HouseGrid().empty()) g_CollisionMap.LoadFromBytes(HouseGrid().data(), HouseGrid().size());
 
     static std::vector<uint8_t> file(24 + hwBlocks::kGameDataSize);
     std::fill(file.begin(), file.end(), uint8_t(0));
