@@ -3,8 +3,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+# Seconds each loader's fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 30
 
-.PHONY: deps play build test bench content clean
+.PHONY: deps play build test bench fuzz content clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +28,15 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DHW_TESTS=OFF -DHW_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# Every loader's fuzz target (tests/fuzz) under libFuzzer with both sanitizers, for
+# FUZZ_SECONDS each; built with clang, apart from the test build.
+fuzz:
+	@bash tools/install-fuzz-deps.sh
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHW_TESTS=OFF -DHW_FUZZ=ON \
+	      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	bash tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # Regenerates the committed stand-in content (pictures, sounds, house and animation
 # data) from the sources in tools/gen-*/. Each generator is reproducible.

@@ -10,8 +10,10 @@
 #include "core/theGameState.h"
 #include "devtools/theAlignVillagerScene.h"
 #include "engine/qevEventManager.h"
+#include "engine/qevFrameHooks.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "engine/qevUtil.h"
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
 #include "engine/qevDialog.h"
@@ -50,7 +52,22 @@ bool IsSceneId(int id) { return id >= 0 && id <= 15 && id != 3 && id != 14; }
 
 theGame::theGame() {}
 
-theGame::~theGame() { DeleteOwnedScenes(); }
+theGame::~theGame() {
+    qevRemoveFrameHook(&theGame::AutosaveHook, this);
+    DeleteOwnedScenes();
+}
+
+void theGame::AutosaveHook(void* self) {
+    auto* game = static_cast<theGame*>(self);
+    theGameState* state = game->m_gameState;
+    if (!state || game->m_loadingStep <= 6) return;
+    // A due time further ahead than one spell means the computer's clock went back:
+    // waiting for it would leave the family unsaved for as long.
+    const uint32_t now = uint32_t(qevTimeNow());
+    if (state->NextAutosave > now + uint32_t(theGameState::kAutosaveSeconds))
+        state->NextAutosave = now + uint32_t(theGameState::kAutosaveSeconds);
+    state->AutosaveTick();
+}
 
 bool theGame::Init() {
     m_gameState = theGameState::GetInstance();
@@ -78,6 +95,8 @@ bool theGame::Init() {
     g_WebClient.LogIn(eLoginPlatform_PC, nullptr);
 
     qevEventManager::Get()->Register(this, qevMask_Messages, false);
+    // Every frame tick runs it, the main loop's and those of modal loops.
+    qevAddFrameHook(&theGame::AutosaveHook, this);
     return true;
 }
 
@@ -208,7 +227,6 @@ void theGame::Update() {
         }
         if (qevScene* scene = SceneFor(id)) scene->Update();
     }
-    if (m_loadingStep > 6) m_gameState->AutosaveTick();
 }
 
 void theGame::Draw() {
@@ -235,6 +253,7 @@ void theGame::DeleteOwnedScenes() {
 
 void theGame::Shutdown() {
     qevEventManager::Get()->Unregister(this, qevMask_Messages);
+    qevRemoveFrameHook(&theGame::AutosaveHook, this);
     // Requests still out are cancelled before anything their replies could reach goes.
     g_WebClient.Shutdown();
 

@@ -39,6 +39,8 @@ private:
     void RunLoadingStep(int step);
     void FinishLoading();
     void DeleteOwnedScenes();
+    // The autosave runs from the frame hooks, so that a box waiting for OK keeps it going.
+    static void AutosaveHook(void* self);
 
     theGameState* m_gameState = nullptr;
     theMenuScene* m_menuScene = nullptr;

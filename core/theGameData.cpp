@@ -1,6 +1,7 @@
 #include "core/theGameData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include "core/CGameClock.h"
 #include "core/hwBytes.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr size_t kFlagRecordSize = 16;
 constexpr int kHouseholdSlots = 30;
 constexpr int32_t kMaxProposals = 1000000;
+constexpr int kBallRecord = 3;     // a and b: the ball's place in the yard
+constexpr int32_t kWorldSize = 2048;
+
+// Clamps a value into low..high; tells whether it had to.
+bool Fix(int32_t& value, int32_t low, int32_t high) {
+    if (value >= low && value <= high) return false;
+    value = value < low ? low : high;
+    return true;
+}
 
 // Volumes run from 0 to a little above 1 (1.015); not a number takes the default.
 float CheckedVolume(float volume, float fallback, const char* what) {
@@ -122,6 +132,10 @@ void theGameData::ReadData(const uint8_t* p) {
         GameFlags[i].Flag = GetU8(p, at + 4);
         GameFlags[i].A = GetI32(p, at + 8);
         GameFlags[i].B = GetI32(p, at + 12);
+        // Counters and hour stamps are never negative; the ball lies in the world.
+        int fixes = Fix(GameFlags[i].Value, 0, INT32_MAX);
+        if (i == kBallRecord) fixes += Fix(GameFlags[i].A, 0, kWorldSize - 1) + Fix(GameFlags[i].B, 0, kWorldSize - 1);
+        if (fixes > 0) qevLog::Get()->Printf("Saved game flag record %d: %d damaged values brought into range", i, fixes);
     }
     GetBlock(p, hwBlocks::kGoalsOffset, GoalsData);
     GetBlock(p, hwBlocks::kCollectiblesOffset, CollectiblesData);

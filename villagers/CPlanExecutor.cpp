@@ -1,5 +1,6 @@
 // The plan executor: what each step does when it starts and on each frame, the
 // catch-up form of a step, and the recovery of a walk whose way is blocked.
+#include <climits>
 #include <cstring>
 
 #include "core/ActivitySlots.h"
@@ -259,7 +260,8 @@ void CPlan::StartStep(CVillager& v) {
         case ePlanStep_ObjectOff: CHouseObjects::SetObjectActive(step.Target, false, 1); break;
         case ePlanStep_Depart: Depart(v); break;
         case ePlanStep_CountSock: {
-            GameStateOf(v).GameFlags[kSockCounterRecord].Value += 1;
+            int32_t& socks = GameStateOf(v).GameFlags[kSockCounterRecord].Value;
+            if (socks < INT32_MAX) ++socks;  // a loaded count can be anything
             g_CollectableItem.RemoveClaimedMess(kMessSocks, v.SlotIndex);
             break;
         }

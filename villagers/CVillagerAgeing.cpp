@@ -50,6 +50,7 @@ void TopUpPantry() {
 
 void CVillagerManager::AgeFamily(bool forced) {
     const uint32_t now = Now();
+    const uint32_t stampNow = CVillagerStats::AgingStampNow();
     const int speed = Speed();
     const uint32_t unitSeconds = 60u * uint32_t(speed);
     theGameState& state = State();
@@ -59,7 +60,8 @@ void CVillagerManager::AgeFamily(bool forced) {
         CVillagerStats& st = v.Stats;
         if (!v.MovedOut && st.Health <= 0) {
             // The dead are freed once 240 age units have passed since their last ageing step,
-            // whether or not their wake ran.
+            // whether or not their wake ran; a clock set back counts from now.
+            if (st.AgingStamp > now) st.AgingStamp = stampNow;
             const uint32_t since = now > st.AgingStamp ? now - st.AgingStamp : 0;
             if (since / 60u / uint32_t(speed) < uint32_t(eAge_DeadRemoval)) continue;
             if (v.IsSelected) {
@@ -73,15 +75,15 @@ void CVillagerManager::AgeFamily(bool forced) {
         }
         if (v.MovedOut || st.AgingStamp == 0) continue;
 
-        if (st.AgingStamp > now) st.AgingStamp = now;  // the clock was set back
-        const uint32_t elapsed = now - st.AgingStamp;
+        if (st.AgingStamp > now) st.AgingStamp = stampNow;  // the clock was set back
+        const uint32_t elapsed = now > st.AgingStamp ? now - st.AgingStamp : 0;
         st.AgingSeconds = elapsed > UINT32_MAX - st.AgingSeconds ? UINT32_MAX : st.AgingSeconds + elapsed;
         // A forced call keeps up to a day; otherwise the speed's cap holds, whatever was banked.
         const uint32_t cap = forced ? kMaxBank : SpeedCap(speed);
         if (st.AgingSeconds > cap) st.AgingSeconds = cap;
         if (speed >= kStoppedSpeed) st.AgingSeconds = 0;
 
-        st.AgingStamp = now;
+        st.AgingStamp = stampNow;
         const uint32_t units = st.AgingSeconds / unitSeconds;
         const int oldAge = v.Identity.Age;
         v.Identity.AddAge(int(units));

@@ -14,6 +14,7 @@ constexpr int kMaxLoadedAge = 2000;  // a hundred years: nobody lives that long
 constexpr int kRows = 50;            // head and outfit rows of the sheets
 constexpr int kTraits = 121;
 constexpr int kMaxNameIndex = 157;
+constexpr int kMaxJumpHeight = 100;  // px; every villager hops 30
 // A master keeps what its last promotion left over 3,000 until its next work cycle.
 constexpr int kMaxProgress = CCareer::kPromotionProgress + 476;
 
@@ -91,6 +92,7 @@ bool MakeSound(CVillager& v, int& repairs) {
         n += Fix(*need, 1, 100);
     n += Fix(st.WantsKids, 1, 99);
     n += Fix(st.Mood, -500, 500);
+    n += Fix(st.JumpHeight, 0, kMaxJumpHeight);
     n += Fix(st.ProcessedAge, 0, id.Age);
     n += Fix(st.PregnancyStart, 0, id.Age);
     if (st.PregnancyStart != 0) {
@@ -145,9 +147,9 @@ void CVillager::Load(const CSavedVillager& saved) {
     InUse = saved.InUse ? 1 : 0;
     MovedOut = saved.MovedOut ? 1 : 0;
     MovedOutTime = saved.MovedOutTime;
-    LoadBehaviorWeights(saved);
 
-    // Records not in use are checked too: a hidden baby's comes to life at its birth.
+    // Records not in use are checked too: a hidden baby's comes to life at its birth. The
+    // behaviour weights are worked out from the record, so it is made sound first.
     int repairs = 0;
     if (!MakeSound(*this, repairs)) {
         LogOf(*this)->Printf("Saved villager %d dropped: age %d, gender %d", int(SlotIndex), int(Identity.Age),
@@ -158,6 +160,7 @@ void CVillager::Load(const CSavedVillager& saved) {
     }
     if (repairs > 0)
         LogOf(*this)->Printf("Saved villager %d: %d damaged values brought into range", int(SlotIndex), repairs);
+    LoadBehaviorWeights(saved);
 }
 
 void CVillager::LoadBehaviorWeights(const CSavedVillager& saved) {

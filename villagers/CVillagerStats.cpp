@@ -32,6 +32,11 @@ uint32_t Now() { return uint32_t(qevElapsedSeconds()); }
 
 }  // namespace
 
+uint32_t CVillagerStats::AgingStampNow() {
+    const uint32_t now = Now();
+    return now != 0 ? now : 1;
+}
+
 void CVillagerStats::Init(int age) {
     for (int i = 0; i < eSymptom_NumberOf; ++i) {
         Symptoms[i] = 0;
@@ -53,7 +58,7 @@ void CVillagerStats::Init(int age) {
     Unused44 = 0;
     Padding99 = 0;
     Padding130[0] = Padding130[1] = 0;
-    AgingStamp = Now();
+    AgingStamp = AgingStampNow();
     ProcessedAge = age;
     Health = 90;
     DeathCause = eDeathCause_None;

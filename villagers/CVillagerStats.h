@@ -47,6 +47,9 @@ struct CVillagerStats {
     uint32_t FoodGroupEnds[eFoodGroup_NumberOf] = {};  // persistent time a flag lapses
 
     void Init(int age);
+    // Now as an ageing stamp: right after the persistent clock restarts (the computer's
+    // clock set back) now is 0, which as a stamp would stop ageing for good.
+    static uint32_t AgingStampNow();
     void CopyFrom(const CVillagerStats& other);
 
     void SetHealth(int value, int cause);

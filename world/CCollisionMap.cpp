@@ -66,11 +66,13 @@ const char* AssetPath(const char* name) {
     return state ? state->GetAssetPath(name) : nullptr;
 }
 
-// Reads the footprint at `offset`; false when it reaches past the file or is larger
-// than the grid.
+// Reads the footprint at `offset`; false when it reaches past the file, is larger than
+// the grid or has its origin outside it (placement and stamping subtract the origin).
 bool ReadFootprint(const uint8_t* data, size_t size, uint32_t offset, CFootprint& out) {
     if (size < 16 || offset > size - 16) return false;
     const uint8_t* p = data + offset;
+    for (int32_t origin : {int32_t(ReadU32(p)), int32_t(ReadU32(p + 4))})
+        if (origin < -CCollisionMap::kWorldSize || origin > CCollisionMap::kWorldSize) return false;
     int32_t width = int32_t(ReadU32(p + 8));
     int32_t height = int32_t(ReadU32(p + 12));
     if (width < 0 || height < 0) return false;

@@ -12,7 +12,14 @@
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
 #include "core/hwBlocks.h"
+#include "core/CFamilyStats.h"
+#include "engine/qevLog.h"
 #include "ui/CTipManager.h"
+#include "villagers/CVillagerManager.h"
+#include "villagers/HouseholdPerson.h"
+#include "villagers/CPlanStep.h"
+#include "world/CCollisionMap.h"
+#include "world/yard/CBallToy.h"
 
 namespace {
 constexpr size_t kHeader = 24;
@@ -27,6 +34,13 @@ void PutF(std::vector<uint8_t>& f, size_t at, float v) {
 }
 void Put64(std::vector<uint8_t>& f, size_t at, int64_t v) {
     for (int i = 0; i < 8; ++i) f[at + size_t(i)] = uint8_t(uint64_t(v) >> (8 * i));
+}
+// A damaged file the fuzzers found (tests/data/damaged, its README says what each holds).
+std::vector<uint8_t> Reproducer(const char* name) {
+    std::ifstream in(std::string(HW_SOURCE_DIR) + "/tests/data/damaged/" + name, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(bytes.empty()) << name;
+    return bytes;
 }
 }  // namespace
 
@@ -252,4 +266,105 @@ TEST_F(DamagedNumbersTest, CountersAtTheEndOfTheirWordStayThere) {
     EXPECT_EQ(CInventory::GetStock(1), INT32_MAX);
     gs->AddKitchenGarbage(3);
     EXPECT_EQ(gs->GameFlags[2].Value, INT32_MAX);
+}
+
+// The damaged files the fuzzers found: each reached signed overflow (the sanitizer build
+// stops there) before anything was clamped or logged.
+TEST_F(DamagedNumbersTest, ABabyCountIsMadeSoundBeforeTheBehaviourWeightsUseIt) {
+    std::vector<uint8_t> file = Reproducer("r1-babycount.qev");
+    Put64(file, 8, clock.now);
+    Load(file);
+    const CVillager& v = g_VillagerManager.Villagers[0];
+    EXPECT_EQ(v.Stats.PregnancyStart, 10);
+    EXPECT_EQ(v.Stats.BabyCount, 3);
+    (void)g_VillagerManager.CountPopulation();
+    EXPECT_NE(LogText().find("Saved villager 0: 1 damaged values brought into range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, AHopHeightIsClampedAndTheHopArcStaysDefined) {
+    std::vector<uint8_t> file = Reproducer("r2-jumpheight.qev");
+    Put64(file, 8, clock.now);
+    Load(file);
+    int inUse = 0;
+    for (CVillager& v : g_VillagerManager.Villagers) {
+        if (!v.InUse) continue;
+        ++inUse;
+        EXPECT_LE(v.Stats.JumpHeight, 100) << v.SlotIndex;
+        CPlanStep hop;
+        hop.Arg1 = -1;  // the villager's own hop height
+        v.StartHop(hop);
+        const float speed = PlanArgToFloat(hop.Arg2);
+        EXPECT_TRUE(std::isfinite(speed));
+        EXPECT_LE(speed, std::sqrt(600.0f));
+        for (int t = 0; t < 40; ++t) v.HopTick(0, speed);
+    }
+    EXPECT_GT(inUse, 0);
+    EXPECT_NE(LogText().find("damaged values brought into range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, TheBallLiesInTheWorldAndFlagValuesAreNeverNegative) {
+    std::vector<uint8_t> file = Reproducer("r4-balltoy.qev");
+    Put64(file, 8, clock.now);
+    Put32(file, kHeader + 6 * 16, uint32_t(INT32_MIN));       // record 6's value
+    Put32(file, kHeader + 3 * 16 + 8, uint32_t(INT32_MAX));   // the ball's a
+    Load(file);
+    const CGameFlagRecord& ball = gs->GameFlags[CBallToy::kFlagRecord];
+    EXPECT_EQ(ball.A, CCollisionMap::kWorldSize - 1);
+    EXPECT_EQ(ball.B, 0);
+    EXPECT_EQ(gs->GameFlags[6].Value, 0);
+    g_BallToy.LoadState();
+    EXPECT_EQ(g_BallToy.Box.top, -15);
+    EXPECT_NE(LogText().find("Saved game flag record 3: 2 damaged values brought into range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, FamilyStatisticsAreClampedBeforeAgeingScalesThem) {
+    // The family blocks as the fuzz target feeds them: from offset 0, the rest zero.
+    std::vector<uint8_t> file = SavedFamily();
+    const std::vector<uint8_t> blocks = Reproducer("r5-oldestage.payload");
+    ASSERT_LE(blocks.size(), hwBlocks::kGameDataSize);
+    std::fill(file.begin() + kHeader, file.end(), uint8_t(0));
+    std::copy(blocks.begin(), blocks.end(), file.begin() + kHeader);
+    Load(file);
+    const int32_t* words = CFamilyStats::Words[0];
+    EXPECT_EQ(words[CFamilyStats::eWord_OldestAgeYears], 0);
+    EXPECT_EQ(words[CFamilyStats::eWord_BabiesConceived], 0);
+    EXPECT_EQ(words[CFamilyStats::eWord_LargestPopulation], 0);
+    CVillager& v = HouseholdPerson(0, eGender_Male, 900, false);
+    v.Stats.AgingStamp = 1;
+    SetPersistent(601);
+    g_VillagerManager.AgeFamily(false);
+    EXPECT_EQ(words[CFamilyStats::eWord_OldestAgeYears], 45);
+    // The largest of each, kept.
+    std::vector<uint8_t> top = SavedFamily();
+    Put32(top, kHeader + hwBlocks::kFamilyStatsOffset + 4 * CFamilyStats::eWord_OldestAgeYears, 100);
+    Put32(top, kHeader + hwBlocks::kFamilyStatsOffset + 4 * CFamilyStats::eWord_BabiesConceived, 1000000);
+    Load(top);
+    EXPECT_EQ(words[CFamilyStats::eWord_OldestAgeYears], 100);
+    EXPECT_EQ(words[CFamilyStats::eWord_BabiesConceived], 1000000);
+    EXPECT_NE(LogText().find("Saved family statistics: 3 damaged values brought into range"), std::string::npos);
+}
+
+TEST_F(DamagedNumbersTest, AFootprintWhoseOriginLiesOutsideTheGridIsRefused) {
+    const std::vector<uint8_t> fmap = Reproducer("r3-fmap-originx.fmap");
+    EXPECT_EQ(ParseFootprintFile(fmap.data(), fmap.size()), nullptr);
+    // The edges of what is kept: an origin as far out as the grid is wide, either way.
+    struct Case {
+        int32_t originX, originY;
+        bool kept;
+    };
+    const Case cases[] = {{0, 0, true},      {-2048, 2048, true},   {2049, 0, false},
+                          {0, -2049, false}, {INT32_MIN, 0, false}, {0x7FFFFFF0, 0, false}};
+    for (const Case& c : cases) {
+        // "QAMF", both footprints at 16: the origin, 1 x 1 cells, one blocked cell.
+        std::vector<uint8_t> f(36, 0);
+        std::memcpy(f.data(), "QAMF", 4);
+        Put32(f, 8, 16);
+        Put32(f, 12, 16);
+        Put32(f, 16, uint32_t(c.originX));
+        Put32(f, 20, uint32_t(c.originY));
+        Put32(f, 24, 1);
+        Put32(f, 28, 1);
+        Put32(f, 32, 1);
+        EXPECT_EQ(ParseFootprintFile(f.data(), f.size()) != nullptr, c.kept) << c.originX << " " << c.originY;
+    }
 }

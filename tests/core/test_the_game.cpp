@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -206,4 +209,64 @@ TEST_F(TheGameTest, ResourcesComeUpInOrderAndGoAtShutdown) {
     EXPECT_EQ(FindImageRow(2)->image, nullptr);
     EXPECT_EQ(qevScreen::Get()->GetFont(), nullptr);
     state = theGameState::GetInstance();  // TearDown shuts down once more
+}
+
+namespace {
+// A box waiting for OK: its own loop runs frames until it is answered.
+class WaitingBox : public qevDialog {
+public:
+    explicit WaitingBox(std::function<bool(int)> frame) : m_frame(std::move(frame)) {}
+    bool IsDone() override { return m_done; }
+    int32_t GetResult() override { return 0; }
+    void OnUpdate() override { m_done = m_frame(++m_frames); }
+    void OnDraw() override {}
+
+private:
+    std::function<bool(int)> m_frame;
+    int m_frames = 0;
+    bool m_done = false;
+};
+}  // namespace
+
+// The autosave keeps its time while a box holds the loop: a letter nobody answers leaves
+// the family saved every 120 s all the same, and once per due time.
+TEST_F(TheGameTest, TheAutosaveRunsWhileABoxWaitsForOk) {
+    PassSplash();
+    while (state->CurrentScene == eScene_Loading) Frame();
+    ASSERT_EQ(game->GetLoadingStep(), 7);
+    const std::string settings = state->GetSavePath(0);
+    std::remove(settings.c_str());
+    const uint32_t start = uint32_t(fake.clock.now);
+    state->NextAutosave = start + 120;
+    std::vector<uint32_t> due;
+    WaitingBox box([&](int frame) {
+        fake.clock.now += 30;  // half a minute a frame: the player is away
+        due.push_back(state->NextAutosave);
+        return frame == 10;
+    });
+    box.DoModal(game->GetMenuScene(), false);
+    // Due after 120 s: saved in the fifth frame (150 s) and again in the tenth (300 s).
+    ASSERT_EQ(due.size(), 10u);
+    EXPECT_EQ(std::count(due.begin(), due.end(), start + 120), 5);
+    EXPECT_EQ(std::count(due.begin(), due.end(), start + 150 + 120), 5);
+    EXPECT_EQ(state->NextAutosave, start + 300 + 120);
+    EXPECT_TRUE(std::ifstream(settings).good()) << "the settings were saved during the box";
+}
+
+// The computer's clock set back a day: the autosave's due time, a day ahead now, is
+// brought back to 120 s from now rather than waited for.
+TEST_F(TheGameTest, AClockSetBackKeepsTheAutosaveOnTime) {
+    PassSplash();
+    while (state->CurrentScene == eScene_Loading) Frame();
+    const std::string settings = state->GetSavePath(0);
+    state->NextAutosave = uint32_t(fake.clock.now) + 120;
+    fake.clock.now -= 86400;
+    std::remove(settings.c_str());
+    WaitingBox box([&](int frame) {
+        fake.clock.now += 30;
+        return frame == 10;
+    });
+    box.DoModal(game->GetMenuScene(), false);
+    EXPECT_TRUE(std::ifstream(settings).good()) << "saved within 300 s of the clock going back";
+    EXPECT_LE(state->NextAutosave, uint32_t(fake.clock.now) + 120);
 }

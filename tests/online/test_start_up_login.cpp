@@ -61,7 +61,7 @@ TEST_F(StartUpLoginTest, WithoutABackendTheLoginEndsAtOnceWithNoReply) {
     game->Shutdown();
     delete game;
     game = nullptr;
-    EXPECT_EQ(qevFrameHookCount(), hooks - 1);
+    EXPECT_EQ(qevFrameHookCount(), hooks - 2);  // the web client's and the autosave's
 }
 
 TEST_F(StartUpLoginTest, TheLoginGoesOutWithTheStoredIdAndTheReplyLogsIn) {

@@ -3,6 +3,7 @@
 // the recovery of a blocked walk.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "core/ActivitySlots.h"
@@ -186,6 +187,13 @@ TEST_F(ExecutorTest, SocksAreCountedThenCredited) {
     EXPECT_EQ(gs->GameFlags[20].Value, 0);
     EXPECT_EQ(gs->GameFlags[20].Flag, 1);
     for (int goal : {59, 60, 61}) EXPECT_EQ(CGoalTracker::Entries[goal].Progress, 2) << goal;
+}
+
+TEST_F(ExecutorTest, ASockCountAtTheEndOfItsWordStaysThere) {
+    gs->GameFlags[20].Value = INT32_MAX;  // as a damaged family file can hold it
+    plan().AddCountSock();
+    plan().StartStep(*v);
+    EXPECT_EQ(gs->GameFlags[20].Value, INT32_MAX);
 }
 
 TEST_F(ExecutorTest, WeedsArePulledUntilNoneIsLeft) {

@@ -76,6 +76,29 @@ TEST_F(AgeingTest, AClockSetBackAgesNobody) {
     EXPECT_EQ(v.Identity.Age, 400);
 }
 
+// The computer's clock set back a day restarts the persistent clock from 0; the family
+// still ages on from there, and a villager made at that moment ages too.
+TEST_F(AgeingTest, AClockSetBackOnceStopsNobodyAgeingForGood) {
+    CVillager& v = Absent(0, 900);
+    CVillager& dead = Person(1, eGender_Female, 900, false);
+    dead.Stats.SetHealth(0, eDeathCause_Illness);
+    SetPersistent(-86400);  // a day before the base time
+    ASSERT_EQ(Now(), 0u);   // the clock restarted
+    g_VillagerManager.AgeFamily(false);
+    EXPECT_NE(v.Stats.AgingStamp, 0u);
+    EXPECT_EQ(v.Identity.Age, 900);
+    CVillager& born = Person(2, eGender_Male, 900, false);  // its stamp: now, 0
+    EXPECT_NE(born.Stats.AgingStamp, 0u);
+    Advance(6000);
+    g_VillagerManager.AgeFamily(false);
+    EXPECT_EQ(v.Identity.Age, 909);  // one second went to the restart
+    EXPECT_EQ(born.Identity.Age, 909);
+    // The dead count their 240 units from the restart, not from a stamp in the future.
+    Advance(240 * 600);
+    g_VillagerManager.AgeFamily(false);
+    EXPECT_FALSE(dead.InUse);
+}
+
 TEST_F(AgeingTest, OnlyThePresentLivingAge) {
     CVillager& away = Absent(6000);
     away.MovedOut = 1;
