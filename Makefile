@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: deps play build test bench content clean
+.PHONY: deps play build test bench content screens clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +25,17 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DHW_TESTS=OFF -DHW_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# A picture of every screen, and a contact sheet of them, in build/screens/ (the layout
+# check of the same screens runs in `make test`).
+screens: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS) --target hw_tests
+	rm -rf build/screens && mkdir -p build/screens
+	cd $(TEST_DIR) && HOME=$$(mktemp -d) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+		ASAN_OPTIONS=detect_leaks=0 HW_SCREENS_DIR=$(CURDIR)/build/screens \
+		./hw_tests --gtest_filter='ScreensTest.*' || true
+	@ls build/screens
 
 # Regenerates the committed stand-in content (pictures, sounds, house and animation
 # data) from the sources in tools/gen-*/. Each generator is reproducible.

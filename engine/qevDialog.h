@@ -23,9 +23,12 @@ public:
     void MoveTo(int x, int y);
 
     qevScene* GetParent() const { return m_parent; }
+    // Test aid: the innermost dialog whose loop is running, or none.
+    static qevDialog* Running() { return s_running; }
     bool IsModeless() const { return m_modeless; }
 
 private:
+    static qevDialog* s_running;
     qevScene* m_parent = nullptr;
     bool m_modeless = false;
     qevScreen* m_screen = nullptr;
