@@ -188,11 +188,15 @@ void qevTiledDialog::OnUpdate() {
     }
 }
 
+float qevTiledDialog::FrameAlpha() const {
+    float drawAlpha = m_alpha;
+    if (IsModeless()) drawAlpha = drawAlpha * 0.7f;
+    return drawAlpha;
+}
+
 void qevTiledDialog::OnDraw() {
     if (SceneChanged()) return;
     if (!m_frame) return;
-    float drawAlpha = m_alpha;
-    if (IsModeless()) drawAlpha = drawAlpha * 0.7f;
-    m_frame->Draw(m_frameX, m_frameY, drawAlpha);
+    m_frame->Draw(m_frameX, m_frameY, FrameAlpha());
     if (m_alpha == 1.0f) DrawContents();
 }

@@ -88,6 +88,8 @@ protected:
     void OnUpdate() override;
     void OnActivate(bool active) override;
     virtual void DrawContents() = 0;
+    // The frame's opacity this frame: the fade's, a modeless dialog's at 70%.
+    virtual float FrameAlpha() const;
 
 private:
     bool SceneChanged();

@@ -1,6 +1,8 @@
 #include "engine/qevDrawRecord.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -79,6 +81,7 @@ void qevDrawRecord::Picture(SDL_Surface* surface, const qevRect& source, int x, 
     const int h = static_cast<int>(source.Height() * scale + 0.5f);
     qevDrawn& d = Add(qevDrawn::Picture, qevRect{x, y, x + w, y + h});
     d.shown = Intersect(d.box, clip);
+    d.clip = clip;
     d.alpha = alpha;
     d.surface = surface;
     ++surface->refcount;
@@ -86,9 +89,10 @@ void qevDrawRecord::Picture(SDL_Surface* surface, const qevRect& source, int x, 
     d.scale = scale;
 }
 
-void qevDrawRecord::Fill(const qevRect& box, qevColor color, float alpha) {
+void qevDrawRecord::Fill(const qevRect& box, qevColor color, float alpha, const qevRect& clip) {
     if (!Recording()) return;
     qevDrawn& d = Add(qevDrawn::Fill, box);
+    d.clip = clip;
     d.color = color;
     d.alpha = alpha;
 }
@@ -97,6 +101,7 @@ void qevDrawRecord::Text(const char* text, int length, const qevRect& box, qevCo
     if (!Recording() || !text) return;
     qevDrawn& d = Add(qevDrawn::Text, box);
     d.shown = Intersect(box, clip);
+    d.clip = clip;
     d.text.assign(text, static_cast<size_t>(std::max(length, 0)));
     d.color = color;
     d.alpha = color.a / 255.0f;
@@ -105,6 +110,35 @@ void qevDrawRecord::Text(const char* text, int length, const qevRect& box, qevCo
 void qevDrawRecord::Frame(const qevRect& box) {
     if (!Recording()) return;
     Add(qevDrawn::Frame, box);
+}
+
+qevRect qevDrawRecord::Ink(SDL_Surface* surface, const qevRect& cell) {
+    static std::map<std::tuple<const SDL_Surface*, int, int>, qevRect> known;
+    const auto key = std::make_tuple(static_cast<const SDL_Surface*>(surface), cell.left, cell.top);
+    auto it = known.find(key);
+    if (it != known.end()) return it->second;
+    qevRect ink{0, 0, 0, 0};
+    if (surface && surface->format->BytesPerPixel == 4 && surface->format->Amask) {
+        int top = cell.Height(), bottom = 0, left = cell.Width(), right = 0;
+        SDL_LockSurface(surface);
+        for (int y = std::max(cell.top, 0); y < std::min(cell.bottom, surface->h); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                y * surface->pitch);
+            for (int x = std::max(cell.left, 0); x < std::min(cell.right, surface->w); ++x)
+                if (((row[x] & surface->format->Amask) >> surface->format->Ashift) >= 64) {
+                    top = std::min(top, y - cell.top);
+                    bottom = std::max(bottom, y - cell.top + 1);
+                    left = std::min(left, x - cell.left);
+                    right = std::max(right, x - cell.left + 1);
+                }
+        }
+        SDL_UnlockSurface(surface);
+        if (bottom > top) ink = {left, top, right, bottom};
+    } else {
+        ink = {0, 0, cell.Width(), cell.Height()};
+    }
+    known[key] = ink;
+    return ink;
 }
 
 qevDrawRecord::Owner::Owner(const qevScene* scene, const void* control, int32_t controlId, bool overlay)

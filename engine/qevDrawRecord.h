@@ -15,6 +15,7 @@ struct qevDrawn {
     Kind kind = Picture;
     qevRect box{};            // screen pixels covered, before the clip
     qevRect shown{};          // the part inside the clip
+    qevRect clip{};           // the clip rectangle it was drawn under
     const qevScene* scene = nullptr;  // none: drawn outside any scene's drawing
     const void* control = nullptr;  // the control drawing it; none for the scene's own drawing
     int32_t controlId = 0;
@@ -52,9 +53,11 @@ public:
     // Called by the drawing code.
     static void Picture(SDL_Surface* surface, const qevRect& source, int x, int y, float scale, float alpha,
                         const qevRect& clip);
-    static void Fill(const qevRect& box, qevColor color, float alpha);
+    static void Fill(const qevRect& box, qevColor color, float alpha, const qevRect& clip);
     static void Text(const char* text, int length, const qevRect& box, qevColor color, const qevRect& clip);
     static void Frame(const qevRect& box);
+    // The inked part of a glyph cell of a font picture, in the cell's own pixels.
+    static qevRect Ink(SDL_Surface* surface, const qevRect& cell);
 
     // Who is drawing; the scope puts the previous owner back.
     class Owner {

@@ -387,7 +387,8 @@ void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, 
     rect.right = std::min(rect.right, c.right);
     rect.bottom = std::min(rect.bottom, c.bottom);
     qevDrawRecord::Fill(rect, qevColor(static_cast<uint8_t>(ColorByte(red)), static_cast<uint8_t>(ColorByte(green)),
-                                       static_cast<uint8_t>(ColorByte(blue))), alpha);
+                                       static_cast<uint8_t>(ColorByte(blue))),
+                        alpha, c);
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     // Never outside the surface, whatever clip rectangle was set.
@@ -430,7 +431,7 @@ void qevScreen::DrawLineRGBA(int x1, int y1, int x2, int y2, float red, float gr
     qevDrawRecord::Fill(qevRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1},
                         qevColor(static_cast<uint8_t>(ColorByte(red)), static_cast<uint8_t>(ColorByte(green)),
                                  static_cast<uint8_t>(ColorByte(blue))),
-                        alpha);
+                        alpha, c);
     const FillTerms terms(ColorByte(red), ColorByte(green), ColorByte(blue),
                           static_cast<int>(std::min(alpha, 1.0f) * 255.0f + 0.5f));
     SurfaceLock lock(bb);

@@ -42,8 +42,9 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         if (glyph.Width() == 0) continue;
         if (!measureOnly) {
             qevScreenDrawGlyph(impl, tinted, glyph, x, y, color.a);
-            if (c != ' ') {
-                const qevRect g{x, y, x + glyph.Width(), y + glyph.Height()};
+            const qevRect ink = qevDrawRecord::IsOn() ? qevDrawRecord::Ink(tinted, glyph) : qevRect{};
+            if (ink.right > ink.left) {
+                const qevRect g{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
                 if (!anyInk) inked = g;
                 inked = {std::min(inked.left, g.left), std::min(inked.top, g.top), std::max(inked.right, g.right),
                          std::max(inked.bottom, g.bottom)};

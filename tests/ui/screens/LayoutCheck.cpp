@@ -12,10 +12,15 @@ namespace layout {
 
 namespace {
 
+// The tips' texts are large and bold: the contrast asked of large text.
+constexpr double kLeastContrast = 3.0;
+
 bool Empty(const qevRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// Boxes that share more than a pixel's edge (a line's end touching a label does not count).
 bool Meet(const qevRect& a, const qevRect& b) {
-    return !Empty(a) && !Empty(b) && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return !Empty(a) && !Empty(b) && a.left + 1 < b.right && b.left + 1 < a.right && a.top + 1 < b.bottom &&
+           b.top + 1 < a.bottom;
 }
 
 bool Holds(const qevRect& outer, const qevRect& inner) {
@@ -131,7 +136,25 @@ struct Element {
     int first = 0, last = 0;  // draw order
     std::vector<const qevDrawn*> texts;
     bool isText = false;
+    bool backdrop = false;  // a scene's background: what lies on it may lie anywhere on it
+    bool scrolling = false;  // drawn in a list's window (a clip narrower than the screen)
 };
+
+// A picture the size of a background (or a piece of the house map) that the screen lays
+// its texts and controls on.
+bool Backdrop(const qevDrawn& d, const std::map<const SDL_Surface*, std::string>& pictures) {
+    const long area = long(d.box.Width()) * d.box.Height();
+    if (d.kind == qevDrawn::Fill) return area >= 200000;
+    const bool named = pictures.count(d.surface) != 0;
+    return area >= (named ? 200000 : 60000);
+}
+
+bool SameWords(const Element& a, const Element& b) {
+    for (const qevDrawn* x : a.texts)
+        for (const qevDrawn* y : b.texts)
+            if (x->text == y->text) return true;
+    return false;
+}
 
 bool IsAllowed(const std::vector<Allowed>& allowed, const std::string& a, const std::string& b) {
     for (const Allowed& x : allowed) {
@@ -205,6 +228,17 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
     const auto& pictures = PictureNames();
     const qevRect screen{0, 0, screenWidth, screenHeight};
 
+    // The screen checked is the front one: the last scene or dialog drawn, and the tips
+    // over it (what lies under a dialog is checked in its own picture).
+    std::vector<const qevScene*> checked;
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+        checked.push_back(it->scene);
+        if (!it->modeless) break;
+    }
+    auto isChecked = [&](const qevScene* scene) {
+        return std::find(checked.begin(), checked.end(), scene) != checked.end();
+    };
+
     // The dialogs' frames.
     std::map<const qevScene*, qevRect> frames;
     for (const qevDrawn& d : items)
@@ -214,8 +248,9 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
     std::vector<Element> elements;
     std::map<std::pair<const qevScene*, const void*>, size_t> byControl;
     for (const qevDrawn& d : items) {
-        if (!d.scene || d.tile || d.kind == qevDrawn::Frame) continue;
+        if (!d.scene || d.tile || d.kind == qevDrawn::Frame || !isChecked(d.scene)) continue;
         const qevRect solid = d.kind == qevDrawn::Text ? d.shown : SolidBox(d);
+        const bool scrolling = !(d.clip == screen) && !Empty(d.clip);
         if (d.control) {
             auto key = std::make_pair(d.scene, d.control);
             auto it = byControl.find(key);
@@ -231,6 +266,7 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
             }
             Element& e = elements[it->second];
             e.solid = Union(e.solid, solid);
+            e.scrolling = e.scrolling || scrolling;
             e.last = d.order;
             if (d.kind == qevDrawn::Text) {
                 e.texts.push_back(&d);
@@ -241,8 +277,10 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
             e.scene = d.scene;
             e.name = SceneName(d.scene, scenes) + " " + ItemName(d, pictures);
             e.solid = solid;
+            e.scrolling = scrolling;
             e.first = e.last = d.order;
             e.isText = d.kind == qevDrawn::Text;
+            e.backdrop = !e.isText && Backdrop(d, pictures);
             if (e.isText) e.texts.push_back(&d);
             elements.push_back(e);
         }
@@ -252,10 +290,14 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
     for (const Element& e : elements)
         for (const qevDrawn* t : e.texts) {
             const std::string n = e.isText ? e.name : e.name + " (" + ItemName(*t, pictures) + ")";
-            if (!Holds(screen, t->box))
+            if (e.scrolling) {
+                // A list's rows are cut by its window as they scroll; the window stays on the screen.
+                if (!Holds(screen, t->clip)) faults.push_back(n + " scrolls in a window off the screen " + Box(t->clip));
+            } else if (!Holds(screen, t->box)) {
                 faults.push_back(n + " runs off the screen at " + Box(t->box));
-            else if (!(t->shown == t->box))
+            } else if (!(t->shown == t->box)) {
                 faults.push_back(n + " is cut by the clip at " + Box(t->box));
+            }
             auto f = frames.find(e.scene);
             if (f != frames.end() && !Holds(f->second, t->box))
                 faults.push_back(n + " runs out of its dialog " + Box(f->second) + " at " + Box(t->box));
@@ -268,19 +310,25 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
             const Element& b = elements[j];
             if (a.scene != b.scene || !Meet(a.solid, b.solid)) continue;
             if (IsAllowed(allowed, a.name, b.name)) continue;
+            // A list scrolls under the screen's fixed parts.
+            if (a.scrolling != b.scrolling) continue;
+            // The same words twice: a shadow, or a label under a caption that says it again.
+            if (SameWords(a, b)) continue;
             const bool aControl = a.control != nullptr, bControl = b.control != nullptr;
             std::string fault;
             if (aControl && bControl) {
                 fault = "overlap";
             } else if (a.isText && b.isText) {
-                if (a.texts[0]->text != b.texts[0]->text) fault = "overlap";  // a shadow repeats its text
+                fault = "overlap";
             } else if (a.isText || b.isText || aControl || bControl) {
                 // One is a text or a control, the other a picture or fill the scene drew: fine
                 // when the earlier one holds the later wholly (a plate under it).
                 const Element& early = a.first <= b.first ? a : b;
                 const Element& late = a.first <= b.first ? b : a;
                 const bool lateIsPlain = !late.isText && !late.control;
-                if (lateIsPlain)
+                if (early.backdrop && !lateIsPlain)
+                    fault.clear();
+                else if (lateIsPlain)
                     fault = "covered";
                 else if (!Holds(early.solid, late.solid))
                     fault = "straddles";
@@ -305,7 +353,7 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
             }
             const double c = Contrast(t.color.r, t.color.g, t.color.b, static_cast<uint8_t>(rgb[0]),
                                       static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]));
-            if (c < 4.5) {
+            if (c < kLeastContrast) {
                 char m[32];
                 std::snprintf(m, sizeof m, "%.1f", c);
                 faults.push_back(e.name + " has a contrast of only " + m + " against its bubble");

@@ -26,13 +26,16 @@
 #include "ui/family/CDatingScene.h"
 #include "ui/family/CFamilyTreeScene.h"
 #include "ui/intro/CAdoptionScene.h"
+#include "ui/intro/CStoryBoard.h"
 #include "ui/intro/CStoryScene.h"
 #include "ui/intro/theChangePlayerDlg.h"
 #include "ui/intro/theCreateNickNameDlg.h"
 #include "ui/intro/theMenuScene.h"
 #include "ui/menus/theGameMenuDialog.h"
 #include "ui/menus/theOptionsDialog.h"
+#include "online/RedeemCreditDlg.h"
 #include "ui/store/CBankingDlg.h"
+#include "ui/theMessageBoxDlg.h"
 #include "ui/store/CScrollingStoreScene.h"
 #include "ui/store/thePurchaseDialog.h"
 #include "ui/theMainScene.h"
@@ -44,7 +47,9 @@
 namespace {
 
 // Things the screens lay over each other on purpose.
-const std::vector<layout::Allowed> kEverywhere = {};
+const std::vector<layout::Allowed> kEverywhere = {
+    {"MenuBtn", "theGameMenuDialog control"},  // the menu's ring buttons over their discs and pictures
+};
 
 class ScreensTest : public GameInHomeTest {
 protected:
@@ -87,11 +92,28 @@ protected:
         m_plan.clear();
     }
 
+    // A family of four with a baby, a pet and a few things on the belt; every tip seen.
+    void MakeFamily() {
+        g_TipManager.MarkAllShown(true);
+        g_VillagerManager.AddNewVillager(11, 1, 30);
+        g_VillagerManager.AddNewVillager(12, 0, 9);
+        g_VillagerManager.AddNewVillager(13, 1, 0);
+        const qevPoint at = g_VillagerManager.GetVillagerPosition(0);
+        g_PetManager.Adopt(571, at.x + 60, at.y + 40);
+        g_ItemBelt.AddItem(30, 3);
+        g_ItemBelt.AddItem(40, 5);
+    }
+
     void OnHookFrame() override {
         if (++m_hookFrames > 20000) {
             if (m_hookFrames == 20001) ADD_FAILURE() << "a modal loop ran for ever";
             qevScreen::Get()->RequestQuit();
             return;
+        }
+        if (std::getenv("HW_SCREENS_DUMP")) {
+            qevDialog* d = qevDialog::Running();
+            std::string now = std::to_string(state->CurrentScene) + (d ? typeid(*d).name() : "");
+            if (now != m_seen) std::printf("now: %s\n", (m_seen = now).c_str());
         }
         if (m_plan.empty()) return;
         Step& step = m_plan.front();
@@ -134,18 +156,27 @@ protected:
     static void Post(int id) { qevEventManager::Get()->PostMessage(qevMsg_Clicked, id); }
     static void Key(int code) { qevEventManager::Get()->PostKey(qevEvent_Key, code, 0); }
     static void Char(int c) { qevEventManager::Get()->PostKey(qevEvent_Char, 0, c); }
-    static void ClickIn(qevScene* scene, int id) { ClickControl(*scene, id); }
+    // A click, then the pointer away, so that no control shows its hover state.
+    static void ClickAt(int x, int y) {
+        Click(x, y);
+        qevEventManager::Get()->PostMouse(qevEvent_MouseMove, 600, 5);
+    }
+    static void ClickIn(qevScene* scene, int id) {
+        ClickControl(*scene, id);
+        qevEventManager::Get()->PostMouse(qevEvent_MouseMove, 600, 5);
+    }
 
     std::deque<Step> m_plan;
     int m_settled = 0;
     int m_hookFrames = 0;
     std::string m_dir;
+    std::string m_seen;
     std::vector<screens::Shot> m_shots;
 };
 
 TEST_F(ScreensTest, EveryScreenReadsCleanly) {
     // The way in, as a new player sees it.
-    Add("splash", [&] { return SceneIs(eScene_Splash); }, [] { Click(500, 400); },  4);
+    Add("splash", [&] { return SceneIs(eScene_Splash); }, [] { ClickAt(500, 400); },  4);
     Add("menu", [&] { return SceneIs(eScene_Menu); },
          [&] { ClickIn(game->GetMenuScene(), theMenuScene::kManageGamesButton); });
     Add("menu-change-player", [] { return Running("theChangePlayerDlg"); },
@@ -157,18 +188,87 @@ TEST_F(ScreensTest, EveryScreenReadsCleanly) {
              Key(qevKey_Enter);
              Key(qevKey_Enter);
          });
-    Add("story", [&] { return SceneIs(eScene_Story); },
-         [] { ClickIn(CStoryScene::GetInstance(), CStoryScene::kSkipButton); });
+    // The story's pages, each once its text is all shown; the third waits for its OK.
+    for (int page = 1; page <= 3; ++page) {
+        Add("", [&] { return SceneIs(eScene_Story); }, [] { ClickAt(500, 300); }, 3);
+        Add("story-" + std::to_string(page),
+            [&] { return SceneIs(eScene_Story) && g_StoryBoard.State == ePage_Waiting; },
+            [page] {
+                if (page < 3) ClickAt(500, 300);
+            }, 4);
+    }
+    Add("", [&] { return SceneIs(eScene_Story); },
+        [] { ClickIn(CStoryScene::GetInstance(), CStoryScene::kOkButton); }, 2);
     Add("adoption-tip", [] { return Running("theTipDialog") && CAdoptionScene::GetInstance()->IsActive(); },
          [] { Post(theTipDialog::kOkButton); });
     Add("adoption", [&] { return SceneIs(eScene_Adoption); },
          [] { ClickIn(CAdoptionScene::GetInstance(), CAdoptionScene::kAdoptButton); });
-    Add("house-first-tip", [] { return Running("theTipDialog") && theMainScene::PeekInstance() &&
-                                        theMainScene::PeekInstance()->IsActive(); },
-         [] {
-             g_TipManager.MarkAllShown(true);
-             Post(theTipDialog::kOkButton);
-         });
+    Add("house-first", [&] { return SceneIs(eScene_Main); }, [&] { MakeFamily(); }, 20);
+    Play();
+
+    // The house view and its dialogs, with a family of four.
+    Add("house", [&] { return SceneIs(eScene_Main); }, [] { g_VillagerManager.SelectSlot(0); });
+    Add("house-selected", [&] { return SceneIs(eScene_Main); },
+        [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kDecorButton); });
+    Add("house-decor", [&] { return SceneIs(eScene_Main); },
+        [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kDecorButton); });
+    Add("", [&] { return SceneIs(eScene_Main); },
+        [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kBankButton); }, 2);
+    Add("house-bank", [] { return Running("CBankingDlg"); },
+        [] { ClickIn(qevDialog::Running(), CBankingDlg::kOkButton); });
+    Add("", [&] { return SceneIs(eScene_Main); },
+        [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kMenuButton); }, 2);
+    Add("game-menu", [] { return Running("theGameMenuDialog"); },
+        [] { ClickIn(qevDialog::Running(), theGameMenuDialog::kRows[0].control); });
+    Add("options", [] { return Running("theOptionsDialog"); },
+        [] { Post(theOptionsDialog::kEnterCodeButton); });
+    Add("options-code", [] { return Running("RedeemCreditDlg"); },
+        [] { ClickIn(qevDialog::Running(), RedeemCreditDlg::kCancelButton); });
+    Add("", [] { return Running("theOptionsDialog"); },
+        [] { Post(theOptionsDialog::kEvictButton); }, 2);
+    Add("options-evict", [] { return Running("theMessageBoxDlg"); },
+        [] { ClickIn(qevDialog::Running(), theMessageBoxDlg::kSecondButton); });
+    Add("", [] { return Running("theOptionsDialog"); },
+        [] { ClickIn(qevDialog::Running(), theOptionsDialog::kCloseButton); }, 2);
+    Add("", [&] { return SceneIs(eScene_Main); },
+        [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kProfileButton); }, 2);
+    Add("profile", [&] { return SceneIs(eScene_Villager); }, [] { Key(qevKey_Escape); });
+    Add("", [&] { return SceneIs(eScene_Main); },
+        [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kStoreButton); }, 2);
+    Add("store", [&] { return SceneIs(eScene_Store); },
+        [] { ClickIn(CScrollingStoreScene::GetInstance(), CScrollingStoreScene::kBankButton); });
+    Add("store-bank", [] { return Running("CBankingDlg"); },
+        [] { ClickIn(qevDialog::Running(), CBankingDlg::kOkButton); });
+    for (int category : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                         CScrollingStoreScene::kFurnitureMenu})
+        Add("store-" + std::to_string(category), [&, category] {
+                if (!SceneIs(eScene_Store)) return false;
+                if (CScrollingStoreScene::GetInstance()->GetCategory() != category)
+                    CScrollingStoreScene::GetInstance()->SetCategory(category);
+                return true;
+            }, nullptr, 4);
+    Add("", [&] { return SceneIs(eScene_Store); }, [] {
+            CScrollingStoreScene::GetInstance()->SetCategory(0);
+            CScrollingStoreScene::GetInstance()->ClickRow(0);
+        }, 2);
+    Add("store-purchase", [] { return Running("thePurchaseDialog"); },
+        [] { ClickIn(qevDialog::Running(), thePurchaseDialog::kCancelButton); });
+    Add("", [&] { return SceneIs(eScene_Store); },
+        [] { ClickIn(CScrollingStoreScene::GetInstance(), CScrollingStoreScene::kDoneButton); }, 2);
+    Add("", [&] { return SceneIs(eScene_Main); }, [] { Char('t'); }, 2);
+    Add("goals", [&] { return SceneIs(eScene_Goals); }, [] { Key(qevKey_Escape); });
+    Add("", [&] { return SceneIs(eScene_Main); }, [] { Char('c'); }, 2);
+    Add("collections", [&] { return SceneIs(eScene_Collections); }, [] { Key(qevKey_Escape); });
+    Add("", [&] { return SceneIs(eScene_Main); }, [] {
+            g_TipManager.RequestTip(2146, eScene_FamilyTree, true);
+            Char('F');
+        }, 2);
+    Add("family-tree-tip", [&] { return state->CurrentScene == eScene_FamilyTree && Running("theTipDialog"); },
+        [] { Post(theTipDialog::kOkButton); });
+    Add("family-tree", [&] { return SceneIs(eScene_FamilyTree); }, [] { Key(qevKey_Escape); });
+    Add("", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Help); }, 2);
+    Add("help", [&] { return SceneIs(eScene_Help); }, [] { Key(qevKey_Escape); });
+    Play();
     Play();
 }
 
