@@ -31,7 +31,10 @@
 #include "ui/intro/theChangePlayerDlg.h"
 #include "ui/intro/theCreateNickNameDlg.h"
 #include "ui/intro/theMenuScene.h"
+#include "ui/menus/theDiagnosisDialog.h"
 #include "ui/menus/theGameMenuDialog.h"
+#include "ui/menus/theHelpScene.h"
+#include "ui/profile/theVillagerScene.h"
 #include "ui/menus/theOptionsDialog.h"
 #include "online/RedeemCreditDlg.h"
 #include "ui/store/CBankingDlg.h"
@@ -88,16 +91,19 @@ protected:
     // Plays the plan: the main loop's frames, the modal loops' own frames in the hook.
     void Play(int limit = 4000) {
         for (int i = 0; i < limit && !m_plan.empty(); ++i) Frame();
-        if (!m_plan.empty()) ADD_FAILURE() << "never reached the screen " << m_plan.front().name;
+        if (!m_plan.empty())
+            ADD_FAILURE() << "never reached the screen " << m_plan.front().name << " (after "
+                          << (m_shots.empty() ? std::string("none") : m_shots.back().name) << ")";
         m_plan.clear();
     }
 
     // A family of four with a baby, a pet and a few things on the belt; every tip seen.
     void MakeFamily() {
         g_TipManager.MarkAllShown(true);
-        g_VillagerManager.AddNewVillager(11, 1, 30);
-        g_VillagerManager.AddNewVillager(12, 0, 9);
-        g_VillagerManager.AddNewVillager(13, 1, 0);
+        // Ages in age units, 20 a year: a father of 31, a boy of 9 and a baby girl.
+        g_VillagerManager.AddNewVillager(11, 0, 620);
+        g_VillagerManager.AddNewVillager(12, 0, 180);
+        g_VillagerManager.AddNewVillager(13, 1, 5);
         const qevPoint at = g_VillagerManager.GetVillagerPosition(0);
         g_PetManager.Adopt(571, at.x + 60, at.y + 40);
         g_ItemBelt.AddItem(30, 3);
@@ -217,6 +223,10 @@ TEST_F(ScreensTest, EveryScreenReadsCleanly) {
     Add("house-bank", [] { return Running("CBankingDlg"); },
         [] { ClickIn(qevDialog::Running(), CBankingDlg::kOkButton); });
     Add("", [&] { return SceneIs(eScene_Main); },
+        [] { RunDiagnosisDialog(theMainScene::PeekInstance(), g_VillagerManager.Villagers[0]); }, 2);
+    Add("house-diagnosis", [] { return Running("theDiagnosisDialog"); },
+        [] { Post(theDiagnosisDialog::kOkButton); });
+    Add("", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kMenuButton); }, 2);
     Add("game-menu", [] { return Running("theGameMenuDialog"); },
         [] { ClickIn(qevDialog::Running(), theGameMenuDialog::kRows[0].control); });
@@ -232,7 +242,13 @@ TEST_F(ScreensTest, EveryScreenReadsCleanly) {
         [] { ClickIn(qevDialog::Running(), theOptionsDialog::kCloseButton); }, 2);
     Add("", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kProfileButton); }, 2);
-    Add("profile", [&] { return SceneIs(eScene_Villager); }, [] { Key(qevKey_Escape); });
+    Add("profile", [&] { return SceneIs(eScene_Villager); },
+        [&] { ClickIn(game->GetVillagerScene(), theVillagerScene::kNextButton); });
+    Add("profile-2", [&] { return SceneIs(eScene_Villager); },
+        [&] { ClickIn(game->GetVillagerScene(), theVillagerScene::kNextButton); });
+    Add("profile-3", [&] { return SceneIs(eScene_Villager); },
+        [&] { ClickIn(game->GetVillagerScene(), theVillagerScene::kNextButton); });
+    Add("profile-4", [&] { return SceneIs(eScene_Villager); }, [] { Key(qevKey_Escape); });
     Add("", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kStoreButton); }, 2);
     Add("store", [&] { return SceneIs(eScene_Store); },
@@ -267,7 +283,11 @@ TEST_F(ScreensTest, EveryScreenReadsCleanly) {
         [] { Post(theTipDialog::kOkButton); });
     Add("family-tree", [&] { return SceneIs(eScene_FamilyTree); }, [] { Key(qevKey_Escape); });
     Add("", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Help); }, 2);
-    Add("help", [&] { return SceneIs(eScene_Help); }, [] { Key(qevKey_Escape); });
+    Add("help", [&] { return SceneIs(eScene_Help); },
+        [&] { ClickIn(game->GetHelpScene(), theHelpScene::kDoneButton); });
+    Add("", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Dating); }, 2);
+    Add("dating", [&] { return SceneIs(eScene_Dating); },
+        [] { ClickIn(CDatingScene::GetInstance(), CDatingScene::kRejectButton); });
     Play();
     Play();
 }
