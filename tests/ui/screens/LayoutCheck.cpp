@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 
@@ -149,10 +150,14 @@ bool Backdrop(const qevDrawn& d, const std::map<const SDL_Surface*, std::string>
     return area >= (named ? 200000 : 60000);
 }
 
+// The same words twice, at most two pixels apart: a shadow, or a label with a caption
+// laid on it. Further apart they read as a smudge.
 bool SameWords(const Element& a, const Element& b) {
     for (const qevDrawn* x : a.texts)
         for (const qevDrawn* y : b.texts)
-            if (x->text == y->text) return true;
+            if (x->text == y->text && std::abs(x->box.left - y->box.left) <= 2 &&
+                std::abs(x->box.top - y->box.top) <= 2)
+                return true;
     return false;
 }
 

@@ -88,6 +88,14 @@ TEST_F(LayoutCheckTest, ATextOnAPlateIsFineAcrossItsEdgeOrUnderAPictureItIsNot) 
     EXPECT_TRUE(Says(Faults(), "covered"));
 }
 
+TEST_F(LayoutCheckTest, TheSameWordsTwiceAreAShadowOnlyWhenClose) {
+    Text("Bank", {911, 700, 969, 720}, Screen());
+    Text("Bank", {913, 699, 971, 719}, Screen(), &a);
+    EXPECT_TRUE(Faults().empty());
+    items.back().box = items.back().shown = {915, 699, 973, 719};
+    EXPECT_TRUE(Says(Faults(), "straddles")) << "a black edge shows beside the letters";
+}
+
 TEST_F(LayoutCheckTest, PicturesThatDoNotShowDoNotCount) {
     Text("label", {110, 105, 200, 130}, Screen());
     Picture({100, 100, 300, 140}, Screen(), 0x02FFFFFFu);  // a hit area, nearly clear
