@@ -7,7 +7,6 @@
 namespace {
 
 struct RecordState {
-    bool on = false;
     int tiles = 0;
     const qevScene* scene = nullptr;
     const void* control = nullptr;
@@ -22,7 +21,7 @@ RecordState& State() {
     return state;
 }
 
-bool Recording() { return State().on; }
+bool Recording() { return qevDrawRecord::IsOn(); }
 
 qevRect Intersect(const qevRect& a, const qevRect& b) {
     qevRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -50,17 +49,17 @@ qevDrawn& Add(qevDrawn::Kind kind, const qevRect& box) {
 
 }  // namespace
 
+bool qevDrawRecord::s_on = false;
+
 void qevDrawRecord::Start() {
     Clear();
-    State().on = true;
+    s_on = true;
 }
 
 void qevDrawRecord::Stop() {
     Clear();
-    State().on = false;
+    s_on = false;
 }
-
-bool qevDrawRecord::IsOn() { return State().on; }
 
 void qevDrawRecord::Clear() {
     RecordState& s = State();
@@ -160,7 +159,7 @@ qevDrawRecord::Owner::~Owner() {
 void qevDrawRecord::NoteScene(const qevScene* scene, const qevRect& rect, bool dialog, bool modeless,
                               const char* name) {
     RecordState& s = State();
-    if (!s.on) return;
+    if (!s_on) return;
     for (qevDrawnScene& n : s.scenes)
         if (n.scene == scene) {
             n.rect = rect;

@@ -44,7 +44,7 @@ public:
     // Starts (or restarts) recording; Stop frees the record.
     static void Start();
     static void Stop();
-    static bool IsOn();
+    static bool IsOn() { return s_on; }
     static void Clear();
 
     static const std::vector<qevDrawn>& Items();
@@ -79,4 +79,7 @@ public:
         Tiles();
         ~Tiles();
     };
+
+private:
+    static bool s_on;
 };

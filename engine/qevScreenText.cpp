@@ -53,7 +53,7 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         }
         x += glyph.Width() + spacing;
     }
-    if (anyInk) qevDrawRecord::Text(text, n, inked, color, impl->clip);
+    if (anyInk && qevDrawRecord::IsOn()) qevDrawRecord::Text(text, n, inked, color, impl->clip);
     return x - startX;
 }
 

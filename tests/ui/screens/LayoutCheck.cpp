@@ -227,8 +227,7 @@ std::string Name(const qevDrawn& item, const std::vector<qevDrawnScene>& scenes)
 }
 
 std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::vector<qevDrawnScene>& scenes,
-                               int screenWidth, int screenHeight, const std::vector<Allowed>& allowed,
-                               SDL_Surface* /*frame*/) {
+                               int screenWidth, int screenHeight, const std::vector<Allowed>& allowed) {
     std::vector<std::string> faults;
     const auto& pictures = PictureNames();
     const qevRect screen{0, 0, screenWidth, screenHeight};
@@ -297,7 +296,8 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
             const std::string n = e.isText ? e.name : e.name + " (" + ItemName(*t, pictures) + ")";
             if (e.scrolling) {
                 // A list's rows are cut by its window as they scroll; the window stays on the screen.
-                if (!Holds(screen, t->clip)) faults.push_back(n + " scrolls in a window off the screen " + Box(t->clip));
+                if (!Holds(screen, t->clip))
+                    faults.push_back(n + " scrolls in a window off the screen " + Box(t->clip));
             } else if (!Holds(screen, t->box)) {
                 faults.push_back(n + " runs off the screen at " + Box(t->box));
             } else if (!(t->shown == t->box)) {

@@ -17,17 +17,13 @@ struct Allowed {
     std::string first, second;
 };
 
-struct Finding {
-    std::string what;
-};
-
 // The name of a drawn thing as the findings give it.
 std::string Name(const qevDrawn& item, const std::vector<qevDrawnScene>& scenes);
 
-// Every fault of the frame; the pictures' sources are read while the record holds them.
+// Every fault of the frame's front screen (the last scene drawn and the tips over it);
+// the pictures' sources are read while the record holds them.
 std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::vector<qevDrawnScene>& scenes,
-                               int screenWidth, int screenHeight, const std::vector<Allowed>& allowed,
-                               SDL_Surface* frame);
+                               int screenWidth, int screenHeight, const std::vector<Allowed>& allowed);
 
 // The contrast ratio of two colours (1 to 21).
 double Contrast(uint8_t r1, uint8_t g1, uint8_t b1, uint8_t r2, uint8_t g2, uint8_t b2);

@@ -52,7 +52,7 @@ protected:
         return d;
     }
     std::vector<std::string> Faults(const std::vector<layout::Allowed>& allowed = {}) {
-        return layout::Check(items, scenes, 1024, 768, allowed, nullptr);
+        return layout::Check(items, scenes, 1024, 768, allowed);
     }
     static bool Says(const std::vector<std::string>& faults, const std::string& part) {
         for (const std::string& f : faults)

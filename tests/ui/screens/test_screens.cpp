@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <string>
@@ -15,16 +17,13 @@
 #include "../GameInHomeFixture.h"
 #include "LayoutCheck.h"
 #include "ScreenSheet.h"
-#include "core/CTextResources.h"
 #include "engine/qevDialog.h"
 #include "engine/qevDrawRecord.h"
 #include "engine/qevScreenImpl.h"
+#include "online/RedeemCreditDlg.h"
 #include "ui/CItemBelt.h"
 #include "ui/CTipManager.h"
-#include "ui/family/CAchievementsScene.h"
-#include "ui/family/CCollectionScene.h"
 #include "ui/family/CDatingScene.h"
-#include "ui/family/CFamilyTreeScene.h"
 #include "ui/intro/CAdoptionScene.h"
 #include "ui/intro/CStoryBoard.h"
 #include "ui/intro/CStoryScene.h"
@@ -34,22 +33,22 @@
 #include "ui/menus/theDiagnosisDialog.h"
 #include "ui/menus/theGameMenuDialog.h"
 #include "ui/menus/theHelpScene.h"
-#include "ui/profile/theVillagerScene.h"
 #include "ui/menus/theOptionsDialog.h"
-#include "online/RedeemCreditDlg.h"
+#include "ui/profile/theVillagerScene.h"
 #include "ui/store/CBankingDlg.h"
-#include "ui/theMessageBoxDlg.h"
 #include "ui/store/CScrollingStoreScene.h"
 #include "ui/store/thePurchaseDialog.h"
 #include "ui/theMainScene.h"
+#include "ui/theMessageBoxDlg.h"
 #include "ui/theTipDialog.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
-#include "world/CHouseObjects.h"
 
 namespace {
 
-// Things the screens lay over each other on purpose.
+// Things the screens lay over each other on purpose, beyond what the check lets be by rule
+// (a list's rows scrolling under the fixed buttons, texts and controls on a background or
+// a plate that holds them, the same words twice as a shadow). A screen's own go in its step.
 const std::vector<layout::Allowed> kEverywhere = {
     {"MenuBtn", "theGameMenuDialog control"},  // the menu's ring buttons over their discs and pictures
 };
@@ -147,7 +146,7 @@ protected:
         std::vector<layout::Allowed> all = kEverywhere;
         all.insert(all.end(), allowed.begin(), allowed.end());
         for (const std::string& fault :
-             layout::Check(qevDrawRecord::Items(), qevDrawRecord::Scenes(), back->w, back->h, all, copy))
+             layout::Check(qevDrawRecord::Items(), qevDrawRecord::Scenes(), back->w, back->h, all))
             ADD_FAILURE() << name << ": " << fault;
         if (std::getenv("HW_SCREENS_DUMP"))
             for (const qevDrawn& d : qevDrawRecord::Items())
