@@ -27,10 +27,12 @@ bench: deps
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 # A picture of every screen, and a contact sheet of them, in build/screens/ (the layout
-# check of the same screens runs in `make test`).
+# check of the same screens runs in `make test`). The pictures are copied in as they
+# stand, also when no code changed to copy them.
 screens: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS) --target hw_tests
+	cmake -E copy_directory assets/images $(TEST_DIR)/images
 	rm -rf build/screens && mkdir -p build/screens
 	cd $(TEST_DIR) && HOME=$$(mktemp -d) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 		ASAN_OPTIONS=detect_leaks=0 HW_SCREENS_DIR=$(CURDIR)/build/screens \
