@@ -7,7 +7,7 @@ FUZZ_DIR := build/fuzz
 # Seconds each loader's fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps play build test bench fuzz content clean
+.PHONY: deps play build test bench fuzz content screens clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -37,6 +37,19 @@ fuzz:
 	      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	bash tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# A picture of every screen, and a contact sheet of them, in build/screens/ (the layout
+# check of the same screens runs in `make test`). The pictures are copied in as they
+# stand, also when no code changed to copy them.
+screens: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS) --target hw_tests
+	cmake -E copy_directory assets/images $(TEST_DIR)/images
+	rm -rf build/screens && mkdir -p build/screens
+	cd $(TEST_DIR) && HOME=$$(mktemp -d) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+		ASAN_OPTIONS=detect_leaks=0 HW_SCREENS_DIR=$(CURDIR)/build/screens \
+		./hw_tests --gtest_filter='ScreensTest.*' || true
+	@ls build/screens
 
 # Regenerates the committed stand-in content (pictures, sounds, house and animation
 # data) from the sources in tools/gen-*/. Each generator is reproducible.

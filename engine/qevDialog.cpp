@@ -1,5 +1,6 @@
 #include "engine/qevDialog.h"
 
+#include "engine/qevDrawRecord.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevFrameHooks.h"
 #include "engine/qevGameState.h"
@@ -15,6 +16,8 @@ int CurrentSceneId() {
 
 // ---- qevDialog ----
 
+qevDialog* qevDialog::s_running = nullptr;
+
 qevDialog::qevDialog() = default;
 
 qevDialog::~qevDialog() { DeleteControls(); }
@@ -25,6 +28,8 @@ int32_t qevDialog::DoModal(qevScene* parent, bool modeless) {
     SetActive(true);
     if (!modeless) qevEventManager::Get()->SetBlocking(this);
     m_screen = qevScreen::Get();
+    qevDialog* outer = s_running;
+    s_running = this;
     do {
         Update();
         Draw();
@@ -33,6 +38,7 @@ int32_t qevDialog::DoModal(qevScene* parent, bool modeless) {
         else
             qevRunFrameHooks();
     } while (!IsDone() && !(m_screen && m_screen->IsQuitRequested()) && m_parent && m_parent->IsActive());
+    s_running = outer;
     SetActive(false);
     return GetResult();
 }
@@ -104,6 +110,8 @@ void qevTiledBackground::Draw(int x, int y, float alpha) {
     if (!m_screen || !m_grid) return;
     // Frames by position: [row kind][column kind], kinds first / middle / last.
     static const int kFrames[3][3] = {{8, 1, 0}, {3, 7, 2}, {5, 4, 6}};
+    qevDrawRecord::Frame(qevRect{x, y, x + GetWidth(), y + GetHeight()});
+    qevDrawRecord::Tiles tiles;
     for (int r = 0; r < m_tilesDown; ++r) {
         int rowKind = r == 0 ? 0 : (r == m_tilesDown - 1 ? 2 : 1);
         for (int c = 0; c < m_tilesAcross; ++c) {
@@ -180,11 +188,15 @@ void qevTiledDialog::OnUpdate() {
     }
 }
 
+float qevTiledDialog::FrameAlpha() const {
+    float drawAlpha = m_alpha;
+    if (IsModeless()) drawAlpha = drawAlpha * 0.7f;
+    return drawAlpha;
+}
+
 void qevTiledDialog::OnDraw() {
     if (SceneChanged()) return;
     if (!m_frame) return;
-    float drawAlpha = m_alpha;
-    if (IsModeless()) drawAlpha = drawAlpha * 0.7f;
-    m_frame->Draw(m_frameX, m_frameY, drawAlpha);
+    m_frame->Draw(m_frameX, m_frameY, FrameAlpha());
     if (m_alpha == 1.0f) DrawContents();
 }

@@ -23,9 +23,12 @@ public:
     void MoveTo(int x, int y);
 
     qevScene* GetParent() const { return m_parent; }
+    // Test aid: the innermost dialog whose loop is running, or none.
+    static qevDialog* Running() { return s_running; }
     bool IsModeless() const { return m_modeless; }
 
 private:
+    static qevDialog* s_running;
     qevScene* m_parent = nullptr;
     bool m_modeless = false;
     qevScreen* m_screen = nullptr;
@@ -85,6 +88,8 @@ protected:
     void OnUpdate() override;
     void OnActivate(bool active) override;
     virtual void DrawContents() = 0;
+    // The frame's opacity this frame: the fade's, a modeless dialog's at 70%.
+    virtual float FrameAlpha() const;
 
 private:
     bool SceneChanged();

@@ -1,6 +1,10 @@
 #include "engine/qevScene.h"
 
+#include <typeinfo>
+
 #include "engine/qevControls.h"
+#include "engine/qevDialog.h"
+#include "engine/qevDrawRecord.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScreen.h"
 
@@ -103,8 +107,25 @@ void qevScene::Update() {
 
 void qevScene::Draw() {
     if (!m_data->active) return;
-    OnDraw();
-    for (ControlNode* node = m_data->controls; node; node = node->next) node->control->Draw();
-    OnDrawOverlay();
-    for (ControlNode* node = m_data->controls; node; node = node->next) node->control->DrawOverlay();
+    if (qevDrawRecord::IsOn()) {
+        auto* dialog = dynamic_cast<qevDialog*>(this);
+        qevDrawRecord::NoteScene(this, m_data->rect, dialog != nullptr, dialog && dialog->IsModeless(),
+                                 typeid(*this).name());
+    }
+    {
+        qevDrawRecord::Owner owner(this, nullptr, 0, false);
+        OnDraw();
+    }
+    for (ControlNode* node = m_data->controls; node; node = node->next) {
+        qevDrawRecord::Owner owner(this, node->control, node->control->GetId(), false);
+        node->control->Draw();
+    }
+    {
+        qevDrawRecord::Owner owner(this, nullptr, 0, true);
+        OnDrawOverlay();
+    }
+    for (ControlNode* node = m_data->controls; node; node = node->next) {
+        qevDrawRecord::Owner owner(this, node->control, node->control->GetId(), true);
+        node->control->DrawOverlay();
+    }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include "engine/qevDrawRecord.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
@@ -303,6 +304,14 @@ inline int ColorByte(float v) {
     return static_cast<int>(v * 255.0f);
 }
 
+// For the drawing record: a fill or a line as the box it covers.
+void RecordFill(const qevRect& box, float red, float green, float blue, float alpha, const qevRect& clip) {
+    qevDrawRecord::Fill(box,
+                        qevColor(static_cast<uint8_t>(ColorByte(red)), static_cast<uint8_t>(ColorByte(green)),
+                                 static_cast<uint8_t>(ColorByte(blue))),
+                        alpha, clip);
+}
+
 inline bool InsideClip(const qevRect& c, SDL_Surface* bb, int x, int y) {
     return x >= c.left && x < c.right && y >= c.top && y < c.bottom && x >= 0 && y >= 0 && x < bb->w && y < bb->h;
 }
@@ -385,6 +394,7 @@ void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, 
     rect.top = std::max(rect.top, c.top);
     rect.right = std::min(rect.right, c.right);
     rect.bottom = std::min(rect.bottom, c.bottom);
+    if (qevDrawRecord::IsOn()) RecordFill(rect, red, green, blue, alpha, c);
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     // Never outside the surface, whatever clip rectangle was set.
@@ -424,6 +434,9 @@ void qevScreen::DrawLineRGBA(int x1, int y1, int x2, int y2, float red, float gr
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
+    if (qevDrawRecord::IsOn())
+        RecordFill(qevRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}, red, green,
+                   blue, alpha, c);
     const FillTerms terms(ColorByte(red), ColorByte(green), ColorByte(blue),
                           static_cast<int>(std::min(alpha, 1.0f) * 255.0f + 0.5f));
     SurfaceLock lock(bb);
@@ -519,16 +532,24 @@ bool FrameSource(const qevImageGrid* grid, int frame, Source& out) {
 }
 
 void DrawPlain(qevScreenImpl* impl, Source src, int x, int y) {
+    if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, 1.0f, impl->clip);
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
     PlainBlit(impl->backBuffer, src.surface, src.rect, x, y);
 }
 
 void DrawAlpha(qevScreenImpl* impl, Source src, int x, int y, float alpha) {
+    if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, alpha, impl->clip);
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
     GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, 1.0f);
 }
 
 void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int percent, float scale, bool centred) {
+    if (qevDrawRecord::IsOn() && percent > 0) {
+        const float s = percent / 100.0f;
+        const int dx = centred ? (static_cast<int>(src.rect.Width() * s + 0.5f) - src.rect.Width()) / 2 : 0;
+        const int dy = centred ? (static_cast<int>(src.rect.Height() * s + 0.5f) - src.rect.Height()) / 2 : 0;
+        qevDrawRecord::Picture(src.surface, src.rect, x - dx, y - dy, s, alpha, impl->clip);
+    }
     if (!ScaledClip(impl->clip, src.rect, x, y, percent, centred)) return;
     GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
 }
@@ -613,6 +634,7 @@ namespace {
 
 void DrawTinted(qevScreen* screen, qevScreenImpl* impl, Source src, int x, int y, qevColor tint, float alpha,
                 float scale) {
+    if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, alpha, impl->clip);
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
     SDL_Surface* bb = impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;

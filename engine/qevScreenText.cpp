@@ -1,6 +1,8 @@
 // Bitmap-font text in the back buffer: spans, aligned lines and justified paragraphs.
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include "engine/qevDrawRecord.h"
 #include "engine/qevFont.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenGlyph.h"
@@ -25,7 +27,10 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
     const int lineHeight = fi->GetLineHeight();
     const int spacing = fi->GetSpacing();
     const int startX = x;
-    for (int n = 0; n < limit && text[n]; ++n) {
+    qevRect inked{x, y, x, y};
+    bool anyInk = false;
+    int n = 0;
+    for (; n < limit && text[n]; ++n) {
         const unsigned char c = static_cast<unsigned char>(text[n]);
         if (c == '\n') {
             x = startX;
@@ -35,9 +40,20 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         qevRect glyph;
         fi->GetGlyphRect(c, glyph);
         if (glyph.Width() == 0) continue;
-        if (!measureOnly) qevScreenDrawGlyph(impl, tinted, glyph, x, y, color.a);
+        if (!measureOnly) {
+            qevScreenDrawGlyph(impl, tinted, glyph, x, y, color.a);
+            const qevRect ink = qevDrawRecord::IsOn() ? qevDrawRecord::Ink(tinted, glyph) : qevRect{};
+            if (ink.right > ink.left) {
+                const qevRect g{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
+                if (!anyInk) inked = g;
+                inked = {std::min(inked.left, g.left), std::min(inked.top, g.top), std::max(inked.right, g.right),
+                         std::max(inked.bottom, g.bottom)};
+                anyInk = true;
+            }
+        }
         x += glyph.Width() + spacing;
     }
+    if (anyInk && qevDrawRecord::IsOn()) qevDrawRecord::Text(text, n, inked, color, impl->clip);
     return x - startX;
 }
 

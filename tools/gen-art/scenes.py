@@ -531,7 +531,7 @@ def scene(e):
     elif kind == "dating":
         certificate_bg(ctx, w, h, seed, "hearts", portrait=(205, 425))
     elif kind == "adoption":
-        certificate_bg(ctx, w, h, seed, "stars", portrait=(235, 410))
+        certificate_bg(ctx, w, h, seed, "stars", portrait=(235, 410), notice_band=572)
     else:
         raise SystemExit(f"{e.file}: unknown scene kind {kind}")
     return cv.image()
@@ -647,7 +647,8 @@ def profile_bg(ctx, w, h, seed):
         ctx.move_to(440, y + 36)
         ctx.line_to(985, y + 36)
     stroke(ctx, "white", 1, 0.15)
-    # sort choices for the family order: by age, as they are, by health
+    # sort choices for the family order: by age, as they are, by health; each named beside
+    # its box, clear of the rows above and below
     for x, lbl, icon in ((290, "Age", "age"), (516, "Order", "list"), (740, "Health", "heart")):
         rrect(ctx, x, 527, 32, 32, 8)
         fill_keep(ctx, "paper", 0.95)
@@ -662,10 +663,10 @@ def profile_bg(ctx, w, h, seed):
         else:
             heart(ctx, x + 16, 545, 10)
             fill(ctx, "red")
-        text(ctx, lbl, x + 16, 576, 12, "white", align="center")
+        text(ctx, lbl, x + 38, 548, 12, "white")
 
 
-def certificate_bg(ctx, w, h, seed, motif, portrait):
+def certificate_bg(ctx, w, h, seed, motif, portrait, notice_band=None):
     r = Rand(seed)
     ctx.rectangle(0, 0, w, h)
     if motif == "hearts":
@@ -698,9 +699,10 @@ def certificate_bg(ctx, w, h, seed, motif, portrait):
     stroke(ctx, "gold", 5)
     ellipse(ctx, px, py + 40, 70, 12)
     fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.15)
-    # a band for the white notice line
-    rrect(ctx, 150, 555, 500, 36, 12)
-    fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.85)
+    # a band for a white notice line (its text's top at notice_band), below the last row
+    if notice_band is not None:
+        rrect(ctx, 150, notice_band + 2, 500, 28, 12)
+        fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.85)
     # corner ornaments
     for cx, cy in ((90, 80), (w - 130, 80), (90, h - 110), (w - 130, h - 110)):
         if motif == "hearts":

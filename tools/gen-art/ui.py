@@ -184,7 +184,8 @@ def dialog_grid(e):
         ctx.set_source_rgba(0, 0, 0, 0.05)
         ctx.fill()
     if style == "orange":
-        fillc = (222 / 255, 118 / 255, 34 / 255)
+        # dark enough for the white texts on it (tips, titles) to read at 3:1 and better
+        fillc = (205 / 255, 100 / 255, 25 / 255)
         rim = (0.45, 0.20, 0.03)
         inner = (250 / 255, 196 / 255, 120 / 255)
     else:  # letter paper
@@ -668,10 +669,18 @@ def hand_cursor(e):
 
 @recipe("pointer_icon")
 def pointer_icon(e):
-    """A finger pointing at a small figure: click a villager to select it."""
+    """A finger pointing at a small figure: click a villager to select it. With a plate
+    size, the icon stands at the plate's left end on a dark plate that the "Click to
+    select..." line is written on, over the empty portrait and name lanes."""
     cv = Canvas(e.fw, e.fh)
     ctx = cv.ctx
     w, h = e.fw, e.fh
+    plate = e.arg("plate", "")
+    if plate:
+        rrect(ctx, 1, 1, w - 2, h - 2, 8)
+        fill_keep(ctx, (19 / 255, 91 / 255, 142 / 255))
+        stroke(ctx, "gold", 2)
+        w, h = (int(v) for v in plate.split("x"))
     ellipse(ctx, w * 0.35, h * 0.22, w * 0.17, w * 0.17)
     fill_keep(ctx, "skin")
     stroke(ctx, "brown_dk", 1.3)

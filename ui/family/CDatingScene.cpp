@@ -34,6 +34,7 @@ constexpr int kGoalPerfectMatch = 8;
 constexpr int kRichDowry = 371;
 constexpr int kPoorDowry = 150;
 constexpr int kWeddingNotification = 1;
+constexpr int kNoticeY = 192;
 constexpr int kAgeUnitsPerYear = 20;
 constexpr int kNameRight = 930;  // the card's right margin
 
@@ -86,7 +87,9 @@ CDatingScene::CDatingScene()
     reject->SetCaption(Text()->GetString(eString_Reject), kWhite, kWhite, kWhite, Text()->GetLargeFont());
     AddControl(reject);
 
-    m_notice = AddLabel(o + 400, 572, "   ", qevAlign_Centre, eFont_Segoe32Bold);
+    // The notice line stands between the card's title and its first row: lower down it
+    // would lie on the Dislikes row.
+    m_notice = AddLabel(o + 400, kNoticeY, "   ", qevAlign_Centre, eFont_Segoe32Bold);
 
     AddLabel(o + 506, 234, Text()->GetString(eSayName), qevAlign_Right, kDefault);
     m_name = new qevTextControl(this, kNameField, o + 515, 234, "                   ",

@@ -46,6 +46,10 @@ CStoryScene::CStoryScene() : m_offset(theGameState::GetInstance()->GetWideScreen
     m_hint = new qevTextControl(this, m_offset + 920, 10, text->GetString(eSayClickToContinue), qevAlign_Centre,
                                 text->GetLargeFont(), 1.0f);
     m_hint->SetColors(kHintColour, kNoBackground);
+    // Centred at its place as long as the large font lets it fit; else moved in to the edge.
+    qevRect hint = m_hint->GetLocalRect();
+    qevKeepRectOnScreen(hint);
+    m_hint->SetRect(hint);
     AddControl(m_hint);
     m_hintShown = true;
 }

@@ -45,6 +45,7 @@ constexpr int kCodeIcon = 10;  // coins_level1.png: the first "Coins and More!" 
 constexpr int kScrollShadow = 631;
 constexpr int kButtonBar = 628;
 constexpr int kBankLabel = 300;
+constexpr int kBankWordX = 911, kBankWordY = 696;  // the black "Bank" over the balance
 constexpr int kItemBox = 630;
 constexpr int kLockedStrip = 632;
 constexpr int kRedCheck = 634;
@@ -136,7 +137,16 @@ CScrollingStoreScene::CScrollingStoreScene() : m_offset(theGameState::GetInstanc
     m_back->SetCaption(Text()->GetString(eSayBack), kWhite, kWhite, kWhite, large);
     qevButton* bank = new qevButton(kBankButton, images->GetFrames(kBankButtonImage), o + 830, 676, this, true);
     bank->SetCaption(Text()->GetString(eString_Bank), kWhite, kWhite, kWhite, large);
-    bank->SetCaptionOffset(20, -16);
+    // The white caption lies on the black "Bank" label the scene draws: the offset from the
+    // button's centre that puts it there follows the large font's width of the word.
+    if (large) {
+        const char* word = Text()->GetString(eString_Bank);
+        const int captionX = o + 830 + (bank->GetWidth() - large->GetTextWidth(word, 1.0f)) / 2;
+        const int captionY = 676 + (bank->GetHeight() - large->GetTextHeight(nullptr)) / 2;
+        bank->SetCaptionOffset(o + kBankWordX - captionX, kBankWordY - captionY);
+    } else {
+        bank->SetCaptionOffset(20, -16);
+    }
     AddControl(bank);
 
     SetCategory(2);
@@ -387,7 +397,7 @@ void CScrollingStoreScene::OnDraw() {
     if (m_backShown) images->Draw(kButtonBar, o + 181, 710, 1.0f, 100);
     images->Draw(kBankLabel, o + 838, 736, 1.0f, 100);
     qevFont* large = Text()->GetFont(eFont_Segoe36Bold);
-    screen->DrawText(Text()->GetString(eString_Bank), o + 911, 696, kBlack, large);
+    screen->DrawText(Text()->GetString(eString_Bank), o + kBankWordX, kBankWordY, kBlack, large);
     CBankAccount::DrawAmount(o + 1015, 745, 0, kBlack, Text()->GetFont(eFont_Segoe24Bold), nullptr, 0);
 }
 
