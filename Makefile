@@ -25,6 +25,7 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DHW_TESTS=OFF -DHW_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@bash bench/frame_probe.sh $(BENCH_DIR)/hearthwick2 || true
 
 # Regenerates the committed stand-in content (pictures, sounds, house and animation
 # data) from the sources in tools/gen-*/. Each generator is reproducible.
