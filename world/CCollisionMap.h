@@ -124,6 +124,9 @@ public:
     // Terrain 2, not blocked and no zone.
     bool IsOpenGround(int x, int y) const;
 
+    // Every cell word, row-major, for readers of the whole grid (the path planner's flood).
+    const uint32_t* Words() const { return m_cells; }
+
     // Writes a cell (ignored outside the grid).
     void EncodeCell(int row, int column, bool blocked, int terrain, int zone, int hotspot, int rule);
 
