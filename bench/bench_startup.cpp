@@ -24,6 +24,7 @@
 #include "engine/qevTypes.h"
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
+#include "platform/Sound.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ struct Probe {
     double arrived = 0;
     int arrivedFrame = 0;
     long memory = 0;
+    long soundBytes = -1, soundDeviceBytes = -1;
 };
 
 // Memory is read this many frames after the scene came up: the sounds' decoding and the
@@ -73,6 +75,7 @@ void Watch(void* context) {
         p.arrivedFrame = p.frames;
     } else if (p.arrived > 0 && p.frames == p.arrivedFrame + kSettleFrames) {
         p.memory = ResidentMb();
+        p.soundBytes = platform::SoundSampleBytes(&p.soundDeviceBytes);
         qevScreen::Get()->RequestQuit();
     }
 }
@@ -95,13 +98,15 @@ int RunGame(bool toHouse) {
     delete game;
     theGameState::DestroyInstance();
     qevEventManager::Destroy();
-    std::printf("%.6f %.6f %ld\n", probe.firstPicture, probe.arrived, probe.memory);
+    std::printf("%.6f %.6f %ld %ld %ld\n", probe.firstPicture, probe.arrived, probe.memory, probe.soundBytes,
+                probe.soundDeviceBytes);
     return probe.arrived > 0 ? 0 : 1;
 }
 
 struct Run {
     double firstPicture = -1, arrived = -1;
     long memory = -1;
+    long soundBytes = -1, soundDeviceBytes = -1;
 };
 
 // This program again, in a fresh home, with the run's name; timed from just before it starts.
@@ -133,14 +138,18 @@ Run Launch(const char* self, const char* name) {
     int status = 0;
     waitpid(pid, &status, 0);
     double first = 0, arrived = 0;
-    long memory = 0;
+    long memory = 0, soundBytes = -1, soundDeviceBytes = -1;
     // The readings are the last line: whatever the game printed comes before it.
     const size_t last = out.find_last_of('\n', out.size() > 1 ? out.size() - 2 : 0);
     const std::string line = last == std::string::npos ? out : out.substr(last + 1);
-    if (std::sscanf(line.c_str(), "%lf %lf %ld", &first, &arrived, &memory) == 3 && arrived > 0) {
+    if (std::sscanf(line.c_str(), "%lf %lf %ld %ld %ld", &first, &arrived, &memory, &soundBytes,
+                    &soundDeviceBytes) == 5 &&
+        arrived > 0) {
         run.firstPicture = first - start;
         run.arrived = arrived - start;
         run.memory = memory;
+        run.soundBytes = soundBytes;
+        run.soundDeviceBytes = soundDeviceBytes;
     }
     std::string clean = std::string("rm -rf ") + home;
     if (std::system(clean.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", home);
@@ -183,5 +192,7 @@ int main(int argc, char** argv) {
     Report("house view, F1 at the splash", house.arrived, "1.0 s", 1.0);
     ReportMemory("resident memory at the title menu", menu.memory, "150 MB", 150);
     ReportMemory("resident memory in the house (a new player)", house.memory, "200 MB", 200);
+    std::printf("%-48s %10.1f MB   peer: %.1f MB in the device's form\n", "sound effects held in memory",
+                double(menu.soundBytes) / 1e6, double(menu.soundDeviceBytes) / 1e6);
     return 0;
 }

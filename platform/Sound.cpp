@@ -164,6 +164,11 @@ public:
         m_done.wait(lock, [&] { return d.state == Decode::Done; });
     }
 
+    bool IsDone(const Decode& d) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return d.state == Decode::Done;
+    }
+
     // Drops what is still queued and waits for the one decoding now.
     void Stop() {
         {
@@ -683,20 +688,25 @@ int SoundChannelCount() { return static_cast<int>(L().channels.size()); }
 
 int SoundSampleCount() { return static_cast<int>(L().samples.size()); }
 
-long SoundSampleBytes() {
+long SoundSampleBytes(long* asDeviceForm) {
+    Layer& l = L();
     std::vector<const Decode*> seen;
-    long bytes = 0;
-    for (const auto& entry : L().samples) {
+    long bytes = 0, device = 0;
+    for (const auto& entry : l.samples) {
         const Sample& s = entry.second;
         bytes += long(s.converted.size());
         const Decode* d = s.decode.get();
-        if (!d || !s.prepared || !d->ok) continue;
+        if (!d || !l.decoder.IsDone(*d) || !d->ok) continue;
         bool counted = false;
         for (const Decode* other : seen) counted = counted || other == d;
         if (counted) continue;
         seen.push_back(d);
         bytes += long(d->pcm.samples.size() * 2);
+        if (d->pcm.rate > 0)
+            device += long(uint64_t(d->pcm.Frames()) * uint64_t(Dev().rate) / uint64_t(d->pcm.rate)) * 2 *
+                      long(Dev().channels);
     }
+    if (asDeviceForm) *asDeviceForm = device;
     return bytes;
 }
 

@@ -57,8 +57,9 @@ void SoundFreeSong(int song);
 int SoundChannelCount();  // mixing channels allocated; 0 while closed
 int SoundSampleCount();   // samples loaded
 // Bytes of decoded frames the samples hold, each file once (samples are kept at their
-// file's own rate and channels, 16-bit, and decoded in the background or at first play).
-long SoundSampleBytes();
+// file's own rate and channels, 16-bit, and decoded in the background or at first play);
+// with asDeviceForm, also what the same frames would take in the device's rate and channels.
+long SoundSampleBytes(long* asDeviceForm = nullptr);
 int SoundMusicOwner();    // the stream or song that last started the music, 0 none
 int SoundMusicLevel();    // the level last applied to the music (0..255 stream, 0..256 song); -1 none
 
