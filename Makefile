@@ -28,6 +28,7 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DHW_TESTS=OFF -DHW_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@bash bench/frame_probe.sh $(BENCH_DIR)/hearthwick2 || true
 
 # Every loader's fuzz target (tests/fuzz) under libFuzzer with both sanitizers, for
 # FUZZ_SECONDS each; built with clang, apart from the test build.

@@ -1,7 +1,7 @@
 // The think loop's choice: 30 idle household members each choosing among all 411
 // behaviour ids in one frame, on the house's own map (when its file is found) and on an
-// empty one; and the same when the grid changed before the frame, so that every zone is
-// looked up afresh (on the empty map, each lookup a scan of the whole grid).
+// empty one; and the same when the grid changed before the frame in a cell of every zone,
+// so that every zone's cells are listed afresh.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -67,20 +67,42 @@ int main() {
             v.Plan.Clear(v, true);
         }
     };
-    // A write that changes nothing but the grid's version.
-    auto touch = [] { g_CollisionMap.EncodeCell(0, 0, false, 0, 0, 0, 0); };
+    // A write in one cell of every zone on the map (blocked, then free again): the worst
+    // a frame meets, every zone's cells listed afresh.
+    std::vector<CGridCell> zoneCells;
+    auto findZoneCells = [&] {
+        zoneCells.clear();
+        bool seen[256] = {};
+        for (int r = 1; r < CCollisionMap::kGridSize; ++r)
+            for (int c = 1; c < CCollisionMap::kGridSize; ++c) {
+                const CCellInfo i = g_CollisionMap.GetCellInfo(r, c);
+                if (seen[i.Zone] || i.Blocked) continue;
+                seen[i.Zone] = true;
+                zoneCells.push_back(CGridCell{r, c});
+            }
+    };
+    auto touch = [&] {
+        for (const CGridCell& g : zoneCells) {
+            const CCellInfo i = g_CollisionMap.GetCellInfo(g.Row, g.Column);
+            g_CollisionMap.EncodeCell(g.Row, g.Column, true, i.Terrain, i.Zone, i.Hotspot, i.Rule);
+            g_CollisionMap.EncodeCell(g.Row, g.Column, false, i.Terrain, i.Zone, i.Hotspot, i.Rule);
+        }
+    };
     auto changedFrame = [&] {
         touch();
         frame();
     };
     std::printf("%-48s %13s   %s\n", "think loop", "per frame", "");
     if (LoadHouseMap()) {
+        findZoneCells();
+        std::printf("(the house's map has %zu zones with a free cell)\n", zoneCells.size());
         Report("30 choices, the house's own map", PerCall(frame), "1 ms", 1e-3);
-        Report("30 choices, the house's map just changed", PerCall(changedFrame), "1 ms", 1e-3);
+        Report("30 choices, the house's map just changed", PerCall(changedFrame), "0.5 ms", 0.5e-3);
     }
     g_CollisionMap.Clear();
+    findZoneCells();
     Report("30 choices, an empty map", PerCall(frame), "1 ms", 1e-3);
-    Report("30 choices, an empty map just changed", PerCall(changedFrame), "1 ms", 1e-3);
+    Report("30 choices, an empty map just changed", PerCall(changedFrame), "0.5 ms", 0.5e-3);
     theGameState::DestroyInstance();
     return 0;
 }

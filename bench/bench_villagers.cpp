@@ -113,7 +113,7 @@ int main() {
            PerCall([&] {
                ok &= path->Plan(Px(cornerA.Column), Px(cornerA.Row), Px(cornerB.Column), Px(cornerB.Row), true);
            }),
-           "0.5 ms", 0.5e-3);
+           "0.4 ms", 0.4e-3);
     Report("path plan, across one room",
            PerCall([&] { ok &= path->Plan(Px(roomA.Column), Px(roomA.Row), Px(roomB.Column), Px(roomB.Row), true); }),
            "0.5 ms", 0.5e-3);

@@ -36,24 +36,28 @@ int main() {
     auto map = std::make_unique<CCollisionMap>();
     BuildMap(*map);
 
-    // The whole map is scanned: the zone's only cells are in the top rows. A search right
-    // after a write scans the grid; later searches until the next write reuse its cells.
+    // Each search right after a write to a cell of its zone, which lists the zone's cells
+    // afresh; later searches until the next such write reuse them. The zone's only cells
+    // are in the top row: the last met in search order.
     for (int c = 10; c < 20; ++c) map->EncodeCell(1, c, false, 7, 200, 0, 0);
-    auto touch = [&] { map->EncodeCell(0, 0, false, 0, 0, 0, 0); };
-    Report("zone search, zone in the top row (full scan)", PerCall([&] {
-               touch();
+    auto touch = [&](int row, int column, int zone) {
+        map->EncodeCell(row, column, true, 7, zone, 0, 0);
+        map->EncodeCell(row, column, false, 7, zone, 0, 0);
+    };
+    Report("zone search after a write, zone in the top row", PerCall([&] {
+               touch(1, 10, 200);
                map->RandomCellOfZone(200);
            }),
            "0.2 ms", 0.2e-3);
-    Report("zone search, zone absent (full scan)", PerCall([&] {
-               touch();
+    Report("zone search after a write, zone absent", PerCall([&] {
+               touch(1, 10, 200);
                map->RandomCellOfZone(250);
            }),
            "0.2 ms", 0.2e-3);
     for (int r = 100; r < 140; ++r)
         for (int c = 1; c < 256; ++c) map->EncodeCell(r, c, false, 7, 201, 0, 0);
-    Report("zone search, stopped at 1,024 free cells", PerCall([&] {
-               touch();
+    Report("zone search after a write, 1,024 free cells", PerCall([&] {
+               touch(139, 1, 201);
                map->RandomCellOfZone(201);
            }),
            "0.2 ms", 0.2e-3);

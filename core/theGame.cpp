@@ -147,6 +147,8 @@ void theGame::FinishLoading() {
 
 void theGame::ActivateCurrent(int id, bool inUpdate) {
     if (id != eScene_Splash && id != eScene_Loading && m_loadingStep < 7) FinishLoading();
+    // Scenes past the menu may show figures: their sheets first.
+    if (id != eScene_Splash && id != eScene_Loading && id != eScene_Menu && m_loadingStep >= 7) g_AnimDB.LoadSheets(7);
     qevScene* scene = SceneFor(id);
     if (!scene || scene->IsActive()) return;
     if (id == eScene_Splash) {
@@ -216,6 +218,9 @@ void theGame::RunLoadingStep(int step) {
 
 void theGame::Update() {
     const int id = m_gameState->CurrentScene;
+    // The menu has shown its first frame: its quiet frames decode the figure sheets, one
+    // a frame, so that the menu comes up without waiting for them.
+    if (id == eScene_Menu && m_menuScene && m_menuScene->IsActive()) g_AnimDB.LoadSheets(1);
     if (IsSceneId(id)) {
         ActivateCurrent(id, true);
         if (id == eScene_Loading && m_loadingScene) {

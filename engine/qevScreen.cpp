@@ -4,9 +4,13 @@
 #include "engine/qevFrameHooks.h"
 
 #include <SDL.h>
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/qevEventManager.h"
+#include "engine/qevLog.h"
 #include "engine/qevScreenImpl.h"
 #include "engine/qevUtil.h"
 #include "platform/Input.h"
@@ -22,6 +26,62 @@ void ShowSystemCursor(qevScreenImpl* impl, bool show) {
     if (impl->window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+// A renderer that draws on the CPU: SDL's own software one, or OpenGL done by Mesa's
+// software rasterisers. The GL context is current right after the renderer is made.
+bool IsSoftwareRenderer(SDL_Renderer* renderer, std::string& name) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    name = info.name;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetStringFn = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    if (!text) return false;
+    std::string gl(reinterpret_cast<const char*>(text));
+    name += " (" + gl + ")";
+    for (char& c : gl) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("swrast") != std::string::npos;
+}
+
+// The player or the system may ask for the texture path by the framebuffer hint.
+bool TexturePathAsked() {
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    if (!hint || !*hint) return false;
+    return !(hint[0] == '0' || SDL_strcasecmp(hint, "false") == 0 || SDL_strcasecmp(hint, "software") == 0);
+}
+
+// The back buffer's place in a window of the given size: scaled with its aspect kept,
+// centred, as the renderer's logical size does it.
+SDL_Rect FitRect(int width, int height, int windowW, int windowH) {
+    if (windowW == width && windowH == height) return SDL_Rect{0, 0, width, height};
+    SDL_Rect r{0, 0, windowW, windowH};
+    if (int64_t(windowW) * height > int64_t(windowH) * width) {
+        r.w = static_cast<int>(int64_t(windowH) * width / height);
+        r.x = (windowW - r.w) / 2;
+    } else {
+        r.h = static_cast<int>(int64_t(windowW) * height / width);
+        r.y = (windowH - r.h) / 2;
+    }
+    return r;
+}
+
+void PresentToSurface(qevScreenImpl* impl) {
+    SDL_Surface* target = SDL_GetWindowSurface(impl->window);
+    if (!target) return;
+    impl->presentRect = FitRect(impl->width, impl->height, target->w, target->h);
+    SDL_Rect dst = impl->presentRect;
+    if (dst.w == impl->width && dst.h == impl->height) {
+        SDL_BlitSurface(impl->backBuffer, nullptr, target, &dst);
+    } else {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        SDL_BlitScaled(impl->backBuffer, nullptr, target, &dst);
+    }
+    SDL_UpdateWindowSurface(impl->window);
+}
+
 // Moves the mouse to a back-buffer point inside the window.
 void WarpTo(qevScreenImpl* impl, int x, int y) {
     if (platform::InputState* fake = platform::GetInputOverride()) {
@@ -29,9 +89,17 @@ void WarpTo(qevScreenImpl* impl, int x, int y) {
         fake->y = y;
         return;
     }
-    if (!impl->window || !impl->renderer) return;
+    if (!impl->window) return;
     int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(impl->renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+    if (impl->surfacePresent) {
+        const SDL_Rect& r = impl->presentRect;
+        wx = r.x + static_cast<int>(int64_t(x) * r.w / impl->width);
+        wy = r.y + static_cast<int>(int64_t(y) * r.h / impl->height);
+    } else if (impl->renderer) {
+        SDL_RenderLogicalToWindow(impl->renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+    } else {
+        return;
+    }
     SDL_WarpMouseInWindow(impl->window, wx, wy);
 }
 
@@ -137,9 +205,38 @@ qevScreen* qevScreen::Create(int width, int height, const char* title, bool wind
     SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(impl->renderer, width, height);
 
-    SDL_SetRenderDrawColor(impl->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl->renderer);
-    SDL_RenderPresent(impl->renderer);
+    // Without a GPU, a texture only adds a copy and a software rasteriser's pass per frame:
+    // the window surface takes the back buffer as it is.
+    std::string rendererName;
+    if (IsSoftwareRenderer(impl->renderer, rendererName) && !TexturePathAsked()) {
+        SDL_DestroyTexture(impl->texture);
+        SDL_DestroyRenderer(impl->renderer);
+        impl->texture = nullptr;
+        impl->renderer = nullptr;
+        // The window surface itself must not go through a renderer again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(impl->window)) {
+            impl->quit = true;
+            return g_screen;
+        }
+        impl->surfacePresent = true;
+        impl->presentRect = SDL_Rect{0, 0, width, height};
+        qevLog::Get()->Printf("Screen: frames go to the window surface (renderer %s draws in software)",
+                              rendererName.c_str());
+    } else {
+        qevLog::Get()->Printf("Screen: frames go through a texture of renderer %s", rendererName.c_str());
+    }
+
+    if (impl->surfacePresent) {
+        if (SDL_Surface* target = SDL_GetWindowSurface(impl->window)) {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+            SDL_UpdateWindowSurface(impl->window);
+        }
+    } else {
+        SDL_SetRenderDrawColor(impl->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(impl->renderer);
+        SDL_RenderPresent(impl->renderer);
+    }
 
     impl->clip = qevRect{0, 0, width, height};
     impl->nextDeadline = qevGetTicks();
@@ -211,7 +308,9 @@ void qevScreen::FrameTick() {
     impl->nextDeadline = qevGetTicks() + static_cast<uint32_t>(impl->msPerFrame);
 
     // Present, then a pending warp.
-    if (impl->renderer && impl->texture && impl->backBuffer) {
+    if (impl->surfacePresent && impl->window && impl->backBuffer) {
+        PresentToSurface(impl);
+    } else if (impl->renderer && impl->texture && impl->backBuffer) {
         SDL_UpdateTexture(impl->texture, nullptr, impl->backBuffer->pixels, impl->backBuffer->pitch);
         SDL_RenderClear(impl->renderer);
         SDL_RenderCopy(impl->renderer, impl->texture, nullptr, nullptr);
@@ -330,7 +429,14 @@ qevPoint& qevScreen::GetMousePosition(qevPoint& out) {
         return out;
     }
     // Events and hit tests work in back-buffer coordinates, whatever the window's size.
-    if (g_screen && g_screen->m_impl->renderer) {
+    if (g_screen && g_screen->m_impl->surfacePresent) {
+        const qevScreenImpl* impl = g_screen->m_impl;
+        const SDL_Rect& r = impl->presentRect;
+        if (r.w > 0 && r.h > 0) {
+            x = static_cast<int>(std::floor(double(x - r.x) * impl->width / r.w));
+            y = static_cast<int>(std::floor(double(y - r.y) * impl->height / r.h));
+        }
+    } else if (g_screen && g_screen->m_impl->renderer) {
         float lx = 0.0f, ly = 0.0f;
         SDL_RenderWindowToLogical(g_screen->m_impl->renderer, x, y, &lx, &ly);
         x = static_cast<int>(std::floor(lx));

@@ -24,6 +24,10 @@ public:
     SDL_Renderer* renderer = nullptr;
     SDL_Window* window = nullptr;
     SDL_Texture* texture = nullptr;
+    // Where no GPU draws (a software renderer or a software OpenGL), frames go straight
+    // to the window surface instead of through a texture; renderer and texture are then none.
+    bool surfacePresent = false;
+    SDL_Rect presentRect{};  // where the back buffer lands in the window, surface presenting only
 
     int32_t savedX = 0, savedY = 0, savedW = 0, savedH = 0;
 

@@ -2,8 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -24,8 +33,255 @@ constexpr int kMusicIndex = kIndexMask;
 constexpr uint32_t kGenerationMask = 0x7FFFFF;  // keeps every handle positive
 constexpr int kMaxChannels = kMusicIndex - 1;
 
+// ---- Decoding -------------------------------------------------------------------
+// Samples are decoded on a worker thread of their own into 16-bit frames at the file's
+// own rate and channels (most effects are 22,050 Hz mono: a quarter of the device's
+// form). The worker touches no mixer call; the mixer's side stays on the caller's thread.
+
+struct Pcm {
+    std::vector<int16_t> samples;  // interleaved
+    int rate = 0;
+    int channels = 0;
+    size_t Frames() const { return channels > 0 ? samples.size() / size_t(channels) : 0; }
+};
+
+// Any SDL audio format, rate and channel count to 16-bit at the same rate, 1 or 2 channels.
+bool ToS16(const uint8_t* data, uint32_t bytes, const SDL_AudioSpec& spec, Pcm& out) {
+    const int channels = spec.channels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(channels), spec.freq) < 0)
+        return false;
+    std::vector<uint8_t> work(size_t(bytes) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    if (bytes > 0) std::memcpy(work.data(), data, bytes);
+    cvt.buf = work.data();
+    cvt.len = int(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    const size_t got = cvt.needed ? size_t(cvt.len_cvt) : size_t(bytes);
+    out.samples.resize(got / 2);
+    std::memcpy(out.samples.data(), work.data(), out.samples.size() * 2);
+    out.rate = spec.freq;
+    out.channels = channels;
+    return out.rate > 0;
+}
+
+bool DecodeWav(const char* path, Pcm& out) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path, &spec, &buffer, &bytes)) return false;
+    const bool ok = ToS16(buffer, bytes, spec, out);
+    SDL_FreeWAV(buffer);
+    return ok;
+}
+
+bool DecodeOgg(const char* path, Pcm& out) {
+    OggVorbis_File file;
+    if (ov_fopen(path, &file) != 0) return false;
+    const vorbis_info* info = ov_info(&file, -1);
+    bool ok = info && info->channels > 0 && info->rate > 0;
+    std::vector<uint8_t> bytes;
+    if (ok) {
+        char chunk[16384];
+        int section = 0;
+        for (;;) {
+            const long n = ov_read(&file, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+            if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        }
+    }
+    SDL_AudioSpec spec{};
+    if (ok) {
+        spec.format = AUDIO_S16SYS;
+        spec.channels = Uint8(info->channels > 255 ? 255 : info->channels);
+        spec.freq = int(info->rate);
+    }
+    ov_clear(&file);
+    return ok && ToS16(bytes.data(), Uint32(bytes.size()), spec, out);
+}
+
+// What the file says it is; anything else is not a sound we can read.
+enum class FileKind { None, Wav, Ogg };
+FileKind KindOf(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return FileKind::None;
+    char head[12] = {};
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (n >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return FileKind::Wav;
+    if (n >= 4 && std::memcmp(head, "OggS", 4) == 0) return FileKind::Ogg;
+    return FileKind::None;
+}
+
+// One file's decoding, shared by every sample loaded from that file.
+struct Decode {
+    std::string path;
+    FileKind kind = FileKind::None;
+    enum State { Queued, Running, Done } state = Queued;
+    bool ok = false;
+    Pcm pcm;
+};
+
+void RunDecode(Decode& d) {
+    Pcm pcm;
+    const bool ok = d.kind == FileKind::Wav ? DecodeWav(d.path.c_str(), pcm) : DecodeOgg(d.path.c_str(), pcm);
+    d.pcm = std::move(pcm);
+    d.ok = ok && d.pcm.Frames() > 0;
+}
+
+// The worker: decodes the queue in order; a sample wanted before its turn is decoded by
+// whoever wants it. Started with the first sample, stopped when the layer closes.
+class Decoder {
+public:
+    ~Decoder() { Stop(); }
+
+    void Add(const std::shared_ptr<Decode>& d) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back(d);
+        if (!m_thread.joinable()) {
+            m_stop = false;
+            m_thread = std::thread([this] { Work(); });
+        }
+        m_wake.notify_one();
+    }
+
+    // Returns once the decoding is done, doing it here when the worker has not begun it.
+    void Finish(Decode& d) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (d.state == Decode::Queued) {
+            d.state = Decode::Running;
+            lock.unlock();
+            RunDecode(d);
+            lock.lock();
+            d.state = Decode::Done;
+            m_done.notify_all();
+            return;
+        }
+        m_done.wait(lock, [&] { return d.state == Decode::Done; });
+    }
+
+    bool IsDone(const Decode& d) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return d.state == Decode::Done;
+    }
+
+    // Drops what is still queued and waits for the one decoding now.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+            m_queue.clear();
+            m_wake.notify_all();
+        }
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
+            if (m_stop) return;
+            std::shared_ptr<Decode> d = m_queue.front();
+            m_queue.pop_front();
+            if (d->state != Decode::Queued) continue;  // taken by a play meanwhile
+            if (d.use_count() == 1) continue;          // its samples were freed
+            d->state = Decode::Running;
+            lock.unlock();
+            RunDecode(*d);
+            lock.lock();
+            d->state = Decode::Done;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::deque<std::shared_ptr<Decode>> m_queue;
+    std::thread m_thread;
+    bool m_stop = false;
+};
+
+// ---- Playing at the sample's own form ----------------------------------------------
+// A sample not in the device's form plays as a chunk of silence of the right length
+// (shared memory, never written) whose channel effect puts the sample's frames in,
+// stretched to the device's rate and spread over its channels.
+
+struct Feed {
+    const int16_t* samples = nullptr;
+    size_t frames = 0;  // of the source
+    int rate = 0;
+    int channels = 0;
+    size_t outFrames = 0;  // of the chunk, at the device's rate
+    size_t played = 0;     // chunk frames already given, wrapping at a loop's restart
+};
+
+struct Device {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    bool feeds = false;  // 16-bit with 1 or 2 channels: the effects can feed it
+};
+
+Device& Dev() {
+    static Device d;
+    return d;
+}
+
+void FeedEffect(int /*channel*/, void* stream, int len, void* udata) {
+    Feed* f = static_cast<Feed*>(udata);
+    const Device& dev = Dev();
+    if (!f || !f->samples || f->frames == 0 || dev.rate <= 0) return;
+    int16_t* out = static_cast<int16_t*>(stream);
+    const int outChannels = dev.channels;
+    const size_t count = size_t(len) / (2 * size_t(outChannels));
+    const uint64_t devRate = uint64_t(dev.rate), srcRate = uint64_t(f->rate);
+    const int inChannels = f->channels;
+    const size_t last = f->frames - 1;
+    size_t position = f->played % f->outFrames;
+    uint64_t step = uint64_t(position) * srcRate;
+    size_t i = size_t(step / devRate);
+    uint64_t frac = step % devRate;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t a = i < last ? i : last, b = i + 1 < last ? i + 1 : last;
+        int v[2];
+        for (int c = 0; c < inChannels; ++c) {
+            const int sa = f->samples[a * size_t(inChannels) + size_t(c)];
+            const int sb = f->samples[b * size_t(inChannels) + size_t(c)];
+            v[c] = sa + int((int64_t(sb - sa) * int64_t(frac)) / int64_t(devRate));
+        }
+        if (inChannels == 1) v[1] = v[0];
+        if (outChannels == 1) {
+            out[k] = int16_t(inChannels == 1 ? v[0] : (v[0] + v[1]) / 2);
+        } else {
+            out[2 * k] = int16_t(v[0]);
+            out[2 * k + 1] = int16_t(v[1]);
+        }
+        if (++position == f->outFrames) {  // the chunk starts again (a loop)
+            position = 0;
+            i = 0;
+            frac = 0;
+            continue;
+        }
+        frac += srcRate;
+        while (frac >= devRate) {
+            frac -= devRate;
+            ++i;
+        }
+    }
+    f->played = position;
+}
+
 struct Sample {
-    Mix_Chunk* chunk = nullptr;  // none: loaded while the layer was closed, never plays
+    std::shared_ptr<Decode> decode;  // none: loaded while the layer was closed, never plays
+    Mix_Chunk* chunk = nullptr;      // made at the first play
+    bool prepared = false;           // the chunk was made, or the decoding failed
+    bool feed = false;               // the chunk is silence the channel effect fills
+    std::vector<uint8_t> converted;  // the device's form, where no effect can feed it
     bool loop = false;
 };
 
@@ -43,6 +299,10 @@ struct Channel {
 
 struct Layer {
     bool open = false;
+    Decoder decoder;
+    std::vector<std::unique_ptr<uint8_t[]>> silences;  // the feeds' chunks point into these
+    size_t silenceBytes = 0;                            // the largest
+    std::vector<Feed> feeds;                            // one per channel
     std::vector<Channel> channels;
     std::unordered_map<int, Sample> samples;
     std::unordered_map<int, Music> musics;
@@ -141,6 +401,15 @@ bool SoundOpen(int frequency, int channels) {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_MOD);
     int allocated = Mix_AllocateChannels(channels);
     l.channels.assign(static_cast<size_t>(allocated > 0 ? allocated : 0), Channel{});
+    l.feeds.assign(l.channels.size(), Feed{});
+    Device& dev = Dev();
+    int rate = 0, outChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &outChannels);
+    dev.rate = rate;
+    dev.channels = outChannels;
+    dev.format = format;
+    dev.feeds = rate > 0 && format == AUDIO_S16SYS && (outChannels == 1 || outChannels == 2);
     Mix_VolumeMusic(MIX_MAX_VOLUME);
     l.open = true;
     return true;
@@ -153,10 +422,15 @@ void SoundClose() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
+    // A decoding still running is waited for: its file and memory stay ours until then.
+    l.decoder.Stop();
     for (auto& entry : l.samples) {
         if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
     }
     l.samples.clear();
+    l.silences.clear();
+    l.silenceBytes = 0;
+    l.feeds.clear();
     for (auto& entry : l.musics) {
         if (entry.second.music) Mix_FreeMusic(entry.second.music);
     }
@@ -179,8 +453,23 @@ int SoundLoadSample(const char* path) {
     if (!path) return 0;
     Sample sample;
     if (l.open) {
-        sample.chunk = Mix_LoadWAV(path);
-        if (!sample.chunk) return 0;
+        // Only the file's kind is read now; its frames come from the worker, or from the
+        // first play if that comes sooner. Samples of one file share one decoding.
+        const FileKind kind = KindOf(path);
+        if (kind == FileKind::None) return 0;
+        for (const auto& entry : l.samples) {
+            const std::shared_ptr<Decode>& d = entry.second.decode;
+            if (d && d->path == path) {
+                sample.decode = d;
+                break;
+            }
+        }
+        if (!sample.decode) {
+            sample.decode = std::make_shared<Decode>();
+            sample.decode->path = path;
+            sample.decode->kind = kind;
+            l.decoder.Add(sample.decode);
+        }
     } else {
         // No mixer to decode with: a file that can be read counts as loaded, and stays silent.
         SDL_RWops* file = SDL_RWFromFile(path, "rb");
@@ -188,15 +477,69 @@ int SoundLoadSample(const char* path) {
         SDL_RWclose(file);
     }
     int id = l.nextSample++;
-    l.samples[id] = sample;
+    l.samples[id] = std::move(sample);
     return id;
 }
+
+namespace {
+
+// Zeroed memory of at least `bytes`, kept until the layer closes.
+uint8_t* Silence(size_t bytes) {
+    Layer& l = L();
+    if (bytes > l.silenceBytes) {
+        const size_t size = bytes > 2 * l.silenceBytes ? bytes : 2 * l.silenceBytes;
+        l.silences.emplace_back(new uint8_t[size]());
+        l.silenceBytes = size;
+    }
+    return l.silences.back().get();
+}
+
+// Makes the sample's chunk once its frames are there; false when it has none to play.
+bool Prepare(Sample& s) {
+    if (s.prepared) return s.chunk != nullptr;
+    if (!s.decode) return false;
+    L().decoder.Finish(*s.decode);
+    s.prepared = true;
+    if (!s.decode->ok) return false;
+    const Pcm& pcm = s.decode->pcm;
+    const Device& dev = Dev();
+    if (dev.rate <= 0 || dev.channels <= 0) return false;
+    if (pcm.rate == dev.rate && pcm.channels == dev.channels && dev.format == AUDIO_S16SYS) {
+        // Already the device's form: the frames themselves.
+        s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.samples.data())),
+                                    Uint32(pcm.samples.size() * 2));
+    } else if (dev.feeds) {
+        const size_t outFrames =
+            size_t((uint64_t(pcm.Frames()) * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate));
+        const size_t bytes = outFrames * 2 * size_t(dev.channels);
+        s.chunk = Mix_QuickLoad_RAW(Silence(bytes), Uint32(bytes));
+        s.feed = s.chunk != nullptr;
+    } else {
+        // A device form the effects do not write: converted whole, as the mixer would.
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(pcm.channels), pcm.rate, dev.format, Uint8(dev.channels),
+                              dev.rate) < 0)
+            return false;
+        const size_t bytes = pcm.samples.size() * 2;
+        s.converted.resize(bytes * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+        std::memcpy(s.converted.data(), pcm.samples.data(), bytes);
+        cvt.buf = s.converted.data();
+        cvt.len = int(bytes);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+        s.converted.resize(cvt.needed ? size_t(cvt.len_cvt) : bytes);
+        s.chunk = Mix_QuickLoad_RAW(s.converted.data(), Uint32(s.converted.size()));
+    }
+    return s.chunk != nullptr;
+}
+
+}  // namespace
 
 void SoundFreeSample(int sample) {
     Layer& l = L();
     auto it = l.samples.find(sample);
     if (it == l.samples.end()) return;
-    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);  // halts the channels playing it
+    // Halts the channels playing it; a decoding under way keeps its own hold on its frames.
+    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
     l.samples.erase(it);
 }
 
@@ -208,7 +551,7 @@ void SoundSetSampleLoop(int sample, bool loop) {
 int SoundPlaySample(int sample) {
     Layer& l = L();
     auto it = l.samples.find(sample);
-    if (!l.open || it == l.samples.end() || !it->second.chunk) return kSoundNoChannel;
+    if (!l.open || it == l.samples.end() || !Prepare(it->second)) return kSoundNoChannel;
     // Pick the free channel ourselves so its level can be reset before it sounds:
     // the mixer keeps a channel's volume from its previous play.
     int index = -1;
@@ -220,6 +563,19 @@ int SoundPlaySample(int sample) {
     }
     if (index < 0) return kSoundNoChannel;
     Mix_Volume(index, MIX_MAX_VOLUME);
+    // The channel's effect from an earlier play goes; a feed starts from the first frame.
+    Mix_UnregisterAllEffects(index);
+    if (it->second.feed) {
+        const Pcm& pcm = it->second.decode->pcm;
+        Feed& f = l.feeds[static_cast<size_t>(index)];
+        f.samples = pcm.samples.data();
+        f.frames = pcm.Frames();
+        f.rate = pcm.rate;
+        f.channels = pcm.channels;
+        f.outFrames = it->second.chunk->alen / (2 * static_cast<size_t>(Dev().channels));
+        f.played = 0;
+        if (f.outFrames == 0 || !Mix_RegisterEffect(index, FeedEffect, nullptr, &f)) return kSoundNoChannel;
+    }
     if (Mix_PlayChannel(index, it->second.chunk, it->second.loop ? -1 : 0) != index) return kSoundNoChannel;
     Channel& channel = l.channels[static_cast<size_t>(index)];
     channel.generation = NextGeneration(channel.generation);
@@ -331,6 +687,28 @@ void SoundFreeSong(int song) { FreeMusic(song, true); }
 int SoundChannelCount() { return static_cast<int>(L().channels.size()); }
 
 int SoundSampleCount() { return static_cast<int>(L().samples.size()); }
+
+long SoundSampleBytes(long* asDeviceForm) {
+    Layer& l = L();
+    std::vector<const Decode*> seen;
+    long bytes = 0, device = 0;
+    for (const auto& entry : l.samples) {
+        const Sample& s = entry.second;
+        bytes += long(s.converted.size());
+        const Decode* d = s.decode.get();
+        if (!d || !l.decoder.IsDone(*d) || !d->ok) continue;
+        bool counted = false;
+        for (const Decode* other : seen) counted = counted || other == d;
+        if (counted) continue;
+        seen.push_back(d);
+        bytes += long(d->pcm.samples.size() * 2);
+        if (d->pcm.rate > 0)
+            device += long(uint64_t(d->pcm.Frames()) * uint64_t(Dev().rate) / uint64_t(d->pcm.rate)) * 2 *
+                      long(Dev().channels);
+    }
+    if (asDeviceForm) *asDeviceForm = device;
+    return bytes;
+}
 
 int SoundMusicOwner() { return L().musicOwner; }
 

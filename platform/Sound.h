@@ -23,7 +23,9 @@ void SoundClose();
 bool SoundIsOpen();
 
 // Samples, loaded whole into memory. A readable file loaded while the layer
-// is closed gives a silent sample that never plays.
+// is closed gives a silent sample that never plays. Loading only checks that the file is a
+// WAV or Ogg Vorbis file; a worker thread decodes it (no mixer call off this thread), and a
+// play before its turn decodes it there and then. A file that fails to decode stays silent.
 int SoundLoadSample(const char* path);  // 0 when the file cannot be read
 void SoundFreeSample(int sample);
 void SoundSetSampleLoop(int sample, bool loop);
@@ -54,6 +56,10 @@ void SoundFreeSong(int song);
 // State of the layer.
 int SoundChannelCount();  // mixing channels allocated; 0 while closed
 int SoundSampleCount();   // samples loaded
+// Bytes of decoded frames the samples hold, each file once (samples are kept at their
+// file's own rate and channels, 16-bit, and decoded in the background or at first play);
+// with asDeviceForm, also what the same frames would take in the device's rate and channels.
+long SoundSampleBytes(long* asDeviceForm = nullptr);
 int SoundMusicOwner();    // the stream or song that last started the music, 0 none
 int SoundMusicLevel();    // the level last applied to the music (0..255 stream, 0..256 song); -1 none
 

@@ -75,8 +75,13 @@ public:
     CAnimDB();
     // Reads "anims.dat" and "animpts.dat", then sets the anchors the game draws with (side 0
     // and the head records' place points); side 1 keeps the file's values for the editor.
-    // A damaged file is refused or mended and logged; the built-ins then stay.
+    // A damaged file is refused or mended and logged; the built-ins then stay. The figure
+    // sheets those anchors name are not decoded here (see LoadSheets).
     void Load();
+    // Decodes up to `count` of the seven figure sheets the anchors name that are not yet
+    // loaded, in a fixed order; true once all are. The title menu takes one a frame (it
+    // shows no figure), every other scene all that are left before it shows.
+    bool LoadSheets(int count);
     // Writes both files back through temporary files; only the alignment editor calls
     // it. False (and logged) when a file could not be written; the old one then stays.
     bool Save() const;
@@ -105,6 +110,11 @@ public:
                             qevImageGrid** outImage = nullptr, int* outColumn = nullptr) const;
 
     static int RandomHeadForFacing(int facing, bool mayLookUp = false);
+
+private:
+    int m_sheetsLoaded = 0;
+
+public:
     // A head value of an animation frame made into one that fits the facing.
     static int ResolveHead(int head, int facing);
 };

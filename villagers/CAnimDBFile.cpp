@@ -252,8 +252,6 @@ const CHeadShift kFemaleShifts[] = {
 // Whatever the file held, the game draws with these; side 1 keeps the file's values for
 // the alignment editor.
 void SetDrawnAnchors(CAnimDB& db) {
-    CImageTable* images = CImageTable::GetInstance();
-    for (int id : {581, 577, 582, 578, 583, 579, 22}) images->GetFrames(id);
     for (int b = 0; b < eAnimFrame_NumberOf; ++b) {
         db.Blocks[b].Mark = 2;
         for (int variant = 0; variant < 2; ++variant) SetDrawnBody(db.Blocks[b].Records[2 * variant], b, variant);
@@ -364,9 +362,18 @@ void LoadAnchors(CAnimDB& db) {
 }  // namespace
 
 void CAnimDB::Load() {
+    m_sheetsLoaded = 0;
     LoadAnimations(*this);
     LoadAnchors(*this);
     SetDrawnAnchors(*this);
+}
+
+bool CAnimDB::LoadSheets(int count) {
+    static const int kSheets[] = {581, 577, 582, 578, 583, 579, 22};
+    constexpr int kSheetCount = int(sizeof kSheets / sizeof kSheets[0]);
+    CImageTable* images = CImageTable::GetInstance();
+    for (; m_sheetsLoaded < kSheetCount && count > 0; --count) images->GetFrames(kSheets[m_sheetsLoaded++]);
+    return m_sheetsLoaded >= kSheetCount;
 }
 
 bool CAnimDB::Save() const {

@@ -90,10 +90,9 @@ bool CPath::BuildDistanceField(CPathDistanceMap& map, int originX, int originY, 
 
     uint16_t* cells = map.Cells;
     const CellMasks& masks = Masks();
-    for (int row = 0; row < kGrid; ++row)
-        for (int column = 0; column < kGrid; ++column)
-            cells[row * kGrid + column] =
-                WordBlocksPath(masks, g_CollisionMap.LookupCell(row, column), allowWater) ? kBlocked : kUnvisited;
+    const uint32_t* words = g_CollisionMap.Words();
+    for (int i = 0; i < CPathDistanceMap::kCells; ++i)
+        cells[i] = WordBlocksPath(masks, words[i], allowWater) ? kBlocked : kUnvisited;
     for (int i = 0; i < kGrid; ++i) {
         cells[i] = kBlocked;                          // row 0
         cells[(kGrid - 1) * kGrid + i] = kBlocked;    // row 255

@@ -110,7 +110,47 @@ void CFootprint::Set(int row, int column, uint32_t word) {
 
 // ---- Cells ------------------------------------------------------------------------
 
-CCollisionMap::CCollisionMap() { std::memset(m_cells, 0, sizeof m_cells); }
+CCollisionMap::CCollisionMap() : m_zoneBits(256), m_zoneCells(256) {
+    std::memset(m_cells, 0, sizeof m_cells);
+    RebuildZoneIndex();
+}
+
+void CCollisionMap::ZoneBit(int zone, int i, bool on) {
+    std::vector<uint64_t>& bits = m_zoneBits[size_t(zone) & 255u];
+    if (bits.empty()) {
+        if (!on) return;
+        bits.assign(kZoneBitWords, 0);
+    }
+    const uint64_t bit = uint64_t(1) << (i & 63);
+    if (on)
+        bits[size_t(i) >> 6] |= bit;
+    else
+        bits[size_t(i) >> 6] &= ~bit;
+}
+
+// Every write goes through here: only the zones whose cells changed are searched afresh.
+void CCollisionMap::SetWord(int i, uint32_t word) {
+    const uint32_t old = m_cells[i];
+    if (old == word) return;
+    m_cells[i] = word;
+    if (!Searchable(i)) return;
+    const int oldZone = ZoneOf(old), newZone = ZoneOf(word);
+    if (oldZone != newZone) {
+        ZoneBit(oldZone, i, false);
+        ZoneBit(newZone, i, true);
+        m_zoneCells[size_t(newZone)].valid = false;
+    } else if (BlockedOf(old) == BlockedOf(word)) {
+        return;
+    }
+    m_zoneCells[size_t(oldZone)].valid = false;
+}
+
+void CCollisionMap::RebuildZoneIndex() {
+    for (std::vector<uint64_t>& bits : m_zoneBits) std::fill(bits.begin(), bits.end(), 0);
+    for (int i = 0; i < kCellCount; ++i)
+        if (Searchable(i)) ZoneBit(ZoneOf(m_cells[i]), i, true);
+    for (ZoneCells& z : m_zoneCells) z.valid = false;
+}
 
 uint32_t CCollisionMap::EncodeWord(bool blocked, int terrain, int zone, int hotspot, int rule) {
     const uint32_t t = uint32_t(terrain) & 31u, z = uint32_t(zone) & 255u;
@@ -144,12 +184,14 @@ int CCollisionMap::LoadFromBytes(const uint8_t* data, size_t size) {
     if (!data) return 0;
     const int cells = int(std::min(size / 4, size_t(kCellCount)));
     for (int i = 0; i < cells; ++i) m_cells[i] = ReadU32(data + 4 * size_t(i));
+    RebuildZoneIndex();
     ++m_version;
     return cells;
 }
 
 void CCollisionMap::Clear() {
     std::memset(m_cells, 0, sizeof m_cells);
+    RebuildZoneIndex();
     ++m_version;
     m_searchStatus = eZoneSearch_Found;
     m_lastFound = qevPoint{};
@@ -180,19 +222,20 @@ bool CCollisionMap::IsOpenGround(int x, int y) const {
 
 void CCollisionMap::EncodeCell(int row, int column, bool blocked, int terrain, int zone, int hotspot, int rule) {
     if (!InGrid(row, column)) return;
-    m_cells[Index(row, column)] = EncodeWord(blocked, terrain, zone, hotspot, rule);
+    SetWord(Index(row, column), EncodeWord(blocked, terrain, zone, hotspot, rule));
     ++m_version;
 }
 
 void CCollisionMap::ConvertTerrain(int from, int to, bool blocked, bool clearHotspots, int hotspotId, int zoneId) {
     ++m_version;
-    for (uint32_t& w : m_cells) {
+    for (int i = 0; i < kCellCount; ++i) {
+        const uint32_t w = m_cells[i];
         if (TerrainOf(w) != from) continue;
         int hotspot = HotspotOf(w);
         if (clearHotspots && (hotspotId == 0 || hotspot == hotspotId)) hotspot = 0;
         int zone = ZoneOf(w);
         if (zoneId != 0 && zone == zoneId) zone = 0;
-        w = EncodeWord(blocked, to, zone, hotspot, RuleOf(w));
+        SetWord(i, EncodeWord(blocked, to, zone, hotspot, RuleOf(w)));
     }
 }
 
@@ -216,24 +259,28 @@ qevPoint CCollisionMap::RandomCellOfTerrain(int terrain) const {
     return qevPoint{(i % kGrid) * kCell + dx, (i / kGrid) * kCell + dy};
 }
 
+// Search order is bottom-right first: row 255 to 1, column 255 to 1, i.e. falling cell
+// index; the zone's bits are read from the highest down.
 const CCollisionMap::ZoneCells& CCollisionMap::CellsOfZone(int zone) const {
-    if (m_zoneCells.empty()) m_zoneCells.resize(256);
     ZoneCells& z = m_zoneCells[static_cast<size_t>(zone) & 255u];
-    if (z.valid && z.version == m_version) return z;
+    if (z.valid) return z;
     z.free.clear();
     z.blocked.clear();
-    for (int row = kGrid - 1; row >= 1 && int(z.free.size()) < kZoneSearchLimit; --row) {
-        for (int column = kGrid - 1; column >= 1 && int(z.free.size()) < kZoneSearchLimit; --column) {
-            const uint32_t w = m_cells[Index(row, column)];
-            if (ZoneOf(w) != zone) continue;
-            if (!BlockedOf(w))
-                z.free.push_back(Index(row, column));
+    z.valid = true;
+    const std::vector<uint64_t>& bits = m_zoneBits[static_cast<size_t>(zone) & 255u];
+    if (bits.empty()) return z;
+    for (int word = kZoneBitWords - 1; word >= 0 && int(z.free.size()) < kZoneSearchLimit; --word) {
+        uint64_t b = bits[size_t(word)];
+        while (b != 0 && int(z.free.size()) < kZoneSearchLimit) {
+            const int top = 63 - __builtin_clzll(b);
+            b &= ~(uint64_t(1) << top);
+            const int i = word * 64 + top;
+            if (!BlockedOf(m_cells[i]))
+                z.free.push_back(i);
             else if (int(z.blocked.size()) < kRememberedBlocked)
-                z.blocked.push_back(Index(row, column));
+                z.blocked.push_back(i);
         }
     }
-    z.version = m_version;
-    z.valid = true;
     return z;
 }
 
@@ -378,10 +425,11 @@ std::unique_ptr<CFootprint> CCollisionMap::StampFootprintSaving(const CFootprint
         for (int c = 0; c < fp->Width; ++c) {
             const uint32_t f = fp->At(r, c);
             if (f == 0 || !InGrid(row0 + r, column0 + c)) continue;
-            uint32_t& m = m_cells[Index(row0 + r, column0 + c)];
+            const int i = Index(row0 + r, column0 + c);
+            const uint32_t m = m_cells[i];
             const int ft = TerrainOf(f), fz = ZoneOf(f), fh = HotspotOf(f), mh = HotspotOf(m);
-            m = EncodeWord((BlockedOf(m) | BlockedOf(f)) != 0, ft ? ft : TerrainOf(m), fz ? fz : ZoneOf(m),
-                           (mh == 0 && fh != 0) ? fh : mh, RuleOf(m));
+            SetWord(i, EncodeWord((BlockedOf(m) | BlockedOf(f)) != 0, ft ? ft : TerrainOf(m), fz ? fz : ZoneOf(m),
+                                  (mh == 0 && fh != 0) ? fh : mh, RuleOf(m)));
         }
     }
     return copy;
@@ -394,7 +442,7 @@ void CCollisionMap::StampFootprint(const CFootprint* mask, int x, int y, const C
     for (int r = 0; r < mask->Height; ++r)
         for (int c = 0; c < mask->Width; ++c)
             if (mask->At(r, c) != 0 && InGrid(row0 + r, column0 + c))
-                m_cells[Index(row0 + r, column0 + c)] = source->At(r, c);
+                SetWord(Index(row0 + r, column0 + c), source->At(r, c));
 }
 
 // ---- Free functions ---------------------------------------------------------------

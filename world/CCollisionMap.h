@@ -124,6 +124,9 @@ public:
     // Terrain 2, not blocked and no zone.
     bool IsOpenGround(int x, int y) const;
 
+    // Every cell word, row-major, for readers of the whole grid (the path planner's flood).
+    const uint32_t* Words() const { return m_cells; }
+
     // Writes a cell (ignored outside the grid).
     void EncodeCell(int row, int column, bool blocked, int terrain, int zone, int hotspot, int rule);
 
@@ -171,20 +174,28 @@ private:
     int32_t m_searchStatus = eZoneSearch_Found;
     qevPoint m_lastFound;
     // The cells of one zone in search order (free ones up to the search limit, the first
-    // blocked ones), kept until the grid's next write: every zone search of a frame would
-    // otherwise scan the whole grid.
+    // blocked ones), made again only after a write touched a cell of that zone: every
+    // zone search of a frame would otherwise scan the whole grid.
     struct ZoneCells {
-        uint32_t version = 0;
         bool valid = false;
         std::vector<int> free;
         std::vector<int> blocked;
     };
     const ZoneCells& CellsOfZone(int zone) const;
 
+    // Which searchable cells (row and column from 1) hold each zone, one bit a cell; kept
+    // by every write so that a zone's cells are found without scanning the grid.
+    static constexpr int kZoneBitWords = kCellCount / 64;
+    static bool Searchable(int i) { return i >= kGridSize && (i % kGridSize) != 0; }
+    void SetWord(int i, uint32_t word);
+    void ZoneBit(int zone, int i, bool on);
+    void RebuildZoneIndex();
+
     uint32_t m_cells[kCellCount];
-    uint32_t m_version = 0;            // bumped by every write, so callers can cache answers
-    mutable std::vector<ZoneCells> m_zoneCells;  // one per zone id, made on first use
-    mutable uint32_t m_lastWord = 0;  // the last cell looked up
+    uint32_t m_version = 0;                        // bumped by every write, so callers can cache answers
+    std::vector<std::vector<uint64_t>> m_zoneBits;  // one per zone id, empty until the zone has a cell
+    mutable std::vector<ZoneCells> m_zoneCells;    // one per zone id
+    mutable uint32_t m_lastWord = 0;               // the last cell looked up
 };
 
 extern CCollisionMap g_CollisionMap;

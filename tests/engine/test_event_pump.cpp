@@ -167,7 +167,7 @@ TEST(EventPumpWindow, WarpsAndPositionsAreInBackBufferCoordinates) {
     qevScreen* screen = qevScreen::Create(1024, 768, "Test", true, 32);
     screen->SetPacing(false);
     qevScreenImpl* impl = screen->Impl();
-    ASSERT_NE(impl->renderer, nullptr);
+    ASSERT_TRUE(impl->renderer != nullptr || impl->surfacePresent);
     // A window twice the size: back-buffer point (512, 384) is window point (1024, 768).
     SDL_SetWindowSize(impl->window, 2048, 1536);
     SDL_Event ev{};

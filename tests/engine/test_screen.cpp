@@ -26,9 +26,13 @@ protected:
     platform::InputState mouse;
 };
 
+// Asked for by the framebuffer hint, the texture path stays even on a software renderer.
 TEST_F(ScreenTest, CreatesWindowRendererAndTextureOnce) {
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
     qevScreen* s = Make();
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->Impl()->surfacePresent);
     qevScreenImpl* impl = s->Impl();
     EXPECT_FALSE(s->IsQuitRequested());
     ASSERT_NE(impl->window, nullptr);
@@ -56,6 +60,43 @@ TEST_F(ScreenTest, CreatesWindowRendererAndTextureOnce) {
     EXPECT_EQ(s->GetWidth(), 1024);
     EXPECT_TRUE(s->IsWindowed());
     EXPECT_EQ(qevScreen::Get(), s);
+}
+
+// Where the renderer draws in software (the dummy window system has only SDL's own), the
+// frame goes straight to the window surface: 1:1 in a window of the back buffer's size,
+// scaled with its aspect kept and black bars in any other.
+TEST_F(ScreenTest, SoftwareRendererPresentsThroughTheWindowSurface) {
+    qevScreen* s = Make();
+    qevScreenImpl* impl = s->Impl();
+    ASSERT_TRUE(impl->surfacePresent);
+    EXPECT_EQ(impl->renderer, nullptr);
+    EXPECT_EQ(impl->texture, nullptr);
+    EXPECT_FALSE(s->IsQuitRequested());
+    SDL_FillRect(impl->backBuffer, nullptr, 0xFF204080u);
+    hwtest::PixelAt(impl->backBuffer, 1023, 767) = 0xFFFF0000u;
+    s->FrameTick();
+    SDL_Surface* window = SDL_GetWindowSurface(impl->window);
+    ASSERT_NE(window, nullptr);
+    auto rgbAt = [&](int x, int y) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(hwtest::PixelAt(window, x, y), window->format, &r, &g, &b);
+        return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+    };
+    EXPECT_EQ(rgbAt(0, 0), 0x204080u);
+    EXPECT_EQ(rgbAt(1023, 767), 0xFF0000u);
+    EXPECT_EQ(impl->presentRect.w, 1024);
+
+    SDL_SetWindowSize(impl->window, 2048, 1000);
+    s->FrameTick();
+    window = SDL_GetWindowSurface(impl->window);
+    if (!window || window->w != 2048) GTEST_SKIP() << "this window system does not resize";
+    const SDL_Rect r = impl->presentRect;
+    EXPECT_EQ(r.h, 1000);
+    EXPECT_EQ(r.w, 1000 * 1024 / 768);
+    EXPECT_EQ(r.x, (2048 - r.w) / 2);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(rgbAt(r.x - 1, 500), 0u);  // the bar
+    EXPECT_EQ(rgbAt(r.x + 10, 500), 0x204080u);
 }
 
 TEST_F(ScreenTest, DestroyForgetsTheScreenAndIsSafeTwice) {

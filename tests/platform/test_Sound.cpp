@@ -2,6 +2,9 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Sound.h"
@@ -63,6 +66,54 @@ TEST_F(SoundLayer, SamplePlaysAndStops) {
     EXPECT_EQ(SoundLoadSample(nullptr), 0);
     EXPECT_EQ(SoundPlaySample(0), kSoundNoChannel);
     EXPECT_EQ(SoundPlaySample(sample + 100), kSoundNoChannel);
+}
+
+// What the mixer put out in its first passes after the hook was set: the peak and
+// whether every frame had the same value on both sides.
+struct MixedOutput {
+    static void Hook(void*, Uint8* stream, int len) {
+        if (passes.load() >= 8) return;
+        const int16_t* s = reinterpret_cast<const int16_t*>(stream);
+        for (int i = 0; i + 1 < len / 2; i += 2) {
+            peak = std::max({peak.load(), std::abs(int(s[i])), std::abs(int(s[i + 1]))});
+            if (s[i] != s[i + 1]) sidesDiffer = true;
+            if (s[i] < 0) sawNegative = true;
+        }
+        ++passes;
+    }
+    static inline std::atomic<int> passes{0}, peak{0};
+    static inline std::atomic<bool> sidesDiffer{false}, sawNegative{false};
+};
+
+// A sample stays at its file's rate and channels (8,000 Hz mono here: 2 bytes a frame,
+// not the device's 4 bytes at 44,100), one decoding for every sample of the file; played,
+// its frames come out on both sides at the level they were written.
+TEST_F(SoundLayer, SamplesKeepTheirOwnFormAndPlayAtTheDevicesRate) {
+    int sample = SoundLoadSample(m_long.c_str());
+    int again = SoundLoadSample(m_long.c_str());
+    ASSERT_NE(sample, 0);
+    ASSERT_NE(again, 0);
+    MixedOutput::passes = 0;
+    MixedOutput::peak = 0;
+    MixedOutput::sidesDiffer = false;
+    MixedOutput::sawNegative = false;
+    int channel = SoundPlaySample(sample);
+    ASSERT_GE(channel, 0);
+    SoundPlaySample(again);
+    EXPECT_EQ(SoundSampleBytes(), 5 * 8000 * 2);
+    SoundStopChannel(channel);
+    channel = SoundPlaySample(sample);  // alone now: the wave's own level
+    ASSERT_GE(channel, 0);
+    for (int c = 1; c < 32; ++c) Mix_HaltChannel(c);
+    MixedOutput::passes = 0;
+    MixedOutput::peak = 0;
+    Mix_SetPostMix(&MixedOutput::Hook, nullptr);
+    for (int guard = 0; guard < 20000 && MixedOutput::passes.load() < 8; ++guard) SDL_Delay(1);
+    Mix_SetPostMix(nullptr, nullptr);
+    ASSERT_GE(MixedOutput::passes.load(), 8);
+    EXPECT_EQ(MixedOutput::peak.load(), 1000);
+    EXPECT_TRUE(MixedOutput::sawNegative.load());
+    EXPECT_FALSE(MixedOutput::sidesDiffer.load());
 }
 
 TEST_F(SoundLayer, LevelsMapToTheMixer) {

@@ -238,8 +238,16 @@ TEST_F(AnimFilesTest, SideZeroAnchorsAreTheFixedOnesWithoutAnyFile) {
         EXPECT_EQ(b.Mark, 2);
         EXPECT_EQ(b.Records[1].ImageId, 0);  // side 1 untouched
     }
-    // The sheets are loaded with the database.
-    for (int id : {581, 577, 582, 578, 583, 579, 22}) EXPECT_NE(FindImageRow(id)->grid, nullptr) << id;
+    // The sheets wait for LoadSheets: the title menu shows no figure and takes them one a
+    // frame, in this order; any later scene takes what is left at once.
+    const int sheets[] = {581, 577, 582, 578, 583, 579, 22};
+    for (int id : sheets) EXPECT_EQ(FindImageRow(id)->grid, nullptr) << id;
+    EXPECT_FALSE(db->LoadSheets(1));
+    EXPECT_NE(FindImageRow(581)->grid, nullptr);
+    EXPECT_EQ(FindImageRow(577)->grid, nullptr);
+    EXPECT_TRUE(db->LoadSheets(7));
+    for (int id : sheets) EXPECT_NE(FindImageRow(id)->grid, nullptr) << id;
+    EXPECT_TRUE(db->LoadSheets(1));  // nothing left
 }
 
 TEST_F(AnimFilesTest, HeadRecordsAreFixedWithTheFemaleShifts) {

@@ -326,6 +326,56 @@ TEST_F(GridTest, NeighboursOutsideTheGridAreSkipped) {
     EXPECT_EQ(p.y, 253 * 8);
 }
 
+// The zone answers after each kind of write match a scan of the whole grid in search
+// order (bottom-right first, row 0 and column 0 left out): the first free cell, the last
+// one within the limit, and whether the zone exists.
+TEST_F(GridTest, ZoneAnswersFollowEveryKindOfWrite) {
+    auto expectMatchesScan = [&](const char* step) {
+        for (int zone : {0, 5, 6, 7, 90}) {
+            std::vector<int> free;
+            for (int r = 255; r >= 1 && free.size() < 1024; --r)
+                for (int c = 255; c >= 1 && free.size() < 1024; --c) {
+                    const CCellInfo i = map->GetCellInfo(r, c);
+                    if (i.Zone == zone && !i.Blocked) free.push_back(r * 256 + c);
+                }
+            EXPECT_EQ(map->ZoneExists(zone), !free.empty()) << step << ", zone " << zone;
+            if (free.empty()) continue;
+            for (size_t pick : {size_t(0), free.size() - 1}) {
+                platform::RandScript({int(pick)});
+                const qevPoint p = map->RandomCellOfZone(zone);
+                EXPECT_EQ(p.x, (free[pick] % 256) * 8) << step << ", zone " << zone << ", pick " << pick;
+                EXPECT_EQ(p.y, (free[pick] / 256) * 8) << step << ", zone " << zone << ", pick " << pick;
+            }
+        }
+    };
+    for (int r = 40; r < 60; ++r)
+        for (int c = 30; c < 50; ++c) Set(r, c, W(false, 7, 5));
+    Set(0, 31, W(false, 7, 6));  // never searched
+    Set(45, 0, W(false, 7, 6));
+    expectMatchesScan("zone cells written");
+    for (int z : {5, 6, 7, 90}) map->ZoneExists(z);  // answers kept until a write touches the zone
+
+    CFootprint couch = Filled(6, 4, W(true, 0, 90, 31));
+    couch.Set(1, 1, W(false, 0, 90));  // one cell left free by the stamp
+    couch.Set(2, 2, 0);                // a hole keeps the map's cell
+    auto kept = map->StampFootprintSaving(&couch, 32 * 8, 42 * 8, true);
+    expectMatchesScan("couch stamped");
+    map->StampFootprint(&couch, 32 * 8, 42 * 8, kept.get());
+    expectMatchesScan("couch lifted");
+
+    Set(50, 40, W(true, 7, 5));  // blocked in place: the zone loses a free cell
+    Set(51, 40, W(false, 7, 6));
+    expectMatchesScan("cells rewritten");
+    map->ConvertTerrain(7, 6, false, false, 0, 5);  // zone 5 cleared, every cell freed
+    expectMatchesScan("terrain converted");
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 65536; ++i) PutU32(bytes, W(i % 3 == 0, 2, i % 7 == 0 ? 7 : 0));
+    map->LoadFromBytes(bytes.data(), bytes.size());
+    expectMatchesScan("map read");
+    map->Clear();
+    expectMatchesScan("cleared");
+}
+
 TEST_F(GridTest, RandomFreePointInBoxFiltersCells) {
     FillAll(W(true, 2));
     // a box 40 x 24 at (100, 100): pixels 80..120 x 88..112, cells 10..15 x 11..14
