@@ -5,6 +5,7 @@
 #include <string>
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
+#include "engine/qevSprite.h"
 
 namespace {
 
@@ -22,7 +23,20 @@ SDL_Surface* CreateBlankSurface(int width, int height) {
 
 qevImageImpl::~qevImageImpl() {
     if (surface) SDL_FreeSurface(surface);
+    delete sprite;
 }
+
+SDL_Surface* qevImageImpl::Surface() {
+    if (!surface && sprite) surface = sprite->ToSurface();
+    if (surface && sprite) {
+        delete sprite;
+        sprite = nullptr;
+    }
+    return surface;
+}
+
+int qevImageImpl::Width() const { return surface ? surface->w : sprite ? sprite->Width() : 0; }
+int qevImageImpl::Height() const { return surface ? surface->h : sprite ? sprite->Height() : 0; }
 
 void qevImageImpl::Load(const char* fileName) {
     if (!fileName || !*fileName) return;
@@ -40,6 +54,12 @@ void qevImageImpl::Load(const char* fileName) {
     }
     SDL_FreeSurface(loaded);
     hasAlpha = true;
+    // Kept as runs only: most pictures are mostly clear.
+    sprite = qevSprite::FromSurface(surface);
+    if (sprite) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
 }
 
 void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
@@ -60,13 +80,14 @@ qevImage::qevImage() {}
 
 qevImage::~qevImage() { delete m_impl; }
 
-int qevImage::GetWidth() const { return GetSurface() ? GetSurface()->w : 0; }
-int qevImage::GetHeight() const { return GetSurface() ? GetSurface()->h : 0; }
+int qevImage::GetWidth() const { return m_impl ? m_impl->Width() : 0; }
+int qevImage::GetHeight() const { return m_impl ? m_impl->Height() : 0; }
 bool qevImage::HasAlpha() const { return m_impl && m_impl->hasAlpha; }
 
 bool qevImage::IsOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!HasAlpha()) return true;
+    if (!m_impl->surface && m_impl->sprite) return (m_impl->sprite->PixelAt(x, y) >> 24) != 0;
     SDL_Surface* s = GetSurface();
     if (SDL_LockSurface(s) != 0) return false;
     uint32_t pixel = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
@@ -138,8 +159,8 @@ qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tile
             m_tiles[r * m_tilesAcross + c] = tile;
         }
     }
-    auto width = [](const qevImageImpl* t) { return t->surface ? t->surface->w : 0; };
-    auto height = [](const qevImageImpl* t) { return t->surface ? t->surface->h : 0; };
+    auto width = [](const qevImageImpl* t) { return t->Width(); };
+    auto height = [](const qevImageImpl* t) { return t->Height(); };
     int sheetWidth = 0, sheetHeight = 0;
     for (int c = 0; c < m_tilesAcross; ++c) sheetWidth += width(m_tiles[c]);
     for (int r = 0; r < m_tilesDown; ++r) sheetHeight += height(m_tiles[r * m_tilesAcross + m_tilesAcross - 1]);
@@ -198,7 +219,7 @@ bool qevImageGrid::IsOpaqueAtCell(int column, int row, int x, int y) const {
     row = std::max(0, row);
     if (!m_tiles) return IsOpaqueAt(x + m_frameWidth * column, y + m_frameHeight * row);
     qevImageImpl* tile = TileFor(column, row);
-    if (!tile || !tile->surface) return false;
+    if (!tile || (!tile->surface && !tile->sprite)) return false;
     // Ask the tile through a borrowed image view.
     qevImageImpl* saved = m_impl;
     m_impl = tile;

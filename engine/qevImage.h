@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "engine/qevTypes.h"
 
+class qevSprite;
+
 class qevImageImpl {
 public:
     ~qevImageImpl();
@@ -11,7 +13,14 @@ public:
     void Load(const char* fileName);
     void CreateBlank(int width, int height, bool hasAlpha);
 
-    SDL_Surface* surface = nullptr;  // owned; none: width and height read as 0
+    // The whole surface; a loaded picture has none until code asks for its pixels, and
+    // from then on it is the picture (its runs are dropped, as the surface may be written).
+    SDL_Surface* Surface();
+    int Width() const;
+    int Height() const;
+
+    SDL_Surface* surface = nullptr;  // owned; with no sprite either, width and height read as 0
+    qevSprite* sprite = nullptr;     // owned; the runs of a loaded picture while it has no surface
     bool hasAlpha = false;
 };
 
@@ -35,7 +44,9 @@ public:
     // Whether the file can be opened for reading in the images folder.
     static bool Exists(const char* fileName);
 
-    SDL_Surface* GetSurface() const { return m_impl ? m_impl->surface : nullptr; }
+    // The pixels as a surface, made whole from the runs if need be: for code that reads
+    // or writes pixels. Drawing reads the runs.
+    SDL_Surface* GetSurface() const { return m_impl ? m_impl->Surface() : nullptr; }
     qevImageImpl* Impl() const { return m_impl; }
 
 protected:

@@ -9,6 +9,7 @@
 #include "engine/qevScreenImpl.h"
 #include "engine/qevScreenBlend.h"
 #include "engine/qevScreenGlyph.h"
+#include "engine/qevSprite.h"
 
 using namespace qevBlend;
 
@@ -57,6 +58,43 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Surface* m_converted = nullptr;
     bool m_swap = false;
+};
+
+// What a draw reads: a picture's runs, or a surface.
+struct Source {
+    SDL_Surface* surface = nullptr;
+    const qevSprite* sprite = nullptr;
+    bool hasAlpha = false;
+    qevRect rect;
+    int Width() const { return sprite ? sprite->Width() : surface->w; }
+    int Height() const { return sprite ? sprite->Height() : surface->h; }
+};
+
+// Rows of a source for the loops that read every pixel (scaling, tinting): a surface's
+// own rows (locked), or a sprite's rows made whole in a scratch buffer.
+class RowReader {
+public:
+    explicit RowReader(const Source& src) : m_sprite(src.sprite), m_blend(src.sprite ? nullptr : src.surface) {
+        if (!m_sprite && m_blend.surface()) m_locked = SDL_LockSurface(m_blend.surface()) == 0;
+    }
+    ~RowReader() {
+        if (m_locked) SDL_UnlockSurface(m_blend.surface());
+    }
+    bool ok() const { return m_sprite || m_locked; }
+    bool swap() const { return !m_sprite && m_blend.swap(); }
+    // Pixels left..right - 1 of row y; scratch holds right - left pixels.
+    const uint32_t* Row(int y, int left, int right, uint32_t* scratch) const {
+        if (m_sprite) {
+            m_sprite->DecodeRow(y, left, right, scratch);
+            return scratch;
+        }
+        return PixelRow(m_blend.surface(), y) + left;
+    }
+
+private:
+    const qevSprite* m_sprite;
+    BlendSource m_blend;
+    bool m_locked = false;
 };
 
 bool BackBufferUsable(SDL_Surface* bb) { return bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888; }
@@ -115,13 +153,13 @@ void PlainBlit(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y
     SDL_BlitSurface(src, &sr, bb, &dr);
 }
 
-// Cuts the source rectangle to the surface and the destination to the back buffer,
+// Cuts the source rectangle to the picture and the destination to the back buffer,
 // moving the position along; false when nothing is left.
-bool ClipUnscaled(SDL_Surface* bb, SDL_Surface* src, qevRect& r, int& x, int& y) {
+bool ClipUnscaled(SDL_Surface* bb, int srcW, int srcH, qevRect& r, int& x, int& y) {
     if (r.left < 0) { x -= r.left; r.left = 0; }
     if (r.top < 0) { y -= r.top; r.top = 0; }
-    r.right = std::min(r.right, src->w);
-    r.bottom = std::min(r.bottom, src->h);
+    r.right = std::min(r.right, srcW);
+    r.bottom = std::min(r.bottom, srcH);
     if (x < 0) { r.left -= x; x = 0; }
     if (y < 0) { r.top -= y; y = 0; }
     r.right = std::min(r.right, r.left + (bb->w - x));
@@ -129,48 +167,111 @@ bool ClipUnscaled(SDL_Surface* bb, SDL_Surface* src, qevRect& r, int& x, int& y)
     return r.Width() > 0 && r.Height() > 0;
 }
 
-// Alpha not 1, scale 1: every source pixel is blended, transparent ones included.
-void BlitPartialAlpha(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x, int y, qevRect r, int A) {
+// A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
+// runs are copied and the rest blended by their own alpha. At a partial alpha every run
+// is blended at a' = (a x A + 127) >> 8, and the clear pixels between them get what
+// blending at a' = 0 gives, without reading them.
+void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect r, int A) {
+    if (!ClipUnscaled(bb, sprite.Width(), sprite.Height(), r, x, y)) return;
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok()) return;
+    const uint32_t* pixels = sprite.Pixels();
+    const bool full = A == 256;
+    for (int j = r.top; j < r.bottom; ++j) {
+        uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+        int done = r.left;  // pixels before this one are drawn
+        for (const qevSprite::Run *run = sprite.RowBegin(j), *end = sprite.RowEnd(j); run != end; ++run) {
+            if (run->x >= r.right) break;
+            const int a = std::max(run->x, r.left), b = std::min(run->x + run->length, r.right);
+            if (a >= b) continue;
+            const uint32_t* s = pixels + run->offset + (a - run->x);
+            if (full) {
+                if (run->opaque)
+                    std::memcpy(d + a, s, static_cast<size_t>(b - a) * 4);
+                else
+                    OverRow(d + a, s, b - a);
+            } else {
+                if (done < a) BlendClearRow(d + done, a - done);
+                BlendRowGlobalAlpha<false>(d + a, s, b - a, A, true);
+                done = b;
+            }
+        }
+        if (!full && done < r.right) BlendClearRow(d + done, r.right - done);
+    }
+}
+
+// A surface at scale 1 and alpha A (256: full strength, as a sprite is drawn; otherwise
+// every pixel is blended, clear ones included).
+void BlitSurfaceUnscaled(SDL_Surface* bb, SDL_Surface* surface, bool hasAlpha, int x, int y, qevRect r, int A) {
+    BlendSource source(surface);
     SDL_Surface* src = source.surface();
-    if (!ClipUnscaled(bb, src, r, x, y)) return;
+    if (!src || !ClipUnscaled(bb, src->w, src->h, r, x, y)) return;
     SurfaceLock lockDst(bb), lockSrc(src);
     if (!lockDst.ok() || !lockSrc.ok()) return;
-    int w = r.Width();
+    const int w = r.Width();
     for (int j = r.top; j < r.bottom; ++j) {
         const uint32_t* s = PixelRow(src, j) + r.left;
         uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
-        if (source.swap())
+        if (A == 256) {
+            if (source.swap())
+                BlendRowOver<true>(d, s, w, A, hasAlpha, true, true);
+            else
+                BlendRowOver<false>(d, s, w, A, hasAlpha, true, true);
+        } else if (source.swap()) {
             BlendRowGlobalAlpha<true>(d, s, w, A, hasAlpha);
-        else
+        } else {
             BlendRowGlobalAlpha<false>(d, s, w, A, hasAlpha);
-    }
-}
-
-// One destination pixel of the scaled paths from a source value (or box average).
-inline void ScaledPixel(uint32_t& d, uint32_t p, bool hasAlpha, bool opaqueGlobal, int A) {
-    int ea;
-    if (hasAlpha) {
-        int a = static_cast<int>(p >> 24);
-        if (a == 0) return;
-        ea = opaqueGlobal ? a : (a * A + 127) >> 8;
-    } else {
-        if (opaqueGlobal) {
-            d = (d & 0xFF000000u) | (p & 0x00FFFFFFu);
-            return;
         }
-        ea = A;
     }
-    d = BlendPixel(d, p, ea);
 }
 
-void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x, int y, qevRect r, float alpha,
-                float scale) {
-    SDL_Surface* src = source.surface();
-    // Keep the source rectangle inside the surface.
+// A row of scaled source values over the destination: clear values leave it, the rest
+// are blended at their alpha (times the global alpha A unless that is full).
+void ScaledRow(uint32_t* d, const uint32_t* s, int w, bool swap, bool hasAlpha, bool opaqueGlobal, int A) {
+    if (w <= 0) return;
+    if (!hasAlpha && opaqueGlobal) {
+        CopyColourRow(d, s, w, swap);
+        return;
+    }
+    const int a = hasAlpha && opaqueGlobal ? 256 : A;
+    if (swap)
+        BlendRowOver<true>(d, s, w, a, hasAlpha, true, false);
+    else
+        BlendRowOver<false>(d, s, w, a, hasAlpha, true, false);
+}
+
+// Ceilings of 2^24 / n: (sum x magic) >> 24 is sum / n for every box the shrink averages
+// (n <= 256 pixels, sum <= 255 n); the engine tests check every such pair.
+struct BoxMagic {
+    uint32_t m[kBoxMaxPixels + 1];
+    BoxMagic() {
+        m[0] = 0;
+        for (uint32_t n = 1; n <= kBoxMaxPixels; ++n) m[n] = BoxReciprocal(n);
+    }
+};
+const BoxMagic g_boxMagic;
+
+// Vertical sums of rows[0..count) over sw pixels: four 16-bit channel sums per column.
+void SumColumns(const uint32_t* const* rows, int count, int sw, uint64_t* sums) {
+    int k = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (HasAvx2()) k = SumColumnsAvx2(rows, count, sw, sums);
+#endif
+    for (; k < sw; ++k) {
+        uint64_t acc = 0;
+        for (int r = 0; r < count; ++r) acc += SpreadBytes(rows[r][k]);
+        sums[k] = acc;
+    }
+}
+
+void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, float alpha, float scale) {
+    const int srcW = source.Width(), srcH = source.Height();
+    const bool hasAlpha = source.hasAlpha;
+    // Keep the source rectangle inside the picture.
     if (r.left < 0) { x += static_cast<int>(-r.left * scale); r.left = 0; }
     if (r.top < 0) { y += static_cast<int>(-r.top * scale); r.top = 0; }
-    r.right = std::min(r.right, src->w);
-    r.bottom = std::min(r.bottom, src->h);
+    r.right = std::min(r.right, srcW);
+    r.bottom = std::min(r.bottom, srcH);
     if (r.Width() <= 0 || r.Height() <= 0) return;
 
     int dw = static_cast<int>(r.Width() * scale);
@@ -206,30 +307,34 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
     const double stepY = static_cast<double>(sh) / dh;
     const bool opaqueGlobal = alpha == 1.0f;
     const int A = static_cast<int>(alpha * 255.0f + 0.5f);
-    const bool swap = source.swap();
 
-    SurfaceLock lockDst(bb), lockSrc(src);
-    if (!lockDst.ok() || !lockSrc.ok()) return;
+    RowReader reader(source);
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok() || !reader.ok()) return;
+    const bool swap = reader.swap();
+    std::vector<uint32_t> line(static_cast<size_t>(dw));
 
     if (scale > 1.0f) {
-        // Nearest neighbour; one accumulated coordinate per column and per row.
+        // Nearest neighbour; one accumulated coordinate per column and per row. A source
+        // row repeated on the next destination row is picked up once.
         std::vector<int> column(dw);
         double acc = r.left;
         for (int j = 0; j < dw; ++j) {
-            column[j] = std::min(static_cast<int>(acc), r.right - 1);
+            column[j] = std::min(static_cast<int>(acc), r.right - 1) - r.left;
             acc += stepX;
         }
+        std::vector<uint32_t> scratch(static_cast<size_t>(sw));
         double accY = r.top;
+        int lastRow = -1;
         for (int i = 0; i < dh; ++i) {
             int sy = std::min(static_cast<int>(accY), r.bottom - 1);
             accY += stepY;
-            const uint32_t* s = PixelRow(src, sy);
-            uint32_t* d = PixelRow(bb, y + i) + x;
-            for (int j = 0; j < dw; ++j) {
-                uint32_t p = s[column[j]];
-                if (swap) p = SwapRB(p);
-                ScaledPixel(d[j], p, hasAlpha, opaqueGlobal, A);
+            if (sy != lastRow) {
+                const uint32_t* s = reader.Row(sy, r.left, r.right, scratch.data());
+                for (int j = 0; j < dw; ++j) line[j] = s[column[j]];
+                lastRow = sy;
             }
+            ScaledRow(PixelRow(bb, y + i) + x, line.data(), dw, swap, hasAlpha, opaqueGlobal, A);
         }
         return;
     }
@@ -238,16 +343,21 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
     // Block ends come from a product, not a running sum: a sum drifts across the integer
     // boundaries (6 -> 5 pixels would move a column into the wrong block).
     std::vector<int> colStart(dw), colEnd(dw);
+    int widest = 0;
     {
         int start = r.left;
         const int last = r.left + sw - 1;
         for (int j = 0; j < dw; ++j) {
             int end = std::min(static_cast<int>(r.left - stepX / 2 + (j + 1) * stepX) + 1, last);
-            colStart[j] = start;
-            colEnd[j] = end;
+            colStart[j] = start - r.left;
+            colEnd[j] = end - r.left;
+            widest = std::max(widest, end - start + 1);
             start = end + 1;
         }
     }
+    std::vector<uint64_t> sums(static_cast<size_t>(sw));
+    std::vector<uint32_t> scratch;
+    std::vector<const uint32_t*> rows;
     int rowStart = r.top;
     const int lastRow = r.top + sh - 1;
     for (int i = 0; i < dh; ++i) {
@@ -255,46 +365,65 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
         int rs = rowStart;
         rowStart = rowEnd + 1;
         if (rs > rowEnd) continue;
-        uint32_t* d = PixelRow(bb, y + i) + x;
-        const int rows = rowEnd - rs + 1;
+        const int count = rowEnd - rs + 1;
+        if (scratch.size() < static_cast<size_t>(count) * sw) scratch.resize(static_cast<size_t>(count) * sw);
+        rows.resize(count);
+        for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, scratch.data() + k * sw);
+        const bool magic = count * widest <= static_cast<int>(kBoxMaxPixels);
+        if (magic) SumColumns(rows.data(), count, sw, sums.data());
         for (int j = 0; j < dw; ++j) {
             const int cs = colStart[j], ce = colEnd[j];
             if (cs > ce) continue;
-            uint32_t sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
-            for (int sy = rs; sy <= rowEnd; ++sy) {
-                const uint32_t* s = PixelRow(src, sy);
-                for (int sx = cs; sx <= ce; ++sx) {
-                    uint32_t p = s[sx];
-                    sum0 += p & 0xFF;
-                    sum1 += (p >> 8) & 0xFF;
-                    sum2 += (p >> 16) & 0xFF;
-                    sum3 += p >> 24;
+            const uint32_t n = static_cast<uint32_t>(count * (ce - cs + 1));
+            if (magic) {
+                uint64_t sum = 0;
+                for (int k = cs; k <= ce; ++k) sum += sums[k];
+                line[j] = AverageOfSums(sum, g_boxMagic.m[n]);
+            } else {
+                uint32_t sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
+                for (int k = 0; k < count; ++k) {
+                    for (int sx = cs; sx <= ce; ++sx) {
+                        uint32_t p = rows[k][sx];
+                        sum0 += p & 0xFF;
+                        sum1 += (p >> 8) & 0xFF;
+                        sum2 += (p >> 16) & 0xFF;
+                        sum3 += p >> 24;
+                    }
                 }
+                line[j] = (sum0 / n) | ((sum1 / n) << 8) | ((sum2 / n) << 16) | ((sum3 / n) << 24);
             }
-            const uint32_t count = static_cast<uint32_t>(rows * (ce - cs + 1));
-            uint32_t p = (sum0 / count) | ((sum1 / count) << 8) | ((sum2 / count) << 16) | ((sum3 / count) << 24);
-            if (swap) p = SwapRB(p);
-            ScaledPixel(d[j], p, hasAlpha, opaqueGlobal, A);
+        }
+        // Blocks left empty at the right edge are not drawn.
+        uint32_t* d = PixelRow(bb, y + i) + x;
+        for (int j = 0; j < dw;) {
+            if (colStart[j] > colEnd[j]) {
+                ++j;
+                continue;
+            }
+            int k = j;
+            while (k < dw && colStart[k] <= colEnd[k]) ++k;
+            ScaledRow(d + j, line.data() + j, k - j, swap, hasAlpha, opaqueGlobal, A);
+            j = k;
         }
     }
 }
 
-// The general blitter: plain blit at alpha 1 and natural size, otherwise the blend loops.
-void GeneralBlit(SDL_Surface* bb, SDL_Surface* src, bool hasAlpha, int x, int y, const qevRect& r, float alpha,
-                 float scale) {
-    if (!BackBufferUsable(bb) || !src) return;
+// The general blitter: a sprite or a surface at any alpha and scale.
+void GeneralBlit(SDL_Surface* bb, const Source& src, int x, int y, const qevRect& r, float alpha, float scale) {
+    if (!BackBufferUsable(bb) || (!src.surface && !src.sprite)) return;
     if (!(alpha > 0.0f) || !(scale > 0.0f)) return;
     if (alpha > 1.0f) alpha = 1.0f;
-    if (alpha == 1.0f && scale == 1.0f) {
-        PlainBlit(bb, src, r, x, y);
+    if (scale != 1.0f) {
+        BlitScaled(bb, src, x, y, r, alpha, scale);
         return;
     }
-    BlendSource source(src);
-    if (!source.surface()) return;
-    if (scale != 1.0f) {
-        BlitScaled(bb, source, hasAlpha, x, y, r, alpha, scale);
+    const int A = alpha == 1.0f ? 256 : static_cast<int>(alpha * 255.0f + 0.5f);
+    if (src.sprite) {
+        BlitSprite(bb, *src.sprite, x, y, r, A);
+    } else if (A == 256 && !src.hasAlpha) {
+        PlainBlit(bb, src.surface, r, x, y);
     } else {
-        BlitPartialAlpha(bb, source, hasAlpha, x, y, r, static_cast<int>(alpha * 255.0f + 0.5f));
+        BlitSurfaceUnscaled(bb, src.surface, src.hasAlpha, x, y, r, A);
     }
 }
 
@@ -341,20 +470,22 @@ void Bresenham(int x1, int y1, int x2, int y2, Plot plot) {
 }
 
 // Tinted draw of an image with an alpha channel: the tint is mixed into the colour bytes.
-void TintAlphaImage(SDL_Surface* bb, const BlendSource& source, int x, int y, qevRect r, qevColor tint, int A) {
-    SDL_Surface* src = source.surface();
-    if (!ClipUnscaled(bb, src, r, x, y)) return;
-    SurfaceLock lockDst(bb), lockSrc(src);
-    if (!lockDst.ok() || !lockSrc.ok()) return;
+void TintAlphaImage(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, qevColor tint, int A) {
+    if (!ClipUnscaled(bb, source.Width(), source.Height(), r, x, y)) return;
+    RowReader reader(source);
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok() || !reader.ok()) return;
+    const bool swap = reader.swap();
     const int tA = tint.a;
     const uint32_t tcB = (tint.b * tA) >> 8, tcG = (tint.g * tA) >> 8, tcR = (tint.r * tA) >> 8;
     const uint32_t keep = 255 - tA;
     const int w = r.Width();
+    std::vector<uint32_t> scratch(static_cast<size_t>(w));
     for (int j = r.top; j < r.bottom; ++j) {
-        const uint32_t* s = PixelRow(src, j) + r.left;
+        const uint32_t* s = reader.Row(j, r.left, r.right, scratch.data());
         uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
         for (int i = 0; i < w; ++i) {
-            uint32_t p = source.swap() ? SwapRB(s[i]) : s[i];
+            uint32_t p = swap ? SwapRB(s[i]) : s[i];
             uint32_t cB = ((p & 0xFF) * keep >> 8) + tcB;
             uint32_t cG = (((p >> 8) & 0xFF) * keep >> 8) + tcG;
             uint32_t cR = (((p >> 16) & 0xFF) * keep >> 8) + tcR;
@@ -488,49 +619,48 @@ void qevScreen::CopyToImage(qevImage* image, const qevRect& source, int x, int y
 
 namespace {
 
-struct Source {
-    SDL_Surface* surface = nullptr;
-    bool hasAlpha = false;
-    qevRect rect;
-};
+
+
+// The picture's runs while it has them, else its surface.
+bool FromImpl(const qevImageImpl* impl, Source& out) {
+    if (!impl) return false;
+    out.surface = impl->surface;
+    out.sprite = impl->surface ? nullptr : impl->sprite;
+    out.hasAlpha = impl->hasAlpha;
+    return out.surface || out.sprite;
+}
 
 bool ImageSource(const qevImage* image, Source& out) {
-    if (!image || !image->GetSurface()) return false;
-    out.surface = image->GetSurface();
-    out.hasAlpha = image->HasAlpha();
-    out.rect = qevRect{0, 0, out.surface->w, out.surface->h};
+    if (!image || !FromImpl(image->Impl(), out)) return false;
+    out.rect = qevRect{0, 0, out.Width(), out.Height()};
     return true;
 }
 
 bool CellSource(const qevImageGrid* grid, int column, int row, Source& out) {
     if (!grid) return false;
     grid->GetCellRect(column, row, out.rect);
-    out.surface = grid->GetSurface();
-    out.hasAlpha = grid->HasAlpha();
-    return out.surface != nullptr;
+    return FromImpl(grid->Impl(), out);
 }
 
 bool FrameSource(const qevImageGrid* grid, int frame, Source& out) {
     if (!grid) return false;
     grid->GetFrameRect(frame, out.rect);
-    out.surface = grid->GetSurface();
-    out.hasAlpha = grid->HasAlpha();
-    return out.surface != nullptr;
+    return FromImpl(grid->Impl(), out);
 }
 
 void DrawPlain(qevScreenImpl* impl, Source src, int x, int y) {
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
-    PlainBlit(impl->backBuffer, src.surface, src.rect, x, y);
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, 1.0f, 1.0f);
 }
 
 void DrawAlpha(qevScreenImpl* impl, Source src, int x, int y, float alpha) {
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
-    GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, 1.0f);
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, alpha, 1.0f);
 }
 
 void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int percent, float scale, bool centred) {
     if (!ScaledClip(impl->clip, src.rect, x, y, percent, centred)) return;
-    GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, alpha, scale);
 }
 
 }  // namespace
@@ -620,12 +750,10 @@ void DrawTinted(qevScreen* screen, qevScreenImpl* impl, Source src, int x, int y
     const int tA = tint.a;
     if (src.hasAlpha && tA > 0) {
         // Drawn at natural size whatever the scale.
-        BlendSource source(src.surface);
-        if (source.surface())
-            TintAlphaImage(bb, source, x, y, src.rect, tint, static_cast<int>(alpha * 255.0f));
+        TintAlphaImage(bb, src, x, y, src.rect, tint, static_cast<int>(alpha * 255.0f));
         return;
     }
-    if (tA < 255) GeneralBlit(bb, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
+    if (tA < 255) GeneralBlit(bb, src, x, y, src.rect, alpha, scale);
     if (tA > 0) {
         qevRect r{x, y, x + src.rect.Width(), y + src.rect.Height()};
         screen->FillRectRGBA(r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f);
@@ -647,9 +775,9 @@ void qevScreen::DrawFrameTinted(const qevImageGrid* grid, int x, int y, int fram
 
 // The text operations draw their glyphs through these.
 void qevScreenDrawGlyph(qevScreenImpl* impl, SDL_Surface* surface, qevRect rect, int x, int y, int alphaByte) {
-    if (!PlainClip(impl->clip, rect, x, y)) return;
-    if (alphaByte == 255)
-        PlainBlit(impl->backBuffer, surface, rect, x, y);
-    else
-        GeneralBlit(impl->backBuffer, surface, true, x, y, rect, alphaByte / 255.0f, 1.0f);
+    if (!PlainClip(impl->clip, rect, x, y) || !surface) return;
+    Source src;
+    src.surface = surface;
+    src.hasAlpha = true;
+    GeneralBlit(impl->backBuffer, src, x, y, rect, alphaByte / 255.0f, 1.0f);
 }
