@@ -1,6 +1,7 @@
 #include "engine/qevImage.h"
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include "engine/qevGameState.h"
@@ -21,9 +22,29 @@ SDL_Surface* CreateBlankSurface(int width, int height) {
 
 }  // namespace
 
+namespace {
+std::atomic<size_t> g_heldBytes{0}, g_wholeBytes{0};
+}
+
+size_t qevImage::HeldBytes() { return g_heldBytes.load(); }
+size_t qevImage::WholeBytes() { return g_wholeBytes.load(); }
+
+void qevImageImpl::Account() {
+    const size_t now = sprite ? sprite->Bytes() : surface ? static_cast<size_t>(surface->pitch) * surface->h : 0;
+    g_heldBytes += now;
+    g_heldBytes -= m_counted;
+    m_counted = now;
+    const size_t whole = static_cast<size_t>(Width()) * Height() * 4;
+    g_wholeBytes += whole;
+    g_wholeBytes -= m_countedWhole;
+    m_countedWhole = whole;
+}
+
 qevImageImpl::~qevImageImpl() {
     if (surface) SDL_FreeSurface(surface);
     delete sprite;
+    g_heldBytes -= m_counted;
+    g_wholeBytes -= m_countedWhole;
 }
 
 SDL_Surface* qevImageImpl::Surface() {
@@ -31,6 +52,7 @@ SDL_Surface* qevImageImpl::Surface() {
     if (surface && sprite) {
         delete sprite;
         sprite = nullptr;
+        Account();
     }
     return surface;
 }
@@ -60,6 +82,7 @@ void qevImageImpl::Load(const char* fileName) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
+    Account();
 }
 
 void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
@@ -68,6 +91,7 @@ void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
     // Without alpha the bytes are not coverage: SDL's blit copies instead of blending.
     if (surface && !alpha) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     hasAlpha = alpha;
+    Account();
 }
 
 qevImage::qevImage(const char* fileName) : m_impl(new qevImageImpl()) { m_impl->Load(fileName); }

@@ -1,6 +1,7 @@
 #pragma once
 // Images (one 32-bit SDL surface each), image grids cut into equal frames, and strips.
 #include <SDL.h>
+#include <cstddef>
 #include <cstdint>
 #include "engine/qevTypes.h"
 
@@ -22,6 +23,10 @@ public:
     SDL_Surface* surface = nullptr;  // owned; with no sprite either, width and height read as 0
     qevSprite* sprite = nullptr;     // owned; the runs of a loaded picture while it has no surface
     bool hasAlpha = false;
+
+private:
+    void Account();
+    size_t m_counted = 0, m_countedWhole = 0;  // this picture's share of the held and whole bytes
 };
 
 class qevImage {
@@ -40,6 +45,11 @@ public:
     bool IsOpaqueAt(int x, int y) const;
     // Copies the alpha bytes of a source region (whole source when none) to (x, y).
     void CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect* sourceRect);
+
+    // Bytes of pixels (runs or surfaces) the loaded and made pictures hold now.
+    static size_t HeldBytes();
+    // What the same pictures would hold as whole 32-bit surfaces.
+    static size_t WholeBytes();
 
     // Whether the file can be opened for reading in the images folder.
     static bool Exists(const char* fileName);

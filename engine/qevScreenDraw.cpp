@@ -168,35 +168,55 @@ bool ClipUnscaled(SDL_Surface* bb, int srcW, int srcH, qevRect& r, int& x, int& 
 }
 
 // A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
-// runs are copied and the rest blended by their own alpha. At a partial alpha every run
-// is blended at a' = (a x A + 127) >> 8, and the clear pixels between them get what
-// blending at a' = 0 gives, without reading them.
+// runs are copied and the rest blended by their own alpha; runs that touch are blended in
+// one go, as a short run alone would miss the vector loop. At a partial alpha every
+// pixel of the rectangle is blended at a' = (a x A + 127) >> 8, clear ones included, from
+// the row made whole.
+constexpr int kLongRun = 32;
+
 void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect r, int A) {
     if (!ClipUnscaled(bb, sprite.Width(), sprite.Height(), r, x, y)) return;
     SurfaceLock lockDst(bb);
     if (!lockDst.ok()) return;
+    if (A != 256) {
+        const int w = r.Width();
+        std::vector<uint32_t> row(static_cast<size_t>(w));
+        for (int j = r.top; j < r.bottom; ++j) {
+            sprite.DecodeRow(j, r.left, r.right, row.data());
+            BlendRowGlobalAlpha<false>(PixelRow(bb, y + (j - r.top)) + x, row.data(), w, A, true);
+        }
+        return;
+    }
     const uint32_t* pixels = sprite.Pixels();
-    const bool full = A == 256;
     for (int j = r.top; j < r.bottom; ++j) {
         uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
-        int done = r.left;  // pixels before this one are drawn
-        for (const qevSprite::Run *run = sprite.RowBegin(j), *end = sprite.RowEnd(j); run != end; ++run) {
-            if (run->x >= r.right) break;
-            const int a = std::max(run->x, r.left), b = std::min(run->x + run->length, r.right);
-            if (a >= b) continue;
-            const uint32_t* s = pixels + run->offset + (a - run->x);
-            if (full) {
-                if (run->opaque)
-                    std::memcpy(d + a, s, static_cast<size_t>(b - a) * 4);
-                else
-                    OverRow(d + a, s, b - a);
+        const qevSprite::Run *run = sprite.RowBegin(j), *end = sprite.RowEnd(j);
+        while (run != end && run->x + run->length <= r.left) ++run;
+        while (run != end && run->x < r.right) {
+            // Runs that follow on in the row and in the pixels make one stretch; a long
+            // opaque run is copied on its own.
+            auto longOpaque = [](const qevSprite::Run* q) { return q->opaque && q->length >= kLongRun; };
+            const qevSprite::Run* first = run;
+            bool opaque = run->opaque != 0;
+            int stretchEnd = run->x + run->length;
+            if (longOpaque(run)) {
+                ++run;
             } else {
-                if (done < a) BlendClearRow(d + done, a - done);
-                BlendRowGlobalAlpha<false>(d + a, s, b - a, A, true);
-                done = b;
+                for (++run; run != end && run->x == stretchEnd && run->x < r.right && !longOpaque(run) &&
+                            run->offset == first->offset + static_cast<uint32_t>(stretchEnd - first->x);
+                     ++run) {
+                    opaque = false;
+                    stretchEnd = run->x + run->length;
+                }
             }
+            const int a = std::max(first->x, r.left), b = std::min(stretchEnd, r.right);
+            if (a >= b) continue;
+            const uint32_t* s = pixels + first->offset + (a - first->x);
+            if (opaque)
+                std::memcpy(d + a, s, static_cast<size_t>(b - a) * 4);
+            else
+                OverRow(d + a, s, b - a);
         }
-        if (!full && done < r.right) BlendClearRow(d + done, r.right - done);
     }
 }
 
