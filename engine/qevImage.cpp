@@ -57,6 +57,14 @@ SDL_Surface* qevImageImpl::Surface() {
     return surface;
 }
 
+void qevImageImpl::BandRuns(int frameWidth) {
+    if (!sprite || frameWidth <= 0 || frameWidth >= sprite->Width() || sprite->BandWidth() == frameWidth) return;
+    qevSprite* banded = sprite->Rebanded(frameWidth);
+    delete sprite;
+    sprite = banded;
+    Account();
+}
+
 int qevImageImpl::Width() const { return surface ? surface->w : sprite ? sprite->Width() : 0; }
 int qevImageImpl::Height() const { return surface ? surface->h : sprite ? sprite->Height() : 0; }
 
@@ -166,6 +174,7 @@ bool qevImage::Exists(const char* fileName) {
 
 qevImageGrid::qevImageGrid(const char* fileName, int columns, int rows) : qevImage(fileName) {
     SetupFrames(columns, rows, GetWidth(), GetHeight());
+    if (m_impl) m_impl->BandRuns(m_frameWidth);
 }
 
 qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
@@ -194,6 +203,7 @@ qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tile
     // A frame larger than a tile (or a zero frame) still maps every cell to some tile.
     m_columnsPerTile = m_frameWidth > 0 ? std::max(1, m_tileWidth / m_frameWidth) : 1;
     m_rowsPerTile = m_frameHeight > 0 ? std::max(1, m_tileHeight / m_frameHeight) : 1;
+    for (int i = 0; i < count; ++i) m_tiles[i]->BandRuns(m_frameWidth);
 }
 
 qevImageGrid::~qevImageGrid() {

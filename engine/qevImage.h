@@ -13,6 +13,8 @@ public:
     // Reads a file of the images folder; a missing file becomes a blank 100 x 100 stand-in.
     void Load(const char* fileName);
     void CreateBlank(int width, int height, bool hasAlpha);
+    // Cuts the runs into bands one frame wide: a cell's runs then lie together.
+    void BandRuns(int frameWidth);
 
     // The whole surface; a loaded picture has none until code asks for its pixels, and
     // from then on it is the picture (its runs are dropped, as the surface may be written).

@@ -109,51 +109,84 @@ __attribute__((target("avx2"), noinline)) inline int FillRowAvx2(uint32_t* d, in
 // 0..256 (256 keeps a as it is), or A for a source without alpha. With skipClear a
 // clear source pixel leaves the destination as it is; with copyOpaque an opaque one is
 // copied whole. Returns how many pixels were done (a multiple of 8).
-template <bool Swap>
-__attribute__((target("avx2"), noinline)) int BlendRowOverAvx2(uint32_t* d, const uint32_t* s, int w, int A,
-                                                               bool hasAlpha, bool skipClear, bool copyOpaque) {
+// Eight pixels of BlendRowOverAvx2; lanes outside `lanes` are neither read nor written.
+template <bool Swap, bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_t* d, const uint32_t* s, __m256i lanes,
+                                                                        __m256i kA, bool hasAlpha, bool skipClear,
+                                                                        bool copyOpaque) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i k255 = _mm256_set1_epi16(255), k127w = _mm256_set1_epi16(127);
-    const __m256i kA = _mm256_set1_epi32(A), k127 = _mm256_set1_epi32(127);
+    const __m256i k127 = _mm256_set1_epi32(127);
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
                                                5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-    int i = 0;
-    for (; i + 8 <= w; i += 8) {
-        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        if (skipClear && _mm256_testz_si256(sv, alphaMask)) continue;
-        if (Swap) sv = _mm256_shuffle_epi8(sv, swapBytes);
-        const __m256i sa = _mm256_and_si256(sv, alphaMask);
-        const __m256i opaque = _mm256_cmpeq_epi32(sa, alphaMask);
-        if (copyOpaque && _mm256_movemask_epi8(opaque) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
-            continue;
-        }
-        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        __m256i a = hasAlpha ? _mm256_srli_epi32(
-                                   _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
-                             : kA;
-        __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-        __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
-        __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
-        __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
-        __m256i lo = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo),
-                                              _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
-                             k127w),
-            8);
-        __m256i hi = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi),
-                                              _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
-                             k127w),
-            8);
-        __m256i out = _mm256_packus_epi16(lo, hi);
-        out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
-        if (copyOpaque) out = _mm256_blendv_epi8(out, sv, opaque);
-        if (skipClear) out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sa, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    __m256i sv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(s), lanes)
+                        : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    if (skipClear && _mm256_testz_si256(sv, alphaMask)) return;
+    if (Swap) sv = _mm256_shuffle_epi8(sv, swapBytes);
+    const __m256i sa = _mm256_and_si256(sv, alphaMask);
+    const __m256i opaque = _mm256_cmpeq_epi32(sa, alphaMask);
+    if (!Masked && copyOpaque && _mm256_movemask_epi8(opaque) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), sv);
+        return;
     }
-    return i;
+    __m256i dv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(d), lanes)
+                        : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    __m256i a = hasAlpha ? _mm256_srli_epi32(
+                               _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
+                         : kA;
+    __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+    __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
+    __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
+    __m256i lo = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo),
+                                          _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
+                         k127w),
+        8);
+    __m256i hi = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi),
+                                          _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
+                         k127w),
+        8);
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+    if (copyOpaque) out = _mm256_blendv_epi8(out, sv, opaque);
+    if (skipClear) out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sa, zero));
+    if (Masked)
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
+}
+
+// Source over destination with per-pixel alpha: a' = (a x A + 127) >> 8 with A in
+// 0..256 (256 keeps a as it is), or A for a source without alpha. With skipClear a
+// clear source pixel leaves the destination as it is; with copyOpaque an opaque one is
+// copied whole. The whole row is done (the last pixels under a lane mask).
+template <bool Swap>
+__attribute__((target("avx2"), noinline)) int BlendRowOverAvx2(uint32_t* d, const uint32_t* s, int w, int A,
+                                                               bool hasAlpha, bool skipClear, bool copyOpaque) {
+    const __m256i kA = _mm256_set1_epi32(A);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= w; i += 8) OverEightAvx2<Swap, false>(d + i, s + i, all, kA, hasAlpha, skipClear, copyOpaque);
+    if (i < w) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        OverEightAvx2<Swap, true>(d + i, s + i, lanes, kA, hasAlpha, skipClear, copyOpaque);
+    }
+    return w;
+}
+
+// OverRow for callers that are themselves compiled for AVX2: no call per row.
+__attribute__((target("avx2"), always_inline)) inline void OverRowInAvx2(uint32_t* d, const uint32_t* s, int w) {
+    const __m256i kA = _mm256_set1_epi32(256);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= w; i += 8) OverEightAvx2<false, false>(d + i, s + i, all, kA, true, true, true);
+    if (i < w) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        OverEightAvx2<false, true>(d + i, s + i, lanes, kA, true, true, true);
+    }
 }
 
 // Vertical sums for the box shrink: four 16-bit channel sums per source column of
@@ -253,7 +286,7 @@ inline void BlendRowOver(uint32_t* d, const uint32_t* s, int w, int A, bool hasA
     copyOpaque = copyOpaque && hasAlpha;
     int i = 0;
 #if defined(QEV_BLEND_AVX2)
-    if (w >= 8 && HasAvx2()) i = BlendRowOverAvx2<Swap>(d, s, w, A, hasAlpha, skipClear, copyOpaque);
+    if (w >= 2 && HasAvx2()) i = BlendRowOverAvx2<Swap>(d, s, w, A, hasAlpha, skipClear, copyOpaque);
 #endif
     BlendRowOverScalar<Swap>(d, s, w, A, hasAlpha, skipClear, copyOpaque, i);
 }

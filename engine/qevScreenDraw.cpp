@@ -174,6 +174,92 @@ bool ClipUnscaled(SDL_Surface* bb, int srcW, int srcH, qevRect& r, int& x, int& 
 // the row made whole.
 constexpr int kLongRun = 32;
 
+// The next stretch of a row at or after `run` inside left..right: runs that follow on
+// in the row and in the pixels make one stretch; a long opaque run is copied on its own.
+struct Stretch {
+    int a, b;            // destination columns, source coordinates
+    const uint32_t* s;   // pixel of column a
+    bool opaque;
+};
+
+// The first run of row j that reaches past column left (a sheet row holds the runs of
+// every cell across it).
+inline const qevSprite::Run* FirstRunFrom(const qevSprite& sprite, int band, int j, int left) {
+    return std::partition_point(sprite.RunsBegin(band, j), sprite.RunsEnd(band, j),
+                                [left](const qevSprite::Run& q) { return q.x + q.length <= left; });
+}
+
+inline bool NextStretch(const qevSprite::Run*& run, const qevSprite::Run* end, const uint32_t* pixels, int left,
+                        int right, Stretch& out) {
+    while (run != end && run->x < right) {
+        const qevSprite::Run* first = run;
+        bool opaque = run->opaque != 0;
+        int stretchEnd = run->x + run->length;
+        const bool longOpaque = opaque && run->length >= kLongRun;
+        ++run;
+        if (!longOpaque) {
+            for (; run != end && run->x == stretchEnd && run->x < right &&
+                   !(run->opaque && run->length >= kLongRun) &&
+                   run->offset == first->offset + static_cast<uint32_t>(stretchEnd - first->x);
+                 ++run) {
+                opaque = false;
+                stretchEnd = run->x + run->length;
+            }
+        }
+        out.a = std::max(first->x, left);
+        out.b = std::min(stretchEnd, right);
+        if (out.a >= out.b) continue;
+        out.s = pixels + first->offset + (out.a - first->x);
+        out.opaque = opaque;
+        return true;
+    }
+    return false;
+}
+
+// Full strength: clear pixels never touched, opaque stretches copied, the rest blended.
+void BlitSpriteFull(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r) {
+    const uint32_t* pixels = sprite.Pixels();
+    const int firstBand = sprite.BandOf(r.left), lastBand = sprite.BandOf(r.right - 1);
+    for (int band = firstBand; band <= lastBand; ++band) {
+        for (int j = r.top; j < r.bottom; ++j) {
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, r.left), *end = sprite.RunsEnd(band, j);
+            Stretch st;
+            while (NextStretch(run, end, pixels, r.left, r.right, st)) {
+                if (st.opaque)
+                    std::memcpy(d + st.a, st.s, static_cast<size_t>(st.b - st.a) * 4);
+                else
+                    OverRow(d + st.a, st.s, st.b - st.a);
+            }
+        }
+    }
+}
+
+#if defined(QEV_BLEND_AVX2)
+__attribute__((target("avx2"))) void BlitSpriteFullAvx2(SDL_Surface* bb, const qevSprite& sprite, int x, int y,
+                                                        const qevRect& r) {
+    const uint32_t* pixels = sprite.Pixels();
+    const int firstBand = sprite.BandOf(r.left), lastBand = sprite.BandOf(r.right - 1);
+    for (int band = firstBand; band <= lastBand; ++band) {
+        for (int j = r.top; j < r.bottom; ++j) {
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, r.left), *end = sprite.RunsEnd(band, j);
+            Stretch st;
+            while (NextStretch(run, end, pixels, r.left, r.right, st)) {
+                if (st.opaque)
+                    std::memcpy(d + st.a, st.s, static_cast<size_t>(st.b - st.a) * 4);
+                else
+                    OverRowInAvx2(d + st.a, st.s, st.b - st.a);
+            }
+        }
+    }
+}
+#endif
+
+// A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
+// runs are copied and the rest blended by their own alpha. At a partial alpha every pixel
+// of the rectangle is blended at a' = (a x A + 127) >> 8, clear ones included, from the
+// row made whole.
 void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect r, int A) {
     if (!ClipUnscaled(bb, sprite.Width(), sprite.Height(), r, x, y)) return;
     SurfaceLock lockDst(bb);
@@ -187,37 +273,13 @@ void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect 
         }
         return;
     }
-    const uint32_t* pixels = sprite.Pixels();
-    for (int j = r.top; j < r.bottom; ++j) {
-        uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
-        const qevSprite::Run *run = sprite.RowBegin(j), *end = sprite.RowEnd(j);
-        while (run != end && run->x + run->length <= r.left) ++run;
-        while (run != end && run->x < r.right) {
-            // Runs that follow on in the row and in the pixels make one stretch; a long
-            // opaque run is copied on its own.
-            auto longOpaque = [](const qevSprite::Run* q) { return q->opaque && q->length >= kLongRun; };
-            const qevSprite::Run* first = run;
-            bool opaque = run->opaque != 0;
-            int stretchEnd = run->x + run->length;
-            if (longOpaque(run)) {
-                ++run;
-            } else {
-                for (++run; run != end && run->x == stretchEnd && run->x < r.right && !longOpaque(run) &&
-                            run->offset == first->offset + static_cast<uint32_t>(stretchEnd - first->x);
-                     ++run) {
-                    opaque = false;
-                    stretchEnd = run->x + run->length;
-                }
-            }
-            const int a = std::max(first->x, r.left), b = std::min(stretchEnd, r.right);
-            if (a >= b) continue;
-            const uint32_t* s = pixels + first->offset + (a - first->x);
-            if (opaque)
-                std::memcpy(d + a, s, static_cast<size_t>(b - a) * 4);
-            else
-                OverRow(d + a, s, b - a);
-        }
+#if defined(QEV_BLEND_AVX2)
+    if (HasAvx2()) {
+        BlitSpriteFullAvx2(bb, sprite, x, y, r);
+        return;
     }
+#endif
+    BlitSpriteFull(bb, sprite, x, y, r);
 }
 
 // A surface at scale 1 and alpha A (256: full strength, as a sprite is drawn; otherwise

@@ -55,12 +55,20 @@ TEST(Sprite, RunsGiveBackEveryPixel) {
         for (int x = 0; x < 53; ++x) ASSERT_EQ(sprite->PixelAt(x, y), PixelAt(s, x, y)) << x << "," << y;
         sprite->DecodeRow(y, 17, 37, row.data());
         for (int x = 17; x < 37; ++x) ASSERT_EQ(row[x - 17], PixelAt(s, x, y));
-        for (const qevSprite::Run* r = sprite->RowBegin(y); r != sprite->RowEnd(y); ++r)
+        for (const qevSprite::Run* r = sprite->RunsBegin(0, y); r != sprite->RunsEnd(0, y); ++r)
             for (int x = r->x; x < r->x + r->length; ++x) {
                 if (r->opaque) {
                     ASSERT_EQ(PixelAt(s, x, y) >> 24, 255u);
                 }
             }
+    }
+    // Cut into bands (a sheet's frames), the same pixels.
+    std::unique_ptr<qevSprite> banded(sprite->Rebanded(10));
+    EXPECT_EQ(banded->BandWidth(), 10);
+    for (int y = 0; y < 40; ++y) {
+        banded->DecodeRow(y, 7, 27, row.data());
+        for (int x = 7; x < 27; ++x) ASSERT_EQ(row[x - 7], PixelAt(s, x, y));
+        for (int x = 0; x < 53; ++x) ASSERT_EQ(banded->PixelAt(x, y), PixelAt(s, x, y)) << x << "," << y;
     }
     EXPECT_EQ(sprite->PixelAt(-1, 0), 0u);
     EXPECT_EQ(sprite->PixelAt(0, 40), 0u);
