@@ -177,6 +177,69 @@ __attribute__((target("avx2"), noinline)) int BlendRowOverAvx2(uint32_t* d, cons
     return w;
 }
 
+// The box shrink's averages of one destination row, four pixels at a time: the column
+// sums of each box (start[j], width[j] columns, at most maxWidth) are gathered and added,
+// then divided by the box's reciprocal magic[j] (see BoxReciprocal). Returns how many
+// pixels were done (a multiple of 4).
+__attribute__((target("avx2"), noinline)) inline int BoxAveragesAvx2(const uint64_t* sums, const int* start,
+                                                                     const int* width, const uint32_t* magic, int n,
+                                                                     int maxWidth, uint32_t* out) {
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i spreadLo = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i spreadHi = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + j));
+        const __m128i widths = _mm_loadu_si128(reinterpret_cast<const __m128i*>(width + j));
+        __m256i total = _mm256_setzero_si256();
+        for (int t = 0; t < maxWidth; ++t) {
+            const __m256i inside = _mm256_cvtepi32_epi64(_mm_cmpgt_epi32(widths, _mm_set1_epi32(t)));
+            const __m256i column = _mm256_mask_i64gather_epi64(
+                _mm256_setzero_si256(), reinterpret_cast<const long long*>(sums),
+                _mm256_cvtepi32_epi64(_mm_add_epi32(first, _mm_set1_epi32(t))), inside, 8);
+            total = _mm256_add_epi16(total, column);
+        }
+        const __m256i m = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(magic + j)));
+        const __m256i mLo = _mm256_permutevar8x32_epi32(m, spreadLo), mHi = _mm256_permutevar8x32_epi32(m, spreadHi);
+        const __m256i lo = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
+        const __m256i hi = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
+        const __m256i words = _mm256_packus_epi32(lo, hi);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, order)));
+    }
+    return j;
+}
+
+// Box averages of boxes at most three columns wide: box j's sum is sums[index[j]] in
+// the widened sums (SumColumnsAvx2), where a box of width c starting at column k is
+// sums[(c - 1) w + k].
+__attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const uint64_t* sums, const int* index,
+                                                                           const uint32_t* magic, int n,
+                                                                           uint32_t* out) {
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i spreadLo = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i spreadHi = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const __m256i total = _mm256_i32gather_epi64(
+            reinterpret_cast<const long long*>(sums), _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + j)), 8);
+        const __m256i m = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(magic + j)));
+        const __m256i mLo = _mm256_permutevar8x32_epi32(m, spreadLo), mHi = _mm256_permutevar8x32_epi32(m, spreadHi);
+        const __m256i lo = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
+        const __m256i hi = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
+        const __m256i words = _mm256_packus_epi32(lo, hi);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, order)));
+    }
+    return j;
+}
+
 // OverRow for callers that are themselves compiled for AVX2: no call per row.
 __attribute__((target("avx2"), always_inline)) inline void OverRowInAvx2(uint32_t* d, const uint32_t* s, int w) {
     const __m256i kA = _mm256_set1_epi32(256);
@@ -190,18 +253,60 @@ __attribute__((target("avx2"), always_inline)) inline void OverRowInAvx2(uint32_
 }
 
 // Vertical sums for the box shrink: four 16-bit channel sums per source column of
-// rows[0..count), four columns at a time. Returns how many columns were done.
-__attribute__((target("avx2"), noinline)) inline int SumColumnsAvx2(const uint32_t* const* rows, int count, int w,
-                                                                    uint64_t* sums) {
+// rows[0..count), four columns at a time. With widen the sums of two and three columns
+// from each column follow in sums[w..2w) and sums[2w..3w) (see NarrowBoxAveragesAvx2).
+template <int Rows>
+__attribute__((target("avx2"), always_inline)) inline __m256i ColumnSumsAvx2(const uint32_t* const* rows, int count,
+                                                                             int k) {
+    __m256i acc = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + k)));
+    const int n = Rows > 0 ? Rows : count;
+    for (int r = 1; r < n; ++r)
+        acc = _mm256_add_epi16(acc,
+                               _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k))));
+    return acc;
+}
+
+template <int Rows>
+__attribute__((target("avx2"), always_inline)) inline int SumColumnsRowsAvx2(const uint32_t* const* rows, int count,
+                                                                            int w, uint64_t* sums, bool widen,
+                                                                            int& widened) {
     int k = 0;
-    for (; k + 4 <= w; k += 4) {
-        __m256i acc = _mm256_setzero_si256();
-        for (int r = 0; r < count; ++r)
-            acc = _mm256_add_epi16(
-                acc, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k))));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k), acc);
+    widened = 0;
+    if (!widen) {
+        for (; k + 4 <= w; k += 4)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k), ColumnSumsAvx2<Rows>(rows, count, k));
+        return k;
     }
+    // The two- and three-column sums of a group need the next group's first columns.
+    uint64_t* pair = sums + w;
+    uint64_t* triple = sums + 2 * w;
+    if (w < 8) return 0;
+    __m256i cur = ColumnSumsAvx2<Rows>(rows, count, 0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), cur);
+    for (k = 4; k + 4 <= w; k += 4) {
+        const __m256i next = ColumnSumsAvx2<Rows>(rows, count, k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k), next);
+        const __m256i two = _mm256_permute2x128_si256(cur, next, 0x21);
+        const __m256i one = _mm256_alignr_epi8(two, cur, 8);
+        const __m256i p = _mm256_add_epi16(cur, one);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pair + k - 4), p);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(triple + k - 4), _mm256_add_epi16(p, two));
+        cur = next;
+    }
+    widened = k - 4;
     return k;
+}
+
+// Returns how many columns were summed; with widen, widened tells how many columns have
+// their two- and three-column sums.
+__attribute__((target("avx2"), noinline)) inline int SumColumnsAvx2(const uint32_t* const* rows, int count, int w,
+                                                                    uint64_t* sums, bool widen, int& widened) {
+    switch (count) {
+        case 1: return SumColumnsRowsAvx2<1>(rows, count, w, sums, widen, widened);
+        case 2: return SumColumnsRowsAvx2<2>(rows, count, w, sums, widen, widened);
+        case 3: return SumColumnsRowsAvx2<3>(rows, count, w, sums, widen, widened);
+        default: return SumColumnsRowsAvx2<0>(rows, count, w, sums, widen, widened);
+    }
 }
 
 inline bool HasAvx2() {

@@ -334,15 +334,24 @@ struct BoxMagic {
 const BoxMagic g_boxMagic;
 
 // Vertical sums of rows[0..count) over sw pixels: four 16-bit channel sums per column.
-void SumColumns(const uint32_t* const* rows, int count, int sw, uint64_t* sums) {
-    int k = 0;
+// With widen, the sums of two and three columns from each column follow (a plain 64-bit
+// add is the lane add wherever a box uses the result: its lanes never carry).
+void SumColumns(const uint32_t* const* rows, int count, int sw, uint64_t* sums, bool widen) {
+    int k = 0, widened = 0;
 #if defined(QEV_BLEND_AVX2)
-    if (HasAvx2()) k = SumColumnsAvx2(rows, count, sw, sums);
+    if (HasAvx2()) k = SumColumnsAvx2(rows, count, sw, sums, widen, widened);
 #endif
     for (; k < sw; ++k) {
         uint64_t acc = 0;
         for (int r = 0; r < count; ++r) acc += SpreadBytes(rows[r][k]);
         sums[k] = acc;
+    }
+    if (!widen) return;
+    uint64_t* pair = sums + sw;
+    uint64_t* triple = sums + 2 * sw;
+    for (int c = widened; c < sw; ++c) {
+        pair[c] = sums[c] + (c + 1 < sw ? sums[c + 1] : 0);
+        triple[c] = pair[c] + (c + 2 < sw ? sums[c + 2] : 0);
     }
 }
 
@@ -424,7 +433,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     // Box average: each destination pixel averages the block of source pixels it covers.
     // Block ends come from a product, not a running sum: a sum drifts across the integer
     // boundaries (6 -> 5 pixels would move a column into the wrong block).
-    std::vector<int> colStart(dw), colEnd(dw);
+    std::vector<int> colStart(dw), colEnd(dw), colWidth(dw);
     int widest = 0;
     {
         int start = r.left;
@@ -433,11 +442,25 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
             int end = std::min(static_cast<int>(r.left - stepX / 2 + (j + 1) * stepX) + 1, last);
             colStart[j] = start - r.left;
             colEnd[j] = end - r.left;
+            colWidth[j] = std::max(0, end - start + 1);
             widest = std::max(widest, end - start + 1);
             start = end + 1;
         }
     }
-    std::vector<uint64_t> sums(static_cast<size_t>(sw));
+    // Boxes at most three columns wide (shrinking to 40 % and more) read their sums from
+    // the widened sums in one gather.
+    bool narrow = false;
+#if defined(QEV_BLEND_AVX2)
+    narrow = widest <= 3 && HasAvx2();
+#endif
+    std::vector<int> boxIndex;
+    if (narrow) {
+        boxIndex.resize(static_cast<size_t>(dw));
+        for (int j = 0; j < dw; ++j) boxIndex[j] = colWidth[j] > 0 ? (colWidth[j] - 1) * sw + colStart[j] : 0;
+    }
+    std::vector<uint64_t> sums(static_cast<size_t>(sw) * (narrow ? 3 : 1));
+    std::vector<uint32_t> magic(static_cast<size_t>(dw));
+    int magicRows = 0;  // the box height magic[] was made for
     std::vector<uint32_t> scratch;
     std::vector<const uint32_t*> rows;
     int rowStart = r.top;
@@ -451,17 +474,30 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         if (scratch.size() < static_cast<size_t>(count) * sw) scratch.resize(static_cast<size_t>(count) * sw);
         rows.resize(count);
         for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, scratch.data() + k * sw);
-        const bool magic = count * widest <= static_cast<int>(kBoxMaxPixels);
-        if (magic) SumColumns(rows.data(), count, sw, sums.data());
-        for (int j = 0; j < dw; ++j) {
-            const int cs = colStart[j], ce = colEnd[j];
-            if (cs > ce) continue;
-            const uint32_t n = static_cast<uint32_t>(count * (ce - cs + 1));
-            if (magic) {
+        if (count * widest <= static_cast<int>(kBoxMaxPixels)) {
+            SumColumns(rows.data(), count, sw, sums.data(), narrow);
+            if (magicRows != count) {
+                for (int j = 0; j < dw; ++j) magic[j] = g_boxMagic.m[count * colWidth[j]];
+                magicRows = count;
+            }
+            int j = 0;
+#if defined(QEV_BLEND_AVX2)
+            if (narrow) {
+                j = NarrowBoxAveragesAvx2(sums.data(), boxIndex.data(), magic.data(), dw, line.data());
+            } else if (HasAvx2())
+                j = BoxAveragesAvx2(sums.data(), colStart.data(), colWidth.data(), magic.data(), dw, widest,
+                                    line.data());
+#endif
+            for (; j < dw; ++j) {
                 uint64_t sum = 0;
-                for (int k = cs; k <= ce; ++k) sum += sums[k];
-                line[j] = AverageOfSums(sum, g_boxMagic.m[n]);
-            } else {
+                for (int k = colStart[j]; k <= colEnd[j]; ++k) sum += sums[k];
+                line[j] = AverageOfSums(sum, magic[j]);
+            }
+        } else {
+            for (int j = 0; j < dw; ++j) {
+                const int cs = colStart[j], ce = colEnd[j];
+                if (cs > ce) continue;
+                const uint32_t n = static_cast<uint32_t>(count * (ce - cs + 1));
                 uint32_t sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
                 for (int k = 0; k < count; ++k) {
                     for (int sx = cs; sx <= ce; ++sx) {
