@@ -46,8 +46,11 @@ double Measure(double pixels, const std::function<void()>& step) {
     return best;
 }
 
-void Report(const char* name, double ours, double sdl, double pix) {
-    printf("%-34s %9.1f %9.1f %9.1f   %6.2fx %6.2fx\n", name, ours, sdl, pix, ours / sdl, ours / pix);
+// With a target (ours / pixman at least that), its verdict follows.
+void Report(const char* name, double ours, double sdl, double pix, double target = 0) {
+    printf("%-34s %9.1f %9.1f %9.1f   %6.2fx %6.2fx", name, ours, sdl, pix, ours / sdl, ours / pix);
+    if (target > 0) printf("   %s", ours / pix >= target ? "ok" : "SLOW");
+    printf("\n");
 }
 
 pixman_image_t* Wrap(SDL_Surface* s) {
@@ -143,7 +146,7 @@ int main() {
             pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, nullptr, pixBack, 0, 0, 0, 0, 0, 0, kW / 2, kH / 2);
         });
         pixman_image_set_transform(pixSrc, nullptr);
-        Report("scaled to 50 % (target 1.0x pixman)", ours, sdl, pix);
+        Report("scaled to 50 % (target 1.0x pixman)", ours, sdl, pix, 1.0);
 
         // The clip keeps the enlarged image to the screen: half the source is drawn.
         double oursUp = Measure(full, [&] { screen->DrawImageScaled(&image, 0, 0, 200, false); });
@@ -156,7 +159,7 @@ int main() {
             pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, nullptr, pixBack, 0, 0, 0, 0, 0, 0, kW, kH);
         });
         pixman_image_set_transform(pixSrc, nullptr);
-        Report("scaled to 200 % (target 1.0x pixman)", oursUp, sdlUp, pixUp);
+        Report("scaled to 200 % (target 1.0x pixman)", oursUp, sdlUp, pixUp, 1.0);
     }
     // Figure cells of the real body sheet at natural size, full strength: the runs
     // against SDL's blit and pixman's OVER of the same cells from the whole sheet.
@@ -193,7 +196,7 @@ int main() {
             });
             pixman_image_unref(pixSheet);
             SDL_FreeSurface(whole);
-            Report("figure cells (target 1.5x pixman)", ours, sdl, pix);
+            Report("figure cells (target 1.5x pixman)", ours, sdl, pix, 1.5);
         }
     }
     // Tinted draw of an image with alpha.
