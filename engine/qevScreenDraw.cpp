@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
@@ -458,6 +459,18 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         boxIndex.resize(static_cast<size_t>(dw));
         for (int j = 0; j < dw; ++j) boxIndex[j] = colWidth[j] > 0 ? (colWidth[j] - 1) * sw + colStart[j] : 0;
     }
+    // Blocks left empty at the right edge are not drawn: the stretches of columns that are.
+    std::vector<std::pair<int, int>> drawn;
+    for (int j = 0; j < dw;) {
+        if (colStart[j] > colEnd[j]) {
+            ++j;
+            continue;
+        }
+        int k = j;
+        while (k < dw && colStart[k] <= colEnd[k]) ++k;
+        drawn.push_back({j, k});
+        j = k;
+    }
     std::vector<uint64_t> sums(static_cast<size_t>(sw) * (narrow ? 3 : 1));
     std::vector<uint32_t> magic(static_cast<size_t>(dw));
     int magicRows = 0;  // the box height magic[] was made for
@@ -511,18 +524,8 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
                 line[j] = (sum0 / n) | ((sum1 / n) << 8) | ((sum2 / n) << 16) | ((sum3 / n) << 24);
             }
         }
-        // Blocks left empty at the right edge are not drawn.
         uint32_t* d = PixelRow(bb, y + i) + x;
-        for (int j = 0; j < dw;) {
-            if (colStart[j] > colEnd[j]) {
-                ++j;
-                continue;
-            }
-            int k = j;
-            while (k < dw && colStart[k] <= colEnd[k]) ++k;
-            ScaledRow(d + j, line.data() + j, k - j, swap, hasAlpha, opaqueGlobal, A);
-            j = k;
-        }
+        for (const auto& [j0, j1] : drawn) ScaledRow(d + j0, line.data() + j0, j1 - j0, swap, hasAlpha, opaqueGlobal, A);
     }
 }
 
