@@ -1,7 +1,9 @@
 // Blitter throughput on 1024 x 768 images: the engine's blend paths side by side with
 // SDL's own alpha blit and pixman's OVER composite, in megapixels per second.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <pixman.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -24,23 +26,31 @@ public:
     BenchState() : TestGameState(std::string(HW_SOURCE_DIR) + "/assets/images") {}
 };
 
-// Megapixels per second of a step that touches `pixels` pixels, timed over about 0.3 s.
+// Megapixels per second of a step that touches `pixels` pixels: the best of five spells
+// of about 0.06 s, so that a busy machine does not set one side's figure.
 double Measure(double pixels, const std::function<void()>& step) {
     using Clock = std::chrono::steady_clock;
     step();
-    int runs = 0;
-    auto start = Clock::now();
-    double seconds = 0;
-    do {
-        step();
-        ++runs;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (seconds < 0.3);
-    return pixels * runs / seconds / 1e6;
+    double best = 0;
+    for (int spell = 0; spell < 5; ++spell) {
+        int runs = 0;
+        auto start = Clock::now();
+        double seconds = 0;
+        do {
+            step();
+            ++runs;
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        } while (seconds < 0.06);
+        best = std::max(best, pixels * runs / seconds / 1e6);
+    }
+    return best;
 }
 
-void Report(const char* name, double ours, double sdl, double pix) {
-    printf("%-34s %9.1f %9.1f %9.1f   %6.2fx %6.2fx\n", name, ours, sdl, pix, ours / sdl, ours / pix);
+// With a target (ours / pixman at least that), its verdict follows.
+void Report(const char* name, double ours, double sdl, double pix, double target = 0) {
+    printf("%-34s %9.1f %9.1f %9.1f   %6.2fx %6.2fx", name, ours, sdl, pix, ours / sdl, ours / pix);
+    if (target > 0) printf("   %s", ours / pix >= target ? "ok" : "SLOW");
+    printf("\n");
 }
 
 pixman_image_t* Wrap(SDL_Surface* s) {
@@ -136,7 +146,7 @@ int main() {
             pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, nullptr, pixBack, 0, 0, 0, 0, 0, 0, kW / 2, kH / 2);
         });
         pixman_image_set_transform(pixSrc, nullptr);
-        Report("scaled to 50 % (box / bilinear)", ours, sdl, pix);
+        Report("scaled to 50 % (target 1.0x pixman)", ours, sdl, pix, 1.0);
 
         // The clip keeps the enlarged image to the screen: half the source is drawn.
         double oursUp = Measure(full, [&] { screen->DrawImageScaled(&image, 0, 0, 200, false); });
@@ -149,7 +159,45 @@ int main() {
             pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, nullptr, pixBack, 0, 0, 0, 0, 0, 0, kW, kH);
         });
         pixman_image_set_transform(pixSrc, nullptr);
-        Report("scaled to 200 % (nearest)", oursUp, sdlUp, pixUp);
+        Report("scaled to 200 % (target 1.0x pixman)", oursUp, sdlUp, pixUp, 1.0);
+    }
+    // Figure cells of the real body sheet at natural size, full strength: the runs
+    // against SDL's blit and pixman's OVER of the same cells from the whole sheet.
+    {
+        qevImageGrid sheet("male_bodies00.png", 32, 50);
+        SDL_Surface* loaded = IMG_Load((std::string(HW_SOURCE_DIR) + "/assets/images/male_bodies00.png").c_str());
+        SDL_Surface* whole = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        if (!whole || sheet.GetFrameWidth() <= 0) {
+            printf("figure cells: sheet missing\n");
+        } else {
+            SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_BLEND);
+            const int fw = sheet.GetFrameWidth(), fh = sheet.GetFrameHeight();
+            const int across = kW / fw, down = kH / fh, cells = across * down;
+            const double pixels = static_cast<double>(cells) * fw * fh;
+            auto cellOf = [&](int i) { return (i * 37) % sheet.GetFrameCount(); };
+            double ours = Measure(pixels, [&] {
+                for (int i = 0; i < cells; ++i) screen->DrawFrame(&sheet, (i % across) * fw, (i / across) * fh, cellOf(i));
+            });
+            double sdl = Measure(pixels, [&] {
+                for (int i = 0; i < cells; ++i) {
+                    const int f = cellOf(i);
+                    SDL_Rect sr{(f % 32) * fw, (f / 32) * fh, fw, fh}, dr{(i % across) * fw, (i / across) * fh, 0, 0};
+                    SDL_BlitSurface(whole, &sr, back, &dr);
+                }
+            });
+            pixman_image_t* pixSheet = Wrap(whole);
+            double pix = Measure(pixels, [&] {
+                for (int i = 0; i < cells; ++i) {
+                    const int f = cellOf(i);
+                    pixman_image_composite32(PIXMAN_OP_OVER, pixSheet, nullptr, pixBack, (f % 32) * fw, (f / 32) * fh,
+                                             0, 0, (i % across) * fw, (i / across) * fh, fw, fh);
+                }
+            });
+            pixman_image_unref(pixSheet);
+            SDL_FreeSurface(whole);
+            Report("figure cells (target 1.5x pixman)", ours, sdl, pix, 1.5);
+        }
     }
     // Tinted draw of an image with alpha.
     {

@@ -133,7 +133,7 @@ int main() {
     g_Daylight.HourOffset = 0.0f;
     g_Daylight.HourOffset = 12.0f - g_Daylight.GetHour();
     scene->SetActive(true);
-    Report("frame, household of 8 and 4 pets", MsPerFrame(frame), "1.5 ms", 1.5);
+    Report("frame, household of 8 and 4 pets", MsPerFrame(frame), "1.0 ms", 1.0);
     scene->SetActive(false);
 
     // Thirty of each, in the rain, at two in the morning with the lights on.
@@ -151,7 +151,7 @@ int main() {
     g_Weather.SetWeather(eWeather_Rain);
     g_Weather.Intensity = 1.0f;
     g_Weather.IntensityTarget = 1.0f;
-    Report("frame, 30 villagers and 30 pets, rain, night", MsPerFrame(frame), "4 ms", 4.0);
+    Report("frame, 30 villagers and 30 pets, rain, night", MsPerFrame(frame), "2.5 ms", 2.5);
     scene->SetActive(false);
 
     theMainScene::DestroyInstance();

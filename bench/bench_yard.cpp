@@ -181,7 +181,7 @@ int main() {
     state->GameFlags[CBallToy::kFlagRecord].Flag = 1;
     g_BallToy.Throw(500, 300);
     const double full = MsPerFrame(FillYard, [] { Frame(true); });
-    Report("frame at full load", full, "3 ms", 3.0);
+    Report("frame at full load", full, "2.0 ms", 2.0);
 
     qevScreen::Destroy();
     qevEventManager::Destroy();

@@ -1,10 +1,12 @@
 #include "engine/qevImage.h"
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
+#include "engine/qevSprite.h"
 
 namespace {
 
@@ -20,9 +22,51 @@ SDL_Surface* CreateBlankSurface(int width, int height) {
 
 }  // namespace
 
+namespace {
+std::atomic<size_t> g_heldBytes{0}, g_wholeBytes{0};
+}
+
+size_t qevImage::HeldBytes() { return g_heldBytes.load(); }
+size_t qevImage::WholeBytes() { return g_wholeBytes.load(); }
+
+void qevImageImpl::Account() {
+    const size_t now = sprite ? sprite->Bytes() : surface ? static_cast<size_t>(surface->pitch) * surface->h : 0;
+    g_heldBytes += now;
+    g_heldBytes -= m_counted;
+    m_counted = now;
+    const size_t whole = static_cast<size_t>(Width()) * Height() * 4;
+    g_wholeBytes += whole;
+    g_wholeBytes -= m_countedWhole;
+    m_countedWhole = whole;
+}
+
 qevImageImpl::~qevImageImpl() {
     if (surface) SDL_FreeSurface(surface);
+    delete sprite;
+    g_heldBytes -= m_counted;
+    g_wholeBytes -= m_countedWhole;
 }
+
+SDL_Surface* qevImageImpl::Surface() {
+    if (!surface && sprite) surface = sprite->ToSurface();
+    if (surface && sprite) {
+        delete sprite;
+        sprite = nullptr;
+        Account();
+    }
+    return surface;
+}
+
+void qevImageImpl::BandRuns(int frameWidth) {
+    if (!sprite || frameWidth <= 0 || frameWidth >= sprite->Width() || sprite->BandWidth() == frameWidth) return;
+    qevSprite* banded = sprite->Rebanded(frameWidth);
+    delete sprite;
+    sprite = banded;
+    Account();
+}
+
+int qevImageImpl::Width() const { return surface ? surface->w : sprite ? sprite->Width() : 0; }
+int qevImageImpl::Height() const { return surface ? surface->h : sprite ? sprite->Height() : 0; }
 
 void qevImageImpl::Load(const char* fileName) {
     if (!fileName || !*fileName) return;
@@ -40,6 +84,13 @@ void qevImageImpl::Load(const char* fileName) {
     }
     SDL_FreeSurface(loaded);
     hasAlpha = true;
+    // Kept as runs only: most pictures are mostly clear.
+    sprite = qevSprite::FromSurface(surface);
+    if (sprite) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    Account();
 }
 
 void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
@@ -48,6 +99,7 @@ void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
     // Without alpha the bytes are not coverage: SDL's blit copies instead of blending.
     if (surface && !alpha) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     hasAlpha = alpha;
+    Account();
 }
 
 qevImage::qevImage(const char* fileName) : m_impl(new qevImageImpl()) { m_impl->Load(fileName); }
@@ -60,13 +112,14 @@ qevImage::qevImage() {}
 
 qevImage::~qevImage() { delete m_impl; }
 
-int qevImage::GetWidth() const { return GetSurface() ? GetSurface()->w : 0; }
-int qevImage::GetHeight() const { return GetSurface() ? GetSurface()->h : 0; }
+int qevImage::GetWidth() const { return m_impl ? m_impl->Width() : 0; }
+int qevImage::GetHeight() const { return m_impl ? m_impl->Height() : 0; }
 bool qevImage::HasAlpha() const { return m_impl && m_impl->hasAlpha; }
 
 bool qevImage::IsOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!HasAlpha()) return true;
+    if (!m_impl->surface && m_impl->sprite) return (m_impl->sprite->PixelAt(x, y) >> 24) != 0;
     SDL_Surface* s = GetSurface();
     if (SDL_LockSurface(s) != 0) return false;
     uint32_t pixel = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
@@ -121,6 +174,7 @@ bool qevImage::Exists(const char* fileName) {
 
 qevImageGrid::qevImageGrid(const char* fileName, int columns, int rows) : qevImage(fileName) {
     SetupFrames(columns, rows, GetWidth(), GetHeight());
+    if (m_impl) m_impl->BandRuns(m_frameWidth);
 }
 
 qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
@@ -138,8 +192,8 @@ qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tile
             m_tiles[r * m_tilesAcross + c] = tile;
         }
     }
-    auto width = [](const qevImageImpl* t) { return t->surface ? t->surface->w : 0; };
-    auto height = [](const qevImageImpl* t) { return t->surface ? t->surface->h : 0; };
+    auto width = [](const qevImageImpl* t) { return t->Width(); };
+    auto height = [](const qevImageImpl* t) { return t->Height(); };
     int sheetWidth = 0, sheetHeight = 0;
     for (int c = 0; c < m_tilesAcross; ++c) sheetWidth += width(m_tiles[c]);
     for (int r = 0; r < m_tilesDown; ++r) sheetHeight += height(m_tiles[r * m_tilesAcross + m_tilesAcross - 1]);
@@ -149,6 +203,7 @@ qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tile
     // A frame larger than a tile (or a zero frame) still maps every cell to some tile.
     m_columnsPerTile = m_frameWidth > 0 ? std::max(1, m_tileWidth / m_frameWidth) : 1;
     m_rowsPerTile = m_frameHeight > 0 ? std::max(1, m_tileHeight / m_frameHeight) : 1;
+    for (int i = 0; i < count; ++i) m_tiles[i]->BandRuns(m_frameWidth);
 }
 
 qevImageGrid::~qevImageGrid() {
@@ -198,7 +253,7 @@ bool qevImageGrid::IsOpaqueAtCell(int column, int row, int x, int y) const {
     row = std::max(0, row);
     if (!m_tiles) return IsOpaqueAt(x + m_frameWidth * column, y + m_frameHeight * row);
     qevImageImpl* tile = TileFor(column, row);
-    if (!tile || !tile->surface) return false;
+    if (!tile || (!tile->surface && !tile->sprite)) return false;
     // Ask the tile through a borrowed image view.
     qevImageImpl* saved = m_impl;
     m_impl = tile;

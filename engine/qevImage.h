@@ -1,8 +1,11 @@
 #pragma once
 // Images (one 32-bit SDL surface each), image grids cut into equal frames, and strips.
 #include <SDL.h>
+#include <cstddef>
 #include <cstdint>
 #include "engine/qevTypes.h"
+
+class qevSprite;
 
 class qevImageImpl {
 public:
@@ -10,9 +13,22 @@ public:
     // Reads a file of the images folder; a missing file becomes a blank 100 x 100 stand-in.
     void Load(const char* fileName);
     void CreateBlank(int width, int height, bool hasAlpha);
+    // Cuts the runs into bands one frame wide: a cell's runs then lie together.
+    void BandRuns(int frameWidth);
 
-    SDL_Surface* surface = nullptr;  // owned; none: width and height read as 0
+    // The whole surface; a loaded picture has none until code asks for its pixels, and
+    // from then on it is the picture (its runs are dropped, as the surface may be written).
+    SDL_Surface* Surface();
+    int Width() const;
+    int Height() const;
+
+    SDL_Surface* surface = nullptr;  // owned; with no sprite either, width and height read as 0
+    qevSprite* sprite = nullptr;     // owned; the runs of a loaded picture while it has no surface
     bool hasAlpha = false;
+
+private:
+    void Account();
+    size_t m_counted = 0, m_countedWhole = 0;  // this picture's share of the held and whole bytes
 };
 
 class qevImage {
@@ -32,10 +48,17 @@ public:
     // Copies the alpha bytes of a source region (whole source when none) to (x, y).
     void CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect* sourceRect);
 
+    // Bytes of pixels (runs or surfaces) the loaded and made pictures hold now.
+    static size_t HeldBytes();
+    // What the same pictures would hold as whole 32-bit surfaces.
+    static size_t WholeBytes();
+
     // Whether the file can be opened for reading in the images folder.
     static bool Exists(const char* fileName);
 
-    SDL_Surface* GetSurface() const { return m_impl ? m_impl->surface : nullptr; }
+    // The pixels as a surface, made whole from the runs if need be: for code that reads
+    // or writes pixels. Drawing reads the runs.
+    SDL_Surface* GetSurface() const { return m_impl ? m_impl->Surface() : nullptr; }
     qevImageImpl* Impl() const { return m_impl; }
 
 protected:

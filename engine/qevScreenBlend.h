@@ -105,6 +105,210 @@ __attribute__((target("avx2"), noinline)) inline int FillRowAvx2(uint32_t* d, in
     return i;
 }
 
+// Source over destination with per-pixel alpha: a' = (a x A + 127) >> 8 with A in
+// 0..256 (256 keeps a as it is), or A for a source without alpha. With skipClear a
+// clear source pixel leaves the destination as it is; with copyOpaque an opaque one is
+// copied whole. Returns how many pixels were done (a multiple of 8).
+// Eight pixels of BlendRowOverAvx2; lanes outside `lanes` are neither read nor written.
+template <bool Swap, bool Masked>
+__attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_t* d, const uint32_t* s, __m256i lanes,
+                                                                        __m256i kA, bool hasAlpha, bool skipClear,
+                                                                        bool copyOpaque) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k255 = _mm256_set1_epi16(255), k127w = _mm256_set1_epi16(127);
+    const __m256i k127 = _mm256_set1_epi32(127);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
+                                               5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    __m256i sv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(s), lanes)
+                        : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    if (skipClear && _mm256_testz_si256(sv, alphaMask)) return;
+    if (Swap) sv = _mm256_shuffle_epi8(sv, swapBytes);
+    const __m256i sa = _mm256_and_si256(sv, alphaMask);
+    const __m256i opaque = _mm256_cmpeq_epi32(sa, alphaMask);
+    if (!Masked && copyOpaque && _mm256_movemask_epi8(opaque) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), sv);
+        return;
+    }
+    __m256i dv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(d), lanes)
+                        : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    __m256i a = hasAlpha ? _mm256_srli_epi32(
+                               _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
+                         : kA;
+    __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+    __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
+    __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
+    __m256i lo = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo),
+                                          _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
+                         k127w),
+        8);
+    __m256i hi = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi),
+                                          _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
+                         k127w),
+        8);
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+    if (copyOpaque) out = _mm256_blendv_epi8(out, sv, opaque);
+    if (skipClear) out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sa, zero));
+    if (Masked)
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
+}
+
+// Source over destination with per-pixel alpha: a' = (a x A + 127) >> 8 with A in
+// 0..256 (256 keeps a as it is), or A for a source without alpha. With skipClear a
+// clear source pixel leaves the destination as it is; with copyOpaque an opaque one is
+// copied whole. The whole row is done (the last pixels under a lane mask).
+template <bool Swap>
+__attribute__((target("avx2"), noinline)) int BlendRowOverAvx2(uint32_t* d, const uint32_t* s, int w, int A,
+                                                               bool hasAlpha, bool skipClear, bool copyOpaque) {
+    const __m256i kA = _mm256_set1_epi32(A);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= w; i += 8) OverEightAvx2<Swap, false>(d + i, s + i, all, kA, hasAlpha, skipClear, copyOpaque);
+    if (i < w) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        OverEightAvx2<Swap, true>(d + i, s + i, lanes, kA, hasAlpha, skipClear, copyOpaque);
+    }
+    return w;
+}
+
+// The box shrink's averages of one destination row, four pixels at a time: the column
+// sums of each box (start[j], width[j] columns, at most maxWidth) are gathered and added,
+// then divided by the box's reciprocal magic[j] (see BoxReciprocal). Returns how many
+// pixels were done (a multiple of 4).
+__attribute__((target("avx2"), noinline)) inline int BoxAveragesAvx2(const uint64_t* sums, const int* start,
+                                                                     const int* width, const uint32_t* magic, int n,
+                                                                     int maxWidth, uint32_t* out) {
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i spreadLo = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i spreadHi = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + j));
+        const __m128i widths = _mm_loadu_si128(reinterpret_cast<const __m128i*>(width + j));
+        __m256i total = _mm256_setzero_si256();
+        for (int t = 0; t < maxWidth; ++t) {
+            const __m256i inside = _mm256_cvtepi32_epi64(_mm_cmpgt_epi32(widths, _mm_set1_epi32(t)));
+            const __m256i column = _mm256_mask_i64gather_epi64(
+                _mm256_setzero_si256(), reinterpret_cast<const long long*>(sums),
+                _mm256_cvtepi32_epi64(_mm_add_epi32(first, _mm_set1_epi32(t))), inside, 8);
+            total = _mm256_add_epi16(total, column);
+        }
+        const __m256i m = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(magic + j)));
+        const __m256i mLo = _mm256_permutevar8x32_epi32(m, spreadLo), mHi = _mm256_permutevar8x32_epi32(m, spreadHi);
+        const __m256i lo = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
+        const __m256i hi = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
+        const __m256i words = _mm256_packus_epi32(lo, hi);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, order)));
+    }
+    return j;
+}
+
+// Box averages of boxes at most three columns wide: box j's sum is sums[index[j]] in
+// the widened sums (SumColumnsAvx2), where a box of width c starting at column k is
+// sums[(c - 1) w + k].
+__attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const uint64_t* sums, const int* index,
+                                                                           const uint32_t* magic, int n,
+                                                                           uint32_t* out) {
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i spreadLo = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i spreadHi = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const __m256i total = _mm256_i32gather_epi64(
+            reinterpret_cast<const long long*>(sums), _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + j)), 8);
+        const __m256i m = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(magic + j)));
+        const __m256i mLo = _mm256_permutevar8x32_epi32(m, spreadLo), mHi = _mm256_permutevar8x32_epi32(m, spreadHi);
+        const __m256i lo = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
+        const __m256i hi = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
+        const __m256i words = _mm256_packus_epi32(lo, hi);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, order)));
+    }
+    return j;
+}
+
+// OverRow for callers that are themselves compiled for AVX2: no call per row.
+__attribute__((target("avx2"), always_inline)) inline void OverRowInAvx2(uint32_t* d, const uint32_t* s, int w) {
+    const __m256i kA = _mm256_set1_epi32(256);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= w; i += 8) OverEightAvx2<false, false>(d + i, s + i, all, kA, true, true, true);
+    if (i < w) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        OverEightAvx2<false, true>(d + i, s + i, lanes, kA, true, true, true);
+    }
+}
+
+// Vertical sums for the box shrink: four 16-bit channel sums per source column of
+// rows[0..count), four columns at a time. With widen the sums of two and three columns
+// from each column follow in sums[w..2w) and sums[2w..3w) (see NarrowBoxAveragesAvx2).
+template <int Rows>
+__attribute__((target("avx2"), always_inline)) inline __m256i ColumnSumsAvx2(const uint32_t* const* rows, int count,
+                                                                             int k) {
+    __m256i acc = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + k)));
+    const int n = Rows > 0 ? Rows : count;
+    for (int r = 1; r < n; ++r)
+        acc = _mm256_add_epi16(acc,
+                               _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k))));
+    return acc;
+}
+
+template <int Rows>
+__attribute__((target("avx2"), always_inline)) inline int SumColumnsRowsAvx2(const uint32_t* const* rows, int count,
+                                                                            int w, uint64_t* sums, bool widen,
+                                                                            int& widened) {
+    int k = 0;
+    widened = 0;
+    if (!widen) {
+        for (; k + 4 <= w; k += 4)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k), ColumnSumsAvx2<Rows>(rows, count, k));
+        return k;
+    }
+    // The two- and three-column sums of a group need the next group's first columns.
+    uint64_t* pair = sums + w;
+    uint64_t* triple = sums + 2 * w;
+    if (w < 8) return 0;
+    __m256i cur = ColumnSumsAvx2<Rows>(rows, count, 0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), cur);
+    for (k = 4; k + 4 <= w; k += 4) {
+        const __m256i next = ColumnSumsAvx2<Rows>(rows, count, k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k), next);
+        const __m256i two = _mm256_permute2x128_si256(cur, next, 0x21);
+        const __m256i one = _mm256_alignr_epi8(two, cur, 8);
+        const __m256i p = _mm256_add_epi16(cur, one);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pair + k - 4), p);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(triple + k - 4), _mm256_add_epi16(p, two));
+        cur = next;
+    }
+    widened = k - 4;
+    return k;
+}
+
+// Returns how many columns were summed; with widen, widened tells how many columns have
+// their two- and three-column sums.
+__attribute__((target("avx2"), noinline)) inline int SumColumnsAvx2(const uint32_t* const* rows, int count, int w,
+                                                                    uint64_t* sums, bool widen, int& widened) {
+    switch (count) {
+        case 1: return SumColumnsRowsAvx2<1>(rows, count, w, sums, widen, widened);
+        case 2: return SumColumnsRowsAvx2<2>(rows, count, w, sums, widen, widened);
+        case 3: return SumColumnsRowsAvx2<3>(rows, count, w, sums, widen, widened);
+        default: return SumColumnsRowsAvx2<0>(rows, count, w, sums, widen, widened);
+    }
+}
+
 inline bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -159,6 +363,75 @@ inline void BlendRowGlobalAlpha(uint32_t* d, const uint32_t* s, int w, int A, bo
 #endif
     i = BlendRowGlobalAlphaSse2<Swap>(d, s, w, A, hasAlpha, i);
     BlendRowGlobalAlphaScalar<Swap>(d, s, w, A, hasAlpha, i);
+}
+
+// The scalar form of BlendRowOverAvx2 (and the rest of a row after it).
+template <bool Swap>
+inline void BlendRowOverScalar(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha, bool skipClear,
+                               bool copyOpaque, int i) {
+    for (; i < w; ++i) {
+        const uint32_t p = Swap ? SwapRB(s[i]) : s[i];
+        const uint32_t sa = p >> 24;
+        if (skipClear && sa == 0) continue;
+        if (copyOpaque && sa == 255) {
+            d[i] = p;
+            continue;
+        }
+        const int a = hasAlpha ? (static_cast<int>(sa) * A + 127) >> 8 : A;
+        d[i] = BlendPixel(d[i], p, a);
+    }
+}
+
+// Source over destination; see BlendRowOverAvx2. Without alpha the clear and opaque
+// choices do not apply (the alpha byte is not coverage there).
+template <bool Swap>
+inline void BlendRowOver(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha, bool skipClear,
+                         bool copyOpaque) {
+    skipClear = skipClear && hasAlpha;
+    copyOpaque = copyOpaque && hasAlpha;
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (w >= 2 && HasAvx2()) i = BlendRowOverAvx2<Swap>(d, s, w, A, hasAlpha, skipClear, copyOpaque);
+#endif
+    BlendRowOverScalar<Swap>(d, s, w, A, hasAlpha, skipClear, copyOpaque, i);
+}
+
+// A sprite's pixels over the destination at full strength: clear pixels are left, opaque
+// ones copied, the rest blended by (s x a + d x (255 - a) + 127) >> 8.
+inline void OverRow(uint32_t* d, const uint32_t* s, int w) { BlendRowOver<false>(d, s, w, 256, true, true, true); }
+
+// What blending a clear source pixel at a partial global alpha does to the destination:
+// (d x 255 + 127) >> 8 per colour byte, which is d less one from 128 up.
+inline void BlendClearRow(uint32_t* d, int w) {
+    for (int i = 0; i < w; ++i) d[i] -= (d[i] >> 7) & 0x00010101u;
+}
+
+// Colour bytes of the source, alpha byte of the destination.
+inline void CopyColourRow(uint32_t* d, const uint32_t* s, int w, bool swap) {
+    for (int i = 0; i < w; ++i) d[i] = (d[i] & 0xFF000000u) | ((swap ? SwapRB(s[i]) : s[i]) & 0x00FFFFFFu);
+}
+
+// The box shrink's average without a division: for a box of n <= kBoxMaxPixels pixels
+// every channel sum is at most 255 n, and (sum x ceil(2^24 / n)) >> 24 is exactly
+// sum / n over that range (the error term sum x (magic n - 2^24) stays below 2^24), and
+// the product stays inside 32 bits.
+constexpr uint32_t kBoxMaxPixels = 256;
+inline uint32_t BoxReciprocal(uint32_t n) { return ((1u << 24) + n - 1) / n; }
+inline uint32_t DivideBySize(uint32_t sum, uint32_t magic) { return (sum * magic) >> 24; }
+
+// The four bytes of a pixel spread to four 16-bit lanes (blue lowest).
+inline uint64_t SpreadBytes(uint32_t p) {
+    uint64_t x = p;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+// A pixel of the four 16-bit channel sums, each divided by the box size.
+inline uint32_t AverageOfSums(uint64_t sums, uint32_t magic) {
+    return DivideBySize(static_cast<uint32_t>(sums & 0xFFFF), magic) |
+           (DivideBySize(static_cast<uint32_t>((sums >> 16) & 0xFFFF), magic) << 8) |
+           (DivideBySize(static_cast<uint32_t>((sums >> 32) & 0xFFFF), magic) << 16) |
+           (DivideBySize(static_cast<uint32_t>(sums >> 48), magic) << 24);
 }
 
 // Filled rectangle at alpha A: each colour byte becomes ((d x (255 - A)) >> 8) + ((c x A) >> 8).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 #include "engine/qevDrawRecord.h"
 #include "engine/qevImage.h"
@@ -10,6 +11,7 @@
 #include "engine/qevScreenImpl.h"
 #include "engine/qevScreenBlend.h"
 #include "engine/qevScreenGlyph.h"
+#include "engine/qevSprite.h"
 
 using namespace qevBlend;
 
@@ -58,6 +60,43 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Surface* m_converted = nullptr;
     bool m_swap = false;
+};
+
+// What a draw reads: a picture's runs, or a surface.
+struct Source {
+    SDL_Surface* surface = nullptr;
+    const qevSprite* sprite = nullptr;
+    bool hasAlpha = false;
+    qevRect rect;
+    int Width() const { return sprite ? sprite->Width() : surface->w; }
+    int Height() const { return sprite ? sprite->Height() : surface->h; }
+};
+
+// Rows of a source for the loops that read every pixel (scaling, tinting): a surface's
+// own rows (locked), or a sprite's rows made whole in a scratch buffer.
+class RowReader {
+public:
+    explicit RowReader(const Source& src) : m_sprite(src.sprite), m_blend(src.sprite ? nullptr : src.surface) {
+        if (!m_sprite && m_blend.surface()) m_locked = SDL_LockSurface(m_blend.surface()) == 0;
+    }
+    ~RowReader() {
+        if (m_locked) SDL_UnlockSurface(m_blend.surface());
+    }
+    bool ok() const { return m_sprite || m_locked; }
+    bool swap() const { return !m_sprite && m_blend.swap(); }
+    // Pixels left..right - 1 of row y; scratch holds right - left pixels.
+    const uint32_t* Row(int y, int left, int right, uint32_t* scratch) const {
+        if (m_sprite) {
+            m_sprite->DecodeRow(y, left, right, scratch);
+            return scratch;
+        }
+        return PixelRow(m_blend.surface(), y) + left;
+    }
+
+private:
+    const qevSprite* m_sprite;
+    BlendSource m_blend;
+    bool m_locked = false;
 };
 
 bool BackBufferUsable(SDL_Surface* bb) { return bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888; }
@@ -116,13 +155,13 @@ void PlainBlit(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y
     SDL_BlitSurface(src, &sr, bb, &dr);
 }
 
-// Cuts the source rectangle to the surface and the destination to the back buffer,
+// Cuts the source rectangle to the picture and the destination to the back buffer,
 // moving the position along; false when nothing is left.
-bool ClipUnscaled(SDL_Surface* bb, SDL_Surface* src, qevRect& r, int& x, int& y) {
+bool ClipUnscaled(SDL_Surface* bb, int srcW, int srcH, qevRect& r, int& x, int& y) {
     if (r.left < 0) { x -= r.left; r.left = 0; }
     if (r.top < 0) { y -= r.top; r.top = 0; }
-    r.right = std::min(r.right, src->w);
-    r.bottom = std::min(r.bottom, src->h);
+    r.right = std::min(r.right, srcW);
+    r.bottom = std::min(r.bottom, srcH);
     if (x < 0) { r.left -= x; x = 0; }
     if (y < 0) { r.top -= y; y = 0; }
     r.right = std::min(r.right, r.left + (bb->w - x));
@@ -130,48 +169,202 @@ bool ClipUnscaled(SDL_Surface* bb, SDL_Surface* src, qevRect& r, int& x, int& y)
     return r.Width() > 0 && r.Height() > 0;
 }
 
-// Alpha not 1, scale 1: every source pixel is blended, transparent ones included.
-void BlitPartialAlpha(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x, int y, qevRect r, int A) {
+// A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
+// runs are copied and the rest blended by their own alpha; runs that touch are blended in
+// one go, as a short run alone would miss the vector loop. At a partial alpha every
+// pixel of the rectangle is blended at a' = (a x A + 127) >> 8, clear ones included, from
+// the row made whole.
+constexpr int kLongRun = 32;
+
+// The next stretch of a row at or after `run` inside left..right: runs that follow on
+// in the row and in the pixels make one stretch; a long opaque run is copied on its own.
+struct Stretch {
+    int a, b;            // destination columns, source coordinates
+    const uint32_t* s;   // pixel of column a
+    bool opaque;
+};
+
+// The first run of row j that reaches past column left (a sheet row holds the runs of
+// every cell across it).
+inline const qevSprite::Run* FirstRunFrom(const qevSprite& sprite, int band, int j, int left) {
+    return std::partition_point(sprite.RunsBegin(band, j), sprite.RunsEnd(band, j),
+                                [left](const qevSprite::Run& q) { return q.x + q.length <= left; });
+}
+
+inline bool NextStretch(const qevSprite::Run*& run, const qevSprite::Run* end, const uint32_t* pixels, int left,
+                        int right, Stretch& out) {
+    while (run != end && run->x < right) {
+        const qevSprite::Run* first = run;
+        bool opaque = run->opaque != 0;
+        int stretchEnd = run->x + run->length;
+        const bool longOpaque = opaque && run->length >= kLongRun;
+        ++run;
+        if (!longOpaque) {
+            for (; run != end && run->x == stretchEnd && run->x < right &&
+                   !(run->opaque && run->length >= kLongRun) &&
+                   run->offset == first->offset + static_cast<uint32_t>(stretchEnd - first->x);
+                 ++run) {
+                opaque = false;
+                stretchEnd = run->x + run->length;
+            }
+        }
+        out.a = std::max(first->x, left);
+        out.b = std::min(stretchEnd, right);
+        if (out.a >= out.b) continue;
+        out.s = pixels + first->offset + (out.a - first->x);
+        out.opaque = opaque;
+        return true;
+    }
+    return false;
+}
+
+// Full strength: clear pixels never touched, opaque stretches copied, the rest blended.
+void BlitSpriteFull(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r) {
+    const uint32_t* pixels = sprite.Pixels();
+    const int firstBand = sprite.BandOf(r.left), lastBand = sprite.BandOf(r.right - 1);
+    for (int band = firstBand; band <= lastBand; ++band) {
+        for (int j = r.top; j < r.bottom; ++j) {
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, r.left), *end = sprite.RunsEnd(band, j);
+            Stretch st;
+            while (NextStretch(run, end, pixels, r.left, r.right, st)) {
+                if (st.opaque)
+                    std::memcpy(d + st.a, st.s, static_cast<size_t>(st.b - st.a) * 4);
+                else
+                    OverRow(d + st.a, st.s, st.b - st.a);
+            }
+        }
+    }
+}
+
+#if defined(QEV_BLEND_AVX2)
+__attribute__((target("avx2"))) void BlitSpriteFullAvx2(SDL_Surface* bb, const qevSprite& sprite, int x, int y,
+                                                        const qevRect& r) {
+    const uint32_t* pixels = sprite.Pixels();
+    const int firstBand = sprite.BandOf(r.left), lastBand = sprite.BandOf(r.right - 1);
+    for (int band = firstBand; band <= lastBand; ++band) {
+        for (int j = r.top; j < r.bottom; ++j) {
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, r.left), *end = sprite.RunsEnd(band, j);
+            Stretch st;
+            while (NextStretch(run, end, pixels, r.left, r.right, st)) {
+                if (st.opaque)
+                    std::memcpy(d + st.a, st.s, static_cast<size_t>(st.b - st.a) * 4);
+                else
+                    OverRowInAvx2(d + st.a, st.s, st.b - st.a);
+            }
+        }
+    }
+}
+#endif
+
+// A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
+// runs are copied and the rest blended by their own alpha. At a partial alpha every pixel
+// of the rectangle is blended at a' = (a x A + 127) >> 8, clear ones included, from the
+// row made whole.
+void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect r, int A) {
+    if (!ClipUnscaled(bb, sprite.Width(), sprite.Height(), r, x, y)) return;
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok()) return;
+    if (A != 256) {
+        const int w = r.Width();
+        std::vector<uint32_t> row(static_cast<size_t>(w));
+        for (int j = r.top; j < r.bottom; ++j) {
+            sprite.DecodeRow(j, r.left, r.right, row.data());
+            BlendRowGlobalAlpha<false>(PixelRow(bb, y + (j - r.top)) + x, row.data(), w, A, true);
+        }
+        return;
+    }
+#if defined(QEV_BLEND_AVX2)
+    if (HasAvx2()) {
+        BlitSpriteFullAvx2(bb, sprite, x, y, r);
+        return;
+    }
+#endif
+    BlitSpriteFull(bb, sprite, x, y, r);
+}
+
+// A surface at scale 1 and alpha A (256: full strength, as a sprite is drawn; otherwise
+// every pixel is blended, clear ones included).
+void BlitSurfaceUnscaled(SDL_Surface* bb, SDL_Surface* surface, bool hasAlpha, int x, int y, qevRect r, int A) {
+    BlendSource source(surface);
     SDL_Surface* src = source.surface();
-    if (!ClipUnscaled(bb, src, r, x, y)) return;
+    if (!src || !ClipUnscaled(bb, src->w, src->h, r, x, y)) return;
     SurfaceLock lockDst(bb), lockSrc(src);
     if (!lockDst.ok() || !lockSrc.ok()) return;
-    int w = r.Width();
+    const int w = r.Width();
     for (int j = r.top; j < r.bottom; ++j) {
         const uint32_t* s = PixelRow(src, j) + r.left;
         uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
-        if (source.swap())
+        if (A == 256) {
+            if (source.swap())
+                BlendRowOver<true>(d, s, w, A, hasAlpha, true, true);
+            else
+                BlendRowOver<false>(d, s, w, A, hasAlpha, true, true);
+        } else if (source.swap()) {
             BlendRowGlobalAlpha<true>(d, s, w, A, hasAlpha);
-        else
+        } else {
             BlendRowGlobalAlpha<false>(d, s, w, A, hasAlpha);
-    }
-}
-
-// One destination pixel of the scaled paths from a source value (or box average).
-inline void ScaledPixel(uint32_t& d, uint32_t p, bool hasAlpha, bool opaqueGlobal, int A) {
-    int ea;
-    if (hasAlpha) {
-        int a = static_cast<int>(p >> 24);
-        if (a == 0) return;
-        ea = opaqueGlobal ? a : (a * A + 127) >> 8;
-    } else {
-        if (opaqueGlobal) {
-            d = (d & 0xFF000000u) | (p & 0x00FFFFFFu);
-            return;
         }
-        ea = A;
     }
-    d = BlendPixel(d, p, ea);
 }
 
-void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x, int y, qevRect r, float alpha,
-                float scale) {
-    SDL_Surface* src = source.surface();
-    // Keep the source rectangle inside the surface.
+// A row of scaled source values over the destination: clear values leave it, the rest
+// are blended at their alpha (times the global alpha A unless that is full).
+void ScaledRow(uint32_t* d, const uint32_t* s, int w, bool swap, bool hasAlpha, bool opaqueGlobal, int A) {
+    if (w <= 0) return;
+    if (!hasAlpha && opaqueGlobal) {
+        CopyColourRow(d, s, w, swap);
+        return;
+    }
+    const int a = hasAlpha && opaqueGlobal ? 256 : A;
+    if (swap)
+        BlendRowOver<true>(d, s, w, a, hasAlpha, true, false);
+    else
+        BlendRowOver<false>(d, s, w, a, hasAlpha, true, false);
+}
+
+// Ceilings of 2^24 / n: (sum x magic) >> 24 is sum / n for every box the shrink averages
+// (n <= 256 pixels, sum <= 255 n); the engine tests check every such pair.
+struct BoxMagic {
+    uint32_t m[kBoxMaxPixels + 1];
+    BoxMagic() {
+        m[0] = 0;
+        for (uint32_t n = 1; n <= kBoxMaxPixels; ++n) m[n] = BoxReciprocal(n);
+    }
+};
+const BoxMagic g_boxMagic;
+
+// Vertical sums of rows[0..count) over sw pixels: four 16-bit channel sums per column.
+// With widen, the sums of two and three columns from each column follow (a plain 64-bit
+// add is the lane add wherever a box uses the result: its lanes never carry).
+void SumColumns(const uint32_t* const* rows, int count, int sw, uint64_t* sums, bool widen) {
+    int k = 0, widened = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (HasAvx2()) k = SumColumnsAvx2(rows, count, sw, sums, widen, widened);
+#endif
+    for (; k < sw; ++k) {
+        uint64_t acc = 0;
+        for (int r = 0; r < count; ++r) acc += SpreadBytes(rows[r][k]);
+        sums[k] = acc;
+    }
+    if (!widen) return;
+    uint64_t* pair = sums + sw;
+    uint64_t* triple = sums + 2 * sw;
+    for (int c = widened; c < sw; ++c) {
+        pair[c] = sums[c] + (c + 1 < sw ? sums[c + 1] : 0);
+        triple[c] = pair[c] + (c + 2 < sw ? sums[c + 2] : 0);
+    }
+}
+
+void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, float alpha, float scale) {
+    const int srcW = source.Width(), srcH = source.Height();
+    const bool hasAlpha = source.hasAlpha;
+    // Keep the source rectangle inside the picture.
     if (r.left < 0) { x += static_cast<int>(-r.left * scale); r.left = 0; }
     if (r.top < 0) { y += static_cast<int>(-r.top * scale); r.top = 0; }
-    r.right = std::min(r.right, src->w);
-    r.bottom = std::min(r.bottom, src->h);
+    r.right = std::min(r.right, srcW);
+    r.bottom = std::min(r.bottom, srcH);
     if (r.Width() <= 0 || r.Height() <= 0) return;
 
     int dw = static_cast<int>(r.Width() * scale);
@@ -207,30 +400,34 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
     const double stepY = static_cast<double>(sh) / dh;
     const bool opaqueGlobal = alpha == 1.0f;
     const int A = static_cast<int>(alpha * 255.0f + 0.5f);
-    const bool swap = source.swap();
 
-    SurfaceLock lockDst(bb), lockSrc(src);
-    if (!lockDst.ok() || !lockSrc.ok()) return;
+    RowReader reader(source);
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok() || !reader.ok()) return;
+    const bool swap = reader.swap();
+    std::vector<uint32_t> line(static_cast<size_t>(dw));
 
     if (scale > 1.0f) {
-        // Nearest neighbour; one accumulated coordinate per column and per row.
+        // Nearest neighbour; one accumulated coordinate per column and per row. A source
+        // row repeated on the next destination row is picked up once.
         std::vector<int> column(dw);
         double acc = r.left;
         for (int j = 0; j < dw; ++j) {
-            column[j] = std::min(static_cast<int>(acc), r.right - 1);
+            column[j] = std::min(static_cast<int>(acc), r.right - 1) - r.left;
             acc += stepX;
         }
+        std::vector<uint32_t> scratch(static_cast<size_t>(sw));
         double accY = r.top;
+        int lastRow = -1;
         for (int i = 0; i < dh; ++i) {
             int sy = std::min(static_cast<int>(accY), r.bottom - 1);
             accY += stepY;
-            const uint32_t* s = PixelRow(src, sy);
-            uint32_t* d = PixelRow(bb, y + i) + x;
-            for (int j = 0; j < dw; ++j) {
-                uint32_t p = s[column[j]];
-                if (swap) p = SwapRB(p);
-                ScaledPixel(d[j], p, hasAlpha, opaqueGlobal, A);
+            if (sy != lastRow) {
+                const uint32_t* s = reader.Row(sy, r.left, r.right, scratch.data());
+                for (int j = 0; j < dw; ++j) line[j] = s[column[j]];
+                lastRow = sy;
             }
+            ScaledRow(PixelRow(bb, y + i) + x, line.data(), dw, swap, hasAlpha, opaqueGlobal, A);
         }
         return;
     }
@@ -238,17 +435,48 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
     // Box average: each destination pixel averages the block of source pixels it covers.
     // Block ends come from a product, not a running sum: a sum drifts across the integer
     // boundaries (6 -> 5 pixels would move a column into the wrong block).
-    std::vector<int> colStart(dw), colEnd(dw);
+    std::vector<int> colStart(dw), colEnd(dw), colWidth(dw);
+    int widest = 0;
     {
         int start = r.left;
         const int last = r.left + sw - 1;
         for (int j = 0; j < dw; ++j) {
             int end = std::min(static_cast<int>(r.left - stepX / 2 + (j + 1) * stepX) + 1, last);
-            colStart[j] = start;
-            colEnd[j] = end;
+            colStart[j] = start - r.left;
+            colEnd[j] = end - r.left;
+            colWidth[j] = std::max(0, end - start + 1);
+            widest = std::max(widest, end - start + 1);
             start = end + 1;
         }
     }
+    // Boxes at most three columns wide (shrinking to 40 % and more) read their sums from
+    // the widened sums in one gather.
+    bool narrow = false;
+#if defined(QEV_BLEND_AVX2)
+    narrow = widest <= 3 && HasAvx2();
+#endif
+    std::vector<int> boxIndex;
+    if (narrow) {
+        boxIndex.resize(static_cast<size_t>(dw));
+        for (int j = 0; j < dw; ++j) boxIndex[j] = colWidth[j] > 0 ? (colWidth[j] - 1) * sw + colStart[j] : 0;
+    }
+    // Blocks left empty at the right edge are not drawn: the stretches of columns that are.
+    std::vector<std::pair<int, int>> drawn;
+    for (int j = 0; j < dw;) {
+        if (colStart[j] > colEnd[j]) {
+            ++j;
+            continue;
+        }
+        int k = j;
+        while (k < dw && colStart[k] <= colEnd[k]) ++k;
+        drawn.push_back({j, k});
+        j = k;
+    }
+    std::vector<uint64_t> sums(static_cast<size_t>(sw) * (narrow ? 3 : 1));
+    std::vector<uint32_t> magic(static_cast<size_t>(dw));
+    int magicRows = 0;  // the box height magic[] was made for
+    std::vector<uint32_t> scratch;
+    std::vector<const uint32_t*> rows;
     int rowStart = r.top;
     const int lastRow = r.top + sh - 1;
     for (int i = 0; i < dh; ++i) {
@@ -256,46 +484,68 @@ void BlitScaled(SDL_Surface* bb, const BlendSource& source, bool hasAlpha, int x
         int rs = rowStart;
         rowStart = rowEnd + 1;
         if (rs > rowEnd) continue;
-        uint32_t* d = PixelRow(bb, y + i) + x;
-        const int rows = rowEnd - rs + 1;
-        for (int j = 0; j < dw; ++j) {
-            const int cs = colStart[j], ce = colEnd[j];
-            if (cs > ce) continue;
-            uint32_t sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
-            for (int sy = rs; sy <= rowEnd; ++sy) {
-                const uint32_t* s = PixelRow(src, sy);
-                for (int sx = cs; sx <= ce; ++sx) {
-                    uint32_t p = s[sx];
-                    sum0 += p & 0xFF;
-                    sum1 += (p >> 8) & 0xFF;
-                    sum2 += (p >> 16) & 0xFF;
-                    sum3 += p >> 24;
-                }
+        const int count = rowEnd - rs + 1;
+        if (scratch.size() < static_cast<size_t>(count) * sw) scratch.resize(static_cast<size_t>(count) * sw);
+        rows.resize(count);
+        for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, scratch.data() + k * sw);
+        if (count * widest <= static_cast<int>(kBoxMaxPixels)) {
+            SumColumns(rows.data(), count, sw, sums.data(), narrow);
+            if (magicRows != count) {
+                for (int j = 0; j < dw; ++j) magic[j] = g_boxMagic.m[count * colWidth[j]];
+                magicRows = count;
             }
-            const uint32_t count = static_cast<uint32_t>(rows * (ce - cs + 1));
-            uint32_t p = (sum0 / count) | ((sum1 / count) << 8) | ((sum2 / count) << 16) | ((sum3 / count) << 24);
-            if (swap) p = SwapRB(p);
-            ScaledPixel(d[j], p, hasAlpha, opaqueGlobal, A);
+            int j = 0;
+#if defined(QEV_BLEND_AVX2)
+            if (narrow) {
+                j = NarrowBoxAveragesAvx2(sums.data(), boxIndex.data(), magic.data(), dw, line.data());
+            } else if (HasAvx2())
+                j = BoxAveragesAvx2(sums.data(), colStart.data(), colWidth.data(), magic.data(), dw, widest,
+                                    line.data());
+#endif
+            for (; j < dw; ++j) {
+                uint64_t sum = 0;
+                for (int k = colStart[j]; k <= colEnd[j]; ++k) sum += sums[k];
+                line[j] = AverageOfSums(sum, magic[j]);
+            }
+        } else {
+            for (int j = 0; j < dw; ++j) {
+                const int cs = colStart[j], ce = colEnd[j];
+                if (cs > ce) continue;
+                const uint32_t n = static_cast<uint32_t>(count * (ce - cs + 1));
+                uint32_t sum0 = 0, sum1 = 0, sum2 = 0, sum3 = 0;
+                for (int k = 0; k < count; ++k) {
+                    for (int sx = cs; sx <= ce; ++sx) {
+                        uint32_t p = rows[k][sx];
+                        sum0 += p & 0xFF;
+                        sum1 += (p >> 8) & 0xFF;
+                        sum2 += (p >> 16) & 0xFF;
+                        sum3 += p >> 24;
+                    }
+                }
+                line[j] = (sum0 / n) | ((sum1 / n) << 8) | ((sum2 / n) << 16) | ((sum3 / n) << 24);
+            }
         }
+        uint32_t* d = PixelRow(bb, y + i) + x;
+        for (const auto& [j0, j1] : drawn) ScaledRow(d + j0, line.data() + j0, j1 - j0, swap, hasAlpha, opaqueGlobal, A);
     }
 }
 
-// The general blitter: plain blit at alpha 1 and natural size, otherwise the blend loops.
-void GeneralBlit(SDL_Surface* bb, SDL_Surface* src, bool hasAlpha, int x, int y, const qevRect& r, float alpha,
-                 float scale) {
-    if (!BackBufferUsable(bb) || !src) return;
+// The general blitter: a sprite or a surface at any alpha and scale.
+void GeneralBlit(SDL_Surface* bb, const Source& src, int x, int y, const qevRect& r, float alpha, float scale) {
+    if (!BackBufferUsable(bb) || (!src.surface && !src.sprite)) return;
     if (!(alpha > 0.0f) || !(scale > 0.0f)) return;
     if (alpha > 1.0f) alpha = 1.0f;
-    if (alpha == 1.0f && scale == 1.0f) {
-        PlainBlit(bb, src, r, x, y);
+    if (scale != 1.0f) {
+        BlitScaled(bb, src, x, y, r, alpha, scale);
         return;
     }
-    BlendSource source(src);
-    if (!source.surface()) return;
-    if (scale != 1.0f) {
-        BlitScaled(bb, source, hasAlpha, x, y, r, alpha, scale);
+    const int A = alpha == 1.0f ? 256 : static_cast<int>(alpha * 255.0f + 0.5f);
+    if (src.sprite) {
+        BlitSprite(bb, *src.sprite, x, y, r, A);
+    } else if (A == 256 && !src.hasAlpha) {
+        PlainBlit(bb, src.surface, r, x, y);
     } else {
-        BlitPartialAlpha(bb, source, hasAlpha, x, y, r, static_cast<int>(alpha * 255.0f + 0.5f));
+        BlitSurfaceUnscaled(bb, src.surface, src.hasAlpha, x, y, r, A);
     }
 }
 
@@ -350,20 +600,22 @@ void Bresenham(int x1, int y1, int x2, int y2, Plot plot) {
 }
 
 // Tinted draw of an image with an alpha channel: the tint is mixed into the colour bytes.
-void TintAlphaImage(SDL_Surface* bb, const BlendSource& source, int x, int y, qevRect r, qevColor tint, int A) {
-    SDL_Surface* src = source.surface();
-    if (!ClipUnscaled(bb, src, r, x, y)) return;
-    SurfaceLock lockDst(bb), lockSrc(src);
-    if (!lockDst.ok() || !lockSrc.ok()) return;
+void TintAlphaImage(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, qevColor tint, int A) {
+    if (!ClipUnscaled(bb, source.Width(), source.Height(), r, x, y)) return;
+    RowReader reader(source);
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok() || !reader.ok()) return;
+    const bool swap = reader.swap();
     const int tA = tint.a;
     const uint32_t tcB = (tint.b * tA) >> 8, tcG = (tint.g * tA) >> 8, tcR = (tint.r * tA) >> 8;
     const uint32_t keep = 255 - tA;
     const int w = r.Width();
+    std::vector<uint32_t> scratch(static_cast<size_t>(w));
     for (int j = r.top; j < r.bottom; ++j) {
-        const uint32_t* s = PixelRow(src, j) + r.left;
+        const uint32_t* s = reader.Row(j, r.left, r.right, scratch.data());
         uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
         for (int i = 0; i < w; ++i) {
-            uint32_t p = source.swap() ? SwapRB(s[i]) : s[i];
+            uint32_t p = swap ? SwapRB(s[i]) : s[i];
             uint32_t cB = ((p & 0xFF) * keep >> 8) + tcB;
             uint32_t cG = (((p >> 8) & 0xFF) * keep >> 8) + tcG;
             uint32_t cR = (((p >> 16) & 0xFF) * keep >> 8) + tcR;
@@ -501,46 +753,45 @@ void qevScreen::CopyToImage(qevImage* image, const qevRect& source, int x, int y
 
 namespace {
 
-struct Source {
-    SDL_Surface* surface = nullptr;
-    bool hasAlpha = false;
-    qevRect rect;
-};
+
+
+// The picture's runs while it has them, else its surface.
+bool FromImpl(const qevImageImpl* impl, Source& out) {
+    if (!impl) return false;
+    out.surface = impl->surface;
+    out.sprite = impl->surface ? nullptr : impl->sprite;
+    out.hasAlpha = impl->hasAlpha;
+    return out.surface || out.sprite;
+}
 
 bool ImageSource(const qevImage* image, Source& out) {
-    if (!image || !image->GetSurface()) return false;
-    out.surface = image->GetSurface();
-    out.hasAlpha = image->HasAlpha();
-    out.rect = qevRect{0, 0, out.surface->w, out.surface->h};
+    if (!image || !FromImpl(image->Impl(), out)) return false;
+    out.rect = qevRect{0, 0, out.Width(), out.Height()};
     return true;
 }
 
 bool CellSource(const qevImageGrid* grid, int column, int row, Source& out) {
     if (!grid) return false;
     grid->GetCellRect(column, row, out.rect);
-    out.surface = grid->GetSurface();
-    out.hasAlpha = grid->HasAlpha();
-    return out.surface != nullptr;
+    return FromImpl(grid->Impl(), out);
 }
 
 bool FrameSource(const qevImageGrid* grid, int frame, Source& out) {
     if (!grid) return false;
     grid->GetFrameRect(frame, out.rect);
-    out.surface = grid->GetSurface();
-    out.hasAlpha = grid->HasAlpha();
-    return out.surface != nullptr;
+    return FromImpl(grid->Impl(), out);
 }
 
 void DrawPlain(qevScreenImpl* impl, Source src, int x, int y) {
     if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, 1.0f, impl->clip);
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
-    PlainBlit(impl->backBuffer, src.surface, src.rect, x, y);
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, 1.0f, 1.0f);
 }
 
 void DrawAlpha(qevScreenImpl* impl, Source src, int x, int y, float alpha) {
     if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, alpha, impl->clip);
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
-    GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, 1.0f);
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, alpha, 1.0f);
 }
 
 void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int percent, float scale, bool centred) {
@@ -551,7 +802,7 @@ void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int 
         qevDrawRecord::Picture(src.surface, src.rect, x - dx, y - dy, s, alpha, impl->clip);
     }
     if (!ScaledClip(impl->clip, src.rect, x, y, percent, centred)) return;
-    GeneralBlit(impl->backBuffer, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, alpha, scale);
 }
 
 }  // namespace
@@ -642,12 +893,10 @@ void DrawTinted(qevScreen* screen, qevScreenImpl* impl, Source src, int x, int y
     const int tA = tint.a;
     if (src.hasAlpha && tA > 0) {
         // Drawn at natural size whatever the scale.
-        BlendSource source(src.surface);
-        if (source.surface())
-            TintAlphaImage(bb, source, x, y, src.rect, tint, static_cast<int>(alpha * 255.0f));
+        TintAlphaImage(bb, src, x, y, src.rect, tint, static_cast<int>(alpha * 255.0f));
         return;
     }
-    if (tA < 255) GeneralBlit(bb, src.surface, src.hasAlpha, x, y, src.rect, alpha, scale);
+    if (tA < 255) GeneralBlit(bb, src, x, y, src.rect, alpha, scale);
     if (tA > 0) {
         qevRect r{x, y, x + src.rect.Width(), y + src.rect.Height()};
         screen->FillRectRGBA(r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f);
@@ -669,9 +918,9 @@ void qevScreen::DrawFrameTinted(const qevImageGrid* grid, int x, int y, int fram
 
 // The text operations draw their glyphs through these.
 void qevScreenDrawGlyph(qevScreenImpl* impl, SDL_Surface* surface, qevRect rect, int x, int y, int alphaByte) {
-    if (!PlainClip(impl->clip, rect, x, y)) return;
-    if (alphaByte == 255)
-        PlainBlit(impl->backBuffer, surface, rect, x, y);
-    else
-        GeneralBlit(impl->backBuffer, surface, true, x, y, rect, alphaByte / 255.0f, 1.0f);
+    if (!PlainClip(impl->clip, rect, x, y) || !surface) return;
+    Source src;
+    src.surface = surface;
+    src.hasAlpha = true;
+    GeneralBlit(impl->backBuffer, src, x, y, rect, alphaByte / 255.0f, 1.0f);
 }

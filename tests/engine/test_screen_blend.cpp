@@ -122,3 +122,93 @@ TEST(BlendRows, FillMatchesTheReferenceOnEveryPath) {
         }
     }
 }
+
+namespace {
+
+// Over at full strength (A = 256) and at a partial alpha, with the clear and opaque choices.
+uint32_t RefOver(uint32_t src, uint32_t dst, int A, bool hasAlpha, bool skipClear, bool copyOpaque, bool swap) {
+    if (swap) src = (src & 0xFF00FF00u) | ((src >> 16) & 0xFF) | ((src & 0xFF) << 16);
+    const uint32_t sa = src >> 24;
+    if (hasAlpha && skipClear && sa == 0) return dst;
+    if (hasAlpha && copyOpaque && sa == 255) return src;
+    const uint32_t a = hasAlpha ? (sa * static_cast<uint32_t>(A) + 127) >> 8 : static_cast<uint32_t>(A);
+    uint32_t out = dst & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= RefBlend((src >> shift) & 0xFF, (dst >> shift) & 0xFF, a) << shift;
+    return out;
+}
+
+}  // namespace
+
+// Sprite rows: clear pixels left alone, opaque copied, the rest by the reference blend;
+// whole groups of eight clear or opaque pixels take the short ways on the vector path.
+TEST(BlendRows, OverMatchesTheReferenceOnEveryPath) {
+    std::mt19937 rng(77);
+    for (bool vector : {false, true}) {
+        for (int w : {1, 7, 8, 9, 16, 24, 31, 40}) {
+            for (int A : {1, 128, 255, 256}) {
+                for (int flags = 0; flags < 8; ++flags) {
+                    const bool hasAlpha = flags & 1, skipClear = (flags & 2) && hasAlpha,
+                               copyOpaque = (flags & 4) && hasAlpha;
+                    if (!hasAlpha && A == 256) continue;
+                    for (bool swap : {false, true}) {
+                        std::vector<uint32_t> s(w), d(w), want(w);
+                        for (int i = 0; i < w; ++i) {
+                            s[i] = rng();
+                            d[i] = rng();
+                            // Groups of clear, opaque and mixed pixels.
+                            const int group = (i / 8) % 3;
+                            if (group == 0) s[i] &= 0x00FFFFFFu;
+                            if (group == 1) s[i] |= 0xFF000000u;
+                            if (group == 2 && i % 3 == 0) s[i] &= 0x00FFFFFFu;
+                            if (group == 2 && i % 3 == 1) s[i] |= 0xFF000000u;
+                            want[i] = RefOver(s[i], d[i], A, hasAlpha, skipClear, copyOpaque, swap);
+                        }
+                        int i = 0;
+#if defined(QEV_BLEND_AVX2)
+                        if (vector && qevBlend::HasAvx2()) {
+                            i = swap ? qevBlend::BlendRowOverAvx2<true>(d.data(), s.data(), w, A, hasAlpha, skipClear,
+                                                                        copyOpaque)
+                                     : qevBlend::BlendRowOverAvx2<false>(d.data(), s.data(), w, A, hasAlpha,
+                                                                         skipClear, copyOpaque);
+                        }
+#endif
+                        if (swap)
+                            qevBlend::BlendRowOverScalar<true>(d.data(), s.data(), w, A, hasAlpha, skipClear,
+                                                               copyOpaque, i);
+                        else
+                            qevBlend::BlendRowOverScalar<false>(d.data(), s.data(), w, A, hasAlpha, skipClear,
+                                                                copyOpaque, i);
+                        ASSERT_EQ(d, want) << "vector " << vector << " w " << w << " A " << A << " flags " << flags;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Blending a clear pixel at any partial alpha is what the clear-row shortcut writes.
+TEST(BlendRows, ClearRowIsTheBlendOfAClearPixel) {
+    std::vector<uint32_t> d(256), want(256);
+    for (uint32_t v = 0; v < 256; ++v) {
+        d[v] = (0x80u << 24) | (v << 16) | ((255 - v) << 8) | ((v * 7) & 0xFF);
+        want[v] = RefGlobalAlpha(0x00FFFFFFu, d[v], 200, true, false);
+    }
+    qevBlend::BlendClearRow(d.data(), 256);
+    EXPECT_EQ(d, want);
+}
+
+// The box shrink's reciprocals give the truncating division for every box size it uses
+// them for and every sum a box of that size can have.
+TEST(BlendRows, BoxReciprocalIsExactOverEveryBoxAndSum) {
+    for (uint32_t n = 1; n <= qevBlend::kBoxMaxPixels; ++n) {
+        const uint32_t magic = qevBlend::BoxReciprocal(n);
+        for (uint32_t sum = 0; sum <= 255 * n; ++sum)
+            ASSERT_EQ(qevBlend::DivideBySize(sum, magic), sum / n) << "n " << n << " sum " << sum;
+    }
+    // Four channel sums spread and divided together.
+    const uint32_t n = 6;
+    const uint64_t sums = (uint64_t(1530) << 48) | (uint64_t(600) << 32) | (uint64_t(17) << 16) | 5;
+    EXPECT_EQ(qevBlend::AverageOfSums(sums, qevBlend::BoxReciprocal(n)), (255u << 24) | (100u << 16) | (2u << 8) | 0u);
+    EXPECT_EQ(qevBlend::SpreadBytes(0xA1B2C3D4u), 0x00A100B200C300D4ull);
+}

@@ -481,3 +481,56 @@ TEST_F(DrawTest, GridDrawsPickTheirCellAndClampBadIndexes) {
     m_screen->DrawCellAlphaScaled(&cells, 0, 0, 0, 4, 1.0f, 100, false);  // frame 4 = row 1, column 1
     EXPECT_EQ(Byte(Px(0, 0), 16), 160u);
 }
+
+// The box shrink against the dividing arithmetic written out: blocks from truncated
+// products, each byte sum / count, clear averages skipped, the effective alpha blended.
+// Every scale the game draws figures at, and boxes from one pixel to 16 x 16 (past which
+// the division is done as written).
+TEST_F(DrawTest, ShrinkEqualsTheDividingAverageAtEveryScale) {
+    const int sw = 97, sh = 61;
+    qevImage image(1, 1, true);
+    MakeArgb(image, sw, sh);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) PixelAt(image.GetSurface(), x, y) = SourcePixel(x * 3 + y, y * 5 + x);
+    auto blocks = [](int n, int d) {
+        const double step = static_cast<double>(n) / d;
+        std::vector<std::pair<int, int>> out;
+        int start = 0;
+        for (int i = 0; i < d; ++i) {
+            const int end = std::min(static_cast<int>(-step / 2 + (i + 1) * step) + 1, n - 1);
+            out.push_back({start, end});
+            start = end + 1;
+        }
+        return out;
+    };
+    for (int percent : {5, 6, 10, 23, 37, 40, 50, 60, 70, 73, 85, 99}) {
+        for (float alpha : {1.0f, 0.6f}) {
+            SCOPED_TRACE(testing::Message() << percent << " % at alpha " << alpha);
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x) PixelAt(Back(), x, y) = DestPixel(x, y);
+            m_screen->DrawImageAlphaScaled(&image, 3, 2, alpha, percent, false);
+            const float scale = percent / 100.0f;
+            const int dw = static_cast<int>(sw * scale), dh = static_cast<int>(sh * scale);
+            const auto cols = blocks(sw, dw), rows = blocks(sh, dh);
+            const int A = static_cast<int>(alpha * 255.0f + 0.5f);
+            for (int i = 0; i < dh; ++i) {
+                for (int j = 0; j < dw; ++j) {
+                    uint32_t want = DestPixel(3 + j, 2 + i);
+                    const auto [c0, c1] = cols[j];
+                    const auto [r0, r1] = rows[i];
+                    if (c0 <= c1 && r0 <= r1) {
+                        uint32_t sum[4] = {0, 0, 0, 0};
+                        for (int y = r0; y <= r1; ++y)
+                            for (int x = c0; x <= c1; ++x)
+                                for (int k = 0; k < 4; ++k) sum[k] += Byte(PixelAt(image.GetSurface(), x, y), 8 * k);
+                        const uint32_t n = static_cast<uint32_t>((r1 - r0 + 1) * (c1 - c0 + 1));
+                        const uint32_t avg = (sum[0] / n) | ((sum[1] / n) << 8) | ((sum[2] / n) << 16) | ((sum[3] / n) << 24);
+                        const uint32_t a = avg >> 24;
+                        if (a != 0) want = RefBlendPixel(avg, want, alpha == 1.0f ? a : (a * A + 127) >> 8);
+                    }
+                    ASSERT_EQ(Px(3 + j, 2 + i), want) << j << "," << i;
+                }
+            }
+        }
+    }
+}
