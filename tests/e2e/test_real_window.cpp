@@ -40,6 +40,7 @@
 #include "core/CStoreCatalog.h"
 #include "core/hwBlocks.h"
 #include "core/hwBytes.h"
+#include "core/theGameData.h"
 #include "core/theGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevTypes.h"
@@ -268,6 +269,7 @@ protected:
         m_home = scratch.path + "/home";
         fs::create_directories(m_home + "/Documents");
         m_xdotool = FindTool("xdotool");
+        ASSERT_TRUE(fs::exists(GameExe())) << GameExe() << " is not built";
     }
     void TearDown() override {
         if (m_game > 0) hwtest::WaitExit(m_game, 0);  // killed if still running
@@ -528,16 +530,40 @@ protected:
         return theGameState::GetInstance();
     }
 
-    // The family record of slot 1 as the file holds it, after the save container's header.
-    std::vector<uint8_t> FamilyRecord() {
+    // The family record a family file holds, after the save container's header; empty while
+    // the file is missing or not whole.
+    static std::vector<uint8_t> RecordIn(const std::string& path) {
         constexpr size_t kContainerHeader = 24;
-        std::ifstream in(ReadSaves()->GetSavePath(1), std::ios::binary);
+        std::ifstream in(path, std::ios::binary);
         std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (file.size() != kContainerHeader + hwBlocks::kGameDataSize) {
-            ADD_FAILURE() << "family file of " << file.size() << " bytes";
-            return std::vector<uint8_t>(hwBlocks::kGameDataSize);
-        }
+        if (file.size() != kContainerHeader + hwBlocks::kGameDataSize) return {};
         return std::vector<uint8_t>(file.begin() + kContainerHeader, file.end());
+    }
+    static std::string FamilyNameIn(const std::vector<uint8_t>& record) {
+        if (record.size() < theGameData::kFamilyNameAt + theGameData::kFamilyNameSize) return "";
+        const char* name = reinterpret_cast<const char*>(&record[theGameData::kFamilyNameAt]);
+        return std::string(name, strnlen(name, theGameData::kFamilyNameSize));
+    }
+
+    // The family record of slot 1 as the file holds it.
+    std::vector<uint8_t> FamilyRecord() {
+        std::vector<uint8_t> record = RecordIn(ReadSaves()->GetSavePath(1));
+        if (record.empty()) {
+            ADD_FAILURE() << "no whole family file in slot 1";
+            record.resize(hwBlocks::kGameDataSize);
+        }
+        return record;
+    }
+
+    // The pixels of the region that differ from its top-left pixel (the dialog's plain middle).
+    int Inked(qevRect region) {
+        if (!m_screen->Read()) return 0;
+        const uint32_t plain = m_screen->At(m_windowX + region.left, m_windowY + region.top);
+        int inked = 0;
+        for (int y = region.top; y < region.bottom; ++y)
+            for (int x = region.left; x < region.right; ++x)
+                inked += !Near(m_screen->At(m_windowX + x, m_windowY + y), plain, 40);
+        return inked;
     }
 
     static constexpr qevRect kMeadow{0, 560, 1024, 740};
@@ -646,7 +672,7 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
         if (at.x < 0) return false;
         ringSeen = true;
         darkening = ShadowDarkening(ring, shadow, at);
-        return darkening < 0.85;
+        return darkening < 0.8;
     }, kSceneSeconds);
     ASSERT_TRUE(ringSeen) << "no selection ring";
     ASSERT_TRUE(standsOnItsShadow) << "no shadow in the ring: the floor keeps " << darkening << " of its light";
@@ -753,4 +779,63 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     int inUse = 0;
     for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) inUse += g_VillagerManager.Villagers[i].InUse;
     EXPECT_EQ(inUse, 1);
+}
+
+// Manage Games in the title menu: a second player joins by typing a name into the second
+// row, which starts a family of that name in save slot 2 with its Delete button; deleted
+// again, the family file is gone and no player is left.
+TEST_F(RealWindowTest, ASecondPlayerJoinsInManageGamesAndIsDeletedAgain) {
+    if (!StartXServer()) GTEST_SKIP() << "Xvfb cannot start here (tools/install-deps.sh installs it)";
+    ASSERT_FALSE(m_xdotool.empty()) << "xdotool is missing: run tools/install-deps.sh";
+    const std::string secondFamily = ReadSaves()->GetSavePath(2);
+    theGameState::DestroyInstance();
+    ASSERT_FALSE(fs::exists(secondFamily));
+
+    Picture ok, remove;
+    ASSERT_TRUE(ok.Load("btn_green.png"));
+    ASSERT_TRUE(remove.Load("btn_red.png"));
+    ASSERT_NO_FATAL_FAILURE(OpenToTheMenu());
+    ClickAt(512, 460 + 18);  // Manage Games, centred under the menu's buttons
+
+    // The players dialog: OK at the bottom, rows 50 apart under the header, each a name
+    // from the lines' left end to its Delete button's place (the font's lines are 19 high).
+    const int bw = ok.width / 3, bh = ok.height;
+    const int W = FrameSize(455, 12), H = FrameSize(400, 18), L = (1024 - W) / 2, T = (768 - H) / 2;
+    const int okX = L + (W - bw) / 2, okY = T + H - 2 * bh;
+    auto showsOk = [&](double light) { return Shows(ok, okX, okY, {okX, okY, okX + bw, okY + bh}, light) > 0.5; };
+    ASSERT_TRUE(Wait([&] { return showsOk(1.0); }, kSceneSeconds)) << "no players dialog";
+    constexpr int kLineHeight = 19;
+    const int rows = T + (H - 400) / 2 + 15, row = 1;
+    const int deleteX = L + W - bw / 5 - bw, deleteY = rows + 75 + 50 * row - ((bh - kLineHeight) / 2 + 9);
+    const qevRect name{L + 20, rows + 66 + 50 * row, deleteX - 8, rows + 66 + 50 * row + kLineHeight};
+    auto showsDelete = [&] { return Shows(remove, deleteX, deleteY, {deleteX, deleteY, deleteX + bw, deleteY + bh}) > 0.5; };
+    EXPECT_FALSE(showsDelete()) << "an empty row has a Delete button";
+    ASSERT_GT(Inked(name), 100) << "the second row does not read NEW PLAYER";
+
+    // A click empties the row for typing (its caret aside); a name and Enter start the player.
+    // The click is near the row's left end, where the game's hand cursor leaves its middle,
+    // where the text shows, in sight.
+    const qevRect text{name.left + 48, name.top, name.right, name.bottom};
+    ClickAt(name.left + 8, (name.top + name.bottom) / 2);
+    ASSERT_TRUE(Wait([&] { return Inked(text) <= 2 * kLineHeight; }, kSceneSeconds)) << "the row was not emptied";
+    ASSERT_FALSE(Xdotool({"type", "--delay", "60", "Cedar"}).empty());
+    ASSERT_FALSE(Xdotool({"key", "Return"}).empty());
+    ASSERT_TRUE(Wait([&] { return showsDelete() && FamilyNameIn(RecordIn(secondFamily)) == "Cedar"; }, kSceneSeconds))
+        << "no family Cedar in slot 2 with its Delete button";
+
+    // Delete asks first (its question dims the dialog); Enter is its OK.
+    ClickAt(deleteX + bw / 2, deleteY + bh / 2);
+    ASSERT_TRUE(Wait([&] { return showsOk(0.75); }, kSceneSeconds)) << "no question";
+    ASSERT_FALSE(Xdotool({"key", "Return"}).empty());
+    ASSERT_TRUE(Wait([&] { return showsOk(1.0) && !showsDelete() && !fs::exists(secondFamily); }, kSceneSeconds))
+        << "the family file of slot 2 stayed";
+
+    // Escape closes the dialog as its OK does; the menu is back.
+    ASSERT_FALSE(Xdotool({"key", "Escape"}).empty());
+    ASSERT_TRUE(Wait([&] { return Shows(m_menu, 0, 0, kMeadow) > 0.6; }, kSceneSeconds)) << "the dialog stayed";
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow());
+    EXPECT_FALSE(fs::exists(secondFamily));
+    theGameState* gs = ReadSaves();
+    EXPECT_EQ(gs->SlotUsed[1], 0);
+    EXPECT_EQ(gs->CurrentSlot, 0u);
 }
