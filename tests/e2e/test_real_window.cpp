@@ -708,7 +708,7 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     // in the category (its Back button up) or, were it to leave it, elsewhere.
     ASSERT_TRUE(Wait([&] { return showsBack() || ShowsHouseView() || Shows(bankLabel, 838, 736, label) > 0.6; },
                      kSceneSeconds));
-    ASSERT_TRUE(Wait(showsBack, 5)) << "the store left its category";
+    ASSERT_TRUE(showsBack()) << "the store left its category";
     ClickAt(16 + aw / 2, 733 + ah / 2);  // Done
     ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "the store did not close";
 
