@@ -19,8 +19,12 @@ build: deps
 play: build
 	cd $(RELEASE_DIR) && ./hearthwick2
 
+# The real-window tests also run against the game as `make build` builds it.
 test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHW_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target hearthwick2
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON \
+	      -DHW_RELEASE_GAME=$(CURDIR)/$(RELEASE_DIR)/hearthwick2
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	bash tools/run-tests.sh $(TEST_DIR) $(JOBS)
 

@@ -33,6 +33,7 @@
 #include "ui/store/CScrollingStoreScene.h"
 #include "ui/theMainScene.h"
 #include "villagers/CAnimDB.h"
+#include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetAnimSet.h"
 #include "world/CCollisionMap.h"
 #include "world/CMapBackground.h"
@@ -180,7 +181,7 @@ void theGame::RunLoadingStep(int step) {
             g_Daylight.LoadLightMap();
             g_SnowEffect.LoadImages();
             g_SunbeamEffect.LoadImages();
-            // TODO(global objects): villager images.
+            g_VillagerManager.LoadImages();
             g_Waypoints.Load();
             // TODO(global objects): falling-leaf images.
             g_MapBackground.LoadTiles();

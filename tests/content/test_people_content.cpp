@@ -19,6 +19,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "villagers/CAnimDB.h"
+#include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetAnimSet.h"
 
 namespace {
@@ -113,6 +114,40 @@ TEST_F(PeopleContent, EveryPictureLoadsWithItsFrames) {
         EXPECT_GE(grid->GetFrameHeight(), 1);
         EXPECT_EQ(grid->IsTiled(), row->tilesAcross > 0);
     }
+    EXPECT_EQ(Log().find("Missing Graphic"), std::string::npos);
+}
+
+// What the villager manager draws each villager with in the house view: every picture is
+// in the content (none a blank stand-in), the shadow and the ring have ink, and the
+// sheets have the frames of their rows.
+TEST_F(PeopleContent, TheVillagerManagerHasEveryPictureItDraws) {
+    CVillagerManager& m = g_VillagerManager;
+    m.LoadImages();
+    for (qevImage* image : {m.ShadowImage, m.SelectionRing}) {
+        ASSERT_NE(image, nullptr);
+        SDL_Surface* s = image->GetSurface();
+        ASSERT_NE(s, nullptr);
+        int inked = 0;
+        for (int y = 0; y < s->h; ++y) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) != 0;  // ARGB8888
+        }
+        EXPECT_GT(inked, s->w * s->h / 20) << image->GetWidth() << "x" << image->GetHeight();
+    }
+    const std::pair<qevImageGrid*, int> sheets[] = {
+        {m.FemaleHeads, 576}, {m.FemaleBodies, 577}, {m.FemaleActions, 578}, {m.MaleHeads, 580},
+        {m.MaleBodies, 581},  {m.MaleActions, 582},  {m.CarryingIcons, 478}, {m.SmallCollectables, 493},
+        {m.Ripple, 585}};
+    for (const auto& [grid, id] : sheets) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(grid, nullptr);
+        const CImageRow* row = FindImageRow(id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(grid->GetFrameCount(), row->columns * std::max(1, row->rows));
+    }
+    m.ShadowImage = m.SelectionRing = nullptr;  // the table goes at the end of the test
+    m.FemaleHeads = m.FemaleBodies = m.FemaleActions = m.MaleHeads = m.MaleBodies = m.MaleActions = nullptr;
+    m.CarryingIcons = m.SmallCollectables = m.Ripple = nullptr;
     EXPECT_EQ(Log().find("Missing Graphic"), std::string::npos);
 }
 

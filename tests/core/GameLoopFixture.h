@@ -8,6 +8,7 @@
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScreen.h"
+#include "villagers/CVillagerManager.h"
 
 class GameLoopTest : public ::testing::Test {
 protected:
@@ -20,8 +21,16 @@ protected:
     void TearDown() override {
         game->Shutdown();
         delete game;
+        ForgetVillagerImages();
         theGameState::DestroyInstance();
         qevEventManager::Destroy();
+    }
+    // The villager images went with the image table at shutdown.
+    static void ForgetVillagerImages() {
+        CVillagerManager& m = g_VillagerManager;
+        m.ShadowImage = m.SelectionRing = nullptr;
+        m.FemaleHeads = m.FemaleBodies = m.FemaleActions = m.MaleHeads = m.MaleBodies = m.MaleActions = nullptr;
+        m.CarryingIcons = m.SmallCollectables = m.Ripple = nullptr;
     }
     // One frame of the main loop without the frame tick.
     void Frame() {

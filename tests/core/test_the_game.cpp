@@ -27,6 +27,7 @@
 #include "ui/intro/theMenuScene.h"
 #include "ui/intro/theSplashScene.h"
 #include "villagers/CAnimDB.h"
+#include "villagers/CVillagerManager.h"
 
 class TheGameTest : public GameLoopTest {
 protected:
@@ -100,6 +101,28 @@ TEST_F(TheGameTest, LoadingStepOneLoadsTheAnimationData) {
     EXPECT_EQ(g_AnimDB.Blocks[0].Mark, 2);
     EXPECT_EQ(g_AnimDB.Blocks[0].Records[0].ImageId, 581);
     EXPECT_GE(g_AnimDB.Count, 29);
+}
+
+// The house view draws each villager's shadow, selection ring, carried item, status icons
+// and swimming ripple from the images loaded here.
+TEST_F(TheGameTest, LoadingStepOneLoadsTheVillagerImages) {
+    CVillagerManager& m = g_VillagerManager;
+    qevImage** images[] = {&m.ShadowImage, &m.SelectionRing};
+    qevImageGrid** grids[] = {&m.FemaleHeads, &m.FemaleBodies, &m.FemaleActions, &m.MaleHeads, &m.MaleBodies,
+                              &m.MaleActions, &m.CarryingIcons, &m.SmallCollectables, &m.Ripple};
+    ForgetVillagerImages();
+    PassSplash();
+    Frame();  // step 0
+    EXPECT_EQ(m.ShadowImage, nullptr);
+    Frame();  // step 1
+    CImageTable* table = CImageTable::GetInstance();
+    EXPECT_EQ(m.ShadowImage, table->GetImage(584));
+    EXPECT_EQ(m.SelectionRing, table->GetImage(364));
+    EXPECT_EQ(m.CarryingIcons, table->GetFrames(478));
+    EXPECT_EQ(m.SmallCollectables, table->GetFrames(493));
+    EXPECT_EQ(m.Ripple, table->GetFrames(585));
+    for (qevImage** image : images) EXPECT_NE(*image, nullptr);
+    for (qevImageGrid** grid : grids) EXPECT_NE(*grid, nullptr);
 }
 
 TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {

@@ -23,6 +23,8 @@ constexpr int kWidth = 455;
 constexpr int kHeight = 400;
 constexpr int kPausedSpeed = 999;
 constexpr int kNormalSpeed = 10;
+constexpr int kLineInset = 20;  // the separator lines' ends, from the frame's sides
+constexpr int kNameGap = 8;     // between a name and its row's Delete button
 
 const qevColor kWhite(255, 255, 255, 255);
 const qevColor kNoBackground(0, 0, 0, 0);
@@ -75,9 +77,11 @@ theChangePlayerDlg::theChangePlayerDlg(int style)
         const char* name = used ? m_gameState->PlayerNames[k] : newPlayer;
         m_names[k] = new qevTextControl(this, kFirstNameField + k, width / 2, m_top + 66 + 50 * k, name, font,
                                         qevAlign_Centre, true, 1.0f);
-        // The field spans the row between the Delete buttons' places, so a full name fits.
-        const int margin = bw / 5 + bw;
-        m_names[k]->SetRect({margin, m_top + 66 + 50 * k, width - margin - 1, m_top + 66 + 50 * k + lineH});
+        // A field keeps only what fits in its rect, and the rows' Delete buttons leave the
+        // middle too little room for "NEW PLAYER" or a full name: each name takes the row
+        // from the lines' left end to its Delete button's place, centred there.
+        const int top = m_top + 66 + 50 * k;
+        m_names[k]->SetRect({kLineInset, top, width - bw / 5 - bw - kNameGap, top + lineH});
         m_names[k]->SetEditable(true, kNameLength);
         m_names[k]->SetColors(m_normalColour, kNoBackground);
         AddControl(m_names[k]);
@@ -201,7 +205,7 @@ void theChangePlayerDlg::DrawContents() {
     qevScreen* screen = GetScreen();
     if (!screen) return;
     const qevRect r = GetRect();
-    const int left = r.left + 20, right = r.left + r.Width() - 20;
+    const int left = r.left + kLineInset, right = r.left + r.Width() - kLineInset;
     screen->DrawLine(left, r.top + m_top + 25, right, r.top + m_top + 25, kWhite);
     for (int j = 0; j < kRows; ++j) {
         const int y = r.top + m_top + 75 + 50 * j;

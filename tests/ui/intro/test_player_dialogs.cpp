@@ -1,5 +1,7 @@
 // The players dialog (new players, switching, deleting, Escape as OK) and the name
 // dialog of the first start.
+#include <filesystem>
+
 #include "WayInFixture.h"
 #include "engine/qevControls.h"
 #include "ui/intro/theChangePlayerDlg.h"
@@ -54,6 +56,44 @@ TEST_F(PlayerDialogTest, TypingANameIntoAnEmptyRowStartsANewPlayerThere) {
     std::vector<uint8_t> ashdown = ReadSlot(1);
     ASSERT_EQ(ashdown.size(), 24 + hwBlocks::kGameDataSize);
     EXPECT_STREQ(reinterpret_cast<const char*>(&ashdown[24 + theGameData::kFamilyNameAt]), "Ashdown");
+}
+
+// With the game's own buttons, which leave the rows less room than the stand-ins: an
+// empty row reads "NEW PLAYER" in full once drawn, so a click on it empties it for typing,
+// and a name of the full 20 characters is taken whole, beside the row's Delete button.
+TEST_F(PlayerDialogTest, TheGamesOwnButtonsLeaveRoomForNewPlayerAndAFullName) {
+    for (const char* button : {"btn_green.png", "btn_red.png"})
+        std::filesystem::copy_file(std::string(HW_SOURCE_DIR) + "/assets/images/" + button, m_images + "/" + button,
+                                   std::filesystem::copy_options::overwrite_existing);
+    TwoPlayers();
+    theChangePlayerDlg dialog(0);
+    const char kName[] = "Bartholomew Smithers";
+    static_assert(sizeof kName == theChangePlayerDlg::kNameLength + 1);
+    Play([&](int frame) {
+        if (frame == kFadeIn + 2) {
+            EXPECT_STREQ(TextOf(dialog.GetNameField(2)), "NEW PLAYER") << "drawn in full";
+            ClickRow(dialog, 2);
+            EXPECT_TRUE(dialog.GetNameField(2)->IsEditing());
+            EXPECT_STREQ(TextOf(dialog.GetNameField(2)), "") << "emptied for typing";
+            Type(kName);
+        }
+        if (frame == kFadeIn + 4) Key(qevKey_Enter);  // drawn as typed, then applied
+        if (frame == kFadeIn + 6) Key(qevKey_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(&parent, false), 0);
+    EXPECT_EQ(gs->CurrentSlot, 3u);
+    EXPECT_EQ(gs->SlotUsed[2], 1);
+    EXPECT_STREQ(gs->PlayerNames[2], kName);
+    EXPECT_STREQ(gs->FamilyName, kName);
+    EXPECT_TRUE(SlotExists(3));
+    EXPECT_STREQ(TextOf(dialog.GetNameField(2)), kName);
+    // A click on a name is never a click on its Delete button.
+    for (int row = 0; row < theChangePlayerDlg::kRows; ++row) {
+        qevRect name, del;
+        dialog.GetNameField(row)->GetRect(name);
+        dialog.GetDeleteButton(row)->GetRect(del);
+        EXPECT_TRUE(name.right <= del.left || name.left >= del.right) << row;
+    }
 }
 
 TEST_F(PlayerDialogTest, AnEmptyRowLeftEmptyGoesBackToThePreviousPlayer) {
