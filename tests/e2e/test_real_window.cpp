@@ -200,8 +200,8 @@ private:
     size_t m_offset = 0;
 };
 
-// Dialogs are centred frames of 40-pixel tiles that overlap 12 across and 18 down.
-int FrameSize(int asked, int overlap) { return (asked + overlap + 39) / 40 * 40 - overlap; }
+// Dialogs are centred frames of 64-pixel tiles that overlap 12 across and 18 down.
+int FrameSize(int asked, int overlap) { return (asked + overlap + 63) / 64 * 64 - overlap; }
 
 bool Near(uint32_t a, uint32_t b, int tolerance) {
     for (int shift : {16, 8, 0}) {
