@@ -13,6 +13,7 @@
 #include "engine/qevLog.h"
 #include "engine/qevScreenImpl.h"
 #include "engine/qevUtil.h"
+#include "platform/GpuDevice.h"
 #include "platform/Input.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
@@ -189,28 +190,34 @@ qevScreen* qevScreen::Create(int width, int height, const char* title, bool wind
     SDL_GetWindowPosition(impl->window, &impl->savedX, &impl->savedY);
     SDL_GetWindowSize(impl->window, &impl->savedW, &impl->savedH);
 
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
-    if (!impl->renderer) {
-        impl->quit = true;
-        return g_screen;
-    }
-    // The scale quality applies to textures created after it is set.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    impl->texture =
-        SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!impl->texture) {
-        impl->quit = true;
-        return g_screen;
-    }
-    SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
-    SDL_RenderSetLogicalSize(impl->renderer, width, height);
-
     // Without a GPU, a texture only adds a copy and a software rasteriser's pass per frame:
-    // the window surface takes the back buffer as it is.
+    // the window surface takes the back buffer as it is. With no GPU device at all the
+    // renderer is not even made, so no OpenGL driver is loaded into the game.
     std::string rendererName;
-    if (IsSoftwareRenderer(impl->renderer, rendererName) && !TexturePathAsked()) {
-        SDL_DestroyTexture(impl->texture);
-        SDL_DestroyRenderer(impl->renderer);
+    bool software = false;
+    if (!platform::HasGpuDevice() && !TexturePathAsked()) {
+        software = true;
+    } else {
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+        if (!impl->renderer) {
+            impl->quit = true;
+            return g_screen;
+        }
+        // The scale quality applies to textures created after it is set.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        impl->texture =
+            SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!impl->texture) {
+            impl->quit = true;
+            return g_screen;
+        }
+        SDL_SetTextureBlendMode(impl->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderSetLogicalSize(impl->renderer, width, height);
+        software = IsSoftwareRenderer(impl->renderer, rendererName) && !TexturePathAsked();
+    }
+    if (software) {
+        if (impl->texture) SDL_DestroyTexture(impl->texture);
+        if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
         impl->texture = nullptr;
         impl->renderer = nullptr;
         // The window surface itself must not go through a renderer again.
@@ -221,8 +228,11 @@ qevScreen* qevScreen::Create(int width, int height, const char* title, bool wind
         }
         impl->surfacePresent = true;
         impl->presentRect = SDL_Rect{0, 0, width, height};
-        qevLog::Get()->Printf("Screen: frames go to the window surface (renderer %s draws in software)",
-                              rendererName.c_str());
+        if (rendererName.empty())
+            qevLog::Get()->Printf("Screen: frames go to the window surface (no GPU device)");
+        else
+            qevLog::Get()->Printf("Screen: frames go to the window surface (renderer %s draws in software)",
+                                  rendererName.c_str());
     } else {
         qevLog::Get()->Printf("Screen: frames go through a texture of renderer %s", rendererName.c_str());
     }
