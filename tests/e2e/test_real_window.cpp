@@ -75,6 +75,7 @@ std::string NoonTimeZone() {
 // Generous: the game may share a slow machine with a full parallel test run.
 constexpr int kWindowSeconds = 120;
 constexpr int kSceneSeconds = 90;
+constexpr int32_t kPausedSpeed = 999;  // the game speed of a stopped game clock
 
 std::string FindTool(const char* name) {
     const char* path = std::getenv("PATH");
@@ -646,10 +647,13 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     EXPECT_EQ(gs->SlotUsed[0], 1);
     EXPECT_GE(Balance(founded), 150u);
     // The tutorial pays for each step it offers, on its own time; the family comes back as
-    // one that has seen every tip, so that nothing but the purchase moves its money.
+    // one that has seen every tip, so that nothing but the purchase moves its money. It
+    // comes back with the game paused, too: its villager stands where the first start left
+    // it, in view, however slowly a loaded machine lets the test look for it.
     gs->NewGame();
     ASSERT_TRUE(gs->Load(1));
     g_TipManager.MarkAllShown(true);
+    gs->TimeSpeed = kPausedSpeed;
     ASSERT_TRUE(gs->Save(1));
     const uint32_t reopened = Balance(FamilyRecord());
     EXPECT_GE(reopened, Balance(founded));
@@ -660,7 +664,7 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "no house view on the second start";
 
     // The family's one villager is selected there: it stands in its selection ring, on the
-    // shadow that darkens the floor beside its legs (it walks; a moment in the open will do).
+    // shadow that darkens the floor beside its legs.
     Picture ring, shadow;
     ASSERT_TRUE(ring.Load("focus_circle.png"));
     ASSERT_TRUE(shadow.Load("peep_shadow1.png"));
