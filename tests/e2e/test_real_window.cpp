@@ -47,6 +47,8 @@
 #include "platform/Paths.h"
 #include "ui/CTipManager.h"
 #include "villagers/CVillagerManager.h"
+#include "world/CCamera.h"
+#include "world/CCollisionMap.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -76,6 +78,7 @@ std::string NoonTimeZone() {
 constexpr int kWindowSeconds = 120;
 constexpr int kSceneSeconds = 90;
 constexpr int32_t kPausedSpeed = 999;  // the game speed of a stopped game clock
+constexpr int kWelcomeTip = 2118;
 
 std::string FindTool(const char* name) {
     const char* path = std::getenv("PATH");
@@ -648,12 +651,26 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     EXPECT_GE(Balance(founded), 150u);
     // The tutorial pays for each step it offers, on its own time; the family comes back as
     // one that has seen every tip, so that nothing but the purchase moves its money. It
-    // comes back with the game paused, too: its villager stands where the first start left
-    // it, in view, however slowly a loaded machine lets the test look for it.
+    // comes back paused, its villager on free ground in the middle of the view the house
+    // opens with: it stands there however slowly a loaded machine lets the test look.
     gs->NewGame();
     ASSERT_TRUE(gs->Load(1));
     g_TipManager.MarkAllShown(true);
+    g_TipManager.MarkShown(kWelcomeTip);  // its bubble would move the view
     gs->TimeSpeed = kPausedSpeed;
+    ASSERT_TRUE(g_CollisionMap.Load());
+    const qevRect view = g_Camera.GetViewRect();
+    const qevPoint middle = g_CollisionMap.PushOutOfBlocked(g_Camera.ScrollX + (view.left + view.right) / 2,
+                                                            g_Camera.ScrollY + (view.top + view.bottom) / 2,
+                                                            ePush_Down, true);
+    int moved = 0;
+    for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) {
+        CVillager& v = g_VillagerManager.Villagers[i];
+        if (!v.InUse) continue;
+        v.SetFeetPosition(middle.x, middle.y);
+        ++moved;
+    }
+    EXPECT_EQ(moved, 1);
     ASSERT_TRUE(gs->Save(1));
     const uint32_t reopened = Balance(FamilyRecord());
     EXPECT_GE(reopened, Balance(founded));
