@@ -22,6 +22,7 @@
 #include "engine/qevFrameHooks.h"
 #include "engine/qevScreen.h"
 #include "engine/qevTypes.h"
+#include "platform/Memory.h"
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
 #include "platform/Sound.h"
@@ -84,6 +85,7 @@ void Watch(void* context) {
 int RunGame(bool toHouse) {
     platform::SetModulePathOverride(HW_GAME_EXE);
     platform::InstallQuitSignals();
+    platform::KeepLargeBlocksReturnable();
     Probe probe;
     probe.toHouse = toHouse;
     theGameState* state = theGameState::GetInstance();
