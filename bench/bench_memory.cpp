@@ -14,7 +14,6 @@
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevScreen.h"
-#include "platform/Memory.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "ui/CTipManager.h"
@@ -104,7 +103,6 @@ void Populate(int villagers, int pets) {
 }  // namespace
 
 int main() {
-    platform::KeepLargeBlocksReturnable();  // as the game does
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     char scratch[] = "/tmp/hw_bench_memory_XXXXXX";

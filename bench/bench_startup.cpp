@@ -22,7 +22,6 @@
 #include "engine/qevFrameHooks.h"
 #include "engine/qevScreen.h"
 #include "engine/qevTypes.h"
-#include "platform/Memory.h"
 #include "platform/Paths.h"
 #include "platform/QuitSignals.h"
 #include "platform/Sound.h"
@@ -85,7 +84,6 @@ void Watch(void* context) {
 int RunGame(bool toHouse) {
     platform::SetModulePathOverride(HW_GAME_EXE);
     platform::InstallQuitSignals();
-    platform::KeepLargeBlocksReturnable();
     Probe probe;
     probe.toHouse = toHouse;
     theGameState* state = theGameState::GetInstance();

@@ -4,7 +4,6 @@
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
-#include "platform/Memory.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
@@ -15,7 +14,6 @@ const char kInstanceName[] = "Hearthwick2-089FA840-B10D-11D3-BC36-006067709674";
 int hwMain() {
     // Before anything else, so Ctrl+C always ends in the normal shutdown.
     platform::InstallQuitSignals();
-    platform::KeepLargeBlocksReturnable();
 
     // Another instance runs: it has been asked to come to the front.
     if (!platform::AcquireSingleInstance(kInstanceName)) return 0;

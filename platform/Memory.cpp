@@ -8,10 +8,9 @@
 
 namespace platform {
 
-void KeepLargeBlocksReturnable() {
+void ReturnFreedMemory() {
 #if defined(__GLIBC__)
-    // The allocator's own starting limit, held fixed: setting it stops the moving.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
 #endif
 }
 

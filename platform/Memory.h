@@ -1,13 +1,12 @@
 #pragma once
-// How the C library hands out memory to this process.
+// How the C library hands memory back to the system.
 
 namespace platform {
 
-// Large blocks (picture decodes, their conversions) come straight from the system and go
-// back to it when freed. Left to itself the allocator moves that limit up after the first
-// big block is freed, and every later decode then lands in the shared heap, where the
-// freed pages between the pictures that stay are never given back: tens of megabytes
-// resident for nothing once the pictures are loaded. Called once, at the start.
-void KeepLargeBlocksReturnable();
+// Gives the pages of freed blocks back to the system. For the end of a burst of loading:
+// each picture's decode (a whole surface, and its converted copy) is freed by then, but
+// the allocator keeps those pages for reuse, between the pictures that stay: tens of
+// megabytes resident for nothing once the pictures are in. Takes a few milliseconds.
+void ReturnFreedMemory();
 
 }  // namespace platform

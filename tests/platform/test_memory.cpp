@@ -1,14 +1,14 @@
-// Large blocks go back to the system when freed, however big a block went before them.
+// The freed pages of a burst of loading go back to the system.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/Memory.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HW_SANITIZER_ALLOCATOR 1
@@ -19,28 +19,46 @@
 #endif
 
 namespace {
-void* volatile g_keep = nullptr;  // keeps the blocks from being optimised away
+
+[[maybe_unused]] long ResidentBytes() {
+    long pages = 0, resident = 0;
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return -1;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
 }
 
-TEST(Memory, APictureSizedBlockIsGivenBackAfterABiggerDecodeWasFreed) {
+void* volatile g_keep = nullptr;  // keeps the blocks from being optimised away
+
+}  // namespace
+
+TEST(Memory, TheFreedDecodesBetweenKeptPicturesAreGivenBack) {
 #if !defined(__GLIBC__) || defined(HW_SANITIZER_ALLOCATOR)
     GTEST_SKIP() << "the C library's own allocator is not the one in use";
 #else
-    platform::KeepLargeBlocksReturnable();
-    // A whole-surface decode of a figure sheet, then freed: left to itself the allocator
-    // would from now on keep blocks up to this size in its heap.
+    // A big decode freed first: from then on the allocator keeps blocks of this size in its
+    // heap. Then decodes (freed) with the pictures that stay between them.
     g_keep = std::malloc(size_t(24) << 20);
     ASSERT_NE(g_keep, nullptr);
-    std::memset(g_keep, 1, 4096);
     std::free(g_keep);
-
-    const size_t before = mallinfo2().hblkhd;
-    g_keep = std::malloc(size_t(2) << 20);  // a background's pixels
-    ASSERT_NE(g_keep, nullptr);
-    const size_t during = mallinfo2().hblkhd;
-    std::free(g_keep);
-    g_keep = nullptr;
-    EXPECT_GE(during - before, size_t(2) << 20);  // a block of its own, from the system
-    EXPECT_EQ(mallinfo2().hblkhd, before);        // and given back whole
+    constexpr size_t kDecode = size_t(4) << 20;
+    std::vector<void*> decodes, kept;
+    for (int i = 0; i < 8; ++i) {
+        decodes.push_back(std::malloc(kDecode));
+        kept.push_back(std::malloc(64 << 10));
+        ASSERT_NE(decodes.back(), nullptr);
+        ASSERT_NE(kept.back(), nullptr);
+        std::memset(decodes.back(), 1, kDecode);
+        std::memset(kept.back(), 2, 64 << 10);
+    }
+    for (void* d : decodes) std::free(d);
+    const long before = ResidentBytes();
+    platform::ReturnFreedMemory();
+    const long after = ResidentBytes();
+    for (void* k : kept) std::free(k);
+    ASSERT_GT(before, 0);
+    // Most of the 32 MB of freed decodes leave the resident set.
+    EXPECT_GT(before - after, 24L << 20) << "before " << before << " after " << after;
 #endif
 }
