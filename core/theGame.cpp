@@ -16,6 +16,7 @@
 #include "engine/qevUtil.h"
 #include "events/CIslandEventManager.h"
 #include "online/CWebClient.h"
+#include "platform/Memory.h"
 #include "engine/qevDialog.h"
 #include "ui/family/CAchievementsScene.h"
 #include "ui/family/CCollectionScene.h"
@@ -149,7 +150,8 @@ void theGame::FinishLoading() {
 void theGame::ActivateCurrent(int id, bool inUpdate) {
     if (id != eScene_Splash && id != eScene_Loading && m_loadingStep < 7) FinishLoading();
     // Scenes past the menu may show figures: their sheets first.
-    if (id != eScene_Splash && id != eScene_Loading && id != eScene_Menu && m_loadingStep >= 7) g_AnimDB.LoadSheets(7);
+    if (id != eScene_Splash && id != eScene_Loading && id != eScene_Menu && m_loadingStep >= 7)
+        AfterLoading(g_AnimDB.LoadSheets(7));
     qevScene* scene = SceneFor(id);
     if (!scene || scene->IsActive()) return;
     if (id == eScene_Splash) {
@@ -166,6 +168,12 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
         delete m_splashScene;
         m_splashScene = nullptr;
     }
+}
+
+void theGame::AfterLoading(bool sheetsLoaded) {
+    if (m_loadingTrimmed || !sheetsLoaded || m_loadingStep < 7) return;
+    m_loadingTrimmed = true;
+    platform::ReturnFreedMemory();
 }
 
 void theGame::RunLoadingStep(int step) {
@@ -221,7 +229,7 @@ void theGame::Update() {
     const int id = m_gameState->CurrentScene;
     // The menu has shown its first frame: its quiet frames decode the figure sheets, one
     // a frame, so that the menu comes up without waiting for them.
-    if (id == eScene_Menu && m_menuScene && m_menuScene->IsActive()) g_AnimDB.LoadSheets(1);
+    if (id == eScene_Menu && m_menuScene && m_menuScene->IsActive()) AfterLoading(g_AnimDB.LoadSheets(1));
     if (IsSceneId(id)) {
         ActivateCurrent(id, true);
         if (id == eScene_Loading && m_loadingScene) {

@@ -39,6 +39,8 @@ private:
     void RunLoadingStep(int step);
     void FinishLoading();
     void DeleteOwnedScenes();
+    // Once the loading steps and the figure sheets are in: the freed pages of their decodes go back.
+    void AfterLoading(bool sheetsLoaded);
     // The autosave runs from the frame hooks, so that a box waiting for OK keeps it going.
     static void AutosaveHook(void* self);
 
@@ -51,4 +53,5 @@ private:
     qevScene* m_animEditorScene = nullptr;
     qevScreen* m_screen = nullptr;
     int32_t m_loadingStep = 0;
+    bool m_loadingTrimmed = false;
 };
