@@ -47,8 +47,6 @@
 #include "platform/Paths.h"
 #include "ui/CTipManager.h"
 #include "villagers/CVillagerManager.h"
-#include "world/CCamera.h"
-#include "world/CCollisionMap.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -77,7 +75,6 @@ std::string NoonTimeZone() {
 // Generous: the game may share a slow machine with a full parallel test run.
 constexpr int kWindowSeconds = 120;
 constexpr int kSceneSeconds = 90;
-constexpr int32_t kPausedSpeed = 999;  // the game speed of a stopped game clock
 constexpr int kWelcomeTip = 2118;
 
 std::string FindTool(const char* name) {
@@ -650,27 +647,12 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     EXPECT_EQ(gs->SlotUsed[0], 1);
     EXPECT_GE(Balance(founded), 150u);
     // The tutorial pays for each step it offers, on its own time; the family comes back as
-    // one that has seen every tip, so that nothing but the purchase moves its money. It
-    // comes back paused, its villager on free ground in the middle of the view the house
-    // opens with: it stands there however slowly a loaded machine lets the test look.
+    // one that has seen every tip, so that nothing but the purchase moves its money (and no
+    // welcome bubble moves the view while the test looks for the villager).
     gs->NewGame();
     ASSERT_TRUE(gs->Load(1));
     g_TipManager.MarkAllShown(true);
-    g_TipManager.MarkShown(kWelcomeTip);  // its bubble would move the view
-    gs->TimeSpeed = kPausedSpeed;
-    ASSERT_TRUE(g_CollisionMap.Load());
-    const qevRect view = g_Camera.GetViewRect();
-    const qevPoint middle = g_CollisionMap.PushOutOfBlocked(g_Camera.ScrollX + (view.left + view.right) / 2,
-                                                            g_Camera.ScrollY + (view.top + view.bottom) / 2,
-                                                            ePush_Down, true);
-    int moved = 0;
-    for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) {
-        CVillager& v = g_VillagerManager.Villagers[i];
-        if (!v.InUse) continue;
-        v.SetFeetPosition(middle.x, middle.y);
-        ++moved;
-    }
-    EXPECT_EQ(moved, 1);
+    g_TipManager.MarkShown(kWelcomeTip);
     ASSERT_TRUE(gs->Save(1));
     const uint32_t reopened = Balance(FamilyRecord());
     EXPECT_GE(reopened, Balance(founded));
@@ -679,9 +661,12 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     ASSERT_NO_FATAL_FAILURE(OpenToTheMenu());
     ClickAt(384 + 256 / 2, 373 + 21);
     ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "no house view on the second start";
+    // The hand cursor, left where Play was, would cover the villager's ring: it goes aside,
+    // clear of the view's scrolling edges.
+    ASSERT_FALSE(Xdotool({"mousemove", "--sync", std::to_string(m_windowX + 800), std::to_string(m_windowY + 520)}).empty());
 
     // The family's one villager is selected there: it stands in its selection ring, on the
-    // shadow that darkens the floor beside its legs.
+    // shadow that darkens the floor beside its legs (it walks; a moment in the open will do).
     Picture ring, shadow;
     ASSERT_TRUE(ring.Load("focus_circle.png"));
     ASSERT_TRUE(shadow.Load("peep_shadow1.png"));
