@@ -474,6 +474,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     }
     std::vector<uint64_t> sums(static_cast<size_t>(sw) * (narrow ? 3 : 1));
     std::vector<uint32_t> magic(static_cast<size_t>(dw));
+    std::vector<uint64_t> narrowMagic(narrow ? static_cast<size_t>(dw) : 0);
     int magicRows = 0;  // the box height magic[] was made for
     std::vector<uint32_t> scratch;
     std::vector<const uint32_t*> rows;
@@ -490,14 +491,18 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, scratch.data() + k * sw);
         if (count * widest <= static_cast<int>(kBoxMaxPixels)) {
             SumColumns(rows.data(), count, sw, sums.data(), narrow);
+            // Narrow boxes of few pixels divide in 16 bits (see NarrowBoxReciprocal).
+            const bool fewPixels = narrow && count * widest <= static_cast<int>(kNarrowBoxMaxPixels);
             if (magicRows != count) {
                 for (int j = 0; j < dw; ++j) magic[j] = g_boxMagic.m[count * colWidth[j]];
+                if (fewPixels)
+                    for (int j = 0; j < dw; ++j) narrowMagic[j] = NarrowMagicLanes(count * colWidth[j]);
                 magicRows = count;
             }
             int j = 0;
 #if defined(QEV_BLEND_AVX2)
-            if (narrow) {
-                j = NarrowBoxAveragesAvx2(sums.data(), boxIndex.data(), magic.data(), dw, line.data());
+            if (fewPixels) {
+                j = NarrowBoxAveragesAvx2(sums.data(), boxIndex.data(), narrowMagic.data(), dw, line.data());
             } else if (HasAvx2())
                 j = BoxAveragesAvx2(sums.data(), colStart.data(), colWidth.data(), magic.data(), dw, widest,
                                     line.data());
