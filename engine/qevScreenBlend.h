@@ -223,11 +223,15 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const
     const __m256i zero = _mm256_setzero_si256();
     int j = 0;
     for (; j + 8 <= n; j += 8) {
-        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + j));
-        const __m256i t0 =
-            _mm256_i32gather_epi64(reinterpret_cast<const long long*>(sums), _mm256_castsi256_si128(at), 8);
-        const __m256i t1 =
-            _mm256_i32gather_epi64(reinterpret_cast<const long long*>(sums), _mm256_extracti128_si256(at, 1), 8);
+        // Plain loads: cheaper than a gather of four.
+        const __m256i t0 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]),
+                                              static_cast<long long>(sums[index[j + 1]]),
+                                              static_cast<long long>(sums[index[j + 2]]),
+                                              static_cast<long long>(sums[index[j + 3]]));
+        const __m256i t1 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]),
+                                              static_cast<long long>(sums[index[j + 5]]),
+                                              static_cast<long long>(sums[index[j + 6]]),
+                                              static_cast<long long>(sums[index[j + 7]]));
         const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
         const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
         const __m256i q0 =
@@ -237,6 +241,56 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const
         // The pack interleaves pixel pairs across the halves: 0-1, 4-5, 2-3, 6-7.
         const __m256i bytes = _mm256_packus_epi16(q0, q1);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_permute4x64_epi64(bytes, 0xD8));
+    }
+    return j;
+}
+
+// The same averages drawn straight over d[0..n), as a full-strength row of them is
+// (BlendRowOver with skipClear, without swap): a clear average leaves the pixel, the rest
+// blend (s a + d (255 - a) + 127) >> 8 per colour byte by their own alpha a, d's alpha
+// byte kept. The averages are already in 16-bit lanes, so the blend starts there.
+__attribute__((target("avx2"), noinline)) inline int NarrowBoxOverAvx2(const uint64_t* sums, const int* index,
+                                                                       const uint64_t* magic, int n, uint32_t* d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const __m256i t0 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]),
+                                              static_cast<long long>(sums[index[j + 1]]),
+                                              static_cast<long long>(sums[index[j + 2]]),
+                                              static_cast<long long>(sums[index[j + 3]]));
+        const __m256i t1 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]),
+                                              static_cast<long long>(sums[index[j + 5]]),
+                                              static_cast<long long>(sums[index[j + 6]]),
+                                              static_cast<long long>(sums[index[j + 7]]));
+        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
+        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
+        const __m256i q0 =
+            _mm256_or_si256(_mm256_mulhi_epu16(t0, m0), _mm256_and_si256(t0, _mm256_cmpeq_epi16(m0, zero)));
+        const __m256i q1 =
+            _mm256_or_si256(_mm256_mulhi_epu16(t1, m1), _mm256_and_si256(t1, _mm256_cmpeq_epi16(m1, zero)));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + j));
+        const __m256i d0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(dv));
+        const __m256i d1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(dv, 1));
+        // Each pixel's alpha word in all four of its lanes.
+        const __m256i a0 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(q0, 0xFF), 0xFF);
+        const __m256i a1 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(q1, 0xFF), 0xFF);
+        const __m256i r0 = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(q0, a0),
+                                              _mm256_mullo_epi16(d0, _mm256_sub_epi16(k255, a0))),
+                             k127),
+            8);
+        const __m256i r1 = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(q1, a1),
+                                              _mm256_mullo_epi16(d1, _mm256_sub_epi16(k255, a1))),
+                             k127),
+            8);
+        const __m256i averages = _mm256_permute4x64_epi64(_mm256_packus_epi16(q0, q1), 0xD8);
+        __m256i out = _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8);
+        out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+        out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(_mm256_and_si256(averages, alphaMask), zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j), out);
     }
     return j;
 }

@@ -216,7 +216,7 @@ TEST(BlendRows, BoxReciprocalIsExactOverEveryBoxAndSum) {
 
 // The narrow shrink's 16-bit reciprocals divide exactly for every box size up to its
 // limit and every sum such a box can have; the vector averages agree with the plain ones
-// on random sums, sizes and box positions.
+// on random sums, sizes and box positions, and so does their blend straight over a row.
 TEST(BlendRows, NarrowBoxAveragesMatchThePlainDivision) {
     for (uint32_t n = 1; n <= qevBlend::kNarrowBoxMaxPixels; ++n) {
         const uint16_t magic = qevBlend::NarrowBoxReciprocal(n);
@@ -261,6 +261,13 @@ TEST(BlendRows, NarrowBoxAveragesMatchThePlainDivision) {
             }
             ASSERT_EQ(out[j], want) << "round " << round << " box " << j;
         }
+        // Drawn straight over a row, they are what blending the row of them gives.
+        std::vector<uint32_t> under(n), want(n);
+        for (uint32_t& p : under) p = rng();
+        want = under;
+        qevBlend::BlendRowOverScalar<false>(want.data(), out.data(), done, 256, true, true, false, 0);
+        ASSERT_EQ(qevBlend::NarrowBoxOverAvx2(sums.data(), index.data(), magic.data(), n, under.data()), done);
+        ASSERT_EQ(under, want) << "round " << round;
     }
 #endif
 }
