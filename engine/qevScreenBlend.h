@@ -213,29 +213,84 @@ __attribute__((target("avx2"), noinline)) inline int BoxAveragesAvx2(const uint6
     return j;
 }
 
-// Box averages of boxes at most three columns wide: box j's sum is sums[index[j]] in
-// the widened sums (SumColumnsAvx2), where a box of width c starting at column k is
-// sums[(c - 1) w + k].
+// Box averages of boxes at most three columns wide and 16 pixels, eight at a time: box
+// j's sum is sums[index[j]] in the widened sums (SumColumnsAvx2), where a box of width c
+// starting at column k is sums[(c - 1) w + k]; magic[j] holds NarrowBoxReciprocal of its
+// size in each 16-bit lane (0 for a one-pixel box, which is its sum).
 __attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const uint64_t* sums, const int* index,
-                                                                           const uint32_t* magic, int n,
+                                                                           const uint64_t* magic, int n,
                                                                            uint32_t* out) {
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const __m256i spreadLo = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
-    const __m256i spreadHi = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
+    const __m256i zero = _mm256_setzero_si256();
     int j = 0;
-    for (; j + 4 <= n; j += 4) {
-        const __m256i total = _mm256_i32gather_epi64(
-            reinterpret_cast<const long long*>(sums), _mm_loadu_si128(reinterpret_cast<const __m128i*>(index + j)), 8);
-        const __m256i m = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(magic + j)));
-        const __m256i mLo = _mm256_permutevar8x32_epi32(m, spreadLo), mHi = _mm256_permutevar8x32_epi32(m, spreadHi);
-        const __m256i lo = _mm256_srli_epi32(
-            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
-        const __m256i hi = _mm256_srli_epi32(
-            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
-        const __m256i words = _mm256_packus_epi32(lo, hi);
-        const __m256i bytes = _mm256_packus_epi16(words, words);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
-                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, order)));
+    for (; j + 8 <= n; j += 8) {
+        // Plain loads: cheaper than a gather of four.
+        const __m256i t0 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]),
+                                              static_cast<long long>(sums[index[j + 1]]),
+                                              static_cast<long long>(sums[index[j + 2]]),
+                                              static_cast<long long>(sums[index[j + 3]]));
+        const __m256i t1 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]),
+                                              static_cast<long long>(sums[index[j + 5]]),
+                                              static_cast<long long>(sums[index[j + 6]]),
+                                              static_cast<long long>(sums[index[j + 7]]));
+        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
+        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
+        const __m256i q0 =
+            _mm256_or_si256(_mm256_mulhi_epu16(t0, m0), _mm256_and_si256(t0, _mm256_cmpeq_epi16(m0, zero)));
+        const __m256i q1 =
+            _mm256_or_si256(_mm256_mulhi_epu16(t1, m1), _mm256_and_si256(t1, _mm256_cmpeq_epi16(m1, zero)));
+        // The pack interleaves pixel pairs across the halves: 0-1, 4-5, 2-3, 6-7.
+        const __m256i bytes = _mm256_packus_epi16(q0, q1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_permute4x64_epi64(bytes, 0xD8));
+    }
+    return j;
+}
+
+// The same averages drawn straight over d[0..n), as a full-strength row of them is
+// (BlendRowOver with skipClear, without swap): a clear average leaves the pixel, the rest
+// blend (s a + d (255 - a) + 127) >> 8 per colour byte by their own alpha a, d's alpha
+// byte kept. The averages are already in 16-bit lanes, so the blend starts there.
+__attribute__((target("avx2"), noinline)) inline int NarrowBoxOverAvx2(const uint64_t* sums, const int* index,
+                                                                       const uint64_t* magic, int n, uint32_t* d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const __m256i t0 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]),
+                                              static_cast<long long>(sums[index[j + 1]]),
+                                              static_cast<long long>(sums[index[j + 2]]),
+                                              static_cast<long long>(sums[index[j + 3]]));
+        const __m256i t1 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]),
+                                              static_cast<long long>(sums[index[j + 5]]),
+                                              static_cast<long long>(sums[index[j + 6]]),
+                                              static_cast<long long>(sums[index[j + 7]]));
+        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
+        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
+        const __m256i q0 =
+            _mm256_or_si256(_mm256_mulhi_epu16(t0, m0), _mm256_and_si256(t0, _mm256_cmpeq_epi16(m0, zero)));
+        const __m256i q1 =
+            _mm256_or_si256(_mm256_mulhi_epu16(t1, m1), _mm256_and_si256(t1, _mm256_cmpeq_epi16(m1, zero)));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + j));
+        const __m256i d0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(dv));
+        const __m256i d1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(dv, 1));
+        // Each pixel's alpha word in all four of its lanes.
+        const __m256i a0 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(q0, 0xFF), 0xFF);
+        const __m256i a1 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(q1, 0xFF), 0xFF);
+        const __m256i r0 = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(q0, a0),
+                                              _mm256_mullo_epi16(d0, _mm256_sub_epi16(k255, a0))),
+                             k127),
+            8);
+        const __m256i r1 = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(q1, a1),
+                                              _mm256_mullo_epi16(d1, _mm256_sub_epi16(k255, a1))),
+                             k127),
+            8);
+        const __m256i averages = _mm256_permute4x64_epi64(_mm256_packus_epi16(q0, q1), 0xD8);
+        __m256i out = _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8);
+        out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+        out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(_mm256_and_si256(averages, alphaMask), zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + j), out);
     }
     return j;
 }
@@ -418,6 +473,17 @@ inline void CopyColourRow(uint32_t* d, const uint32_t* s, int w, bool swap) {
 constexpr uint32_t kBoxMaxPixels = 256;
 inline uint32_t BoxReciprocal(uint32_t n) { return ((1u << 24) + n - 1) / n; }
 inline uint32_t DivideBySize(uint32_t sum, uint32_t magic) { return (sum * magic) >> 24; }
+
+// The same for boxes of at most kNarrowBoxMaxPixels pixels in 16 bits, as the narrow
+// shrink divides: the high half of sum x ceil(2^16 / n) is sum / n (the error term
+// sum x (magic n - 2^16) <= 255 n (n - 1) stays below 2^16). A one-pixel box is its
+// sum and gets 0, its reciprocal being out of range.
+constexpr uint32_t kNarrowBoxMaxPixels = 16;
+inline uint16_t NarrowBoxReciprocal(uint32_t n) {
+    return n < 2 ? 0 : static_cast<uint16_t>(((1u << 16) + n - 1) / n);
+}
+inline uint32_t DivideNarrow(uint32_t sum, uint16_t magic) { return magic ? (sum * magic) >> 16 : sum; }
+inline uint64_t NarrowMagicLanes(uint32_t n) { return NarrowBoxReciprocal(n) * 0x0001000100010001ull; }
 
 // The four bytes of a pixel spread to four 16-bit lanes (blue lowest).
 inline uint64_t SpreadBytes(uint32_t p) {

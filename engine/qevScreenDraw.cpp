@@ -474,6 +474,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     }
     std::vector<uint64_t> sums(static_cast<size_t>(sw) * (narrow ? 3 : 1));
     std::vector<uint32_t> magic(static_cast<size_t>(dw));
+    std::vector<uint64_t> narrowMagic(narrow ? static_cast<size_t>(dw) : 0);
     int magicRows = 0;  // the box height magic[] was made for
     std::vector<uint32_t> scratch;
     std::vector<const uint32_t*> rows;
@@ -488,16 +489,27 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         if (scratch.size() < static_cast<size_t>(count) * sw) scratch.resize(static_cast<size_t>(count) * sw);
         rows.resize(count);
         for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, scratch.data() + k * sw);
+        int blended = 0;  // pixels of the row already drawn
         if (count * widest <= static_cast<int>(kBoxMaxPixels)) {
             SumColumns(rows.data(), count, sw, sums.data(), narrow);
+            // Narrow boxes of few pixels divide in 16 bits (see NarrowBoxReciprocal).
+            const bool fewPixels = narrow && count * widest <= static_cast<int>(kNarrowBoxMaxPixels);
+            const bool fuseOver = fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 &&
+                                  drawn[0].first == 0;
             if (magicRows != count) {
                 for (int j = 0; j < dw; ++j) magic[j] = g_boxMagic.m[count * colWidth[j]];
+                if (fewPixels)
+                    for (int j = 0; j < dw; ++j) narrowMagic[j] = NarrowMagicLanes(count * colWidth[j]);
                 magicRows = count;
             }
             int j = 0;
 #if defined(QEV_BLEND_AVX2)
-            if (narrow) {
-                j = NarrowBoxAveragesAvx2(sums.data(), boxIndex.data(), magic.data(), dw, line.data());
+            if (fewPixels) {
+                // A row drawn whole at full strength: the averages go straight over it.
+                if (fuseOver) blended = j = NarrowBoxOverAvx2(sums.data(), boxIndex.data(), narrowMagic.data(),
+                                                              drawn[0].second, PixelRow(bb, y + i) + x);
+                j += NarrowBoxAveragesAvx2(sums.data(), boxIndex.data() + j, narrowMagic.data() + j, dw - j,
+                                           line.data() + j);
             } else if (HasAvx2())
                 j = BoxAveragesAvx2(sums.data(), colStart.data(), colWidth.data(), magic.data(), dw, widest,
                                     line.data());
@@ -526,7 +538,10 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
             }
         }
         uint32_t* d = PixelRow(bb, y + i) + x;
-        for (const auto& [j0, j1] : drawn) ScaledRow(d + j0, line.data() + j0, j1 - j0, swap, hasAlpha, opaqueGlobal, A);
+        for (const auto& [j0, j1] : drawn) {
+            const int from = std::max(j0, blended);
+            ScaledRow(d + from, line.data() + from, j1 - from, swap, hasAlpha, opaqueGlobal, A);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The vector loops of the blend rows give exactly the integer arithmetic of the scalar
 // reference, for every row width and both source layouts.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -211,4 +212,62 @@ TEST(BlendRows, BoxReciprocalIsExactOverEveryBoxAndSum) {
     const uint64_t sums = (uint64_t(1530) << 48) | (uint64_t(600) << 32) | (uint64_t(17) << 16) | 5;
     EXPECT_EQ(qevBlend::AverageOfSums(sums, qevBlend::BoxReciprocal(n)), (255u << 24) | (100u << 16) | (2u << 8) | 0u);
     EXPECT_EQ(qevBlend::SpreadBytes(0xA1B2C3D4u), 0x00A100B200C300D4ull);
+}
+
+// The narrow shrink's 16-bit reciprocals divide exactly for every box size up to its
+// limit and every sum such a box can have; the vector averages agree with the plain ones
+// on random sums, sizes and box positions, and so does their blend straight over a row.
+TEST(BlendRows, NarrowBoxAveragesMatchThePlainDivision) {
+    for (uint32_t n = 1; n <= qevBlend::kNarrowBoxMaxPixels; ++n) {
+        const uint16_t magic = qevBlend::NarrowBoxReciprocal(n);
+        for (uint32_t sum = 0; sum <= 255 * n; ++sum)
+            ASSERT_EQ(qevBlend::DivideNarrow(sum, magic), sum / n) << "n " << n << " sum " << sum;
+    }
+#if defined(QEV_BLEND_AVX2)
+    if (!qevBlend::HasAvx2()) GTEST_SKIP() << "no AVX2";
+    std::mt19937 rng(4242);
+    for (int round = 0; round < 50; ++round) {
+        const int columns = 3 * 64, n = 8 + static_cast<int>(rng() % 57);
+        std::vector<uint64_t> sums(columns), magic(n);
+        std::vector<int> index(n);
+        std::vector<uint32_t> sizes(n), out(n, 0xDEADBEEFu);
+        // Boxes at distinct places, so each sum belongs to one box size.
+        std::vector<int> places(columns);
+        for (int k = 0; k < columns; ++k) places[k] = k;
+        std::shuffle(places.begin(), places.end(), rng);
+        for (int j = 0; j < n; ++j) {
+            sizes[j] = 1 + rng() % qevBlend::kNarrowBoxMaxPixels;
+            index[j] = places[j];
+            magic[j] = qevBlend::NarrowMagicLanes(sizes[j]);
+        }
+        // Each sum is one a box of its reader's size could have.
+        for (int j = 0; j < n; ++j) {
+            uint64_t v = 0;
+            for (int lane = 0; lane < 4; ++lane) v |= uint64_t(rng() % (255 * sizes[j] + 1)) << (16 * lane);
+            sums[index[j]] = v;
+        }
+        const int done = qevBlend::NarrowBoxAveragesAvx2(sums.data(), index.data(), magic.data(), n, out.data());
+        ASSERT_EQ(done, n / 8 * 8);
+        for (int j = 0; j < n; ++j) {
+            if (j >= done) {
+                EXPECT_EQ(out[j], 0xDEADBEEFu) << j;
+                continue;
+            }
+            const uint64_t s = sums[index[j]];
+            uint32_t want = 0;
+            for (int lane = 0; lane < 4; ++lane) {
+                const uint32_t channel = static_cast<uint32_t>((s >> (16 * lane)) & 0xFFFF);
+                want |= (channel / sizes[j]) << (8 * lane);
+            }
+            ASSERT_EQ(out[j], want) << "round " << round << " box " << j;
+        }
+        // Drawn straight over a row, they are what blending the row of them gives.
+        std::vector<uint32_t> under(n), want(n);
+        for (uint32_t& p : under) p = rng();
+        want = under;
+        qevBlend::BlendRowOverScalar<false>(want.data(), out.data(), done, 256, true, true, false, 0);
+        ASSERT_EQ(qevBlend::NarrowBoxOverAvx2(sums.data(), index.data(), magic.data(), n, under.data()), done);
+        ASSERT_EQ(under, want) << "round " << round;
+    }
+#endif
 }
