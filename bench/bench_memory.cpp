@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "BenchHouse.h"
+
 #include "engine/qevImage.h"
 #include "core/CImageTable.h"
 #include "core/CTextResources.h"
@@ -59,62 +61,12 @@ void ReportMb(const char* name, double mb, const char* target, double targetMb, 
         std::printf("%-48s %10.1f MB   %s %.1f MB\n", name, mb, peer, peerMb);
 }
 
-// The pictures and data the loading's first step reads.
-void LoadWorld() {
-    g_BirdFlock.LoadImages();
-    g_CollectableItem.LoadImages();
-    g_CollisionMap.Load();
-    g_HouseOverlay.LoadImages();
-    g_FloatingAnim.LoadKindImages();
-    g_FogEffect.LoadImages();
-    g_Daylight.LoadLightMap();
-    g_SnowEffect.LoadImages();
-    g_SunbeamEffect.LoadImages();
-    g_VillagerManager.LoadImages();
-    g_Waypoints.Load();
-    g_MapBackground.LoadTiles();
-    g_AnimDB.Load();
-    g_PetAnimSet.LoadAnchors();
-}
-
-// Villagers of all ages on free cells round the view's middle, and pets among them.
-void Populate(int villagers, int pets) {
-    theGameState* state = theGameState::GetInstance();
-    state->NewGame();
-    g_TipManager.MarkAllShown(true);  // no tutorial bubble stops the frames
-    const qevRect view = g_Camera.GetViewRect();
-    const int cx = g_Camera.ScrollX + (view.left + view.right) / 2;
-    const int cy = g_Camera.ScrollY + (view.top + view.bottom) / 2;
-    for (int i = 0; i < villagers; ++i) {
-        const int age = 100 + (i * 97) % 900;
-        const int slot = g_VillagerManager.AddNewVillager(-1, i % 2, age);
-        if (slot == -1) break;
-        const qevPoint p = g_CollisionMap.RandomFreePointInBox(cx, cy, 800, 560, false, true, 0);
-        g_VillagerManager.Villagers[slot].SetFeetPosition(p.x, p.y);
-    }
-    for (int i = 0; i < pets; ++i) {
-        const qevPoint p = g_CollisionMap.RandomFreePointInBox(cx, cy, 800, 560, false, true, 0);
-        g_PetManager.Adopt(571 + i % 14, p.x, p.y);
-    }
-    state->SelectedVillager = -1;
-    state->SelectVillagerOnActivate = 1;
-}
 
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char scratch[] = "/tmp/hw_bench_memory_XXXXXX";
-    if (!mkdtemp(scratch)) return 1;
-    const fs::path root(scratch);
-    setenv("HOME", (root / "home").string().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "home" / ".config").string().c_str(), 1);
-    fs::create_directories(root / "home" / "Documents");
-    fs::create_directories(root / "bin");
-    fs::create_directory_symlink(fs::path(HW_SOURCE_DIR) / "assets" / "images", root / "bin" / "images");
-    fs::create_directory_symlink(fs::path(HW_SOURCE_DIR) / "assets" / "assets", root / "bin" / "assets");
-    platform::SetModulePathOverride((root / "bin" / "bench").string());
+    const std::string root = bench::UseScratchGame("memory");
+    if (root.empty()) return 1;
 
     theGameState::GetInstance();
     qevScreen* screen = qevScreen::Create(1024, 768, "bench", true, 32);
@@ -122,12 +74,12 @@ int main() {
     screen->SetPacing(false);
     CTextResources::GetInstance()->CreateFonts();
     platform::RandSeed(17);
-    LoadWorld();
+    bench::LoadHouseWorld();
     g_Camera.RecomputeView(true);
 
     // A household of 8 with 4 pets in the house, after a second of frames.
     theMainScene* scene = theMainScene::GetInstance();
-    Populate(8, 4);
+    bench::PopulateHouse(8, 4);
     g_Camera.SetPosition(1000, 900);
     scene->SetActive(true);
     for (int i = 0; i < 30; ++i) {
