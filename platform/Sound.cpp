@@ -46,10 +46,10 @@ struct Pcm {
 };
 
 // Any SDL audio format, rate and channel count to 16-bit at the same rate, 1 or 2 channels.
-bool ToS16(const uint8_t* data, uint32_t bytes, const SDL_AudioSpec& spec, Pcm& out) {
-    const int channels = spec.channels >= 2 ? 2 : 1;
+bool ToS16(const uint8_t* data, uint32_t bytes, const SDL_AudioSpec& audio, Pcm& out) {
+    const int channels = audio.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(channels), spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, audio.format, audio.channels, audio.freq, AUDIO_S16SYS, Uint8(channels), audio.freq) < 0)
         return false;
     std::vector<uint8_t> work(size_t(bytes) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
     if (bytes > 0) std::memcpy(work.data(), data, bytes);
@@ -59,17 +59,17 @@ bool ToS16(const uint8_t* data, uint32_t bytes, const SDL_AudioSpec& spec, Pcm& 
     const size_t got = cvt.needed ? size_t(cvt.len_cvt) : size_t(bytes);
     out.samples.resize(got / 2);
     std::memcpy(out.samples.data(), work.data(), out.samples.size() * 2);
-    out.rate = spec.freq;
+    out.rate = audio.freq;
     out.channels = channels;
     return out.rate > 0;
 }
 
 bool DecodeWav(const char* path, Pcm& out) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path, &spec, &buffer, &bytes)) return false;
-    const bool ok = ToS16(buffer, bytes, spec, out);
+    if (!SDL_LoadWAV(path, &audio, &buffer, &bytes)) return false;
+    const bool ok = ToS16(buffer, bytes, audio, out);
     SDL_FreeWAV(buffer);
     return ok;
 }
@@ -94,14 +94,14 @@ bool DecodeOgg(const char* path, Pcm& out) {
             bytes.insert(bytes.end(), chunk, chunk + n);
         }
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     if (ok) {
-        spec.format = AUDIO_S16SYS;
-        spec.channels = Uint8(info->channels > 255 ? 255 : info->channels);
-        spec.freq = int(info->rate);
+        audio.format = AUDIO_S16SYS;
+        audio.channels = Uint8(info->channels > 255 ? 255 : info->channels);
+        audio.freq = int(info->rate);
     }
     ov_clear(&file);
-    return ok && ToS16(bytes.data(), Uint32(bytes.size()), spec, out);
+    return ok && ToS16(bytes.data(), Uint32(bytes.size()), audio, out);
 }
 
 // What the file says it is; anything else is not a sound we can read.
