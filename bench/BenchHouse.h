@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/CTextResources.h"
 #include "core/theGameState.h"
+#include "engine/qevScreen.h"
+#include "platform/Random.h"
 #include "platform/Paths.h"
 #include "ui/CTipManager.h"
 #include "villagers/CAnimDB.h"
@@ -62,6 +65,20 @@ inline void LoadHouseWorld() {
     g_MapBackground.LoadTiles();
     g_AnimDB.Load();
     g_PetAnimSet.LoadAnchors();
+}
+
+// The game state, a 1024 x 768 screen without pacing, the fonts, a seeded random source
+// and the house's first loading step, as the house view needs them; null without a screen.
+inline qevScreen* OpenHouseScreen(int seed) {
+    theGameState::GetInstance();
+    qevScreen* screen = qevScreen::Create(1024, 768, "bench", true, 32);
+    if (!screen) return nullptr;
+    screen->SetPacing(false);
+    CTextResources::GetInstance()->CreateFonts();
+    platform::RandSeed(seed);
+    LoadHouseWorld();
+    g_Camera.RecomputeView(true);
+    return screen;
 }
 
 // Villagers of all ages on free cells round the view's middle, and pets among them. The

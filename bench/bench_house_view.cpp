@@ -57,14 +57,8 @@ int main() {
     const std::string root = bench::UseScratchGame("house_view");
     if (root.empty()) return 1;
 
-    theGameState::GetInstance();
-    qevScreen* screen = qevScreen::Create(1024, 768, "bench", true, 32);
+    qevScreen* screen = bench::OpenHouseScreen(17);
     if (!screen) return 1;
-    screen->SetPacing(false);
-    CTextResources::GetInstance()->CreateFonts();
-    platform::RandSeed(17);
-    bench::LoadHouseWorld();
-    g_Camera.RecomputeView(true);
 
     std::printf("%-48s %13s\n", "house view", "per frame");
     theMainScene* scene = theMainScene::GetInstance();

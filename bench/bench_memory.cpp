@@ -68,14 +68,8 @@ int main() {
     const std::string root = bench::UseScratchGame("memory");
     if (root.empty()) return 1;
 
-    theGameState::GetInstance();
-    qevScreen* screen = qevScreen::Create(1024, 768, "bench", true, 32);
+    qevScreen* screen = bench::OpenHouseScreen(17);
     if (!screen) return 1;
-    screen->SetPacing(false);
-    CTextResources::GetInstance()->CreateFonts();
-    platform::RandSeed(17);
-    bench::LoadHouseWorld();
-    g_Camera.RecomputeView(true);
 
     // A household of 8 with 4 pets in the house, after a second of frames.
     theMainScene* scene = theMainScene::GetInstance();
