@@ -15,6 +15,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 
@@ -164,7 +165,7 @@ bool AntSprayRule(CVillager& v) {
     if (Active(80)) {
         CNoticeLine::ShowWithPronoun(eSayNeedOtherIngredient, IsFemale(v));
         v.Plan.Clear(v, false);
-        v.Plan.AddPoseShakeHead(3, 0);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
     }
     return true;

@@ -8,6 +8,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -31,10 +32,10 @@ void BrushingTeeth(CVillager& v) {
         if (v.Identity.Age >= kComplainAge) {
             SetCaption(v, eString_BehaviorNoSinkFree);
             WalkToZone(v, kComplaintZone, kWalkSpeed);
-            v.Plan.AddIdle(1, 15);
+            v.Plan.AddIdle(1, ePose_Wave2);
             v.Plan.AddSound(IsFemale(v) ? eSound_Femaleno8 : eSound_Maleno8, kSoundVolume, kSoundOnce);
             v.Plan.AddStopSounds();
-            v.Plan.AddPoseShakeHead(3, 0);
+            v.Plan.AddPoseShakeHead(3, ePose_Stand);
             for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(10);
             v.Plan.StartStep(v);
             return;
@@ -56,7 +57,7 @@ void BrushingTeeth(CVillager& v) {
         return;
     }
 
-    v.Plan.AddIdle(1, 13);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOn(kSinkTap[sink]);
     const uint32_t wetting = static_cast<uint32_t>(qevRandom(2) + 1);
     v.Plan.AddWork(wetting);
@@ -67,7 +68,7 @@ void BrushingTeeth(CVillager& v) {
     v.Plan.AddSound(eSound_BrushTeeth, kSoundVolume, kSoundOnce);
     const uint32_t rinsing = static_cast<uint32_t>(qevRandom(3) + 3);
     v.Plan.AddWork(rinsing);
-    v.Plan.AddIdle(2, 13);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeDown(5);
     v.Plan.StartStep(v);

@@ -8,6 +8,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 static_assert(theGameState::kActivitySlots == eActivitySlot_NumberOf, "51 activity slots");
@@ -122,8 +123,8 @@ void UseComputerWithCaption(CVillager& v, const int* captionId) {
     else if (slots[kComputers[1 - preferred].slot] == kActivitySlotFree)
         chosen = 1 - preferred;
     if (chosen < 0) {
-        v.Plan.AddIdle(1, 15);
-        v.Plan.AddPoseShakeHead(1, 0);
+        v.Plan.AddIdle(1, ePose_Wave2);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);
@@ -232,10 +233,10 @@ void QueueDustingTour(CVillager& v) {
         if (!CInventory::Has(room.item)) continue;
         const bool north = room.item == 233;
         v.Plan.AddWalkTo(room.px, room.py, kWalkSpeed, 0);
-        v.Plan.AddPoseWithHead(2, 0, 0);
+        v.Plan.AddPoseWithHead(2, ePose_Stand, 0);
         v.Plan.AddWalkTo(room.qx, room.qy, kWalkSpeed, 0);
         if (north || room.item == 231)
-            v.Plan.AddPoseWithHead(2, 0, 5);
+            v.Plan.AddPoseWithHead(2, ePose_Stand, 5);
         else
             OwnSpeedAnim(v, Seconds(3, 5), "HeadUpDown");
 

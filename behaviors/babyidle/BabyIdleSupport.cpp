@@ -6,6 +6,7 @@
 #include "behaviors/ScriptSupport.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 
 namespace Behavior {
@@ -36,7 +37,7 @@ void Anim(CVillager& v, uint32_t seconds, const char* name, float speed) {
     v.Plan.AddAnimByName(seconds, name, false, speed);
 }
 
-void Look(CVillager& v, uint32_t seconds) { v.Plan.AddPoseWithHead(seconds, 14, 7); }
+void Look(CVillager& v, uint32_t seconds) { v.Plan.AddPoseWithHead(seconds, ePose_Wave1, 7); }
 
 void StepAside(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();

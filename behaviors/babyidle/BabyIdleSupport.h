@@ -29,7 +29,7 @@ void Sound(CVillager& v, int soundId, float volume = 1.0f);
 // A named animation at its own speed (0) or the given one.
 void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = 0.0f);
 
-// Pose 14 with head direction 7 for the time: looking out for someone.
+// ePose_Wave1 with head direction 7 for the time: looking out for someone.
 void Look(CVillager& v, uint32_t seconds);
 
 // The first free cell of (x, y + 20), (x + 20, y), (x - 20, y), (x, y - 20) around the

@@ -7,6 +7,7 @@
 #include "core/strings/eStringsBabyIdle.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 #include "world/yard/CCollectableItem.h"
 
@@ -20,7 +21,6 @@ constexpr int kTelevisionZone = 13;
 constexpr int kTelevisionOn = 35;
 constexpr int kFrontDoorZone = 122;
 constexpr int kMaidTidyLimit = 5;  // socks and wrappers from which the maid only picks up
-constexpr int kStanding = 0;
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void MaidService(CVillager& v) {
     SetCaption(v, eString_MaidService);
     WalkToZone(v, kFrontDoorZone, kWalkSpeed);
     Sound(v, eSound_Doorbell_01);
-    v.Plan.AddIdle(3, kStanding);
+    v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddStopSounds();
     v.Plan.AddPickUpLitter();
     // A tidy house gets dusted as well.

@@ -10,6 +10,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 #include "villagers/eTrait.h"
 #include "world/yard/CCollectableItem.h"
 
@@ -19,9 +20,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kBending = 1;
-constexpr int kSitting = 2;
-constexpr int kStanding5 = 5;
 constexpr int kFindsZone = 112;
 
 // The buried sets take longer to dig out.
@@ -90,7 +88,7 @@ void WashBaby(CVillager& v) {
     WalkBox(v, 216, 52, 812, 20, kSlowSpeed);
     if (Chance(20)) Sound(v, eSound_Splash1);
     if (Chance(20)) Sound(v, eSound_Babygurgle2);
-    v.Plan.AddIdle(Secs(10, 15), kSitting);
+    v.Plan.AddIdle(Secs(10, 15), ePose_Sit);
     v.Plan.AddStopSounds();
     if (Chance(20)) Sound(v, eSound_Splash1);
     v.Plan.AddStopSounds();
@@ -99,7 +97,7 @@ void WashBaby(CVillager& v) {
     v.Plan.AddBend(8, 0);
     v.Plan.AddStopSounds();
     if (Chance(20)) Sound(v, eSound_Splash1);
-    v.Plan.AddIdle(Secs(10, 15), kSitting);
+    v.Plan.AddIdle(Secs(10, 15), ePose_Sit);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }
@@ -108,7 +106,7 @@ void ChangeBaby(CVillager& v) {
     SetCaption(v, eSayChangeBaby);
     Sound(v, eSound_Babygurgle2);
     v.Plan.AddBend(5, 0);
-    v.Plan.AddIdle(5, kBending);
+    v.Plan.AddIdle(5, ePose_Bend);
     v.Plan.AddBend(Secs(10, 5), 0);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -123,14 +121,14 @@ void TeachingBabyToTalk(CVillager& v) {
         case 1: Sound(v, eSound_Whistling, 0.4f); break;
         default: Sound(v, eSound_Kiss, 0.3f); break;
         }
-        v.Plan.AddIdle(2, kStanding5);
+        v.Plan.AddIdle(2, ePose_Walk);
         v.Plan.AddStopSounds();
         switch (qevRandom(3)) {
         case 0: Sound(v, eSound_Giggles, 0.5f); break;
         case 1: Sound(v, eSound_Babygurgle2, 0.5f); break;
         default: Sound(v, eSound_Hicup, 0.3f); break;
         }
-        v.Plan.AddIdle(2, kStanding5);
+        v.Plan.AddIdle(2, ePose_Walk);
         v.Plan.AddStopSounds();
     }
     v.Plan.StartStep(v);

@@ -8,6 +8,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -15,13 +16,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kStanding = 0;
-constexpr int kBending = 1;
-constexpr int kSitting = 2;
-constexpr int kStanding5 = 5;
-constexpr int kPointNE = 10;
-constexpr int kWaving = 15;
-constexpr int kWatching = 16;
 constexpr int kPoolSideZone = 123;
 
 // The sitting time of this program run; 0 until the first sitting draws it.
@@ -37,7 +31,7 @@ void Relaxing(CVillager& v) {
         {1376, 290, 472, 160}, {830, 112, 1717, 80}, {1326, 122, 1282, 82}, {1929, 50, 1823, 52}};
     const int* box = kBoxes[qevRandom(4)];
     WalkBox(v, box[0], box[1], box[2], box[3], kWalkSpeed);
-    v.Plan.AddIdle(Secs(20, 20), kSitting);
+    v.Plan.AddIdle(Secs(20, 20), ePose_Sit);
     v.Plan.StartStep(v);
 }
 
@@ -45,9 +39,9 @@ void HangOutPool(CVillager& v) {
     SetCaption(v, eString_HangOutPool);
     WalkToZone(v, kPoolSideZone, kWalkSpeed);
     Anim(v, Secs(1, 2), "Bend", kSlowAnim);
-    v.Plan.AddIdle(3, kBending);
+    v.Plan.AddIdle(3, ePose_Bend);
     Sound(v, eSound_StepInWater);
-    v.Plan.AddIdle(2, kBending);
+    v.Plan.AddIdle(2, ePose_Bend);
     // Either side of the pool, as it comes.
     const bool west = qevRandom(2) == 0;
     Anim(v, Secs(4, 6), west ? "Sit In Chair NW" : "Sit In Chair NE", kSlowAnim);
@@ -63,7 +57,7 @@ void HangOutPool(CVillager& v) {
 void Sitting(CVillager& v) {
     SetCaption(v, eSitting);
     if (g_sittingSeconds == 0) g_sittingSeconds = Secs(10, 10);
-    v.Plan.AddIdle(g_sittingSeconds, kSitting);
+    v.Plan.AddIdle(g_sittingSeconds, ePose_Sit);
     v.Plan.StartStep(v);
 }
 
@@ -75,14 +69,14 @@ void Chatting(CVillager& v) {
     // A speaker from outside the household may find nobody: it keeps its caption and chooses again.
     if (!listener) return;
     listener->Plan.Clear(*listener, false);
-    listener->Plan.AddIdle(30, kWatching);
+    listener->Plan.AddIdle(30, ePose_Choosing);
     listener->Plan.StartStep(*listener);
     Walk(v, listener->PosX + 20, listener->PosY + 75, kBriskSpeed);
     v.Plan.AddWork(Secs(4, 5));
     if (Chance(20)) {
-        v.Plan.AddIdle(4, kWaving);
+        v.Plan.AddIdle(4, ePose_Wave2);
     } else {
-        v.Plan.AddPose(4, kStanding, 3, 0);
+        v.Plan.AddPose(4, ePose_Stand, 3, 0);
     }
     v.Plan.AddWork(Secs(4, 5));
     v.Plan.AddWork(Secs(4, 5));
@@ -96,8 +90,8 @@ void Eating(CVillager& v) {
         Sound(v, eSound_Eating);
         v.Plan.AddWork(Secs(2, 2));
         v.Plan.AddStopSounds();
-        v.Plan.AddPoseWithHead(1, kPointNE, -2);
-        v.Plan.AddIdle(1, kStanding5);
+        v.Plan.AddPoseWithHead(1, ePose_PointNE, -2);
+        v.Plan.AddIdle(1, ePose_Walk);
     }
     v.Plan.AddHungerDown(5);
     v.Plan.AddEnergyDown(2);
@@ -113,7 +107,7 @@ void WanderNearby(CVillager& v) {
         const int dy = qevRandom(200) % 110;
         WalkIfFree(v, x0 - 22 + dx, y0 + 62 + dy, kSlowSpeed);
         const int rest = qevRandom(100) % 8;
-        v.Plan.AddIdle(static_cast<uint32_t>(9 + rest), kStanding5);
+        v.Plan.AddIdle(static_cast<uint32_t>(9 + rest), ePose_Walk);
     }
     v.Plan.StartStep(v);
 }
@@ -124,19 +118,19 @@ void StandAround(CVillager& v) {
     const int y1 = qevRandom(40);
     const int y2 = qevRandom(3);
     Walk(v, 781 + x1 + x2, 650 + y1 + y2, kWalkSpeed);
-    v.Plan.AddIdle(Secs(10, 5), kStanding);
+    v.Plan.AddIdle(Secs(10, 5), ePose_Stand);
     v.Plan.StartStep(v);
 }
 
 void SneezeRepeatedly(CVillager& v) {
     Sound(v, eSound_FemaleSneeze);
     v.Plan.AddHop(20);
-    v.Plan.AddIdle(Secs(5, 3), kStanding);
+    v.Plan.AddIdle(Secs(5, 3), ePose_Stand);
     for (int again = 0; again < 2; ++again) {
         v.Plan.AddStopSounds();
         Sound(v, eSound_FemaleSneeze);
         v.Plan.AddHop(20);
-        v.Plan.AddIdle(again == 0 ? Secs(2, 3) : Secs(2, 5), kStanding);
+        v.Plan.AddIdle(again == 0 ? Secs(2, 3) : Secs(2, 5), ePose_Stand);
     }
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -149,9 +143,9 @@ void Lonely(CVillager& v) {
     } else {
         WalkBox(v, 616, 50, 287, 22, kSlowSpeed);
     }
-    v.Plan.AddIdle(Secs(15, 5), kSitting);
-    v.Plan.AddIdle(Secs(3, 3), kStanding5);
-    v.Plan.AddIdle(Secs(15, 25), kSitting);
+    v.Plan.AddIdle(Secs(15, 5), ePose_Sit);
+    v.Plan.AddIdle(Secs(3, 3), ePose_Walk);
+    v.Plan.AddIdle(Secs(15, 25), ePose_Sit);
     v.Plan.StartStep(v);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -19,9 +20,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kStanding = 0;
-constexpr int kPointNE = 10;
-constexpr int kPointNW = 13;
 constexpr int kSeatZone = 90;
 constexpr int kBedZone = 96;
 constexpr int kBedState = 13;
@@ -61,7 +59,7 @@ void HopsAndEmbrace(CVillager& v, bool west) {
 
 // The man's part from the last walk to the place on.
 void HisEnd(CVillager& v) {
-    v.Plan.AddIdle(4, kStanding);
+    v.Plan.AddIdle(4, ePose_Stand);
     HopsAndEmbrace(v, true);
 }
 
@@ -74,10 +72,10 @@ void HerPart(CVillager& v, const qevPoint& t, const qevPoint& s) {
     v.Plan.AddSetProp(kFlowerProp);
     WalkBeside(v, s);
     v.Plan.AddWork(2);
-    v.Plan.AddIdle(2, kPointNE);
+    v.Plan.AddIdle(2, ePose_PointNE);
     for (int petal = 0; petal < 4; ++petal) v.Plan.AddEffectOnSelfDefault(kPetals, 30, -30);
     WalkBeside(v, s);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     for (int petal = 0; petal < 4; ++petal) v.Plan.AddEffectOnSelfDefault(kPetals, -30, -30);
     v.Plan.AddHouseStateOn(kBedState);
     v.Plan.AddClearProp();
@@ -101,7 +99,7 @@ void MakeBabyAt(CVillager& v, int zone) {
     CObjectSpot found;
     if (!CHouseObjects::FindObjectForVillager(zone, v.SlotIndex, found, true, 0, false)) {
         if (found.Zone != zone) v.Plan.Clear(v, false);  // no such furniture at all
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         SetCaption(v, eString_BehaviorNoBedForMating);
         v.Plan.StartStep(v);
         return;
@@ -130,13 +128,13 @@ void MakeBabyAt(CVillager& v, int zone) {
 void Embracing(CVillager& v) {
     SetCaption(v, eSayEmbracing);
     v.Plan.AddMate();
-    v.Plan.AddIdle(1, kStanding);
+    v.Plan.AddIdle(1, ePose_Stand);
     v.Plan.StartStep(v);
 }
 
 void WaitingSomeone(CVillager& v) {
     SetCaption(v, eSayWaitingSomeone);
-    v.Plan.AddIdle(60, kStanding);
+    v.Plan.AddIdle(60, ePose_Stand);
     v.Plan.StartStep(v);
 }
 
@@ -153,11 +151,11 @@ void GoInHouse(CVillager& v) {
     g_TipManager.RequestTip(kMatingTip, 0, false);
     const int w = qevRandom(2);
     if (IsFemale(v)) {
-        if (w == 0) v.Plan.AddIdle(1, kStanding);
+        if (w == 0) v.Plan.AddIdle(1, ePose_Stand);
         HerPart(v, a, b);
     } else {
-        if (w == 1) v.Plan.AddIdle(1, kStanding);
-        v.Plan.AddIdle(1, kStanding);
+        if (w == 1) v.Plan.AddIdle(1, ePose_Stand);
+        v.Plan.AddIdle(1, ePose_Stand);
         WalkNearPlace(v, b);
         TwoDances(v);
         WalkNearPlace(v, b);

@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/ePoseKind.h"
 #include "villagers/eTrait.h"
 
 namespace Behavior {
@@ -19,9 +20,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kStanding = 0;
-constexpr int kSitting = 2;
-constexpr int kWaving = 14;
 constexpr int kRearDeckItem = 234;
 constexpr int kWorriedFoodUnits = 100;
 
@@ -50,12 +48,12 @@ void CaringForBaby(CVillager& v) {
     SetCaption(v, pregnant ? eSayCaringForBaby : eSayUnsure);
     WalkBox(v, 1015, 226, 1044, 68, kSlowSpeed);
     if (pregnant) Sound(v, eSound_Babygurgle2);
-    v.Plan.AddIdle(Secs(2, 5), kSitting);
+    v.Plan.AddIdle(Secs(2, 5), ePose_Sit);
     if (!pregnant && Chance(51)) {
         WalkBox(v, 842, 130, 738, 260, kSlowSpeed);
-        v.Plan.AddPoseShakeHead(4, kStanding);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
     }
-    v.Plan.AddIdle(Secs(5, 7), kSitting);
+    v.Plan.AddIdle(Secs(5, 7), ePose_Sit);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }
@@ -92,7 +90,7 @@ void Dancing(CVillager& v) {
         case 1:
             v.Plan.AddHop(20);
             v.Plan.AddHop(20);
-            v.Plan.AddIdle(2, kStanding);
+            v.Plan.AddIdle(2, ePose_Stand);
             v.Plan.AddHop(20);
             v.Plan.AddHop(20);
             break;
@@ -118,12 +116,12 @@ void Thinking(CVillager& v) {
     if (pregnant) Sound(v, eSound_Babygurgle2);
     Walk(v, 936, 983 + d, kWalkSpeed);
     Walk(v, 822, 1004 + d, kWalkSpeed);
-    v.Plan.AddIdle(3, qevRandom(2) == 0 ? kStanding : kSitting);
+    v.Plan.AddIdle(3, qevRandom(2) == 0 ? ePose_Stand : ePose_Sit);
     Walk(v, 697, 1008 + d, kWalkSpeed);
     Walk(v, 559, 946 + d, kWalkSpeed);
-    v.Plan.AddIdle(3, kStanding);
+    v.Plan.AddIdle(3, ePose_Stand);
     Walk(v, 697, 1008 + d, kWalkSpeed);
-    if (Chance(50)) v.Plan.AddIdle(3, kStanding);
+    if (Chance(50)) v.Plan.AddIdle(3, ePose_Stand);
     Walk(v, 822, 1004 + d, kWalkSpeed);
     Walk(v, 936, 983 + d, kWalkSpeed);
     if (pregnant) v.Plan.AddStopSounds();
@@ -143,10 +141,10 @@ void DrinkingRain(CVillager& v) {
     for (int round = 0; round < repetitions; ++round) {
         Twirl(v);
         v.Plan.AddRevel(Secs(1, 4));
-        v.Plan.AddPoseWithHead(Secs(1, 2), kWaving, 7);
+        v.Plan.AddPoseWithHead(Secs(1, 2), ePose_Wave1, 7);
         if (Chance(50)) {
             v.Plan.AddCheer(Secs(1, 4));
-            v.Plan.AddPoseWithHead(Secs(1, 5), kStanding, 7);
+            v.Plan.AddPoseWithHead(Secs(1, 5), ePose_Stand, 7);
             Twirl(v);
             v.Plan.AddRevel(Secs(1, 4));
         }
@@ -175,15 +173,15 @@ void Chillaxing(CVillager& v) {
     switch (qevRandom(5)) {
     case 0:
         WalkBox(v, 1528, 96, 1610, 92, kSlowSpeed);
-        v.Plan.AddIdle(Secs(10, 10), kSitting);
+        v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
         break;
     case 1:
         WalkBox(v, 1353, 96, 1759, 92, kSlowSpeed);
-        v.Plan.AddIdle(Secs(10, 10), kSitting);
+        v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
         break;
     case 2:
         WalkBox(v, 1769, 52, 1228, 30, kSlowSpeed);
-        v.Plan.AddIdle(Secs(10, 10), kSitting);
+        v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
         break;
     case 3:
         WalkBox(v, 1658, 12, 920, 12, kSlowSpeed);

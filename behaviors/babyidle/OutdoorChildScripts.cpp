@@ -7,6 +7,7 @@
 #include "core/strings/eStringsBabyIdle.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -14,10 +15,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kSitting = 2;
-constexpr int kLying = 9;
-constexpr int kPointNE = 10;
-constexpr int kPointNW = 13;
 constexpr int kDust = 5;  // "dust2.png"
 
 // A box (x0 + rand(w), y0 + rand(h)).
@@ -54,8 +51,8 @@ void Dust(CVillager& v, int x0, int y0) {
 }
 
 void NoOneThere(CVillager& v) {
-    v.Plan.AddIdle(Secs(3, 3), kSitting);
-    v.Plan.AddPoseShakeHead(Secs(2, 2), kSitting);
+    v.Plan.AddIdle(Secs(3, 3), ePose_Sit);
+    v.Plan.AddPoseShakeHead(Secs(2, 2), ePose_Sit);
     v.Plan.StartStep(v);
 }
 
@@ -260,14 +257,14 @@ void PlayInDirt(CVillager& v) {
         switch (qevRandom(4)) {
         case 0:
             v.Plan.AddBend(1, 0);
-            v.Plan.AddIdle(Secs(3, 3), kLying);
+            v.Plan.AddIdle(Secs(3, 3), ePose_Lie);
             break;
-        case 1: v.Plan.AddIdle(Secs(2, 2), kSitting); break;
+        case 1: v.Plan.AddIdle(Secs(2, 2), ePose_Sit); break;
         case 2: v.Plan.AddBend(Secs(3, 4), 0); break;
         default:
             for (int roll = 0; roll < 3; ++roll) {
-                v.Plan.AddIdle(1, kLying);
-                v.Plan.AddIdle(1, kSitting);
+                v.Plan.AddIdle(1, ePose_Lie);
+                v.Plan.AddIdle(1, ePose_Sit);
             }
             break;
         }
@@ -287,7 +284,7 @@ void ThrowingRocks(CVillager& v) {
         } else {
             WalkTo(v, {267, 72, 513, 58});
         }
-        const int pose = d % 2 == 0 ? kPointNW : kPointNE;
+        const int pose = d % 2 == 0 ? ePose_PointNW : ePose_PointNE;
         v.Plan.AddBend(1, 0);
         Sound(v, eSound_Dirt);
         Dust(v, 50, 50);

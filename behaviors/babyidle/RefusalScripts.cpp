@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -18,8 +19,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kStanding = 0;
-constexpr int kBending = 1;
 constexpr int kKitchenSinkZone = 26;
 constexpr int kBathroomSinkZone = 32;
 constexpr int kKitchenSinkState = 16;
@@ -62,14 +61,14 @@ void Confused(CVillager& v, void* argument) {
     SetCaption(v, eConfused);
     for (int look = 0; look < 2; ++look) {
         const int way = qevRandom(4);
-        v.Plan.AddPose(1, kStanding, way, way);
+        v.Plan.AddPose(1, ePose_Stand, way, way);
     }
     RefusalClip(v);
     const int way = qevRandom(4);
-    v.Plan.AddPose(1, kStanding, way, way);
+    v.Plan.AddPose(1, ePose_Stand, way, way);
     if (Chance(51)) {
-        v.Plan.AddIdle(1, kBending);
-        v.Plan.AddIdle(1, kStanding);
+        v.Plan.AddIdle(1, ePose_Bend);
+        v.Plan.AddIdle(1, ePose_Stand);
     }
     v.Plan.AddStopSounds();
     if (v.IsSelected && argument) CNoticeLine::ShowString(ArgumentWord(argument, 0, 0), -1);
@@ -80,7 +79,7 @@ void ShakingHead(CVillager& v) {
     SetCaption(v, eSayShakingHead);
     StepAside(v);
     RefusalClip(v);
-    v.Plan.AddPoseShakeHead(3, kStanding);
+    v.Plan.AddPoseShakeHead(3, ePose_Stand);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }
@@ -90,7 +89,7 @@ void ShakingHead2(CVillager& v) {
     StepAside(v);
     for (int shake = 0; shake < 2; ++shake) {
         RefusalClip(v);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
     }
     v.Plan.StartStep(v);
@@ -110,7 +109,7 @@ void Refusing(CVillager& v, void* argument) {
     }
     SetCaption(v, eSayRefusing);
     if (v.Identity.Age >= kAdultAge) RefusalClip(v);
-    v.Plan.AddPoseShakeHead(3, kStanding);
+    v.Plan.AddPoseShakeHead(3, ePose_Stand);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }

@@ -11,6 +11,7 @@
 #include "ui/CTipManager.h"
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 
@@ -188,7 +189,7 @@ void DeskWork(CVillager& v, const Computer& c) {
 void AirPurifier(CVillager& v) {
     WalkToPoint(v, 1835, 1050);
     for (int i = 0; i < 3; ++i) {
-        Idle(v, 2, 1, 10);
+        Idle(v, 2, 1, ePose_PointNE);
         Switch(v);
     }
     const uint32_t still = Seconds(2, 2);
@@ -212,7 +213,7 @@ void BatteryBackup(CVillager& v) {
     Switch(v);
     const uint32_t c = Seconds(2, 2);
     Anim(v, c, "ReachingSW");
-    Idle(v, 2, 1, 13);
+    Idle(v, 2, 1, ePose_PointNW);
     Work(v, 2, 1);
 }
 
@@ -236,7 +237,7 @@ int WasteBasket(CVillager& v) {
 
 void PrinterUpgrade(CVillager& v) {
     WalkToPoint(v, 1840, 1006);
-    Idle(v, 2, 1, 10);
+    Idle(v, 2, 1, ePose_PointNE);
     Work(v, 2, 1);
     Switch(v);
     Work(v, 2, 1);
@@ -268,9 +269,9 @@ void Shredder(CVillager& v) {
     Page(v);
     Work(v, 2, 1);
     WalkToPoint(v, 1422, 1085);
-    Idle(v, 2, 1, 13);
+    Idle(v, 2, 1, ePose_PointNW);
     Switch(v);
-    Idle(v, 2, 1, 13);
+    Idle(v, 2, 1, ePose_PointNW);
     Work(v, 2, 1);
     Sound(v, eSound_Blender);
     Work(v, 2, 1);
@@ -285,13 +286,13 @@ void Shredder(CVillager& v) {
 void SurroundSound(CVillager& v) {
     WalkToPoint(v, 1777, 989);
     for (int i = 0; i < 2; ++i) {
-        Idle(v, 2, 1, 10);
+        Idle(v, 2, 1, ePose_PointNE);
         Switch(v);
     }
     Work(v, 2, 1);
     WalkToPoint(v, 1709, 938);
     for (int i = 0; i < 2; ++i) {
-        Idle(v, 2, 1, 10);
+        Idle(v, 2, 1, ePose_PointNE);
         Switch(v);
     }
     const int dx = qevRandom(12);
@@ -302,7 +303,7 @@ void SurroundSound(CVillager& v) {
     if (Chance50()) WalkToPoint(v, 1777, 989);
     else WalkToPoint(v, 1711, 936);
     Switch(v);
-    Idle(v, 2, 1, 10);
+    Idle(v, 2, 1, ePose_PointNE);
     Switch(v);
 }
 
@@ -339,7 +340,7 @@ void BoardVisit(CVillager& v, bool second) {
         case 0: Work(v, 3, second ? 4 : 3); break;
         case 1:
             Sound(v, eSound_MarkerSqueak01);
-            Idle(v, 2, 1, 10);
+            Idle(v, 2, 1, ePose_PointNE);
             break;
         case 2: {
             Sound(v, eSound_MarkerSqueak01);
@@ -369,7 +370,7 @@ void BoardVisit(CVillager& v, bool second) {
             break;
         }
         default: {
-            Idle(v, 2, 1, 10);
+            Idle(v, 2, 1, ePose_PointNE);
             v.Plan.AddSetProp(63);
             Sound(v, eSound_Sweeping);
             const uint32_t d = Seconds(4, 2);
@@ -429,19 +430,19 @@ void Paperwork(CVillager& v) {
     Page(v);
     Work(v, 2, 1);
     WalkToZoneCell(v, kPapersZone2);
-    Idle(v, 2, 1, 10);
+    Idle(v, 2, 1, ePose_PointNE);
     Page(v);
     const uint32_t look = Seconds(2, 2);
     Anim(v, look, "StandNEHeadMove");
     Hmm2(v);
     Page(v);
-    Idle(v, 2, 1, 10);
+    Idle(v, 2, 1, ePose_PointNE);
     const uint32_t look2 = Seconds(2, 2);
     Anim(v, look2, "StandNEHeadMove");
     Page(v);
     if (Chance50()) {
         WalkToPoint(v, 1842, 1006);
-        Idle(v, 2, 1, 10);
+        Idle(v, 2, 1, ePose_PointNE);
         Work(v, 2, 1);
         v.Plan.AddSetProp(53);
         Sound(v, IsFemale(v) ? eSound_FemaleWhiney_02 : eSound_MaleWhiney_02);
@@ -468,7 +469,7 @@ void WorkingInOffice(CVillager& v) {
         v.Plan.AddSetGameFlag(kWorkFailFlag);
         Sound(v, RefusalVoice(v));
         v.Plan.AddEffectOnSelfDefault(kSmokePuff, -10, 0);
-        v.Plan.AddPoseShakeHead(3, 0);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);
@@ -476,7 +477,7 @@ void WorkingInOffice(CVillager& v) {
     }
     if (computer == nullptr) {
         v.Plan.AddHop(-1);
-        v.Plan.AddIdle(3, 16);
+        v.Plan.AddIdle(3, ePose_Choosing);
         v.Plan.StartStep(v);
         return;
     }
@@ -505,7 +506,7 @@ void Studying(CVillager& v) {
     const int by = qevRandom(2);
     WalkToPoint(v, 1829 + bx, 1004 + by);
     Work(v, 3, 1);
-    v.Plan.AddIdle(1, 13);
+    v.Plan.AddIdle(1, ePose_PointNW);
     Sound(v, eSound_GroceriesDown);
     Work(v, 3, 1);
     v.Plan.AddSetProp(53);
@@ -531,14 +532,14 @@ void Studying(CVillager& v) {
         const int dy = qevRandom(12);
         WalkToPoint(v, 1812 + dx, 1047 + dy);
         Sound(v, eSound_Mumble);
-        Idle(v, 2, 2, 13);
-        v.Plan.AddPoseShakeHead(1, 0);
+        Idle(v, 2, 2, ePose_PointNW);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
     }
 
     WalkToZoneCell(v, kPapersZone1);
     Work(v, 3, 1);
     Page(v);
-    v.Plan.AddIdle(3, 1);
+    v.Plan.AddIdle(3, ePose_Bend);
     v.Plan.AddClearProp();
     Work(v, 3, 1);
     v.Plan.AddReleaseSlots();
@@ -569,8 +570,8 @@ void ChattingOnline(CVillager& v) {
         const int dx = qevRandom(24);
         const int dy = qevRandom(22);
         WalkToPoint(v, 1588 + dx, 1121 + dy);
-        v.Plan.AddIdle(1, 15);
-        v.Plan.AddPoseShakeHead(1, 0);
+        v.Plan.AddIdle(1, ePose_Wave2);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -18,8 +19,6 @@ namespace Behavior {
 using namespace CareersMeals;
 
 namespace {
-
-constexpr int kSittingPose = 2;
 
 constexpr int kTapZone = 26;
 constexpr int kFridgeZone = 25;
@@ -136,7 +135,7 @@ void FridgeSnack(CVillager& v) {
     Hum(v);
     Work(v, 3, 1);
     Sound(v, eSound_Wrapper);
-    Idle(v, 2, 1, 13);
+    Idle(v, 2, 1, ePose_PointNW);
     v.Plan.AddSetProp(Chance50() ? 67 : 70);
     Work(v, 2, 1);
     Sound(v, eSound_Eating);
@@ -155,9 +154,9 @@ void FridgeToCounterSnack(CVillager& v) {
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Hum(v);
     const uint32_t stand = Seconds(3, 2);
-    v.Plan.AddPose(stand, 0, 0, 0);
+    v.Plan.AddPose(stand, ePose_Stand, 0, 0);
     Sound(v, eSound_Wrapper);
-    Idle(v, 2, 1, 13);
+    Idle(v, 2, 1, ePose_PointNW);
     v.Plan.AddSetProp(Chance50() ? 69 : 70);
     WalkToZoneCell(v, kSnackCounterZone);
     Work(v, 3, 1);
@@ -173,11 +172,11 @@ void CupboardSnack(CVillager& v) {
     AnimAtRecordSpeed(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
     Hum(v);
-    v.Plan.AddIdle(3, 1);
+    v.Plan.AddIdle(3, ePose_Bend);
     WalkToCounter(v);
     AnimAtRecordSpeed(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
-    v.Plan.AddIdle(2, 1);
+    v.Plan.AddIdle(2, ePose_Bend);
     Work(v, 3, 1);
     const int prop = 65 + qevRandom(3);
     v.Plan.AddSetProp(prop);
@@ -194,9 +193,9 @@ void CupboardThenDrinkSnack(CVillager& v) {
     WalkToZoneCell(v, kSnackCounterZone);
     AnimAtRecordSpeed(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
-    v.Plan.AddIdle(3, 1);
+    v.Plan.AddIdle(3, ePose_Bend);
     Hum(v);
-    v.Plan.AddIdle(2, 1);
+    v.Plan.AddIdle(2, ePose_Bend);
     Work(v, 2, 1);
     Sound(v, eSound_Wrapper);
     const int prop = 65 + qevRandom(3);
@@ -209,7 +208,7 @@ void CupboardThenDrinkSnack(CVillager& v) {
     Work(v, 3, 1);
     WalkToZoneCell(v, kFridgeZone);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-    Idle(v, 2, 1, 13);
+    Idle(v, 2, 1, ePose_PointNW);
     Sound(v, eSound_Drinking);
     Work(v, 2, 1);
 }
@@ -275,7 +274,7 @@ void LookingForSnacksAtSeat(CVillager& v, int seat) {
     LookingForSnacksStanding(v);
     if (!free) return;
     WalkToZoneCell(v, zone);
-    v.Plan.AddIdle(Seconds(6, 5), kSittingPose);
+    v.Plan.AddIdle(Seconds(6, 5), ePose_Sit);
     v.Plan.AddReleaseSlots();
 }
 

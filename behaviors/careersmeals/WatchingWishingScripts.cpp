@@ -9,6 +9,7 @@
 #include "core/strings/eStringsCareersMeals.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 
 namespace Behavior {
@@ -45,13 +46,13 @@ void WestRoomMoment(CVillager& v, uint32_t idleBase, uint32_t reachBase) {
     switch (kind) {
     case 0: {
         const uint32_t d = Seconds(3, static_cast<int>(idleBase));
-        v.Plan.AddIdle(d, 12);
+        v.Plan.AddIdle(d, ePose_PointSW);
         break;
     }
     case 1: {
         Sound(v, ThinkingSound(v));
         const uint32_t d = Seconds(3, static_cast<int>(idleBase));
-        v.Plan.AddIdle(d, 12);
+        v.Plan.AddIdle(d, ePose_PointSW);
         break;
     }
     case 2: {
@@ -85,28 +86,28 @@ void WatchWorkersDeck(CVillager& v) {
     Anim(v, look, "StandNEHeadMove");
     WalkNearBox(v, 1575, 1593, 120, 56);
     const uint32_t idle = Seconds(12, 10);
-    v.Plan.AddIdle(idle, 10);
+    v.Plan.AddIdle(idle, ePose_PointNE);
     const int x1 = qevRandom(120);
     const int y1 = qevRandom(56);
     WalkToPoint(v, 1515 + x1, 1565 + y1);
     const uint32_t stand1 = Seconds(12, 10);
-    v.Plan.AddPoseWithHead(stand1, 0, 0);
+    v.Plan.AddPoseWithHead(stand1, ePose_Stand, 0);
     WalkToSpread(v, 1606, 1619, 12);
     if (Chance50()) {
         const uint32_t d = Seconds(6, 4);
-        v.Plan.AddIdle(d, 0);
+        v.Plan.AddIdle(d, ePose_Stand);
     } else {
         const uint32_t d = Seconds(6, 4);
         Anim(v, d, "Sit In Chair NE");
     }
     WalkNearBox(v, 1575, 1593, 120, 56);
     const uint32_t stand2 = Seconds(12, 10);
-    v.Plan.AddPoseWithHead(stand2, 0, 0);
+    v.Plan.AddPoseWithHead(stand2, ePose_Stand, 0);
     WalkToSpread(v, 1612, 1420, 12);
     const uint32_t above = Seconds(4, 2);
     Anim(v, above, "CheckingAbove");
     const uint32_t stand3 = Seconds(6, 5);
-    v.Plan.AddPoseWithHead(stand3, 0, 0);
+    v.Plan.AddPoseWithHead(stand3, ePose_Stand, 0);
     v.Plan.StartStep(v);
 }
 
@@ -147,10 +148,10 @@ void WatchWorkersLivingroom2(CVillager& v) {
     Watching(v);
     WalkToSpread(v, 881, 782, 2);
     const uint32_t first = Seconds(12, 12);
-    v.Plan.AddIdle(first, 16);
+    v.Plan.AddIdle(first, ePose_Choosing);
     WalkToSpread(v, 946, 745, 2);
     const uint32_t second = Seconds(12, 12);
-    v.Plan.AddIdle(second, 16);
+    v.Plan.AddIdle(second, ePose_Choosing);
     const int kind = qevRandom(5);
     switch (kind) {
     case 0:  // pacing twice between the two points
@@ -163,7 +164,7 @@ void WatchWorkersLivingroom2(CVillager& v) {
         const uint32_t northWest = Seconds(8, 16);
         Anim(v, northWest, "StandNWHeadMove");
         const uint32_t idle = Seconds(12, 12);
-        v.Plan.AddIdle(idle, 16);
+        v.Plan.AddIdle(idle, ePose_Choosing);
         const uint32_t northEast = Seconds(8, 16);
         Anim(v, northEast, "StandNEHeadMove");
         break;
@@ -178,7 +179,7 @@ void WatchWorkersLivingroom2(CVillager& v) {
         break;
     case 3: {  // an idle and a head-move stand
         const uint32_t idle = Seconds(12, 12);
-        v.Plan.AddIdle(idle, 16);
+        v.Plan.AddIdle(idle, ePose_Choosing);
         const uint32_t d = Seconds(8, 10);
         Anim(v, d, "StandNEHeadMove");
         break;
@@ -205,7 +206,7 @@ void WatchWorkersBedroom1(CVillager& v) {
     Anim(v, sit, "Sit In Chair NE");
     WalkNearBox(v, 1198, 957, 72, 36);
     const uint32_t idle = Seconds(12, 10);
-    v.Plan.AddIdle(idle, 10);
+    v.Plan.AddIdle(idle, ePose_PointNE);
     WalkToSpread(v, 1125, 900, 2);
     const uint32_t above = Seconds(4, 2);
     Anim(v, above, "CheckingAbove");
@@ -216,7 +217,7 @@ void WatchWorkersBedroom1(CVillager& v) {
     const uint32_t above2 = Seconds(4, 2);
     Anim(v, above2, "CheckingAbove");
     const uint32_t stand = Seconds(6, 5);
-    v.Plan.AddPoseWithHead(stand, 0, 0);
+    v.Plan.AddPoseWithHead(stand, ePose_Stand, 0);
     v.Plan.StartStep(v);
 }
 
@@ -230,7 +231,7 @@ void WatchWorkersBedroom2(CVillager& v) {
     Anim(v, reachNE, "ReachingNE");
     WalkNearBox(v, 1191, 652, 46, 38);
     const uint32_t idle = Seconds(12, 10);
-    v.Plan.AddIdle(idle, 10);
+    v.Plan.AddIdle(idle, ePose_PointNE);
     WalkToSpread(v, 1274, 550, 12);
     const uint32_t reachNW = Seconds(4, 2);
     Anim(v, reachNW, "ReachingNW");
@@ -239,7 +240,7 @@ void WatchWorkersBedroom2(CVillager& v) {
     const uint32_t above = Seconds(4, 2);
     Anim(v, above, "CheckingAbove");
     const uint32_t stand = Seconds(6, 5);
-    v.Plan.AddPoseWithHead(stand, 0, 0);
+    v.Plan.AddPoseWithHead(stand, ePose_Stand, 0);
     v.Plan.StartStep(v);
 }
 
@@ -259,7 +260,7 @@ void WatchWorkersBathroom2(CVillager& v) {
     WalkNearBox(v, 984, 528, 60, 38);
     Sound(v, IsFemale(v) ? eSound_FemaleYay1 : eSound_MaleYay1);
     const uint32_t stand = Seconds(6, 5);
-    v.Plan.AddPoseWithHead(stand, 0, 0);
+    v.Plan.AddPoseWithHead(stand, ePose_Stand, 0);
     v.Plan.StartStep(v);
 }
 
@@ -267,12 +268,12 @@ void WatchWorkersLaundry(CVillager& v) {
     Watching(v);
     WalkNearBox(v, 704, 1538, 68, 50);
     const uint32_t idle = Seconds(3, 6);
-    v.Plan.AddIdle(idle, 12);
+    v.Plan.AddIdle(idle, ePose_PointSW);
     WalkToSpread(v, 698, 1576, 2);
     WestRoomMoment(v, 6, 4);
     WalkToSpread(v, 644, 1627, 12);
     const uint32_t last = Seconds(3, 6);
-    v.Plan.AddIdle(last, 12);
+    v.Plan.AddIdle(last, ePose_PointSW);
     v.Plan.StartStep(v);
 }
 
@@ -280,7 +281,8 @@ void WatchWorkersReardeck(CVillager& v) {
     struct Pause {
         int n, k, pose;
     };
-    static const Pause kPauses[6] = {{3, 6, 16}, {8, 6, 11}, {8, 10, 0}, {3, 6, 16}, {3, 16, 11}, {3, 6, 0}};
+    static const Pause kPauses[6] = {{3, 6, ePose_Choosing}, {8, 6, ePose_PointSE}, {8, 10, ePose_Stand},
+                                           {3, 6, ePose_Choosing}, {3, 16, ePose_PointSE}, {3, 6, ePose_Stand}};
     Watching(v);
     for (const Pause& pause : kPauses) {
         WalkNearBox(v, 266, 664, 118, 66);
@@ -294,12 +296,12 @@ void WatchWorkersAux1(CVillager& v) {
     Watching(v);
     WalkNearBox(v, 837, 1256, 96, 52);
     const uint32_t idle = Seconds(3, 10);
-    v.Plan.AddIdle(idle, 12);
+    v.Plan.AddIdle(idle, ePose_PointSW);
     WalkToSpread(v, 808, 1248, 2);
     WestRoomMoment(v, 10, 10);
     WalkToSpread(v, 826, 1231, 2);
     const uint32_t idle2 = Seconds(3, 10);
-    v.Plan.AddIdle(idle2, 12);
+    v.Plan.AddIdle(idle2, ePose_PointSW);
     WalkToSpread(v, 694, 1305, 12);
     const uint32_t cheer = Seconds(6, 4);
     Anim(v, cheer, "Cheer");
@@ -325,11 +327,11 @@ void AdmiringStuff(CVillager& v, void* argument) {
         if (p.x != 0 || p.y != 0) v.Plan.AddWalkTo(p.x, p.y, kWalkSpeed, 0);
     }
     Sound(v, IsFemale(v) ? eSound_Ohwoman2 : eSound_Ohman7);
-    const int pose = 10 + direction % 4;  // truncating: a negative direction gives 7..9
+    const int pose = ePose_PointNE + direction % 4;  // truncating: a negative direction gives 7..9
     const uint32_t first = Seconds(3, 4);
     v.Plan.AddIdle(first, pose);
     const uint32_t middle = Seconds(3, 2);
-    v.Plan.AddIdle(middle, 0);
+    v.Plan.AddIdle(middle, ePose_Stand);
     const uint32_t last = Seconds(3, 3);
     v.Plan.AddIdle(last, pose);
     v.Plan.StartStep(v);
@@ -419,7 +421,7 @@ constexpr uint32_t kWishSeconds = 5;
 
 void WishFor(CVillager& v, int caption) {
     SetCaption(v, caption);
-    v.Plan.AddIdle(kWishSeconds, 0);
+    v.Plan.AddIdle(kWishSeconds, ePose_Stand);
     v.Plan.StartStep(v);
 }
 

@@ -6,6 +6,7 @@
 #include "core/eSound.h"
 #include "core/eStringId.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -70,11 +71,11 @@ void SpraySound(CVillager& v) { v.Plan.AddSound(eSound_SpraySound_01, kSoundVolu
 
 void Scrub(CVillager& v) {
     SpraySound(v);
-    v.Plan.AddIdle(1, 13);
+    v.Plan.AddIdle(1, ePose_PointNW);
     SpraySound(v);
-    v.Plan.AddIdle(1, 10);
+    v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddAnimByName(Seconds(6, 4), "Scrub", false, 0.02f);
-    v.Plan.AddIdle(2, 1);
+    v.Plan.AddIdle(2, ePose_Bend);
     v.Plan.AddClearProp();
 }
 
@@ -105,26 +106,26 @@ void OrganizingCloset(CVillager& v) {
     if (FindForAction(v, kClosetZone, true, closet)) {
         WalkToZone(v, kClosetZone);
         if (closet.Direction == 0) {
-            v.Plan.AddIdle(2, 13);
+            v.Plan.AddIdle(2, ePose_PointNW);
             v.Plan.AddWork(3);
             Drawer(v);
-            v.Plan.AddIdle(3, 1);
+            v.Plan.AddIdle(3, ePose_Bend);
             v.Plan.AddWork(Seconds(3, 2));
             Drawer(v);
             v.Plan.AddSetProp(kClothesProp);
-            v.Plan.AddIdle(2, 13);
+            v.Plan.AddIdle(2, ePose_PointNW);
             v.Plan.AddWork(3);
             Drawer(v);
         } else {
-            v.Plan.AddIdle(2, 10);
+            v.Plan.AddIdle(2, ePose_PointNE);
             v.Plan.AddBend(1, 0);
             v.Plan.AddWork(3);
             Drawer(v);
-            v.Plan.AddIdle(3, 1);
+            v.Plan.AddIdle(3, ePose_Bend);
             v.Plan.AddWork(Seconds(3, 2));
             Drawer(v);
             v.Plan.AddSetProp(kClothesProp);
-            v.Plan.AddIdle(2, 10);
+            v.Plan.AddIdle(2, ePose_PointNE);
             v.Plan.AddWork(3);
             Drawer(v);
             v.Plan.AddWork(3);
@@ -149,7 +150,7 @@ void MakingBed(CVillager& v) {
         // Every bed is taken: look at one of them and give up.
         WalkTo(v, a.X, a.Y + kBedFront);
         Hum(v);
-        v.Plan.AddPoseShakeHead(3, 0);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
@@ -180,7 +181,7 @@ void MakingBed(CVillager& v) {
     WalkTo(v, farX, b.Y);
     v.Plan.AddWork(Seconds(3, 3));
 
-    v.Plan.AddIdle(Seconds(5, 3), 16);
+    v.Plan.AddIdle(Seconds(5, 3), ePose_Choosing);
     v.Plan.AddEnergyDown(3);
     v.Plan.AddMoodUp(10);
     v.Plan.AddGrimeUp(2);
@@ -231,7 +232,7 @@ void MakingChildrensBeds(CVillager& v) {
             WalkToZone(v, kChildBedZone);
             Hum(v);
         }
-        v.Plan.AddPoseShakeHead(4, 0);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }

@@ -15,6 +15,7 @@
 #include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -149,9 +150,9 @@ void CleaningWebs(CVillager& v, void* argument) {
     const int web = ItemType(argument);
     Begin(v, eString_CleaningWebs);
     v.Plan.AddHop(15);
-    v.Plan.AddPose(4, 16, -1, 7);
+    v.Plan.AddPose(4, ePose_Choosing, -1, 7);
     v.Plan.AddHop(15);
-    v.Plan.AddPose(2, 16, -1, 7);
+    v.Plan.AddPose(2, ePose_Choosing, -1, 7);
     v.Plan.AddHop(25);
     Crunch(v);
     v.Plan.AddSetProp(web);
@@ -171,7 +172,7 @@ void CleaningDirtSmudge(CVillager& v, void* argument) {
     if (qevRandom(100) >= 50)
         v.Plan.AddBend(2, 0);
     else
-        v.Plan.AddIdle(3, 0);
+        v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddBend(Seconds(3, 4), 0);
     v.Plan.AddSetProp(smudge);
     Goals(v, 65, 66, 67);  // 65 takes the smudge away

@@ -6,6 +6,7 @@
 #include "core/eSound.h"
 #include "core/eStringId.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -36,10 +37,10 @@ void SleepInBedOrSeat(CVillager& v, int bedZone) {
     const int zone = spot.Zone;
     WalkTo(v, spot.X, spot.Y);
     if (spot.Direction == 1 || spot.Direction == 3) {
-        v.Plan.AddIdle(Seconds(10, 10), 23);
+        v.Plan.AddIdle(Seconds(10, 10), ePose_LieSW);
         v.Plan.AddAnimByName(Seconds(180, 360), "SleepNE", false, kAnimSpeed);
     } else {
-        v.Plan.AddIdle(Seconds(10, 10), 9);
+        v.Plan.AddIdle(Seconds(10, 10), ePose_Lie);
         v.Plan.AddAnimByName(Seconds(180, 360), "SleepNW", false, kRecordSpeed);
     }
     WalkToZone(v, zone);
@@ -57,7 +58,7 @@ void RelaxingInDecorHammock(CVillager& v) {
     if (!FindForVillager(v, kHammockZone, true, hammock)) {
         WalkToZone(v, kHammockZone);
         v.Plan.AddNotice(eString_SayNoSeat);
-        v.Plan.AddPoseShakeHead(4, 0);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
@@ -65,7 +66,7 @@ void RelaxingInDecorHammock(CVillager& v) {
     if (hammock.Direction == 1)
         v.Plan.AddLieDown(Seconds(10, 10));
     else
-        v.Plan.AddIdle(Seconds(10, 10), 23);
+        v.Plan.AddIdle(Seconds(10, 10), ePose_LieSW);
     v.Plan.AddGrimeUp(4);
     v.Plan.AddMoodUp(1);
     v.Plan.AddEnergyUp(2);
@@ -79,13 +80,13 @@ void ReadingMagazine(CVillager& v) {
         WalkTo(v, rack.X, rack.Y);
         v.Plan.AddWork(Seconds(2, 1));
         PageTurn(v);
-        v.Plan.AddIdle(Seconds(2, 1), rack.Direction != 0 ? 10 : 13);
+        v.Plan.AddIdle(Seconds(2, 1), rack.Direction != 0 ? ePose_PointNE : ePose_PointNW);
     }
     v.Plan.AddSetProp(kMagazineProp);
 
     CObjectSpot seat;
     if (FindForVillager(v, kSeatZone, true, seat)) {
-        const int pose = seat.Direction == 0 || seat.Direction == 2 ? 9 : 23;
+        const int pose = seat.Direction == 0 || seat.Direction == 2 ? ePose_Lie : ePose_LieSW;
         WalkTo(v, seat.X, seat.Y);
         v.Plan.AddIdle(Seconds(5, 5), pose);
         PageTurn(v);
@@ -107,8 +108,8 @@ void ReadingMagazine(CVillager& v) {
     if (seat.Zone == kSeatZone) {
         // Every seat is taken.
         WalkToZone(v, kSeatZone);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddPoseShakeHead(Seconds(3, 1), 16);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddPoseShakeHead(Seconds(3, 1), ePose_Choosing);
         v.Plan.AddMoodDown(1);
         v.Plan.StartStep(v);
         return;
@@ -134,7 +135,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
             sleep = "SleepNW";
         } else {
             WalkTo(v, x, y - 20);
-            v.Plan.AddIdle(Seconds(10, 6), 23);
+            v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
     } else if (FindForVillager(v, kBedZone, true, spot)) {
@@ -146,7 +147,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
             sleep = "SleepNW";
         } else {
             WalkTo(v, x + 8, y - 10);
-            v.Plan.AddIdle(Seconds(10, 6), 23);
+            v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
     } else if (FindForVillager(v, kSeatZone, true, spot)) {
@@ -157,7 +158,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
             sleep = "SleepNW";
         } else {
             WalkTo(v, x, y - 20);
-            v.Plan.AddIdle(Seconds(10, 6), 23);
+            v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
     } else {

@@ -10,6 +10,7 @@
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 
 namespace Behavior {
@@ -67,7 +68,7 @@ void SecondShower(CVillager& v) {
 
 void NoShowerFree(CVillager& v) {
     WalkToZone(v, kBathroomDoorZone);
-    v.Plan.AddPoseShakeHead(3, 0);
+    v.Plan.AddPoseShakeHead(3, ePose_Stand);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
@@ -78,9 +79,9 @@ void TurnOffPot(CVillager& v, int x, int w, int y, int h, int potState) {
     const int px = x + qevRandom(w);
     const int py = y + qevRandom(h);
     WalkTo(v, px, py);
-    v.Plan.AddIdle(3, 16);
+    v.Plan.AddIdle(3, ePose_Choosing);
     v.Plan.AddSound(IsFemale(v) ? eSound_Ohwoman2 : eSound_Ohman2, kSoundVolume, kSoundOnce);
-    v.Plan.AddPoseShakeHead(2, 16);
+    v.Plan.AddPoseShakeHead(2, ePose_Choosing);
     WalkToZone(v, kStoveKnobsZone);
     v.Plan.AddWork(2);
     v.Plan.AddHouseStateOff(potState);
@@ -112,9 +113,9 @@ void TakingShowerSecondBathroom(CVillager& v) {
 void TurningOffShower(CVillager& v) {
     SetCaption(v, eString_TurningOffShower);
     WalkToZone(v, kBathroomDoorZone);
-    v.Plan.AddIdle(3, 16);
+    v.Plan.AddIdle(3, ePose_Choosing);
     WalkToZone(v, kShowerZone);
-    v.Plan.AddIdle(Seconds(2, 2), 12);
+    v.Plan.AddIdle(Seconds(2, 2), ePose_PointSW);
     v.Plan.AddHouseStateOff(kShowerState);
     v.Plan.StartStep(v);
 }

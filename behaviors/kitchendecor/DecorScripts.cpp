@@ -11,6 +11,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -40,19 +41,11 @@ constexpr int kFourthSink = 111;
 constexpr int kFridgeOpen = 3;
 constexpr int kSecondBathroomItem = 230;
 
-// Pose kinds.
-constexpr int kStanding = 0;
-constexpr int kLying = 9;
-constexpr int kPointNE = 10;
-constexpr int kPointNW = 13;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
-
 constexpr int kBirdSeed = 65;
 constexpr int kNewspaper = 48;
 
 // Facing a piece of furniture: direction 0 faces north-west, any other north-east.
-int PointAt(const CObjectSpot& spot) { return spot.Direction != 0 ? kPointNE : kPointNW; }
+int PointAt(const CObjectSpot& spot) { return spot.Direction != 0 ? ePose_PointNE : ePose_PointNW; }
 
 // The arcade routine for the machine found.
 void PlayMachine(CVillager& v, const CObjectSpot& machine, int caption) {
@@ -84,7 +77,7 @@ void PlayMachine(CVillager& v, const CObjectSpot& machine, int caption) {
     if (east)
         Anim(v, 2, "GettingNE");
     else
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddObjectOff(machine.Serial);
     v.Plan.AddStopSounds();
     v.Plan.AddMoodUp(5);
@@ -174,11 +167,11 @@ void LookFish(CVillager& v) {
     SetCaption(v, eString_BehaviorLookFish);
     Spot(v, kFishTank);
     if (tank.Direction != 0) {
-        v.Plan.AddIdle(1, kPointNE);
-        v.Plan.AddPose(Seconds(2, 6), kStanding, 0, 0);
+        v.Plan.AddIdle(1, ePose_PointNE);
+        v.Plan.AddPose(Seconds(2, 6), ePose_Stand, 0, 0);
     } else {
-        v.Plan.AddIdle(1, kPointNW);
-        v.Plan.AddPose(Seconds(2, 6), kStanding, 3, 3);
+        v.Plan.AddIdle(1, ePose_PointNW);
+        v.Plan.AddPose(Seconds(2, 6), ePose_Stand, 3, 3);
     }
     v.Plan.StartStep(v);
 }
@@ -192,7 +185,7 @@ void BotherFish(CVillager& v) {
     Sound(v, eSound_StepInWater);
     v.Plan.AddIdle(Seconds(4, 8), PointAt(tank));
     Sound(v, eSound_StepInWater);
-    v.Plan.AddIdle(1, kStanding);
+    v.Plan.AddIdle(1, ePose_Stand);
     v.Plan.AddIdle(Seconds(4, 8), PointAt(tank));
     v.Plan.StartStep(v);
 }
@@ -203,19 +196,19 @@ void AdmireGuppy(CVillager& v) {
     SetCaption(v, eString_BehaviorAdmireGuppy);
     Spot(v, kFishTank);
     v.Plan.AddIdle(1, PointAt(tank));
-    v.Plan.AddPose(Seconds(4, 8), kStanding, 3, 3);
+    v.Plan.AddPose(Seconds(4, 8), ePose_Stand, 3, 3);
     v.Plan.StartStep(v);
 }
 
 void AdjustKPainting(CVillager& v) {
     SetCaption(v, eString_BehaviorAdjustKPainting);
     Walk(v, 987, 401);
-    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     Walk(v, 1014, 407);
-    v.Plan.AddPose(3, kStanding, 3, 3);
+    v.Plan.AddPose(3, ePose_Stand, 3, 3);
     if (Chance(50)) {
         Walk(v, 987, 401);
-        v.Plan.AddIdle(1, kPointNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
         Walk(v, 1014, 407);
     }
     v.Plan.StartStep(v);
@@ -225,9 +218,9 @@ void AdjustBRPainting(CVillager& v) {
     SetCaption(v, eString_BehaviorAdjustBRPainting);
     for (int look = 0; look < 2; ++look) {
         Spot(v, kBathroomPainting);
-        v.Plan.AddIdle(1, kPointNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
     }
-    v.Plan.AddPose(3, kStanding, 3, 3);
+    v.Plan.AddPose(3, ePose_Stand, 3, 3);
     v.Plan.StartStep(v);
 }
 
@@ -282,7 +275,7 @@ void DryFeet(CVillager& v) {
     if (!FindNearest(v, kTowelRail, rail)) return;
     SetCaption(v, eString_BehaviorDryFeet);
     Walk(v, rail.X, rail.Y);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
     Anim(v, Seconds(10, 19), "SittingDownW");
     v.Plan.AddMoodUp(2);
@@ -381,12 +374,12 @@ void CheckOutfit(CVillager& v) {
         Spot(v, kFirstSink);
     } else if (!CInventory::Has(kSecondBathroomItem)) {
         Spot(v, kBathroomDoor);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     } else if (!freeSlot(eActivitySlot_Sink3) && !freeSlot(eActivitySlot_Sink4)) {
         Walk(v, 991, 528);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     } else {
@@ -418,10 +411,10 @@ void ReadPaper(CVillager& v) {
     } else {
         // Every seat taken: a look round and the reading on the spot.
         Spot(v, kSeats);
-        v.Plan.AddIdle(Seconds(1, 2), kPointNE);
-        v.Plan.AddPoseShakeHead(Seconds(1, 3), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
+        v.Plan.AddPoseShakeHead(Seconds(1, 3), ePose_Choosing);
     }
-    const int pose = seat.Direction == 0 || seat.Direction == 2 ? kLying : kLyingSW;
+    const int pose = seat.Direction == 0 || seat.Direction == 2 ? ePose_Lie : ePose_LieSW;
     v.Plan.AddIdle(Seconds(5, 9), pose);
     Sound(v, eSound_PageTurn);
     v.Plan.AddIdle(Seconds(5, 9), pose);

@@ -4,6 +4,7 @@
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 
 namespace Behavior {
@@ -29,8 +30,8 @@ bool FindNearest(const CVillager& v, int zone, CObjectSpot& spot) {
     return spot.Zone != 0;
 }
 
-const Computer kComputerA = {29, 61, 36, 22, 20, 133};
-const Computer kComputerB = {30, 62, 37, 21, 19, 134};
+const Computer kComputerA = {29, 61, 36, ePose_InChairArmUpNW, ePose_InChairNW, 133};
+const Computer kComputerB = {30, 62, 37, ePose_InChairArmUpNE, ePose_InChairNE, 134};
 
 const Computer* ChooseComputer(const CVillager& v) {
     const bool prefersA = PreferredAlternative(v, 2) == 1;

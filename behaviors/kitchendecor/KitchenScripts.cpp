@@ -9,6 +9,7 @@
 #include "core/strings/eStringsKitchenDecor.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 
 namespace Behavior {
@@ -36,11 +37,6 @@ constexpr int kFridgeOpen = 3;
 constexpr int kTapRunning = 16;
 constexpr int kDirtyDishes1 = 47;
 constexpr int kDirtyDishes2 = 48;
-
-// Pose kinds.
-constexpr int kPointNE = 10;
-constexpr int kPointNW = 13;
-constexpr int kWatching = 16;
 
 // Props carried.
 constexpr int kRecipeBook = 49;
@@ -87,10 +83,10 @@ void SellingCollectible(CVillager& v) {
         const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
         if (!(hall.x == 0 && hall.y == 0) && !(chairA.x == 0 && chairA.y == 0))
             WalkIfFree(v, hall.x + 10, chairA.y - 20);
-        v.Plan.AddIdle(2, kPointNW);
+        v.Plan.AddIdle(2, ePose_PointNW);
         v.Plan.AddClearProp();
         v.Plan.AddMoodDown(10);
-        v.Plan.AddPoseShakeHead(2, 0);
+        v.Plan.AddPoseShakeHead(2, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);
@@ -138,7 +134,7 @@ void Hey(CVillager& v) {
         v.Plan.AddHop(-1);
         Anim(v, 3, "WaveAtPlayer");
     }
-    v.Plan.AddIdle(3, kWatching);
+    v.Plan.AddIdle(3, ePose_Choosing);
     v.Plan.AddMoodDown(3);
     v.Plan.StartStep(v);
 }
@@ -146,7 +142,7 @@ void Hey(CVillager& v) {
 void StudyRecipe(CVillager& v) {
     SetCaption(v, eString_BehaviorStudyRecipe);
     Spot(v, kRecipeShelf);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddSetProp(kRecipeBook);
     for (int page = 0; page < 2; ++page) {
         Sound(v, eSound_PageTurn);
@@ -158,7 +154,7 @@ void StudyRecipe(CVillager& v) {
     Anim(v, 3, qevRandom(2) == 0 ? "StandNWHeadMove" : "StandNEHeadMove");
     v.Plan.AddClearProp();
     Sound(v, eSound_DrawerClose);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     Anim(v, 3, "StandStillN");
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -171,14 +167,14 @@ void ThinkCooking(CVillager& v) {
     Anim(v, 3, "StandStillNW");
     Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
     Anim(v, 3, "StandStillNW");
-    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     Anim(v, 1, "StandStillNW");
     if (Chance(50))
-        v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     else
         v.Plan.AddBend(2, 0);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }
@@ -201,10 +197,10 @@ void CleanFridge(CVillager& v) {
     case 1:
         v.Plan.AddBend(Seconds(2, 4), 0);
         Sound(v, eSound_Sanding);
-        v.Plan.AddIdle(Seconds(2, 4), kPointNW);
+        v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
         break;
     default:
-        v.Plan.AddIdle(Seconds(2, 4), kPointNW);
+        v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
         Sound(v, eSound_Sanding);
         v.Plan.AddWork(Seconds(2, 4));
         break;
@@ -219,7 +215,7 @@ void CleanFridge(CVillager& v) {
     Spot(v, kCounterWest);
     v.Plan.AddClearProp();
     Anim(v, 2, "StandStillNW");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddDance(Seconds(3, 5));
     v.Plan.AddStopSounds();
     v.Plan.AddEnergyDown(2);
@@ -246,7 +242,7 @@ void CleanOven(CVillager& v) {
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Seconds(3, 5));
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddDance(Seconds(3, 5));
     v.Plan.AddStopSounds();
     v.Plan.AddEnergyDown(2);
@@ -257,7 +253,7 @@ void CleanOven(CVillager& v) {
 void DoDishes(CVillager& v) {
     SetCaption(v, eString_BehaviorDoDishes);
     Spot(v, kSink);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddHouseStateOn(kTapRunning);
     Sound(v, eSound_Dishes);
     for (int round = 0; round < 3; ++round) {
@@ -267,7 +263,7 @@ void DoDishes(CVillager& v) {
         default: v.Plan.AddWork(4); break;
         }
     }
-    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddHouseStateOn(kTapRunning);
     Sound(v, eSound_Dishes);
     for (int round = 0; round < 2; ++round) {
@@ -289,7 +285,7 @@ void DoDishes(CVillager& v) {
 void CleanCounters(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanCounters);
     Spot(v, kSink);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 3));
     for (int wipe = 0; wipe < 3; ++wipe) {
@@ -297,7 +293,7 @@ void CleanCounters(CVillager& v) {
         case 0:
             Spot(v, kCounterWest);
             Sound(v, eSound_Dishes);
-            v.Plan.AddIdle(Seconds(1, 2), kPointNE);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
             Anim(v, Seconds(1, 2), "Sweeping");
             break;
         case 1:
@@ -306,7 +302,7 @@ void CleanCounters(CVillager& v) {
             Sound(v, eSound_Sweeping);
             v.Plan.AddWork(Seconds(2, 4));
             Sound(v, eSound_Dishes);
-            v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
             Anim(v, Seconds(1, 2), "Sweeping");
             v.Plan.AddClearProp();
             break;
@@ -342,7 +338,7 @@ void CleanCounters(CVillager& v) {
         }
     }
     Spot(v, kSink);
-    v.Plan.AddIdle(2, kPointNE);
+    v.Plan.AddIdle(2, ePose_PointNE);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 3));
     v.Plan.AddStopSounds();
@@ -358,11 +354,11 @@ void MakeCoffee(CVillager& v) {
     }
     SetCaption(v, eString_BehaviorMakeCoffee);
     WalkBox(v, 1278, 1289, 1183, 1194);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_OnOffSwitch);
     v.Plan.AddWork(Seconds(1, 3));
     Spot(v, kCounterWest);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 3));
     WalkBox(v, 1278, 1289, 1183, 1194);
@@ -374,16 +370,16 @@ void MakeCoffee(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 3));
     Sound(v, eSound_Sip);
     Sound(v, eSound_Sip);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddHop(-1);
     v.Plan.AddHop(-1);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Spot(v, kSink);
-    v.Plan.AddIdle(2, kPointNE);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Sound(v, eSound_OnOffSwitch);
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     if (qevRandom(2) == 0) {
         v.Plan.AddHop(-1);
@@ -401,14 +397,14 @@ void CheckSmell(CVillager& v) {
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(1);
     Voice(v, eSound_HmmFemale2, eSound_HmmMale3);
-    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(kLeftovers);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Voice(v, eSound_Femaleno7, eSound_Maleno5);
     Anim(v, 2, "Shake Head");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Spot(v, kGarbageCan);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
@@ -432,13 +428,13 @@ void HaveBreakfast(CVillager& v) {
         Spot(v, kFridge);
         v.Plan.AddHouseStateOn(kFridgeOpen);
         v.Plan.AddWork(2);
-        v.Plan.AddIdle(1, kPointNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddSetProp(kCarton);
         Spot(v, kCounterMiddle);
         v.Plan.AddWork(2);
         for (int sip = 0; sip < 2; ++sip) {
             Sound(v, eSound_Sip);
-            v.Plan.AddIdle(2, kPointNW);
+            v.Plan.AddIdle(2, ePose_PointNW);
         }
         Sound(v, eSound_Sip);
         v.Plan.AddWork(2);
@@ -497,7 +493,7 @@ void EatBurger(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(kBurger);
-    v.Plan.AddIdle(1, kWatching);
+    v.Plan.AddIdle(1, ePose_Choosing);
     Spot(v, kPlaceToEat);
     for (int bite = 0; bite < 2; ++bite) {
         Sound(v, eSound_Eating2);
@@ -505,7 +501,7 @@ void EatBurger(CVillager& v) {
     }
     v.Plan.AddClearProp();
     Anim(v, 3, "HeadUpDown");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.AddHungerDown(7);
     v.Plan.AddEnergyDown(5);
@@ -525,7 +521,7 @@ void MakeLatte(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(kCarton);
     Spot(v, kCounterMiddle);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_OnOffSwitch);
     v.Plan.AddClearProp();
     Sound(v, eSound_Boiling);
@@ -534,7 +530,7 @@ void MakeLatte(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 4));
     static const char* const kJoy[3] = {"Joy Twirl CW", "Do The Monkey", "Disco"};
     Anim(v, 3, kJoy[qevRandom(3)]);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.AddHungerDown(4);
     v.Plan.AddBladderUp(5);
@@ -562,7 +558,7 @@ void Queing(CVillager& v) {
     // At the grill: light it, turn the food over a few times.
     constexpr int kBox = 12;
     Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
-    v.Plan.AddIdle(2, grill.Direction != 0 ? kPointNE : kPointNW);
+    v.Plan.AddIdle(2, grill.Direction != 0 ? ePose_PointNE : ePose_PointNW);
     Sound(v, eSound_FireWhoosh);
     v.Plan.AddObjectOn(grill.Serial, 1);
     Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
@@ -580,7 +576,7 @@ void Queing(CVillager& v) {
         Voice(v, eSound_HmmFemale1, eSound_HmmMale1);
         Sound(v, eSound_Frying);
         v.Plan.AddWork(Seconds(3, 5));
-        v.Plan.AddIdle(Seconds(2, 4), kWatching);
+        v.Plan.AddIdle(Seconds(2, 4), ePose_Choosing);
     } else {
         Sound(v, eSound_Eating1);
     }
@@ -588,7 +584,7 @@ void Queing(CVillager& v) {
     // Eating, putting the grill out and sweeping up.
     v.Plan.AddWork(Seconds(2, 5));
     Sound(v, eSound_Eating1);
-    v.Plan.AddIdle(Seconds(2, 4), kWatching);
+    v.Plan.AddIdle(Seconds(2, 4), ePose_Choosing);
     v.Plan.AddObjectOff(grill.Serial);
     v.Plan.AddStopSounds();
     v.Plan.AddWork(Seconds(2, 5));
@@ -607,18 +603,18 @@ void Queing(CVillager& v) {
 void CleanQue(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanQue);
     Spot(v, kBarbecue);
-    v.Plan.AddIdle(2, kPointNE);
+    v.Plan.AddIdle(2, ePose_PointNE);
     Sound(v, eSound_Sweeping);
     Anim(v, 3, "Sweeping");
     Anim(v, 3, "Bend");
     v.Plan.AddSetProp(kCloth);
     v.Plan.AddWork(Seconds(2, 4));
     Spot(v, kBarbecue);
-    v.Plan.AddIdle(2, kPointNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_Sweeping);
     Anim(v, 3, "Sweeping");
     Spot(v, kBarbecue);
-    v.Plan.AddIdle(2, kPointNE);
+    v.Plan.AddIdle(2, ePose_PointNE);
     Sound(v, eSound_Sweeping);
     Anim(v, 3, "Sweeping");
     v.Plan.AddStopSounds();

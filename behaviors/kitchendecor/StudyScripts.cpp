@@ -10,6 +10,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -34,15 +35,6 @@ constexpr int kSchoolThings = 52;
 constexpr int kProjectBooks = 53;
 constexpr int kBook = 54;
 
-// Pose kinds.
-constexpr int kPointNW = 13;
-constexpr int kWaving = 15;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
-// In a chair facing north-east (arm down, arm up).
-constexpr int kChairNEArmDown = 19;
-constexpr int kChairNEArmUp = 21;
-
 bool IsA(const Computer& c) { return &c == &kComputerA; }
 
 void Hmm(CVillager& v) { Voice(v, eSound_HmmFemale3, eSound_HmmMale1); }
@@ -51,8 +43,8 @@ void Hmm(CVillager& v) { Voice(v, eSound_HmmFemale3, eSound_HmmMale1); }
 void NoComputer(CVillager& v, int secondZone) {
     Spot(v, kComputerHall);
     Spot(v, secondZone);
-    v.Plan.AddIdle(1, kWaving);
-    v.Plan.AddPoseShakeHead(1, 0);
+    v.Plan.AddIdle(1, ePose_Wave2);
+    v.Plan.AddPoseShakeHead(1, ePose_Stand);
 }
 
 // The study on a bed of the zone.
@@ -67,7 +59,7 @@ void StudyOnBedOf(CVillager& v, int zone) {
         if (bed.Direction == 1)
             v.Plan.AddLieDown(Seconds(10, 19));
         else
-            v.Plan.AddIdle(Seconds(10, 19), kLyingSW);
+            v.Plan.AddIdle(Seconds(10, 19), ePose_LieSW);
         Spot(v, kComputerHall);
         v.Plan.AddClearProp();
         v.Plan.AddEnergyDown(4);
@@ -77,7 +69,7 @@ void StudyOnBedOf(CVillager& v, int zone) {
     } else {
         Spot(v, zone);
         v.Plan.AddNotice(eString_SayNoSeat);
-        v.Plan.AddPoseShakeHead(4, 0);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
         Spot(v, kComputerHall);
         v.Plan.AddClearProp();
     }
@@ -110,7 +102,7 @@ void ThinkingAboutWork(CVillager& v, const Stop (&stops)[7]) {
             Anim(v, 1, number % 2 == 1 ? "HeadUpOpenE" : "HeadUpOpenW");
     }
     WalkToStop(v, stops[6]);
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }
@@ -147,7 +139,7 @@ void SchoolProject(CVillager& v) {
         v.Plan.AddIdle(a ? Seconds(5, 14) : Seconds(30, 59), c.ArmUp);
         v.Plan.AddEnergyDown(3);
     }
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddSetProp(kSchoolThings);
     Spot(v, kComputerHall);
     v.Plan.AddWork(Seconds(1, 2));
@@ -260,7 +252,7 @@ void StudyingOnPatio(CVillager& v) {
     WalkBox(v, 1590, 1591, 1138, 1139);
     Anim(v, Seconds(2, 5), "Bend", kSlow);
     Sound(v, eSound_GroceriesDown);
-    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddSetProp(kBook);
     struct Box {
         int X1, X2, Y1, Y2;
@@ -279,7 +271,7 @@ void StudyingOnPatio(CVillager& v) {
     WalkBox(v, 1590, 1591, 1138, 1139);
     v.Plan.AddWork(Seconds(1, 3));
     Sound(v, eSound_GroceriesDown);
-    v.Plan.AddIdle(1, kPointNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddClearProp();
     v.Plan.AddEnergyDown(3);
     v.Plan.AddMoodUp(2);
@@ -301,9 +293,9 @@ void StudyingInKitchen(CVillager& v) {
         v.Plan.AddClearProp();
         v.Plan.AddHouseStateOn(kDiningLamp);
         voice();
-        v.Plan.AddIdle(Seconds(30, 59), kChairNEArmUp);
+        v.Plan.AddIdle(Seconds(30, 59), ePose_InChairArmUpNE);
         voice();
-        v.Plan.AddIdle(Seconds(5, 14), kChairNEArmDown);
+        v.Plan.AddIdle(Seconds(5, 14), ePose_InChairNE);
         v.Plan.AddHouseStateOff(kDiningLamp);
         v.Plan.AddSetProp(kBook);
         Spot(v, kRecipeShelf);
@@ -319,8 +311,8 @@ void StudyingInKitchen(CVillager& v) {
         v.Plan.AddSetProp(kBook);
         Spot(v, kPlaceToEat);
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(2, 3), kPointNW);
-        v.Plan.AddPoseShakeHead(1, 0);
+        v.Plan.AddIdle(Seconds(2, 3), ePose_PointNW);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
         Spot(v, kRecipeShelf);
         v.Plan.AddWork(3);
         v.Plan.AddClearProp();
@@ -360,9 +352,9 @@ void StudyAtDesk(CVillager& v) {
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(kBook);
     WalkBox(v, 1579, 1590, 1139, 1150);
-    v.Plan.AddIdle(Seconds(20, 29), kChairNEArmDown);
-    v.Plan.AddIdle(Seconds(15, 19), kChairNEArmUp);
-    v.Plan.AddIdle(Seconds(20, 29), kChairNEArmDown);
+    v.Plan.AddIdle(Seconds(20, 29), ePose_InChairNE);
+    v.Plan.AddIdle(Seconds(15, 19), ePose_InChairArmUpNE);
+    v.Plan.AddIdle(Seconds(20, 29), ePose_InChairNE);
     v.Plan.AddSetProp(kBook);
     WalkBox(v, 859, 880, 1195, 1210);
     v.Plan.AddWork(3);

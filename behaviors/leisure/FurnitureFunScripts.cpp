@@ -9,6 +9,7 @@
 #include "core/strings/eStringsLeisureTV.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/sky/CDaylight.h"
 
 namespace Behavior {
@@ -21,12 +22,6 @@ constexpr int kLaundryZone = 71;
 constexpr int kRackZone = 92;
 constexpr int kBoardZone = 87;
 constexpr int kWashing = 2;
-
-// Pose kinds.
-constexpr int kPointingNE = 10;
-constexpr int kPointingSE = 11;
-constexpr int kPointingSW = 12;
-constexpr int kPointingNW = 13;
 
 void Bend(CVillager& v, uint32_t seconds) { v.Plan.AddBend(seconds, 0); }
 
@@ -87,15 +82,15 @@ void AirDryClothes(CVillager& v) {
         v.Plan.AddClearProp();
         const bool mirrored = Mirrored(rack);
         if (mirrored) {
-            v.Plan.AddIdle(Seconds(2, 4), kPointingNE);
+            v.Plan.AddIdle(Seconds(2, 4), ePose_PointNE);
             v.Plan.AddWork(Seconds(3, 5));
             Bend(v, 2);
         } else {
-            v.Plan.AddIdle(Seconds(2, 4), kPointingNW);
+            v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
             Bend(v, 2);
             v.Plan.AddWork(Seconds(2, 4));
         }
-        v.Plan.AddIdle(Seconds(4, 6), mirrored ? kPointingNE : kPointingNW);
+        v.Plan.AddIdle(Seconds(4, 6), mirrored ? ePose_PointNE : ePose_PointNW);
         v.Plan.AddWork(Seconds(4, 7));
     }
     // Without a rack the plan stays empty and the villager chooses again.
@@ -117,7 +112,7 @@ void IronClothes(CVillager& v) {
     WalkTo(v, board, kWalkSpeed);
     v.Plan.AddWork(Seconds(3, 5));
     v.Plan.AddClearProp();
-    const int k = Mirrored(board) ? kPointingNE : kPointingNW;
+    const int k = Mirrored(board) ? ePose_PointNE : ePose_PointNW;
     v.Plan.AddIdle(Seconds(2, 4), k);
     Bend(v, 2);
     v.Plan.AddWork(Seconds(4, 6));
@@ -138,7 +133,7 @@ void LookAtStuff(CVillager& v) {
     const char* look = kLooks[qevRandom(3)];
     Anim(v, Seconds(2, 5), look, kSlow);
     const bool mirrored = Mirrored(place);
-    const int pose = mirrored ? kPointingSE : kPointingSW;
+    const int pose = mirrored ? ePose_PointSE : ePose_PointSW;
     Anim(v, Seconds(2, 5), mirrored ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
     Spot(v, 11, kWalkSpeed);
     v.Plan.AddIdle(Seconds(4, 6), pose);
@@ -155,7 +150,7 @@ void HaveCocktail(CVillager& v) {
     CObjectSpot bar;
     FindObject(v, 58, bar);
     const bool mirrored = Mirrored(bar);
-    const int pose = mirrored ? kPointingNE : kPointingNW;
+    const int pose = mirrored ? ePose_PointNE : ePose_PointNW;
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Dishes);
     v.Plan.AddIdle(Seconds(4, 6), pose);
@@ -217,14 +212,14 @@ void PlayingPiano(CVillager& v) {
             // Shifting along the keyboard.
             for (int i = 0; i < 3; ++i) {
                 Sound(v, eSound_Piano01);
-                v.Plan.AddIdle(2, kPointingNW);
+                v.Plan.AddIdle(2, ePose_PointNW);
                 Spot(v, 47, kRunSpeed);
             }
         } else {
             Anim(v, Seconds(2, 5), mirrored ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
             for (int i = 0; i < 3; ++i) {
                 Sound(v, eSound_Piano01);
-                v.Plan.AddIdle(2, mirrored ? kPointingNE : kPointingNW);
+                v.Plan.AddIdle(2, mirrored ? ePose_PointNE : ePose_PointNW);
             }
         }
     }
@@ -239,7 +234,7 @@ void PlayingPooltable(CVillager& v) {
     Spot(v, 54, kWalkSpeed);
     const bool mirrored = Mirrored(table);
     const char* look = mirrored ? "StandNEHeadMove" : "StandNWHeadMove";
-    const int pose = mirrored ? kPointingNE : kPointingNW;
+    const int pose = mirrored ? ePose_PointNE : ePose_PointNW;
     const int turns = Between(3, 4);
     for (int turn = 0; turn < turns; ++turn) {
         Anim(v, Seconds(2, 5), look, kSlow);

@@ -10,6 +10,7 @@
 #include "core/strings/eStringsLeisureTV.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -29,11 +30,6 @@ constexpr int kStarterToolBox = 265;
 constexpr int kBedroom2 = 229;
 constexpr int kLargeNorthRoom = 233;
 
-// Pose kinds.
-constexpr int kCrouching = 1;
-constexpr int kSeated = 2;
-constexpr int kPointingNW = 13;
-
 constexpr int kToolWallZone = 68;
 constexpr int kToolBoxZone = 67;
 constexpr int kPowerToolZone = 2;
@@ -51,7 +47,7 @@ void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
 void PolishAt(CVillager& v, int zone, int firstLow, int firstHigh) {
     Spot(v, zone, kWalkSpeed);
     v.Plan.AddWork(Seconds(firstLow, firstHigh));
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     v.Plan.AddWork(Seconds(1, 2));
     TakeTool(v);
     Sound(v, eSound_SpraySound_01);
@@ -69,8 +65,8 @@ void Hiding(CVillager& v) {
         int x1, x2, y1, y2, pose;
     };
     static const Place kPlaces[5] = {
-        {1857, 1864, 177, 184, kCrouching}, {1337, 1344, 96, 103, kCrouching}, {340, 347, 119, 126, kCrouching},
-        {294, 299, 1195, 1200, kSeated},    {220, 227, 1155, 1162, kSeated},
+        {1857, 1864, 177, 184, ePose_Bend}, {1337, 1344, 96, 103, ePose_Bend}, {340, 347, 119, 126, ePose_Bend},
+        {294, 299, 1195, 1200, ePose_Sit},    {220, 227, 1155, 1162, ePose_Sit},
     };
     const Place& p = kPlaces[qevRandom(5)];
     WalkBox(v, p.x1, p.x2, p.y1, p.y2, kWalkSpeed);
@@ -92,18 +88,18 @@ void NotFeelWell(CVillager& v) {
         Walk(v, 393, 837, kSlowSpeed);
     else
         Walk(v, 1327, 1595, kSlowSpeed);
-    v.Plan.AddPoseWithHead(Seconds(6, 9), 0, north ? 3 : 2);
+    v.Plan.AddPoseWithHead(Seconds(6, 9), ePose_Stand, north ? 3 : 2);
     Anim(v, Seconds(5, 7), "HeadDownSW");
     if (CInventory::Has(kBedroom2)) {
         WalkBox(v, 1354, 1373, 411, 430, kSlowSpeed);
-        v.Plan.AddPoseWithHead(Seconds(5, 8), 0, 0);
+        v.Plan.AddPoseWithHead(Seconds(5, 8), ePose_Stand, 0);
         WalkBox(v, 1456, 1475, 472, 491, kSlowSpeed);
     } else {
         Spot(v, 89, kSlowSpeed);
     }
     Anim(v, Seconds(5, 7), "HeadDownSW");
     Spot(v, 32, kSlowSpeed);
-    v.Plan.AddIdle(Seconds(3, 5), kPointingNW);
+    v.Plan.AddIdle(Seconds(3, 5), ePose_PointNW);
     Anim(v, Seconds(5, 7), "HeadDownSW");
     v.Plan.StartStep(v);
 }
@@ -197,14 +193,14 @@ void OrganizingTools(CVillager& v) {
         for (int i = 0; i < n; ++i) {
             Spot(v, kToolWallZone, kWalkSpeed);
             FaceWest(v);
-            v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
             Sound(v, eSound_Runmaging);
             v.Plan.AddWork(Seconds(2, 4));
             TakeTool(v);
             Spot(v, kToolWallZone, kWalkSpeed);
             FaceWest(v);
             Sound(v, eSound_Runmaging);
-            v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
             v.Plan.AddWork(Seconds(2, 4));
             v.Plan.AddClearProp();
         }
@@ -214,7 +210,7 @@ void OrganizingTools(CVillager& v) {
         Spot(v, kToolBoxZone, kWalkSpeed);
         FaceWest(v);
         Sound(v, eSound_OpenWoodCabinet_01);
-        v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
         Sound(v, eSound_Runmaging);
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, eSound_OpenWoodCabinet_01);
@@ -225,7 +221,7 @@ void OrganizingTools(CVillager& v) {
     auto atWall = [&v] {
         Spot(v, kToolWallZone, kWalkSpeed);
         v.Plan.AddWork(Seconds(1, 2));
-        v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
         v.Plan.AddWork(Seconds(1, 2));
     };
     if (box) {
@@ -234,7 +230,7 @@ void OrganizingTools(CVillager& v) {
             rummageBox();
             Spot(v, kToolBoxZone, kWalkSpeed);
             v.Plan.AddWork(Seconds(1, 2));
-            v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
             v.Plan.AddWork(Seconds(1, 2));
             v.Plan.AddClearProp();
         }

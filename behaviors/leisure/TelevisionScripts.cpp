@@ -10,6 +10,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
 
@@ -24,14 +25,6 @@ constexpr int kSeatZone = 90;
 constexpr int kSeatRadius = 400;  // measured from the set
 constexpr int kPicture = 35;
 
-// Pose kinds.
-constexpr int kSeated = 2;
-constexpr int kLying = 9;
-constexpr int kPointingNW = 13;
-constexpr int kSeatedNE = 17;
-constexpr int kSeatedNW = 18;
-constexpr int kLyingSW = 23;
-
 // One of two poses at equal chance.
 int EitherPose(int a, int b) { return Heads() ? a : b; }
 
@@ -43,9 +36,9 @@ struct FixedSeat {
     int x2, y2, pose2;
 };
 const FixedSeat kFixedSeats[6] = {
-    {23, 50, 1391, 643, kLying, 1400, 660, kSeatedNE}, {24, 50, 1420, 610, kLying, 1450, 615, kSeated},
-    {25, 0, 0, 0, 0, 1656, 744, kSeatedNW},           {26, 0, 0, 0, 0, 1619, 778, kSeatedNW},
-    {27, 0, 0, 0, 0, 1456, 730, kSeatedNE},           {28, 0, 0, 0, 0, 1508, 755, kSeatedNE},
+    {23, 50, 1391, 643, ePose_Lie, 1400, 660, ePose_SitNE}, {24, 50, 1420, 610, ePose_Lie, 1450, 615, ePose_Sit},
+    {25, 0, 0, 0, ePose_Stand, 1656, 744, ePose_SitNW},           {26, 0, 0, 0, ePose_Stand, 1619, 778, ePose_SitNW},
+    {27, 0, 0, 0, ePose_Stand, 1456, 730, ePose_SitNE},           {28, 0, 0, 0, ePose_Stand, 1508, 755, ePose_SitNE},
 };
 
 void SwitchBox(CVillager& v, int y1) {
@@ -75,14 +68,14 @@ void WatchFromSeat(CVillager& v, int seat) {
 void WatchingTV(CVillager& v) {
     CObjectSpot tv;
     if (!FindObject(v, kTvZone, tv)) {
-        v.Plan.AddPoseShakeHead(3, 0);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         SetCaption(v, eSayNoTV);
         v.Plan.StartStep(v);
         return;
     }
     SetCaption(v, eString_WatchingTV);
     WalkTo(v, tv, kWalkSpeed);
-    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddObjectOn(tv.Serial, kPicture);
 
     // The seat is looked for from the set, not from where the villager stands.
@@ -95,10 +88,10 @@ void WatchingTV(CVillager& v) {
     if (seated) {
         int pose;
         switch (seat.Direction) {
-        case 0: pose = EitherPose(kSeatedNE, kLying); break;
-        case 1: pose = EitherPose(kLyingSW, kSeatedNW); break;
-        case 2: pose = EitherPose(kLying, kSeatedNW); break;
-        default: pose = EitherPose(kLyingSW, kSeatedNW); break;
+        case 0: pose = EitherPose(ePose_SitNE, ePose_Lie); break;
+        case 1: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
+        case 2: pose = EitherPose(ePose_Lie, ePose_SitNW); break;
+        default: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
         }
         WalkTo(v, seat, kWalkSpeed);
         v.Plan.AddIdle(Seconds(30, 59), pose);
@@ -111,10 +104,10 @@ void WatchingTV(CVillager& v) {
     int pose;
     qevPoint place;
     if (tv.Direction == 0) {
-        pose = EitherPose(kSeatedNE, kSeatedNW);
+        pose = EitherPose(ePose_SitNE, ePose_SitNW);
         place = g_CollisionMap.RandomFreePointInBox(tv.X - 30, tv.Y + 30, 30, 30, false, true, terrain);
     } else {
-        pose = EitherPose(kSeatedNW, kLying);
+        pose = EitherPose(ePose_SitNW, ePose_Lie);
         place = g_CollisionMap.RandomFreePointInBox(tv.X + 40, tv.Y + 30, 30, 30, false, true, terrain);
     }
     if (place.x != 0) {
@@ -124,7 +117,7 @@ void WatchingTV(CVillager& v) {
         return;
     }
     v.Plan.Clear(v, false);
-    v.Plan.AddPoseShakeHead(3, 0);
+    v.Plan.AddPoseShakeHead(3, ePose_Stand);
     SetCaption(v, eString_SayNoSeat);
     v.Plan.StartStep(v);
 }
@@ -141,7 +134,7 @@ void TurningOffTV(CVillager& v) {
     if (FindObject(v, kTvZone, tv)) {
         SetCaption(v, eString_TurningOffTV);
         WalkTo(v, tv, kWalkSpeed);
-        v.Plan.AddIdle(2, kPointingNW);
+        v.Plan.AddIdle(2, ePose_PointNW);
         v.Plan.AddObjectOff(tv.Serial);
         v.Plan.StartStep(v);
         return;

@@ -12,6 +12,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 
 namespace Behavior {
@@ -22,17 +23,6 @@ namespace {
 
 constexpr int kSecondBathroom = 230;
 constexpr int kRearDeck = 234;
-
-// Pose kinds.
-constexpr int kStanding = 0;
-constexpr int kSeated = 2;
-constexpr int kLying = 9;
-constexpr int kPointingNE = 10;
-constexpr int kPointingSW = 12;
-constexpr int kPointingNW = 13;
-constexpr int kWaving = 15;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
 
 // The second toilet's door and the point inside.
 constexpr int kDoor2X = 1200, kDoor2Y = 375;
@@ -48,7 +38,7 @@ long long DistanceSquared(int ax, int ay, int bx, int by) {
 
 void ToiletOne(CVillager& v) {
     Spot(v, 59, kWalkSpeed);
-    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(59);
     Spot(v, 36, kWalkSpeed);
     Sound(v, eSound_DoorClose);
@@ -60,7 +50,7 @@ void ToiletOne(CVillager& v) {
     Sound(v, eSound_DoorOpen);
     v.Plan.AddHouseStateOn(59);
     Spot(v, 59, kWalkSpeed);
-    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOff(59);
     Sound(v, eSound_DoorClose);
     Spot(v, 32, kWalkSpeed);
@@ -69,7 +59,7 @@ void ToiletOne(CVillager& v) {
 
 void ToiletTwo(CVillager& v) {
     Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
-    v.Plan.AddIdle(2, kPointingNE);
+    v.Plan.AddIdle(2, ePose_PointNE);
     v.Plan.AddHouseStateOn(60);
     Walk(v, kInside2X, kInside2Y, kWalkSpeed);
     Sound(v, eSound_DoorClose);
@@ -81,7 +71,7 @@ void ToiletTwo(CVillager& v) {
     Sound(v, eSound_DoorOpen);
     v.Plan.AddHouseStateOn(60);
     Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
-    v.Plan.AddIdle(1, kPointingNE);
+    v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddHouseStateOff(60);
     Sound(v, eSound_DoorClose);
     Spot(v, 110, kWalkSpeed);
@@ -160,12 +150,12 @@ void NatureIsCalling(CVillager& v) {
         Walk(v, kDoor2X, kDoor2Y, kWalkSpeed);
         v.Plan.AddWork(1);
         Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
-        pose = kPointingNE;
+        pose = ePose_PointNE;
     } else {
         Spot(v, 40, kWalkSpeed);
         v.Plan.AddWork(1);
         Spot(v, 59, kWalkSpeed);
-        pose = kPointingNW;
+        pose = ePose_PointNW;
     }
     v.Plan.AddIdle(2, pose);
     Sound(v, eSound_Knocking);
@@ -182,7 +172,7 @@ void GettingSomeAir(CVillager& v) {
     SetCaption(v, eString_GettingSomeAir);
     if (CInventory::Has(kRearDeck)) {
         WalkBox(v, 369, 380, 723, 734, kWalkSpeed);
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         Sound(v, eSound_AhhDrinking);
         Anim(v, Seconds(2, 5), "StandNWHeadMove", kSlow);
     } else if (Heads()) {
@@ -190,10 +180,10 @@ void GettingSomeAir(CVillager& v) {
     } else {
         WalkOpenBox(v, 1389, 1546, 1554, 1629, kWalkSpeed);
     }
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, eSound_AhhDrinking);
     Anim(v, Seconds(2, 5), "CheckingAbove", kSlow);
-    v.Plan.AddIdle(Seconds(2, 5), kWatching);
+    v.Plan.AddIdle(Seconds(2, 5), ePose_Choosing);
     v.Plan.AddHappinessUp(1);
     v.Plan.StartStep(v);
 }
@@ -204,8 +194,8 @@ void CheckingFurnitureOnline(CVillager& v) {
     const int other = preferred == eActivitySlot_Computer1 ? eActivitySlot_Computer2 : eActivitySlot_Computer1;
     const int slot = IsFree(preferred) ? preferred : IsFree(other) ? other : -1;
     if (slot < 0) {
-        v.Plan.AddIdle(1, kWaving);
-        v.Plan.AddPoseShakeHead(1, kStanding);
+        v.Plan.AddIdle(1, ePose_Wave2);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);
@@ -243,11 +233,11 @@ void CheckingFurnitureMagazine(CVillager& v) {
 
     // Reading seated: three stretches with a page turned between them.
     auto readSeated = [&v] {
-        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+        v.Plan.AddIdle(Seconds(10, 19), ePose_Sit);
         Sound(v, eSound_PageTurn_01);
-        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+        v.Plan.AddIdle(Seconds(10, 19), ePose_Sit);
         Sound(v, eSound_PageTurn_02);
-        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+        v.Plan.AddIdle(Seconds(10, 19), ePose_Sit);
     };
     CObjectSpot seat;
     CObjectSpot bed;
@@ -266,10 +256,10 @@ void CheckingFurnitureMagazine(CVillager& v) {
     } else if (ReserveObject(v, 18, bed)) {
         WalkTo(v, bed, kWalkSpeed);
         if (bed.Direction == 1) {
-            v.Plan.AddIdle(Seconds(10, 19), kLyingSW);
+            v.Plan.AddIdle(Seconds(10, 19), ePose_LieSW);
             Anim(v, Seconds(10, 19), "Lie SW", kSlow);
         } else {
-            v.Plan.AddIdle(Seconds(10, 19), kLying);
+            v.Plan.AddIdle(Seconds(10, 19), ePose_Lie);
         }
         Sound(v, eSound_PageTurn_01);
         Anim(v, Seconds(10, 19), "Lie SW", kSlow);
@@ -287,10 +277,10 @@ void ChildrenPlayAtKidsTable(CVillager& v) {
     CObjectSpot seat;
     if (ReserveObject(v, 78, seat)) {
         WalkTo(v, seat, kWalkSpeed);
-        v.Plan.AddIdle(Seconds(10, 19), kSeated);
+        v.Plan.AddIdle(Seconds(10, 19), ePose_Sit);
     } else {
         Spot(v, 78, kWalkSpeed);
-        v.Plan.AddPoseShakeHead(1, kStanding);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
     }
     v.Plan.StartStep(v);
 }
@@ -321,8 +311,8 @@ void PlayingInRain(CVillager& v) {
         Anim(v, Seconds(2, 4), "Joy Twirl CW");
     } else {
         WalkBox(v, 1583, 1662, 1716, 1795, kWalkSpeed);
-        v.Plan.AddPoseWithHead(2, 0, 7);
-        v.Plan.AddIdle(2, kWatching);
+        v.Plan.AddPoseWithHead(2, ePose_Stand, 7);
+        v.Plan.AddIdle(2, ePose_Choosing);
         TwoSplashes(v);
         WalkBox(v, 1228, 1297, 1822, 1891, kWalkSpeed);
         Sound(v, eSound_StepInWater);
@@ -348,44 +338,44 @@ void PlayingInRain(CVillager& v) {
 void CheckingOutHouse(CVillager& v) {
     SetCaption(v, eString_CheckingOutHouse);
     WalkBox(v, 1567, 1578, 1703, 1714, kWalkSpeed);
-    v.Plan.AddIdle(3, kPointingNW);
+    v.Plan.AddIdle(3, ePose_PointNW);
     WalkBox(v, 1433, 1444, 1607, 1618, kWalkSpeed);
     Sound(v, eSound_Knocking);
     Anim(v, 3, "Knocking", 0.2f);
     Anim(v, 3, "WaveAtPlayer");
     WalkBox(v, 1241, 1252, 1567, 1578, kWalkSpeed);
-    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddIdle(2, ePose_Stand);
     WalkBox(v, 1237, 1248, 1412, 1423, kWalkSpeed);
-    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddIdle(2, ePose_Stand);
     const bool fridge = Chance(30);
     if (fridge) {
         WalkBox(v, 1158, 1169, 1253, 1264, kWalkSpeed);
         v.Plan.AddHouseStateOn(3);
     }
-    v.Plan.AddIdle(fridge ? 5 : 2, kStanding);
+    v.Plan.AddIdle(fridge ? 5 : 2, ePose_Stand);
     WalkBox(v, 984, 995, 1456, 1467, kWalkSpeed);
-    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddIdle(2, ePose_Stand);
     WalkBox(v, 858, 869, 1395, 1406, kWalkSpeed);
-    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_Faucet);
     v.Plan.AddHouseStateOn(1);
-    v.Plan.AddIdle(4, kPointingNW);
+    v.Plan.AddIdle(4, ePose_PointNW);
     WalkBox(v, 921, 932, 1286, 1297, kWalkSpeed);
-    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddIdle(2, ePose_Stand);
     v.Plan.AddHop(-1);
     Sound(v, Voice(v));
     WalkBox(v, 808, 819, 1249, 1260, kWalkSpeed);
-    v.Plan.AddIdle(2, kPointingSW);
+    v.Plan.AddIdle(2, ePose_PointSW);
     Sound(v, Voice(v));
     WalkBox(v, 1020, 1031, 1131, 1142, kWalkSpeed);
-    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Anim(v, 3, "Sigh");
     WalkBox(v, 630, 641, 1035, 1046, kWalkSpeed);
     Anim(v, 3, "SwingArm");
     WalkBox(v, 921, 932, 1286, 1297, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     WalkBox(v, 1713, 1724, 1181, 1192, kWalkSpeed);
-    v.Plan.AddIdle(2, kStanding);
+    v.Plan.AddIdle(2, ePose_Stand);
     v.Plan.AddDance(4);
     Sound(v, eSound_Knocking);
     Anim(v, 3, "Knocking", 0.2f);
@@ -422,7 +412,7 @@ void Celebrating(CVillager& v) {
 void PlayingInDirt(CVillager& v) {
     SetCaption(v, eString_PlayingInDirt);
     WalkBox(v, 1332, 1371, 1764, 1803, kWalkSpeed);
-    v.Plan.AddIdle(2, kWatching);
+    v.Plan.AddIdle(2, ePose_Choosing);
     Sound(v, Between(eSound_ChildrenGiggle1, eSound_ChildrenGiggle1 + 4));
 
     // A play: four runs about one box, a crunch and a short animation between each two,

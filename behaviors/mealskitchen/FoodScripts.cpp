@@ -9,6 +9,7 @@
 #include "core/strings/eStringsMealsKitchenCareer.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -24,7 +25,7 @@ void GroceryTrip(CVillager& v) {
     Spot(v, kGroceryCounter, kWalkSpeed);
     v.Plan.AddWork(1);
     Sound(v, eSound_Wrapper);
-    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddSetProp(RandomDishProp(v));
     if (Chance(50)) {
         Spot(v, kCupboard4, kWalkSpeed);
@@ -57,7 +58,7 @@ void PuttingAwayGroceries(CVillager& v) {
     if (child) {
         Hops(v, 4);
         Spot(v, kDiningSeat1 + 1, kWalkSpeed);
-        v.Plan.AddIdle(Seconds(3, 6), kPointingNW);
+        v.Plan.AddIdle(Seconds(3, 6), ePose_PointNW);
         Spot(v, kGroceryCounter, kRunSpeed);
         if (qevRandom(100) >= 51)
             Hops(v, 2);
@@ -83,7 +84,7 @@ void ThrowOutFood(CVillager& v) {
     switch (qevRandom(3)) {
     case 0: v.Plan.AddWork(Seconds(2, 4)); break;
     case 1: v.Plan.AddBend(Seconds(2, 4), 0); break;
-    default: v.Plan.AddIdle(Seconds(2, 4), kPointingNW); break;
+    default: v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW); break;
     }
     static const int kOldFood[3] = {22, 29, 25};
     const int pick = qevRandom(4);
@@ -108,14 +109,14 @@ void HeatFood(CVillager& v) {
     Spot(v, kFridge, kWalkSpeed);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(2);
-    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddSetProp(RandomDishProp(v));
     Spot(v, kOven, kWalkSpeed);
     Sound(v, eSound_OpenOven);
     v.Plan.AddBend(2, 0);
     v.Plan.AddClearProp();
     Sound(v, eSound_OpenOven);
-    v.Plan.AddIdle(Seconds(3, 6), kWatching);
+    v.Plan.AddIdle(Seconds(3, 6), ePose_Choosing);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_OpenOven);
     v.Plan.AddWork(Seconds(2, 3));

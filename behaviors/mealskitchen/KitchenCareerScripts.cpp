@@ -13,6 +13,7 @@
 #include "ui/CTipManager.h"
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -74,21 +75,21 @@ void Recipe(CVillager& v, bool again) {
     Page(v);
     v.Plan.AddWork(Seconds(1, 2));
     WalkPoint(v, kRecipeStandX, kRecipeStandY);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOn(kRecipeOpen);
     Page(v);
     Slow(v, Seconds(2, 3), "StandNEHeadMove");
     Hum(v);
     Page(v);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     Slow(v, Seconds(2, 3), "StandNEHeadMove");
     Page(v);
     if (Chance(50)) {
         if (again)
-            v.Plan.AddIdle(1, kPointingNE);
+            v.Plan.AddIdle(1, ePose_PointNE);
         else
-            Brief(v, kPointingNE);
+            Brief(v, ePose_PointNE);
         Hum(v);
     }
     Slow(v, again ? Seconds(2, 5) : Seconds(1, 3), "StandStillNE");
@@ -115,7 +116,7 @@ void Preparation(CVillager& v) {
         FridgeOpen(v);
         for (int i = 0; i < 2; ++i) {
             switch (qevRandom(3)) {
-            case 0: Brief(v, kPointingNW); break;
+            case 0: Brief(v, ePose_PointNW); break;
             case 1:
                 v.Plan.AddWork(2);
                 Sound(v, eSound_Wrapper);
@@ -133,13 +134,13 @@ void Preparation(CVillager& v) {
         v.Plan.AddWork(1);
         Sound(v, eSound_Mixing);
         v.Plan.AddWork(1);
-        Brief(v, kPointingNE);
+        Brief(v, ePose_PointNE);
         v.Plan.AddClearProp();
         break;
     case 1:
         Walk(v, kSink);
         v.Plan.AddSetProp(27);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOn(kSinkRunning);
         Anim(v, 2, "StandStillNW");
         Walk(v, kMixingCounter);
@@ -169,8 +170,8 @@ void Preparation(CVillager& v) {
 void MixOrPoint(CVillager& v, int from, int to, int from2, int to2) {
     switch (qevRandom(3)) {
     case 0: MixTwice(v, from, to, from2, to2); break;
-    case 1: Brief(v, kPointingNW); break;
-    default: Brief(v, kPointingNE); break;
+    case 1: Brief(v, ePose_PointNW); break;
+    default: Brief(v, ePose_PointNE); break;
     }
 }
 
@@ -178,7 +179,7 @@ void Taste(CVillager& v, int workFrom, int workTo) {
     v.Plan.AddWork(Seconds(workFrom, workTo));
     Sound(v, qevRandom(2) == 0 ? eSound_Eating1 : eSound_SnackingChips);
     Hum(v);
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddWork(Seconds(workFrom, workTo));
 }
 
@@ -189,13 +190,13 @@ void Cooking(CVillager& v) {
         CupboardVisit(v);
         v.Plan.AddSetProp(22);
         Walk(v, kSink);
-        v.Plan.AddIdle(1, kPointingNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddHouseStateOn(kSinkRunning);
         v.Plan.AddWork(1);
         Walk(v, kStove);
         v.Plan.AddWork(1);
         Sound(v, eSound_FireWhoosh);
-        v.Plan.AddIdle(1, kPointingNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddClearProp();
         v.Plan.AddStopSounds();
         v.Plan.AddHouseStateOn(kPotOnStove);
@@ -214,7 +215,7 @@ void Cooking(CVillager& v) {
         Walk(v, kStove);
         v.Plan.AddWork(1);
         Sound(v, eSound_FireWhoosh);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         v.Plan.AddClearProp();
         v.Plan.AddHouseStateOn(kPanOnStove);
         v.Plan.AddWork(2);
@@ -267,7 +268,7 @@ void PoseThen(CVillager& v, int poseKind, int soundId) {
 void Microwave(CVillager& v) {
     Walk(v, kCupboard4);
     v.Plan.AddWork(Seconds(1, 2));
-    for (int i = 0; i < 2; ++i) PoseThen(v, kPointingNW, eSound_OpenOven);
+    for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_OpenOven);
     Slow(v, Seconds(2, 3), "StandStillNW");
     Ding(v);
     v.Plan.AddWork(Seconds(1, 2));
@@ -275,7 +276,7 @@ void Microwave(CVillager& v) {
         // Not done yet: once more.
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, IsFemale(v) ? eSound_Femaleno2 : eSound_Maleno2);
-        for (int i = 0; i < 2; ++i) PoseThen(v, kPointingNW, eSound_OpenOven);
+        for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_OpenOven);
         const char* wait = qevRandom(2) == 0 ? "StandStillNW" : "CheckingAbove";
         Slow(v, Seconds(2, 3), wait);
         Ding(v);
@@ -292,7 +293,7 @@ void Microwave(CVillager& v) {
 void CoffeeMaker(CVillager& v) {
     constexpr int x = 1282, y = 1180;
     WalkPoint(v, x, y);
-    for (int i = 0; i < 2; ++i) PoseThen(v, kPointingNW, eSound_ButtonSwitch);
+    for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
     Walk(v, kCupboard4);
     v.Plan.AddBend(2, 0);
     v.Plan.AddSetProp(61);
@@ -308,7 +309,7 @@ void CoffeeMaker(CVillager& v) {
         Sound(v, eSound_AhhDrinking);
     Walk(v, kSink);
     Sound(v, eSound_Dishes);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
 }
@@ -316,25 +317,25 @@ void CoffeeMaker(CVillager& v) {
 void EspressoMachine(CVillager& v) {
     constexpr int x = 1315, y = 1162;
     WalkPoint(v, x, y);
-    for (int i = 0; i < 3; ++i) PoseThen(v, kPointingNW, eSound_ButtonSwitch);
+    for (int i = 0; i < 3; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
     Slow(v, Seconds(2, 3), "StandStillNW");
-    for (int i = 0; i < 2; ++i) PoseThen(v, kPointingNW, eSound_ButtonSwitch);
+    for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(61);
     for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHeight);
     Sound(v, IsFemale(v) ? eSound_Femaleoh4 : eSound_Ohman10);
     Walk(v, kSink);
     Sound(v, eSound_Dishes);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
     WalkPoint(v, x, y);
-    for (int i = 0; i < 2; ++i) PoseThen(v, kPointingNW, eSound_ButtonSwitch);
+    for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
 }
 
 void FoodProcessor(CVillager& v) {
     constexpr int x = 1456, y = 1227;
     WalkPoint(v, x, y);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     Switch(v);
     FridgeOpen(v);
     v.Plan.AddWork(Seconds(1, 2));
@@ -343,13 +344,13 @@ void FoodProcessor(CVillager& v) {
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(Between(68, 76));
     WalkPoint(v, x, y);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     Sound(v, eSound_Wrapper);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Seconds(1, 2));
     Switch(v);
-    PoseThen(v, kPointingNE, eSound_Mixer);
-    PoseThen(v, kPointingNE, eSound_Mixer);
+    PoseThen(v, ePose_PointNE, eSound_Mixer);
+    PoseThen(v, ePose_PointNE, eSound_Mixer);
     v.Plan.AddWork(1);
     v.Plan.AddSetProp(SmallIngredient());
     Walk(v, kMixingCounter);
@@ -365,7 +366,7 @@ void FoodProcessor(CVillager& v) {
 void Blender(CVillager& v) {
     constexpr int x = 1434, y = 1212;
     WalkPoint(v, x, y);
-    for (int i = 0; i < 2; ++i) PoseThen(v, kPointingNE, eSound_ButtonSwitch);
+    for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNE, eSound_ButtonSwitch);
     Walk(v, kMixingCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
@@ -375,9 +376,9 @@ void Blender(CVillager& v) {
     v.Plan.AddWork(1);
     v.Plan.AddClearProp();
     Switch(v);
-    v.Plan.AddIdle(1, kPointingNE);
+    v.Plan.AddIdle(1, ePose_PointNE);
     Sound(v, eSound_Blender);
-    v.Plan.AddIdle(1, kPointingNE);
+    v.Plan.AddIdle(1, ePose_PointNE);
     Sound(v, eSound_Blender);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
@@ -385,13 +386,13 @@ void Blender(CVillager& v) {
     Sound(v, eSound_Drip);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
 }
 
 void Cutlery(CVillager& v) {
     constexpr int x = 1347, y = 1165;
     WalkPoint(v, x, y);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     v.Plan.AddWork(1);
     FridgeOpen(v);
     v.Plan.AddWork(2);
@@ -424,10 +425,10 @@ void Cutlery(CVillager& v) {
 void SpiceRack(CVillager& v) {
     Walk(v, kCupboard4);
     v.Plan.AddWork(Seconds(1, 2));
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     Hum(v);
     v.Plan.AddWork(1);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     v.Plan.AddWork(1);
     Walk(v, kMixingCounter);
     v.Plan.AddWork(1);
@@ -437,13 +438,13 @@ void SpiceRack(CVillager& v) {
 
 void Grinders(CVillager& v) {
     WalkPoint(v, 1364, 1175);
-    PoseThen(v, kPointingNE, eSound_Beaker);
+    PoseThen(v, ePose_PointNE, eSound_Beaker);
     v.Plan.AddWork(1);
-    PoseThen(v, kPointingNE, eSound_Beaker);
+    PoseThen(v, ePose_PointNE, eSound_Beaker);
     v.Plan.AddWork(Seconds(1, 2));
     Slow(v, Seconds(5, 14), "Bend");
     v.Plan.AddSetProp(SmallIngredient());
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     Sound(v, eSound_Beaker);
     v.Plan.AddWork(1);
@@ -464,11 +465,11 @@ void WaffleIron(CVillager& v) {
     Sound(v, eSound_Runmaging);
     v.Plan.AddSetProp(qevRandom(2) == 0 ? 65 : 67);
     WalkPoint(v, x, y);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddWork(1);
     Sound(v, eSound_Eating2);
-    v.Plan.AddIdle(1, kPointingNE);
+    v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddWork(1);
     Walk(v, kMixingCounter);
     v.Plan.AddWork(Seconds(1, 2));
@@ -481,8 +482,8 @@ void FridgeLook(CVillager& v, int bendTo) {
     case 0: v.Plan.AddWork(Seconds(2, 3)); break;
     case 1: Slow(v, Seconds(2, bendTo), "Bend"); break;
     default:
-        Brief(v, kPointingNE);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNE);
+        Brief(v, ePose_PointNW);
         break;
     }
 }
@@ -490,7 +491,7 @@ void FridgeLook(CVillager& v, int bendTo) {
 void SuperFridge(CVillager& v) {
     FridgeOpen(v);
     v.Plan.AddWork(Seconds(2, 3));
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     Sound(v, qevRandom(2) == 0 ? eSound_Runmaging : eSound_Wrapper);
     FridgeLook(v, 4);
     v.Plan.AddSetProp(Between(13, 25));
@@ -540,12 +541,12 @@ void Finishing(CVillager& v) {
     default:
         Walk(v, kStove);
         Sound(v, eSound_ButtonWoodtap);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOff(kPotOnStove);
         v.Plan.AddHouseStateOff(kPanOnStove);
         v.Plan.AddSetProp(26);
         Walk(v, kSink);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOn(kDishesInSink);
         v.Plan.AddClearProp();
         break;
@@ -557,7 +558,7 @@ void CleaningUp(CVillager& v) {
     v.Plan.AddSetProp(64);
     Walk(v, kSink);
     v.Plan.AddHouseStateOn(kWashingUp);
-    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOn(kSinkRunning);
     Anim(v, 1, "StandStillNW");
     v.Plan.AddClearProp();
@@ -574,7 +575,7 @@ void CleaningUp(CVillager& v) {
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
     Walk(v, kSink);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     v.Plan.AddHouseStateOn(kSinkRunning);
     v.Plan.AddWork(Seconds(2, 3));
     v.Plan.AddClearProp();
@@ -593,7 +594,7 @@ void WorkingKitchenCareer(CVillager& v) {
         v.Plan.AddSetGameFlag(kWorkFailFlag);
         Sound(v, RefusalVoice(v));
         v.Plan.AddEffectOnSelfDefault(kSmokePuff, -10, 0);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);

@@ -10,6 +10,7 @@
 #include "core/strings/eStringsMealsKitchenCareer.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -49,14 +50,14 @@ void Prelude(CVillager& v) {
             Anim(v, 3, "StandStillNW");
             Hum(v);
             Anim(v, 2, "StandStillNW");
-            v.Plan.AddIdle(Seconds(1, 2), kWatching);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         } else {
             const int cupboard = qevRandom(2) == 0 ? kCupboard1 : kCupboard4;
             Walk(v, cupboard);
             Sound(v, eSound_DoorOpen);
-            v.Plan.AddIdle(3, kBending);
+            v.Plan.AddIdle(3, ePose_Bend);
             Hum(v);
-            v.Plan.AddIdle(3, kBending);
+            v.Plan.AddIdle(3, ePose_Bend);
             Sound(v, eSound_DoorClose);
         }
     }
@@ -70,14 +71,14 @@ void StoveDishSteps(CVillager& v, int c) {
     v.Plan.AddSetProp(d.prop);
     if (d.washFirst) {
         Walk(v, kSink);
-        Brief(v, kPointingNE);
+        Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(kSinkRunning);
         v.Plan.AddWork(8);
     }
     Walk(v, kStove);
     v.Plan.AddWork(1);
     Sound(v, eSound_FireWhoosh);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
     if (d.washFirst) v.Plan.AddStopSounds();
     v.Plan.AddHouseStateOn(d.burner);
@@ -88,9 +89,9 @@ void StoveDishSteps(CVillager& v, int c) {
 void OvenWait(CVillager& v) {
     switch (qevRandom(5)) {
     case 0:
-        v.Plan.AddIdle(Seconds(4, 7), kWatching);
+        v.Plan.AddIdle(Seconds(4, 7), ePose_Choosing);
         v.Plan.AddBend(2, 0);
-        v.Plan.AddIdle(Seconds(4, 7), kWatching);
+        v.Plan.AddIdle(Seconds(4, 7), ePose_Choosing);
         break;
     case 1:
         Anim(v, 5, "HeadUpOpenEW");
@@ -134,7 +135,7 @@ void OvenDish(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 3));
     Sound(v, eSound_DoorClose);
     Sound(v, eSound_Eating1);
-    v.Plan.AddPose(Seconds(2, 4), kStanding, 0, 0);
+    v.Plan.AddPose(Seconds(2, 4), ePose_Stand, 0, 0);
     v.Plan.AddStopSounds();
 }
 
@@ -152,7 +153,7 @@ void MixerDish(CVillager& v, bool blender) {
         v.Plan.AddWork(Seconds(3, 5));
     } else {
         Walk(v, kSink);
-        Brief(v, kPointingNE);
+        Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(kSinkRunning);
         v.Plan.AddWork(Seconds(2, 3));
         Walk(v, kMixingCounter);
@@ -200,7 +201,7 @@ void SideTask(CVillager& v) {
         Anim(v, 2, "StandStillNW");
         v.Plan.AddClearProp();
         FridgeOpen(v);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         v.Plan.AddSetProp(76);
         Walk(v, kCupboard2);
         v.Plan.AddClearProp();
@@ -214,7 +215,7 @@ void SideTask(CVillager& v) {
         FridgeOpen(v);
         for (int i = 0; i < 2; ++i) {
             switch (qevRandom(3)) {
-            case 0: Brief(v, kPointingNW); break;
+            case 0: Brief(v, ePose_PointNW); break;
             case 1:
                 v.Plan.AddWork(2);
                 Sound(v, eSound_Wrapper);
@@ -232,24 +233,24 @@ void SideTask(CVillager& v) {
         v.Plan.AddWork(4);
         Walk(v, kStove);
         v.Plan.AddWork(2);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         Sound(v, eSound_Boiling);
         break;
     case 2:
         Walk(v, kCounter);
         Walk(v, kStove);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         Sound(v, eSound_Spray);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         break;
     default:
         Walk(v, kSink);
         v.Plan.AddSetProp(27);
-        Brief(v, kPointingNE);
+        Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(kSinkRunning);
         Anim(v, 4, "StandStillNW");
         Walk(v, kStove);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         Sound(v, eSound_Boiling);
         Anim(v, 2, "StandStillNW");
         Walk(v, kSink);
@@ -265,28 +266,28 @@ void OntoTable(CVillager& v) {
     Walk(v, kTable);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddHouseStateOn(kMealOnTable);
-    Brief(v, kPointingNW);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNW);
+    Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
 }
 
 void Tasting(CVillager& v) {
     Walk(v, kStove);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     if (Chance(50)) {
         Sound(v, eSound_Sip);
         Sound(v, eSound_Sip);
     } else {
         Sound(v, eSound_Eating2);
     }
-    v.Plan.AddIdle(5, kStanding);
+    v.Plan.AddIdle(5, ePose_Stand);
     switch (qevRandom(4)) {
     case 0:
         SecondHum(v);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         Sound(v, eSound_Sip);
-        v.Plan.AddIdle(2, kStanding);
+        v.Plan.AddIdle(2, ePose_Stand);
         break;
     case 1:
         SecondHum(v);
@@ -296,9 +297,9 @@ void Tasting(CVillager& v) {
         v.Plan.AddWork(Seconds(2, 4));
         v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
         Walk(v, kStove);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         Sound(v, eSound_Drip);
-        v.Plan.AddIdle(5, kStanding);
+        v.Plan.AddIdle(5, ePose_Stand);
         break;
     case 2:
         for (int i = 0; i < 4; ++i) v.Plan.AddHop(5);
@@ -311,7 +312,7 @@ void Tasting(CVillager& v) {
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(Seconds(2, 4));
         Walk(v, kStove);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         v.Plan.AddClearProp();
         break;
     }
@@ -321,7 +322,7 @@ void Tasting(CVillager& v) {
 
 void Recipe(CVillager& v) {
     Walk(v, kRecipeCorner);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     v.Plan.AddSetProp(49);
     v.Plan.AddWork(2);
     Sound(v, eSound_PageTurn);
@@ -329,8 +330,8 @@ void Recipe(CVillager& v) {
     v.Plan.AddStopSounds();
     Hum(v);
     Anim(v, 3, "StandStillN");
-    v.Plan.AddPose(Seconds(2, 3), kStanding, 0, 0);
-    Brief(v, kPointingNE);
+    v.Plan.AddPose(Seconds(2, 3), ePose_Stand, 0, 0);
+    Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
 }
@@ -351,7 +352,7 @@ void Serving(CVillager& v, bool oven) {
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(RandomDishProp(v));
         Walk(v, kStove);
-        Brief(v, kPointingNW);
+        Brief(v, ePose_PointNW);
         Sound(v, eSound_Drip);
         Sound(v, eSound_Drip);
         v.Plan.AddClearProp();
@@ -364,7 +365,7 @@ void Serving(CVillager& v, bool oven) {
 
 void SettingTable(CVillager& v) {
     Walk(v, kCupboard4);
-    Brief(v, kPointingNW);
+    Brief(v, ePose_PointNW);
     Sound(v, eSound_Dishes);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(64);
@@ -375,12 +376,12 @@ void Water(CVillager& v) {
     Walk(v, kCupboard2);
     v.Plan.AddSetProp(27);
     Walk(v, kSink);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     v.Plan.AddHouseStateOn(kSinkRunning);
     Anim(v, 4, "StandStillNW");
     Walk(v, kTable);
     for (int i = 0; i < 3; ++i) Sound(v, eSound_Drip);
-    Brief(v, kPointingNE);
+    Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
 }

@@ -33,13 +33,6 @@ constexpr int kMealOnTable = 34;
 constexpr int kEmptyPantry = 10;
 bool PantryIsEmpty();
 
-// Pose kinds.
-constexpr int kStanding = 0;
-constexpr int kBending = 1;
-constexpr int kPointingNE = 10;
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
-
 // The floating salad of chopping.
 constexpr int kSaladEffect = 34;
 

@@ -11,6 +11,7 @@
 #include "core/strings/eStringsMealsKitchenCareer.h"
 #include "core/theGameState.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -55,8 +56,8 @@ void StudyingChooser(CVillager& v) {
     BookShelf(v);
     WalkBox(v, 1233, 1254, 1121, 1144, kWalkSpeed);
     Sound(v, eSound_Mumble);
-    v.Plan.AddIdle(Seconds(2, 3), kPointingNW);
-    v.Plan.AddPoseShakeHead(1, kStanding);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_PointNW);
+    v.Plan.AddPoseShakeHead(1, ePose_Stand);
     BookShelf(v);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();

@@ -11,6 +11,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
 
@@ -20,14 +21,6 @@ using namespace Steps;
 using namespace Mischief;
 
 namespace {
-
-constexpr int kStanding = 0;
-constexpr int kBent = 1;
-constexpr int kPose5 = 5;
-constexpr int kPointingNE = 10;
-constexpr int kPointingSE = 11;
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
 
 constexpr int kDirt = 21;
 constexpr int kKidVoice6 = 56;
@@ -66,8 +59,8 @@ void Jump(CVillager& v, int anim) {
 }
 
 void RunUp(CVillager& v, bool hops) {
-    v.Plan.AddIdle(1, kStanding);
-    v.Plan.AddIdle(1, kPointingSE);
+    v.Plan.AddIdle(1, ePose_Stand);
+    v.Plan.AddIdle(1, ePose_PointSE);
     if (hops) {
         v.Plan.AddHop(10);
         v.Plan.AddHop(20);
@@ -98,26 +91,26 @@ void JumpsOrDives(CVillager& v) {
 }
 
 void Splashes(CVillager& v) {
-    v.Plan.AddIdle(2, kPointingNW);
+    v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(kToiletState);
     Walk(v, 638, 1555, kWalkSpeed);
-    v.Plan.AddIdle(1, kBent);
+    v.Plan.AddIdle(1, ePose_Bend);
     Sound(v, kSplash);
     Sound(v, kSplash);
-    v.Plan.AddIdle(1, kBent);
+    v.Plan.AddIdle(1, ePose_Bend);
     Sound(v, kSplash);
     auto wet = [&v] {
         v.Plan.AddGrimeUp(2);
         v.Plan.AddMoodUp(1);
     };
     wet();
-    v.Plan.AddIdle(1, kStanding);
-    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddIdle(1, ePose_Stand);
+    v.Plan.AddIdle(1, ePose_PointNW);
     Sound(v, kSplash);
     wet();
-    v.Plan.AddIdle(1, kStanding);
+    v.Plan.AddIdle(1, ePose_Stand);
     v.Plan.AddHouseStateOn(kToiletState);
-    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
     Sound(v, kGiggles);
     Sound(v, kSplash);
     wet();
@@ -125,11 +118,11 @@ void Splashes(CVillager& v) {
     Sound(v, kSplash);
     v.Plan.AddHop(10);
     Sound(v, kGiggles);
-    v.Plan.AddIdle(1, kPointingNW);
-    v.Plan.AddIdle(1, kStanding);
+    v.Plan.AddIdle(1, ePose_PointNW);
+    v.Plan.AddIdle(1, ePose_Stand);
     Sound(v, kSplash);
     wet();
-    v.Plan.AddIdle(1, kPointingNW);
+    v.Plan.AddIdle(1, ePose_PointNW);
 }
 
 void ManualLook(CVillager& v) { Anim(v, Seconds(2, 5), "StandNWHeadMove", kSlow); }
@@ -146,8 +139,8 @@ void MeasuringHeight(CVillager& v) {
     v.Plan.AddWork(2);
     v.Plan.AddClearProp();
     Anim(v, 3, "HandUpSouth");
-    v.Plan.AddIdle(Seconds(2, 4), kPointingNE);
-    v.Plan.AddIdle(Seconds(2, 5), kPose5);
+    v.Plan.AddIdle(Seconds(2, 4), ePose_PointNE);
+    v.Plan.AddIdle(Seconds(2, 5), ePose_Walk);
     if (qevRandom(100) >= 50) {
         Sound(v, kKidVoice6);
         Anim(v, 3, "Sigh");
@@ -162,14 +155,14 @@ void MeasuringHeight(CVillager& v) {
 void ReadingManual(CVillager& v) {
     SetCaption(v, eString_ReadingManual);
     Spot(v, 75, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     ManualLook(v);
     Sound(v, kPage1);
     Anim(v, Seconds(2, 5), "StandStillNW", kSlow);
     Sound(v, kPage2);
     ManualLook(v);
     Sound(v, kPage2);
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     for (int i = 0; i < 2; ++i) {
         Sound(v, IsFemale(v) ? kOhWoman : kOhMan);
         v.Plan.AddHop(25);
@@ -182,7 +175,7 @@ void ReadingManual(CVillager& v) {
     ManualLook(v);
     Sound(v, kMumble);
     Anim(v, Seconds(2, 5), "Sigh", kSlow);
-    v.Plan.AddIdle(Seconds(2, 5), kWatching);
+    v.Plan.AddIdle(Seconds(2, 5), ePose_Choosing);
     Sound(v, kPage1);
     ManualLook(v);
     Sound(v, kPage2);
@@ -199,8 +192,8 @@ void BuyingDiapers(CVillager& v) {
     const Computer* c = ChooseComputer(v);
     if (!c) {
         WalkBetweenCells(v, 75, 10, 61, -20);
-        v.Plan.AddIdle(2, kPointingNW);
-        v.Plan.AddPoseShakeHead(2, kStanding);
+        v.Plan.AddIdle(2, ePose_PointNW);
+        v.Plan.AddPoseShakeHead(2, ePose_Stand);
         v.Plan.AddHappinessUp(3);
         v.Plan.StartStep(v);
         return;
@@ -225,12 +218,12 @@ void TeachingFirstWords(CVillager& v) {
     SetCaption(v, eString_TeachingFirstWords);
     // Every walk is slow, the baby in arms.
     auto box = [&v](int x1, int x2, int y1, int y2) { WalkBox(v, x1, x2, y1, y2, kSlowSpeed); };
-    v.Plan.AddIdle(2, kWatching);
+    v.Plan.AddIdle(2, ePose_Choosing);
     const int choice = qevRandom(5);
     switch (choice) {
     case 0:
     case 1: {
-        const int pose = choice == 0 ? kPointingNW : kPointingNE;
+        const int pose = choice == 0 ? ePose_PointNW : ePose_PointNE;
         box(1396, 1587, 1559, 1620);
         v.Plan.AddIdle(4, pose);
         Sound(v, kBabyTalk);
@@ -249,25 +242,25 @@ void TeachingFirstWords(CVillager& v) {
         break;
     default:
         box(1350, 1409, 1830, 1879);
-        v.Plan.AddIdle(4, kPointingNW);
+        v.Plan.AddIdle(4, ePose_PointNW);
         box(1203, 1262, 1871, 1920);
         Sound(v, kBabyTalk);
-        v.Plan.AddIdle(4, kPointingNW);
+        v.Plan.AddIdle(4, ePose_PointNW);
         box(938, 997, 1863, 1912);
-        v.Plan.AddIdle(4, kPointingNW);
+        v.Plan.AddIdle(4, ePose_PointNW);
         box(838, 897, 1844, 1893);
         Sound(v, kBabyTalk);
-        v.Plan.AddIdle(4, kPointingNW);
+        v.Plan.AddIdle(4, ePose_PointNW);
         break;
     }
     if (Chance(50)) {
         Sound(v, kBabyTalk);
         box(1770, 1849, 1591, 1656);
-        v.Plan.AddIdle(4, kPointingNE);
+        v.Plan.AddIdle(4, ePose_PointNE);
         Sound(v, kBabyTalk);
-        v.Plan.AddIdle(4, kPointingNE);
+        v.Plan.AddIdle(4, ePose_PointNE);
     }
-    v.Plan.AddIdle(4, kWatching);
+    v.Plan.AddIdle(4, ePose_Choosing);
     v.Plan.AddEnergyUp(5);
     v.Plan.AddMoodUp(7);
     v.Plan.AddStopSounds();
@@ -279,13 +272,13 @@ void PlayingToilet(CVillager& v) {
     Spot(v, 59, kWalkSpeed);
     int32_t& toilet = theGameState::GetInstance()->ActivitySlots[eActivitySlot_Toilet];
     if (toilet != kActivitySlotFree) {
-        v.Plan.AddIdle(1, kPointingNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
         Sound(v, kGiggles);
         for (int i = 0; i < 3; ++i) v.Plan.AddHop(Between(5, 14));
         Sound(v, kGiggles);
-        v.Plan.AddIdle(1, kPointingNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
         for (int i = 0; i < 2; ++i) v.Plan.AddHop(Between(5, 14));
-        v.Plan.AddIdle(1, kPointingNW);
+        v.Plan.AddIdle(1, ePose_PointNW);
     } else {
         toilet = v.SlotIndex;
         Splashes(v);
@@ -301,7 +294,7 @@ void ThrowingClothes(CVillager& v) {
     CObjectSpot wardrobe;
     const qevPoint feet = v.GetFeetPosition();
     if (CHouseObjects::FindObjectForAction(121, feet.x, feet.y, wardrobe, true, 0)) {
-        const int pose = wardrobe.Direction != 0 ? kPointingNW : kPointingNE;
+        const int pose = wardrobe.Direction != 0 ? ePose_PointNW : ePose_PointNE;
         Walk(v, wardrobe.X, wardrobe.Y, kWalkSpeed);
         Sound(v, kCabinet);
         v.Plan.AddWork(2);
@@ -397,7 +390,7 @@ void JumpingStairs(CVillager& v) {
     if (Chance(50))
         Anim(v, Seconds(2, 5), "ScaredSitting", kSlow);
     else
-        v.Plan.AddIdle(2, kStanding);
+        v.Plan.AddIdle(2, ePose_Stand);
     Sound(v, kChildGiggle);
     v.Plan.AddEnergyDown(8);
     v.Plan.AddGrimeUp(2);

@@ -13,6 +13,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -21,9 +22,6 @@ using namespace Steps;
 using namespace Mischief;
 
 namespace {
-
-constexpr int kStanding = 0;
-constexpr int kWaving = 15;
 
 constexpr int kShredder = 242;
 constexpr int kMailProp = 62;
@@ -109,8 +107,8 @@ void PlayingVideoGame(CVillager& v) {
     SetCaption(v, eString_PlayingVideoGame);
     const Computer* c = ChooseComputer(v);
     if (!c) {
-        v.Plan.AddIdle(1, kWaving);
-        v.Plan.AddPoseShakeHead(1, kStanding);
+        v.Plan.AddIdle(1, ePose_Wave2);
+        v.Plan.AddPoseShakeHead(1, ePose_Stand);
         GameOverNeeds(v);
         return;
     }

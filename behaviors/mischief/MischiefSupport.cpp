@@ -4,12 +4,13 @@
 #include "behaviors/ScriptSupport.h"
 #include "core/theGameState.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 namespace Mischief {
 
-const Computer kComputerA{eActivitySlot_Computer1, 61, 22, 36};
-const Computer kComputerB{eActivitySlot_Computer2, 62, 21, 37};
+const Computer kComputerA{eActivitySlot_Computer1, 61, ePose_InChairArmUpNW, 36};
+const Computer kComputerB{eActivitySlot_Computer2, 62, ePose_InChairArmUpNE, 37};
 
 namespace {
 bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }

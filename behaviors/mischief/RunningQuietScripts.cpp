@@ -12,6 +12,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 #include "world/sky/CWeather.h"
 
@@ -20,14 +21,6 @@ namespace Behavior {
 using namespace Steps;
 
 namespace {
-
-constexpr int kStanding = 0;
-constexpr int kBent = 1;
-constexpr int kSitting = 2;
-constexpr int kLeaning = 9;
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
 
 constexpr int kSeatZone = 90;
 constexpr int kBookZone = 44;
@@ -94,39 +87,39 @@ void SeatPosture(CVillager& v, int direction, bool pastime) {
     switch (direction) {
     case 3:
         if (pastime) {
-            v.Plan.AddIdle(Rand(10, 10), kLyingSW);
+            v.Plan.AddIdle(Rand(10, 10), ePose_LieSW);
             page();
         }
-        v.Plan.AddIdle(Rand(20, 20), kLyingSW);
+        v.Plan.AddIdle(Rand(20, 20), ePose_LieSW);
         Anim(v, Rand(20, 20), "RestingLegsW");
         Snore(v, 50);
         Anim(v, Rand(20, 20), "SleepNE");
         break;
     case 2:
         if (pastime) {
-            v.Plan.AddIdle(Rand(10, 10), kLeaning);
+            v.Plan.AddIdle(Rand(10, 10), ePose_Lie);
             page();
         }
-        v.Plan.AddIdle(Rand(30, 30), kLeaning);
+        v.Plan.AddIdle(Rand(30, 30), ePose_Lie);
         Anim(v, Rand(30, 30), "RestingLegsE");
         Snore(v, pastime ? 50 : 80);
         Anim(v, Rand(20, 20), "SleepNW");
         break;
     case 1:
-        v.Plan.AddIdle(Rand(15, 15), kLyingSW);
+        v.Plan.AddIdle(Rand(15, 15), ePose_LieSW);
         if (pastime) {
             page();
-            v.Plan.AddIdle(Rand(15, 15), kLyingSW);
+            v.Plan.AddIdle(Rand(15, 15), ePose_LieSW);
         }
         Anim(v, Rand(20, 20), "Lie SW");
         Snore(v, pastime ? 50 : 80);
         Anim(v, Rand(20, 20), "SleepNE");
         break;
     default:
-        v.Plan.AddIdle(Rand(20, 10), kLeaning);
+        v.Plan.AddIdle(Rand(20, 10), ePose_Lie);
         if (pastime) {
             page();
-            v.Plan.AddIdle(Rand(20, 10), kLeaning);
+            v.Plan.AddIdle(Rand(20, 10), ePose_Lie);
         }
         Snore(v, pastime ? 50 : 80);
         Anim(v, Rand(20, 20), "SleepNW");
@@ -134,14 +127,14 @@ void SeatPosture(CVillager& v, int direction, bool pastime) {
     }
 }
 
-// Reading on a seat by its direction, or sitting (pose 2) anywhere else.
+// Reading on a seat by its direction, or sitting (ePose_Sit) anywhere else.
 void ReadingPosture(CVillager& v, int direction) {
     const char* legs = direction == 3 ? "RestingLegsW" : "RestingLegsE";
     const bool sit = direction != 3 && direction != 2;
     const int n = direction == 3 ? 20 : 30;
     for (int i = 0; i < 3; ++i) {
         if (sit)
-            v.Plan.AddIdle(Rand(30, 30), kSitting);
+            v.Plan.AddIdle(Rand(30, 30), ePose_Sit);
         else
             Anim(v, Rand(n, n), legs);
         if (i < 2) Sound(v, i == 0 ? eSound_PageTurn_01 : eSound_PageTurn_02);
@@ -171,9 +164,9 @@ void DiggingGarbage(CVillager& v) {
     dig();
     dig();
     if (qevRandom(2) == 0)
-        v.Plan.AddIdle(3, kBent);
+        v.Plan.AddIdle(3, ePose_Bend);
     else
-        v.Plan.AddIdle(Rand(2, 1), kPointingNW);
+        v.Plan.AddIdle(Rand(2, 1), ePose_PointNW);
     dig();
     v.Plan.AddEnergyDown(2);
     v.Plan.AddGrimeUp(8);
@@ -250,9 +243,9 @@ void CallingChildrenToRead(CVillager& v) {
         Corner(v, 865, 12, 1243, 12);
     else
         Corner(v, 1194, 12, 1506, 12);
-    v.Plan.AddIdle(Rand(2, 1), kWatching);
+    v.Plan.AddIdle(Rand(2, 1), ePose_Choosing);
     Sound(v, eSound_Mumble);
-    v.Plan.AddIdle(Rand(2, 1), kWatching);
+    v.Plan.AddIdle(Rand(2, 1), ePose_Choosing);
     v.Plan.AddChildrenDo(eBehavior_ReadingBook);
     v.Plan.AddEnergyDown(3);
     v.Plan.AddHappinessUp(5);
@@ -273,7 +266,7 @@ void Resting(CVillager& v) {
     if (seat.Zone == kSeatZone) {
         // Every seat is taken.
         Spot(v, kSeatZone, kWalkSpeed);
-        v.Plan.AddPoseShakeHead(4, kStanding);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
@@ -302,7 +295,7 @@ void QuietPastime(CVillager& v) {
     } else if (seat.Zone == kSeatZone) {
         // Every seat is taken: the villager stands there, book in hand.
         Spot(v, kSeatZone, kWalkSpeed);
-        v.Plan.AddPoseShakeHead(4, kStanding);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     } else {
@@ -365,7 +358,7 @@ void ReadingBook(CVillager& v) {
 void RestBed(CVillager& v) {
     SetCaption(v, eString_BehaviorRestBed);
     Corner(v, 1224, 12, 854, 12);
-    v.Plan.AddIdle(Rand(130, 30), kLeaning);
+    v.Plan.AddIdle(Rand(130, 30), ePose_Lie);
     v.Plan.AddEnergyUp(0);  // a tenth of the gap to 100
     v.Plan.StartStep(v);
 }
@@ -379,7 +372,7 @@ void NeedSitDown(CVillager& v) {
         }
         Walk(v, seat.X, seat.Y, kWalkSpeed);
         v.Plan.AddNotice(eString_SayNoSeat);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
@@ -389,12 +382,12 @@ void NeedSitDown(CVillager& v) {
         if (seat.Direction == 1)
             v.Plan.AddLieDown(Rand(8, 45));
         else
-            v.Plan.AddIdle(Rand(8, 45), kLyingSW);
+            v.Plan.AddIdle(Rand(8, 45), ePose_LieSW);
         v.Plan.AddEnergyUp(10);
     } else {
         SetCaption(v, eSayNeedSitDown);
         Walk(v, seat.X, seat.Y, kWalkSpeed);
-        v.Plan.AddIdle(Rand(14, 20), kSitting);
+        v.Plan.AddIdle(Rand(14, 20), ePose_Sit);
         v.Plan.AddEnergyUp(3);
     }
     v.Plan.StartStep(v);
@@ -409,7 +402,7 @@ void WorriedFood(CVillager& v) {
             Corner(v, 1060, 42, 1290, 32, kSlowSpeed);
     }
     switch (qevRandom(3)) {
-    case 0: v.Plan.AddIdle(Rand(8, 4), kSitting); break;
+    case 0: v.Plan.AddIdle(Rand(8, 4), ePose_Sit); break;
     case 1: Anim(v, Rand(4, 2), "Sigh", kSlow); break;
     default:
         Spot(v, 25, kWalkSpeed);
@@ -425,7 +418,7 @@ void GetOutOfRain(CVillager& v) {
     SetCaption(v, eSayGetOutOfRain);
     auto shelter = [&v](int x0, int w, int y0, int h) {
         Corner(v, x0, w, y0, h, kRunSpeed);
-        v.Plan.AddPoseWithHead(Rand(10, 10), kWatching, 7);
+        v.Plan.AddPoseWithHead(Rand(10, 10), ePose_Choosing, 7);
     };
     if (Chance(80)) {
         shelter(1612, 124, 790, 108);

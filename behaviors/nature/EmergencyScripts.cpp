@@ -9,6 +9,7 @@
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -17,13 +18,6 @@ using namespace Steps;
 using namespace Nature;
 
 namespace {
-
-constexpr int kBent = 1;
-constexpr int kPointingNE = 10;
-constexpr int kPointingSW = 12;
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
 
 // Voices.
 int Oh(const CVillager& v) { return Voice(v, 77, 75); }        // eSound_Ohwoman_First / eSound_Ohman12
@@ -40,8 +34,8 @@ void Heads(CVillager& v) {
 }
 // A second on the floor, then bent, getting up.
 void Fall(CVillager& v) {
-    v.Plan.AddIdle(1, kLyingSW);
-    v.Plan.AddIdle(1, kBent);
+    v.Plan.AddIdle(1, ePose_LieSW);
+    v.Plan.AddIdle(1, ePose_Bend);
 }
 
 // The places a shower or toilet reaction runs between: the first bathroom's meeting point,
@@ -68,7 +62,7 @@ void ShowerPanic(CVillager& v, bool second) {
     };
     at.First(v, kBriskSpeed);
     Sound(v, Oh(v));
-    v.Plan.AddIdle(3, second ? kPointingNE : kPointingSW);
+    v.Plan.AddIdle(3, second ? ePose_PointNE : ePose_PointSW);
     Hops(v, 2, 10);
     shower(kRunSpeed);
     Heads(v);
@@ -103,7 +97,7 @@ void ToiletPanic(CVillager& v, bool second) {
     else
         at.First(v, kBriskSpeed);
     Sound(v, Oh(v));
-    v.Plan.AddIdle(2, second ? kPointingNE : kPointingSW);
+    v.Plan.AddIdle(2, second ? ePose_PointNE : ePose_PointSW);
     toilet(kBriskSpeed);
     Sound(v, Oh(v));
     Fall(v);
@@ -130,14 +124,14 @@ void FreakOutKitchenFire(CVillager& v) {
     SetCaption(v, eString_FreakOutKitchenFire);
     Spot(v, 27, kRunSpeed);
     Sound(v, OhFire(v));
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Sound(v, OhFire(v));
     Hops(v, 3, 15);
     Spot(v, 73, kRunSpeed);
     Wave(v);
     Spot(v, 27, kRunSpeed);
     Wave(v);
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Hops(v, 3, 15);
     Spot(v, 27, kWalkSpeed);
     Spot(v, 27, kRunSpeed);
@@ -161,7 +155,7 @@ void FreakOutKitchenSinkLeak(CVillager& v) {
     Hops(v, 2, 10);
     Spot(v, 26, kBriskSpeed);
     v.Plan.AddTwirlCW(3);
-    v.Plan.AddIdle(1, kLyingSW);
+    v.Plan.AddIdle(1, ePose_LieSW);
     v.Plan.AddBend(1, 0);
     Floor(v);
     v.Plan.AddBend(3, 0);
@@ -173,7 +167,7 @@ void FreakOutBathroomSinkLeak(CVillager& v) {
     SetCaption(v, eString_FreakOutBathroomSinkLeak);
     Spot(v, 40, kBriskSpeed);
     Sound(v, Oh(v));
-    v.Plan.AddIdle(2, kPointingSW);
+    v.Plan.AddIdle(2, ePose_PointSW);
     Spot(v, 32, kRunSpeed);  // runs to the sink
     Fall(v);
     Floor(v);
@@ -207,7 +201,7 @@ void FreakOutLaundryFire(CVillager& v) {
     const int x = dryer.X, y = dryer.Y;
     Walk(v, x, y, kRunSpeed);
     Sound(v, OhLint(v));
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Sound(v, OhLint(v));
     Hops(v, 3, 15);
     Walk(v, x, y + 20, kWalkSpeed);
@@ -217,7 +211,7 @@ void FreakOutLaundryFire(CVillager& v) {
     Walk(v, x, y, kRunSpeed);
     Sound(v, OhAgain(v));
     Wave(v);
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Hops(v, 3, 15);
     Walk(v, x, y + 30, kWalkSpeed);
     v.Plan.StartStep(v);
@@ -227,10 +221,10 @@ void FreakOutRouter(CVillager& v) {
     SetCaption(v, eString_FreakOutRouter);
     Spot(v, 42, kWalkSpeed);
     Hops(v, 3, 15);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, No(v));
     Anim(v, 3, "Shake Head");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.StartStep(v);
 }
 

@@ -14,6 +14,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 
@@ -23,10 +24,6 @@ using namespace Steps;
 using namespace Nature;
 
 namespace {
-
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
-constexpr int kSittingNW = 20;
 
 // Store items of the workshop and the study.
 constexpr int kShredder = 242;
@@ -79,30 +76,30 @@ void AdmiringTools(CVillager& v) {
     if (CInventory::Has(kToolWall) && Chance(85)) {
         Spot(v, 68, kWalkSpeed);
         Work(v, 2, 4);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_PointNW);
         Work(v, 1, 2);
         ToolProp(v);
-        Idle(v, 1, 2, kWatching);
+        Idle(v, 1, 2, ePose_Choosing);
         Hmm(v);
-        Idle(v, 1, 2, kWatching);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_Choosing);
+        Idle(v, 1, 2, ePose_PointNW);
         Work(v, 1, 2);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddClearProp();
     }
     if (CInventory::Has(kRedToolBox) || CInventory::Has(kPartsBox)) {
         Spot(v, 67, kWalkSpeed);
         Work(v, 2, 4);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_PointNW);
         Work(v, 1, 2);
         Hmm(v);
         ToolProp(v);
-        Idle(v, 1, 2, kWatching);
+        Idle(v, 1, 2, ePose_Choosing);
         Hmm(v);
-        Idle(v, 1, 2, kWatching);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_Choosing);
+        Idle(v, 1, 2, ePose_PointNW);
         Work(v, 1, 2);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddClearProp();
     }
     if (CInventory::Has(kStarterToolBox)) {
@@ -111,9 +108,9 @@ void AdmiringTools(CVillager& v) {
         ToolProp(v);
         FaceWest(v);
         Hmm(v);
-        Idle(v, 1, 2, kWatching);
+        Idle(v, 1, 2, ePose_Choosing);
         Work(v, 1, 2);
-        Idle(v, 1, 2, kPointingNW);
+        Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddClearProp();
     }
     if (CInventory::Has(kPowerTools) || CInventory::Has(kDrillPress)) {
@@ -126,18 +123,18 @@ void AdmiringTools(CVillager& v) {
     Work(v, 2, 4);
     Sound(v, kRummaging);
     v.Plan.AddHouseStateOn(kWorkshopBusy);
-    Idle(v, 1, 2, kPointingNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Work(v, 2, 5);
     static const int kHandTools[] = {47, 58, 59, 59, 11};  // the hammer twice as likely
     v.Plan.AddSetProp(kHandTools[qevRandom(5)]);
-    Idle(v, 1, 2, kWatching);
-    Idle(v, 1, 2, kPointingNW);
+    Idle(v, 1, 2, ePose_Choosing);
+    Idle(v, 1, 2, ePose_PointNW);
     Work(v, 1, 2);
     v.Plan.AddClearProp();
     Sound(v, kRummaging);
     Work(v, 2, 5);
     v.Plan.AddHouseStateOff(kWorkshopBusy);
-    Idle(v, 1, 2, kPointingNW);
+    Idle(v, 1, 2, ePose_PointNW);
     v.Plan.AddMoodDown(Between(2, 6));
     v.Plan.StartStep(v);
 }
@@ -145,9 +142,9 @@ void AdmiringTools(CVillager& v) {
 void WorkingOnHobby(CVillager& v) {
     SetCaption(v, eString_WorkingOnHobby);
     Spot(v, 9, kWalkSpeed);
-    v.Plan.AddIdle(2, kSittingNW);
+    v.Plan.AddIdle(2, ePose_InChairNW);
     Sound(v, kClamsnap);
-    v.Plan.AddIdle(2, kSittingNW);
+    v.Plan.AddIdle(2, ePose_InChairNW);
     Anim(v, 2, "Sit In Chair NW");
     Sound(v, kMasonry);
     Anim(v, 2, "Sit In Chair NW");
@@ -162,11 +159,11 @@ void WorkingOnHobby(CVillager& v) {
     if (CInventory::Has(kFurnace) || CInventory::Has(kDrillPress)) station(2);
     if (qevRandom(100) >= 50) {
         Spot(v, 67, kWalkSpeed);
-        v.Plan.AddIdle(2, kSittingNW);
+        v.Plan.AddIdle(2, ePose_InChairNW);
         Sound(v, kMasonry);
         Work(v, 3, 5);
         Sound(v, kMasonry);
-        v.Plan.AddIdle(2, kPointingNW);
+        v.Plan.AddIdle(2, ePose_PointNW);
         Work(v, 3, 5);
     } else {
         Spot(v, 63, kWalkSpeed);
@@ -175,7 +172,7 @@ void WorkingOnHobby(CVillager& v) {
         Work(v, 1, 2);
     }
     Spot(v, 9, kWalkSpeed);
-    v.Plan.AddIdle(2, kSittingNW);
+    v.Plan.AddIdle(2, ePose_InChairNW);
     for (int i = 0; i < 2; ++i) {
         Sound(v, kMasonry);
         Anim(v, 2, "Sit In Chair NW");

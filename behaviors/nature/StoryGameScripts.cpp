@@ -9,6 +9,7 @@
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -17,12 +18,6 @@ using namespace Steps;
 using namespace Nature;
 
 namespace {
-
-constexpr int kPointingNE = 10;
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
-constexpr int kSittingNE = 17;
-constexpr int kSittingNW = 18;
 
 constexpr int kKidVoice = 59;  // eSound_Ohkid9
 constexpr int kGiggles = 115;
@@ -50,7 +45,7 @@ void SwitchTurn(CVillager& v, int x, int y, int x1, int x2, int y1, int y2) {
     Walk(v, x, y, kWalkSpeed);
     for (int i = 0; i < 2; ++i) {
         Sound(v, kButton);
-        Idle12(v, kPointingNW);
+        Idle12(v, ePose_PointNW);
         Sound(v, kButton);
         Anim(v, Seconds(1, 2), "GettingNW", kSlow);
     }
@@ -93,18 +88,18 @@ void SwitchingLightsOnOff(CVillager& v) {
             Walk(v, 1717, 1162, kWalkSpeed);
             for (int i = 0; i < 4; ++i) {
                 Sound(v, kButton);
-                Idle12(v, kPointingNE);
+                Idle12(v, ePose_PointNE);
             }
             v.Plan.AddDisturbAdults();
             Sound(v, kGiggles);
             WalkBox(v, 1698, 1717, 1168, 1187, kWalkSpeed);  // running off
             Sound(v, kGiggles);
             Walk(v, 1717, 1162, kWalkSpeed);
-            Idle12(v, kPointingNE);
+            Idle12(v, ePose_PointNE);
             Sound(v, kButton);
-            Idle12(v, kPointingNE);
+            Idle12(v, ePose_PointNE);
             Sound(v, kButton);
-            Idle12(v, kPointingNE);
+            Idle12(v, ePose_PointNE);
             break;
         case 1: SwitchTurn(v, 1477, 1288, 1241, 1264, 1444, 1465); break;
         default: SwitchTurn(v, 1205, 1589, 1240, 1273, 1550, 1573); break;
@@ -123,20 +118,20 @@ void TellStory(CVillager& v) {
         Spot(v, bed.Zone, kWalkSpeed);
     else
         WalkBox(v, 1086, 1097, 1323, 1334, kWalkSpeed);
-    Idle12(v, kWatching);
+    Idle12(v, ePose_Choosing);
     Anim(v, 3, "EmbraceE");
-    Idle12(v, kWatching);
+    Idle12(v, ePose_Choosing);
     Anim(v, 5, "ReachingSE");
-    Idle12(v, kWatching);
+    Idle12(v, ePose_Choosing);
     if (found) {
         Anim(v, 5, "ReachingSW");
-        Idle12(v, kWatching);
+        Idle12(v, ePose_Choosing);
     }
     Sound(v, Between(52, 63));
     Anim(v, 3, "HeadUpDown");
-    Idle12(v, kWatching);
+    Idle12(v, ePose_Choosing);
     Anim(v, 3, "Knocking");
-    Idle12(v, kWatching);
+    Idle12(v, ePose_Choosing);
     Anim(v, 3, "Cheer");
     v.Plan.AddEnergyDown(5);
     v.Plan.AddHungerUp(2);
@@ -167,10 +162,10 @@ void ListenStory(CVillager& v) {
     if (found) {
         // A free cell of the 5 x 5 box centred on the listening point.
         v.Plan.AddWalkNear(x - 2, y - 2, 5, 5, kWalkSpeed, 0, true);
-        v.Plan.AddIdle(30, qevRandom(100) >= 50 ? kSittingNW : kSittingNE);
+        v.Plan.AddIdle(30, qevRandom(100) >= 50 ? ePose_SitNW : ePose_SitNE);
     } else {
         WalkBox(v, 1111, 1168, 1340, 1393, kWalkSpeed);
-        v.Plan.AddIdle(30, kSittingNW);
+        v.Plan.AddIdle(30, ePose_SitNW);
     }
     v.Plan.AddEnergyDown(3);
     v.Plan.AddMoodUp(3);

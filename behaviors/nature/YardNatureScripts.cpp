@@ -9,6 +9,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -17,10 +18,6 @@ using namespace Nature;
 
 namespace {
 
-constexpr int kStanding = 0;
-constexpr int kPointingNE = 10;
-constexpr int kPointingNW = 13;
-constexpr int kWatching = 16;
 constexpr int kBush = 11;       // eSound_Bush3
 constexpr int kCrickets = 171;  // eSound_Crickets
 constexpr int kMumble = 119;    // eSound_Mumble
@@ -98,20 +95,20 @@ void Exploring(CVillager& v) {
         v.Plan.AddBend(2, 0);
         NW(v);
         Box(v, 108, 119, 1679, 1690);
-        v.Plan.AddIdle(Seconds(1, 2), kPointingNE);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
         break;
     default:  // the north-east edge, one box walked to three times
         Box(v, 1842, 1879, 151, 198);
         NE(v);
         Sound(v, kBush);
-        v.Plan.AddPose(Seconds(1, 2), kStanding, 0, 0);
+        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
         Box(v, 1842, 1879, 151, 198);
         Sound(v, kBush);
         NE(v);
-        v.Plan.AddPose(Seconds(1, 2), kStanding, 0, 0);
+        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
         Box(v, 1842, 1879, 151, 198);
         NE(v);
-        v.Plan.AddPose(Seconds(1, 2), kStanding, 0, 0);
+        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
         break;
     }
     v.Plan.AddGrimeUp(Between(3, 6));
@@ -128,7 +125,7 @@ void CallingBirds(CVillager& v) {
         Sound(v, kBirdCall);
     }
     Anim(v, 8, "HeadUpOpenEW");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Box(v, 630, 761, 138, 199);
     for (int i = 0; i < 2; ++i) {
         Anim(v, 4, "HeadUpOpenEW");
@@ -141,16 +138,16 @@ void CallingBirds(CVillager& v) {
 void CallingChildrenEat(CVillager& v) {
     SetCaption(v, eString_CallingChildrenEat);
     Spot(v, 104, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddHouseStateOn(kMealOnTable);
     Box(v, 1250, 1261, 1432, 1443);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, kMumble);
     v.Plan.AddChildrenDo(eBehavior_SittingDownToMeal);
-    v.Plan.AddIdle(Seconds(1, 2), kPointingNW);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, kMumble);
-    v.Plan.AddIdle(Seconds(2, 6), kWatching);
+    v.Plan.AddIdle(Seconds(2, 6), ePose_Choosing);
     v.Plan.AddMoodUp(2);
     v.Plan.StartStep(v);
 }

@@ -8,6 +8,7 @@
 #include "core/strings/eStringsOutfitsWorkshop.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -21,9 +22,6 @@ constexpr int kWardrobeZone = 121;
 constexpr int kSeatSearchRadius = 500;
 constexpr int kSeatReserveRadius = 400;
 
-constexpr int kStanding = 0;
-constexpr int kWatching = 16;
-
 struct Box {
     int x1, x2, y1, y2;
 };
@@ -32,7 +30,7 @@ void WalkBox(CVillager& v, const Box& b, int speed = kWalkSpeed) {
     OutfitsWorkshop::WalkBox(v, b.x1, b.x2, b.y1, b.y2, speed);
 }
 
-void Stand(CVillager& v, int a, int b) { v.Plan.AddPose(Seconds(a, b), kStanding, 0, 0); }
+void Stand(CVillager& v, int a, int b) { v.Plan.AddPose(Seconds(a, b), ePose_Stand, 0, 0); }
 
 // Looking round: north-west, then north-east.
 void LookAround(CVillager& v) {
@@ -53,7 +51,7 @@ void CatchingGrasshoppers(CVillager& v) {
         v.Plan.AddHop(15);
         Bend(v, 1);  // the catch
     }
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Hops(v, 10, 2);
     v.Plan.AddEnergyDown(3);
     v.Plan.AddGrimeUp(Between(5, 11));
@@ -151,7 +149,7 @@ void PlayingMommy(CVillager& v) {
         }
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(Seconds(1, 2));
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         Sound(v, eSound_MaleMumble3);
     }
     v.Plan.StartStep(v);
@@ -172,9 +170,9 @@ void LookingForAttention(CVillager& v) {
             Sound(v, eSound_Ohkid3);
             Stand(v, 1, 2);
         } else {
-            v.Plan.AddIdle(Seconds(1, 2), kWatching);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
             Sound(v, eSound_Ohkid3);
-            v.Plan.AddIdle(Seconds(1, 2), kWatching);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         }
         for (int i = 0; i < 4; ++i) {
             switch (qevRandom(3)) {

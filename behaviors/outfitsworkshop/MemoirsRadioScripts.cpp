@@ -10,6 +10,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -26,10 +27,6 @@ constexpr int kRadioZone = 85;
 constexpr int kMemoirsState = 18;  // on while the memoirs are written
 constexpr int kNotebook = 54;
 
-constexpr int kStanding = 0;
-constexpr int kPointNW = 13;
-constexpr int kWatching = 16;
-
 constexpr int kBedroom1 = 228;
 constexpr int kBedroom2 = 229;
 constexpr int kLargeNorthRoom = 233;
@@ -42,8 +39,8 @@ void WritingMemoirs(CVillager& v) {
     if (seat != kActivitySlotFree) {
         Spot(v, kBesideTableZone);
         WalkBox(v, 1103, 1134, 594, 621);
-        v.Plan.AddIdle(Seconds(2, 4), kWatching);
-        v.Plan.AddPoseShakeHead(Seconds(2, 4), kStanding);
+        v.Plan.AddIdle(Seconds(2, 4), ePose_Choosing);
+        v.Plan.AddPoseShakeHead(Seconds(2, 4), ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
@@ -76,12 +73,12 @@ void Mosquito(CVillager& v) {
     if (CInventory::Has(kLargeNorthRoom)) WalkBox(v, 722, 723, 641, 642, kBriskSpeed);
     Voice(v, eSound_HmmFemale1, eSound_HmmMale2);
     v.Plan.AddHop(15);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Anim(v, 3, "CheckingAbove", 0.0f);
     Voice(v, eSound_HmmFemale1, eSound_HmmMale2);
     v.Plan.AddHop(15);
     v.Plan.AddHop(15);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     v.Plan.AddMoodDown(5);
     v.Plan.AddEnergyDown(5);
     v.Plan.StartStep(v);
@@ -117,7 +114,7 @@ void RemoveInsect(CVillager& v) {
     }
     Bend(v, 2);  // caught it
     WalkBox(v, 115, 138, 1719, 1744, kBriskSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     v.Plan.AddMoodUp(8);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -127,7 +124,7 @@ void GetAttn(CVillager& v) {
     static const int kCaptions[3] = {eString_BehaviorTellJoke, eString_BehaviorCharades, eString_BehaviorGetAttn};
     SetCaption(v, kCaptions[qevRandom(3)]);
     WalkBox(v, 1333, 1358, 1191, 1208, kBriskSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     for (int i = 0; i < 3; ++i) {
         switch (qevRandom(4)) {
         case 0: Anim(v, 3, "ReachingSW", 0.0f); break;
@@ -136,7 +133,7 @@ void GetAttn(CVillager& v) {
         default: Hops(v, -1, 3); break;
         }
     }
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.StartStep(v);
 }
 

@@ -9,6 +9,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
 
@@ -27,12 +28,6 @@ constexpr int kTreadmillZone = 4;
 constexpr int kScaleZone = 30;
 constexpr int kKidsSofaZone = 82;
 constexpr int kKidsSofaSlot = 47;
-
-constexpr int kSitting = 2;
-constexpr int kPointNE = 10;
-constexpr int kPointSE = 11;
-constexpr int kPointSW = 12;
-constexpr int kPointNW = 13;
 
 bool Found(const CObjectSpot& spot) { return spot.Zone != 0; }
 bool Mirrored(const CObjectSpot& spot) { return spot.Direction != 0; }
@@ -79,20 +74,20 @@ void Playhouse(CVillager& v) {
 
     WalkTo(v, a);
     walkE();
-    v.Plan.AddIdle(Seconds(2, 4), mirrored ? kPointNW : kPointNE);
+    v.Plan.AddIdle(Seconds(2, 4), mirrored ? ePose_PointNW : ePose_PointNE);
     v.Plan.AddJoyTwirl(Seconds(3, 5));
     RisingHops(v);
 
     // Inside, out of sight.
     WalkTo(v, a);
-    v.Plan.AddIdle(Seconds(2, 4), mirrored ? kPointSE : kPointSW);
+    v.Plan.AddIdle(Seconds(2, 4), mirrored ? ePose_PointSE : ePose_PointSW);
     Walk(v, a.X - 58, a.Y - 35);
     Bend(v, 1);
     Sound(v, eSound_ChildrenGiggle3);
     v.Plan.AddStand(Seconds(3, 5));
     WalkTo(v, a);
 
-    const int look = mirrored ? kPointNE : kPointNW;
+    const int look = mirrored ? ePose_PointNE : ePose_PointNW;
     v.Plan.AddIdle(Seconds(1, 2), look);
     v.Plan.AddWork(2);
     v.Plan.AddIdle(Seconds(1, 2), look);
@@ -153,16 +148,16 @@ void SitKidsSofa(CVillager& v) {
     Walk(v, front.x, front.y + 20);
     int32_t& slot = theGameState::GetInstance()->ActivitySlots[kKidsSofaSlot];
     if (slot != kActivitySlotFree) {
-        v.Plan.AddPoseShakeHead(2, 0);
+        v.Plan.AddPoseShakeHead(2, ePose_Stand);
         v.Plan.AddCheer(2);
-        v.Plan.AddPoseShakeHead(2, 0);
+        v.Plan.AddPoseShakeHead(2, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
     slot = v.SlotIndex;
     Spot(v, kKidsSofaZone);
     Bend(v, 1);
-    v.Plan.AddIdle(10, kSitting);
+    v.Plan.AddIdle(10, ePose_Sit);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
@@ -204,7 +199,7 @@ void WalkTreadmill(CVillager& v) {
     Spot(v, kTreadmillZone);
     const bool mirrored = Mirrored(treadmill);
     const char* face = mirrored ? "FaceEast" : "FaceWest";
-    const int point = mirrored ? kPointNE : kPointNW;
+    const int point = mirrored ? ePose_PointNE : ePose_PointNW;
     Anim(v, 1, face, 0.0f);
     for (int i = 0; i < 2; ++i) {
         Sound(v, eSound_ButtonKeypress);

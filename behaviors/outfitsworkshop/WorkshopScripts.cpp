@@ -13,6 +13,7 @@
 #include "ui/CTipManager.h"
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -41,10 +42,6 @@ constexpr int kDust = 5;
 constexpr int kSparkle = 15;
 constexpr int kSmoke = 19;
 constexpr int kWorkFailFlag = 7;  // shows the tip of a failed work cycle
-
-constexpr int kStanding = 0;
-constexpr int kPointNE = 10;
-constexpr int kPointNW = 13;
 
 // The machines of the store, in the order of the tour.
 constexpr int kDrillPress = 256;
@@ -80,11 +77,11 @@ void Opening(CVillager& v, int benchSlot) {
     Anim(v, Seconds(2, 3), "FaceWest", kSlow);
     Hmm(v);
     Page(v);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Anim(v, Seconds(2, 3), "StandNWHeadMove", kSlow);
     Page(v);
     if (Chance(50)) {
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         Hmm(v);
     }
     Anim(v, Seconds(2, 3), "StandStillNW", kSlow);
@@ -96,7 +93,7 @@ void Shelf(CVillager& v) {
         Bend(v, 1);
         Rummage(v);
         Work(v, 1, 2);
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddHouseStateOn(kShelfOpen);
         Work(v, 1, 2);
     } else {
@@ -106,7 +103,7 @@ void Shelf(CVillager& v) {
         Work(v, 1, 2);
         v.Plan.AddSetProp(43);
         WalkToMaterials(v);
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddHouseStateOn(kMaterialsOut);
         Work(v, 1, 2);
         v.Plan.AddClearProp();
@@ -167,7 +164,7 @@ void Task(CVillager& v) {
         Rummage(v);
         Work(v, 1, 2);
         v.Plan.AddSetProp(43);
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddHouseStateOn(kTaskOut);
         Work(v, 1, 2);
         v.Plan.AddClearProp();
@@ -193,7 +190,7 @@ void Task(CVillager& v) {
             break;
         default: WalkToMaterials(v); break;
         }
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         Sound(v, Between(eSound_Sanding, eSound_Sawing));
         Work(v, 2, 3);
         v.Plan.AddClearProp();
@@ -223,7 +220,7 @@ void DrillPress(CVillager& v) {
     Walk(v, 1130, 1623);
     Work(v, 1, 2);
     for (int i = 0; i < 2; ++i) {
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         Switch(v);
     }
     v.Plan.AddSetProp(4);
@@ -240,7 +237,7 @@ void DrillPress(CVillager& v) {
 void Ventilation(CVillager& v) {
     Walk(v, 1291, 1653);
     for (int i = 0; i < 2; ++i) {
-        Idle(v, 1, 2, kPointNW);
+        Idle(v, 1, 2, ePose_PointNW);
         Switch(v);
     }
     Anim(v, Seconds(2, 5), "StandStillNW", kSlow);
@@ -251,10 +248,10 @@ void Ventilation(CVillager& v) {
 
 void Furnace(CVillager& v) {
     Walk(v, 1112, 1639);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Switch(v);
     Walk(v, 1088, 1647);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Sound(v, eSound_OpenOven);
     Anim(v, Seconds(2, 5), "StandStillNW", kSlow);
     Sound(v, eSound_FireWhoosh);
@@ -273,7 +270,7 @@ void Bongo(CVillager& v) { Sound(v, Between(eSound_Bongo4, eSound_Bongo7)); }
 
 void PowerTools(CVillager& v) {
     Walk(v, 1167, 1605);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Switch(v);
     Spot(v, kShelfZone);
     v.Plan.AddSetProp(4);
@@ -294,7 +291,7 @@ void PowerTools(CVillager& v) {
 
 void Lathe(CVillager& v) {
     Walk(v, 1089, 1763);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Switch(v);
     Spot(v, kBenchZone);
     Anim(v, Seconds(5, 9), "Sit In Chair NW", kSlow);
@@ -308,19 +305,19 @@ void Lathe(CVillager& v) {
         Dust(v, 20, -15);
     }
     Walk(v, 1089, 1763);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Switch(v);
 }
 
 void PartsBox(CVillager& v) {
     Walk(v, 951, 1725);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Rummage(v);
     Anim(v, Seconds(5, 9), "SwingArm", kSlow);
     Rummage(v);
     Work(v, 1, 2);
     Sound(v, eSound_Staple);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Sound(v, eSound_Carving2);
     Work(v, 1, 2);
     Sound(v, eSound_Staple);
@@ -329,13 +326,13 @@ void PartsBox(CVillager& v) {
 
 void RedToolBox(CVillager& v) {
     Walk(v, 974, 1708);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Work(v, 2, 3);
     Rummage(v);
     Anim(v, Seconds(3, 5), "GettingNW", kSlow);
     Work(v, 1, 2);
     Sound(v, eSound_Staple);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     Rummage(v);
     Work(v, 2, 3);
     Sound(v, eSound_Carving2);
@@ -346,7 +343,7 @@ void RedToolBox(CVillager& v) {
 
 void ToolWallVisit(CVillager& v) {
     Spot(v, kToolWallZone);
-    Idle(v, 1, 2, kPointNW);
+    Idle(v, 1, 2, ePose_PointNW);
     ToolProp(v);
     CarryWalk(v);
     Work(v, 2, 5);
@@ -367,7 +364,7 @@ void StarterToolBox(CVillager& v) {
     Rummage(v);
     ToolProp(v);
     CarryWalk(v);
-    Idle(v, 1, 2, kPointNE);
+    Idle(v, 1, 2, ePose_PointNE);
     Rummage(v);
     Work(v, 1, 2);
     v.Plan.AddClearProp();
@@ -375,14 +372,14 @@ void StarterToolBox(CVillager& v) {
 
 void ShopVacuum(CVillager& v) {
     Walk(v, 1314, 1692);
-    Idle(v, 1, 2, kPointNE);
+    Idle(v, 1, 2, ePose_PointNE);
     Switch(v);
     Anim(v, Seconds(2, 5), "StandNEHeadMove", kSlow);
     WalkBox(v, 1284, 1295, 1693, 1704);
     Sound(v, eSound_Mixer);
     Anim(v, Seconds(2, 5), "StandNEHeadMove", kSlow);
     Walk(v, 1314, 1692);
-    Idle(v, 1, 2, kPointNE);
+    Idle(v, 1, 2, ePose_PointNE);
     Switch(v);
 }
 
@@ -430,7 +427,7 @@ void BusyInWorkshop(CVillager& v) {
         v.Plan.AddSetGameFlag(kWorkFailFlag);
         Sound(v, RefusalVoice(v));
         v.Plan.AddEffectOnSelfDefault(kSmoke, -10, 0);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);

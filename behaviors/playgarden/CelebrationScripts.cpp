@@ -5,6 +5,7 @@
 #include "behaviors/playgarden/PlayGardenSupport.h"
 #include "core/eSound.h"
 #include "core/eStringId.h"
+#include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 
 namespace Behavior {
@@ -32,7 +33,7 @@ void CelebratingMarriage(CVillager& v) {
         Anim(v, 2, "EmbraceE", kOwnSpeed);
         WalkToZoneCell(v, kFridgeZone, kRunSpeed);
         v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-        v.Plan.AddIdle(1, 0);
+        v.Plan.AddIdle(1, ePose_Stand);
         v.Plan.AddBend(2, 0);
         Sound(v, eSound_Wrapper);
         v.Plan.AddBend(1, 0);
@@ -53,7 +54,7 @@ void CelebratingMarriage(CVillager& v) {
         v.Plan.AddSetProp(kGiftProp);
     }
     WalkToBox(v, 1315, 15, 1425, 15, kRunSpeed);
-    v.Plan.AddPose(Seconds(2, 1), 0, 0, 0);
+    v.Plan.AddPose(Seconds(2, 1), ePose_Stand, 0, 0);
     Sound(v, eSound_Crowds);
     v.Plan.AddDance(Seconds(5, 4));
     Anim(v, 2, "Embrace", kOwnSpeed);
@@ -139,20 +140,20 @@ void BeingDisrupted(CVillager& v) {
     switch (qevRandom(4)) {
     case 0:
         v.Plan.AddHop(10);
-        v.Plan.AddPoseWithHead(Seconds(3, 1), 16, 1);
-        v.Plan.AddPoseShakeHead(2, 0);
+        v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_Choosing, 1);
+        v.Plan.AddPoseShakeHead(2, ePose_Stand);
         break;
     case 1:
-        v.Plan.AddPoseWithHead(Seconds(3, 1), 12, 1);
-        if (Below(50)) v.Plan.AddPoseShakeHead(2, 0);
+        v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_PointSW, 1);
+        if (Below(50)) v.Plan.AddPoseShakeHead(2, ePose_Stand);
         break;
     case 2:
-        v.Plan.AddPoseWithHead(Seconds(3, 2), 12, 1);
+        v.Plan.AddPoseWithHead(Seconds(3, 2), ePose_PointSW, 1);
         v.Plan.AddHop(10);
         if (Below(50)) v.Plan.AddHop(15);
         break;
     default:
-        v.Plan.AddIdle(2, 0);
+        v.Plan.AddIdle(2, ePose_Stand);
         if (Below(50)) v.Plan.AddHop(15);
         break;
     }

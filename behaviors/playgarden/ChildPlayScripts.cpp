@@ -5,6 +5,7 @@
 #include "behaviors/playgarden/PlayGardenSupport.h"
 #include "core/eSound.h"
 #include "core/eStringId.h"
+#include "villagers/ePoseKind.h"
 #include "world/sky/CWeather.h"
 
 namespace Behavior {
@@ -84,15 +85,15 @@ void PlayingWithToys(CVillager& v) {
         break;
     case 4:
         ChildVoice(v);
-        v.Plan.AddIdle(Seconds(6, 4), 17);
+        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
         WalkToZoneCell(v, kToyZone);
-        v.Plan.AddIdle(Seconds(6, 4), 18);
+        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNW);
         break;
     default:
         ChildVoice(v);
-        v.Plan.AddIdle(Seconds(6, 4), 17);
+        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
         ChildVoice(v);
-        v.Plan.AddIdle(Seconds(6, 4), 17);
+        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
         break;
     }
     v.Plan.StartStep(v);
@@ -103,9 +104,9 @@ void PlayingInPool(CVillager& v) {
     SetCaption(v, eString_PlayingInPool);
     WalkToZoneCell(v, kPoolSideZone);
     Anim(v, Seconds(2, 1), "Bend");
-    v.Plan.AddIdle(3, 1);
+    v.Plan.AddIdle(3, ePose_Bend);
     Sound(v, eSound_StepInWater);
-    v.Plan.AddIdle(2, 1);
+    v.Plan.AddIdle(2, ePose_Bend);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_Splash1);
@@ -231,7 +232,7 @@ void PlayingInGrass(CVillager& v) {
         case 2:
             for (int i = 0; i < 4; ++i) {
                 v.Plan.AddHop(kOwnHop);
-                v.Plan.AddIdle(1, 2);
+                v.Plan.AddIdle(1, ePose_Sit);
             }
             break;
         case 3:
@@ -260,30 +261,30 @@ namespace {
 // A close look at a plant: bend, then stand and look.
 void LookAtPlant(CVillager& v) {
     v.Plan.AddBend(1, 0);
-    v.Plan.AddIdle(Seconds(3, 3), 1);
+    v.Plan.AddIdle(Seconds(3, 3), ePose_Bend);
 }
 
 // A garden bed of the north band: two looks, a step along it, one look more.
 void NorthBed(CVillager& v, int x1, int w1, int y1, int h1, int x2, int w2, int y2, int h2) {
     WalkToBox(v, x1, w1, y1, h1);
     LookAtPlant(v);
-    v.Plan.AddIdle(Seconds(3, 2), 13);
+    v.Plan.AddIdle(Seconds(3, 2), ePose_PointNW);
     LookAtPlant(v);
     WalkToBox(v, x2, w2, y2, h2);
     LookAtPlant(v);
-    v.Plan.AddIdle(Seconds(3, 2), 13);
+    v.Plan.AddIdle(Seconds(3, 2), ePose_PointNW);
 }
 
 // A flower bed poked at twice, then one more look further on.
 void PokedBed(CVillager& v, int x1, int w1, int y1, int h1, int x2, int w2, int y2, int h2) {
     WalkToBox(v, x1, w1, y1, h1);
     for (int i = 0; i < 2; ++i) {
-        v.Plan.AddIdle(1, 10);
-        v.Plan.AddPose(1, 0, 0, 0);
+        v.Plan.AddIdle(1, ePose_PointNE);
+        v.Plan.AddPose(1, ePose_Stand, 0, 0);
     }
-    v.Plan.AddIdle(Seconds(3, 1), 16);
+    v.Plan.AddIdle(Seconds(3, 1), ePose_Choosing);
     WalkToBox(v, x2, w2, y2, h2);
-    v.Plan.AddIdle(1, 10);
+    v.Plan.AddIdle(1, ePose_PointNE);
 }
 
 }  // namespace
@@ -309,8 +310,8 @@ void PokingAtPlants(CVillager& v) {
             const Box& b = kStops[qevRandom(6)];
             WalkToBox(v, b.x, b.w, b.y, b.h);
             v.Plan.AddBend(1, 0);
-            v.Plan.AddIdle(Seconds(3, 3), 1);
-            v.Plan.AddIdle(Seconds(3, 1), 16);
+            v.Plan.AddIdle(Seconds(3, 3), ePose_Bend);
+            v.Plan.AddIdle(Seconds(3, 1), ePose_Choosing);
         }
     }
     v.Plan.AddEnergyDown(3);

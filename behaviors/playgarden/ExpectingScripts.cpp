@@ -8,6 +8,7 @@
 #include "core/eSound.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
+#include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 
 namespace Behavior {
@@ -37,31 +38,31 @@ void ShowingBabyGarden(CVillager& v) {
     switch (qevRandom(4)) {
     case 0:
         WalkToBox(v, 167, 40, 310, 40);
-        v.Plan.AddIdle(5, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 13);
-        v.Plan.AddIdle(5, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
+        v.Plan.AddIdle(5, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+        v.Plan.AddIdle(5, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
         break;
     case 1:
         WalkToBox(v, 1448, 45, 174, 45);
-        v.Plan.AddIdle(5, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 13);
-        v.Plan.AddIdle(5, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
+        v.Plan.AddIdle(5, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+        v.Plan.AddIdle(5, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
         break;
     case 2:
         WalkToBox(v, 1539, 45, 586, 45);
-        v.Plan.AddIdle(4, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 13);
-        v.Plan.AddIdle(3, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
+        v.Plan.AddIdle(4, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+        v.Plan.AddIdle(3, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
         break;
     default:
         WalkToBox(v, 1197, 50, 1848, 50);
-        v.Plan.AddIdle(3, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 11);
-        v.Plan.AddIdle(4, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 12);
+        v.Plan.AddIdle(3, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointSE);
+        v.Plan.AddIdle(4, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointSW);
         break;
     }
     v.Plan.AddMoodUp(2);
@@ -74,12 +75,12 @@ void ShowingBabyToys(CVillager& v) {
     SetCaption(v, eString_ShowingBabyToys);
     WalkTo(v, toy.X, toy.Y);
     if (Below(50)) {
-        v.Plan.AddIdle(5, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 11);
-        v.Plan.AddIdle(5, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 11);
+        v.Plan.AddIdle(5, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointSE);
+        v.Plan.AddIdle(5, ePose_Stand);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointSE);
     } else {
-        v.Plan.AddIdle(Seconds(6, 4), 2);
+        v.Plan.AddIdle(Seconds(6, 4), ePose_Sit);
     }
     v.Plan.AddMoodUp(2);
     v.Plan.StartStep(v);
@@ -94,7 +95,7 @@ void ChangingDiapers(CVillager& v) {
         WalkTo(v, place.X, place.Y);
         v.Plan.AddWork(Seconds(5, 4));
         Sound(v, eSound_Babygurgle2);
-        v.Plan.AddIdle(1, place.Direction == 1 ? 13 : 10);
+        v.Plan.AddIdle(1, place.Direction == 1 ? ePose_PointNW : ePose_PointNE);
         v.Plan.AddWork(Seconds(5, 4));
     } else {
         if (CInventory::Has(kSecondBathroom))
@@ -111,7 +112,7 @@ void ChangingDiapers(CVillager& v) {
     Sound(v, eSound_TrashcanLid);
     v.Plan.AddWork(Seconds(2, 2));
     v.Plan.AddHop(4);
-    v.Plan.AddIdle(2, 16);
+    v.Plan.AddIdle(2, ePose_Choosing);
     v.Plan.AddGrimeUp(10);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -119,7 +120,7 @@ void ChangingDiapers(CVillager& v) {
 
 void Cuddling(CVillager& v) {
     SetCaption(v, eString_Cuddling);
-    v.Plan.AddIdle(2, 16);
+    v.Plan.AddIdle(2, ePose_Choosing);
     for (int i = 0; i < 2; ++i) {
         Sound(v, qevRandom(2) == 0 ? eSound_Babytalk_01 : eSound_Babygurgle2);
         const char* embrace = qevRandom(2) == 0 ? "EmbraceW" : "EmbraceE";

@@ -7,6 +7,7 @@
 #include "core/CInventory.h"
 #include "core/eSound.h"
 #include "core/eStringId.h"
+#include "villagers/ePoseKind.h"
 #include "world/sky/CWeather.h"
 
 namespace Behavior {
@@ -47,7 +48,7 @@ void InspectingFoundation(CVillager& v) {
     case 1: WalkToBox(v, 874, 12, 1780, 12); break;
     default: WalkToBox(v, 1836, 12, 1530, 12); break;
     }
-    v.Plan.AddIdle(Seconds(20, 10), 1);
+    v.Plan.AddIdle(Seconds(20, 10), ePose_Bend);
     v.Plan.StartStep(v);
 }
 
@@ -99,14 +100,14 @@ void CheckingWeather(CVillager& v) {
             WalkToBox(v, 1753, 12, 1199, 12);
             Anim(v, Seconds(4, 4), "CheckingAbove");
             Anim(v, Seconds(4, 2), "Sigh");
-            v.Plan.AddIdle(Seconds(4, 2), 16);
+            v.Plan.AddIdle(Seconds(4, 2), ePose_Choosing);
         }
         v.Plan.AddHappinessDown(1);
     } else {
         WalkToBox(v, 1843, 12, 1267, 12);
     }
     Anim(v, Seconds(4, 2), "CheckingAbove");
-    v.Plan.AddIdle(Seconds(4, 2), 16);
+    v.Plan.AddIdle(Seconds(4, 2), ePose_Choosing);
     Hops(v, 4);
     v.Plan.AddHappinessUp(1);
     v.Plan.StartStep(v);
@@ -122,9 +123,12 @@ void DoingTaiChi(CVillager& v) {
     else
         WalkToBox(v, 440, 40, 300, 38);
 
-    static const Hold kForm0[] = {{5, 3, 12}, {2, 1, 16}, {5, 3, 11}, {2, 1, 16}, {2, 2, 12}};
-    static const Hold kForm1[] = {{2, 1, 16}, {4, 2, 11}, {5, 2, 12}, {2, 1, 16}};
-    static const Hold kForm2[] = {{2, 1, 16}, {3, 2, 13}, {4, 2, 10}, {3, 2, 13}, {2, 1, 16}};
+    static const Hold kForm0[] = {{5, 3, ePose_PointSW}, {2, 1, ePose_Choosing}, {5, 3, ePose_PointSE},
+                                  {2, 1, ePose_Choosing}, {2, 2, ePose_PointSW}};
+    static const Hold kForm1[] = {{2, 1, ePose_Choosing}, {4, 2, ePose_PointSE}, {5, 2, ePose_PointSW},
+                                  {2, 1, ePose_Choosing}};
+    static const Hold kForm2[] = {{2, 1, ePose_Choosing}, {3, 2, ePose_PointNW}, {4, 2, ePose_PointNE},
+                                  {3, 2, ePose_PointNW}, {2, 1, ePose_Choosing}};
     for (int form = 0; form < 3; ++form) {
         switch (qevRandom(3)) {
         case 0: HoldPoses(v, kForm0); break;
@@ -144,12 +148,15 @@ void Stretching(CVillager& v) {
     else
         WalkToBox(v, 1575, 12, 1047, 12);
 
-    // S: a short rest of qevRandom(2) + 1 in pose 16 between the holds of a second.
-    constexpr Hold S = {2, 1, 16};
-    static const Hold kExercise0[] = {S, {0, 1, 12}, S, {0, 1, 12}, S};
-    static const Hold kExercise1[] = {S, {0, 1, 15}, S, {0, 1, 11}, S, {0, 1, 12}, S, {0, 1, 10}, S};
-    static const Hold kExercise2[] = {S, {0, 1, 15}, S, {0, 1, 11}, {0, 1, 10}, {0, 1, 12}, S};
-    static const Hold kExercise3[] = {S, {0, 1, 15}, S, {0, 1, 12}, S, {0, 1, 12}, {0, 1, 13}, S};
+    // S: a short rest of qevRandom(2) + 1 in the choosing pose between the holds of a second.
+    constexpr Hold S = {2, 1, ePose_Choosing};
+    static const Hold kExercise0[] = {S, {0, 1, ePose_PointSW}, S, {0, 1, ePose_PointSW}, S};
+    static const Hold kExercise1[] = {S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSE}, S,
+                                      {0, 1, ePose_PointSW}, S, {0, 1, ePose_PointNE}, S};
+    static const Hold kExercise2[] = {S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSE},
+                                      {0, 1, ePose_PointNE}, {0, 1, ePose_PointSW}, S};
+    static const Hold kExercise3[] = {S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSW}, S,
+                                      {0, 1, ePose_PointSW}, {0, 1, ePose_PointNW}, S};
     const int exercises = qevRandom(4) + 1;
     for (int i = 0; i < exercises; ++i) {
         switch (qevRandom(4)) {
@@ -169,8 +176,8 @@ namespace {
 void Water(CVillager& v) { Sound(v, eSound_Rain); }
 void Work(CVillager& v, int n, int k) { v.Plan.AddWork(Seconds(n, k)); }
 // A look at the bed before watering it.
-void Wait(CVillager& v) { v.Plan.AddIdle(Seconds(2, 1), 13); }
-void W(CVillager& v) { v.Plan.AddIdle(Seconds(2, 1), 10); }
+void Wait(CVillager& v) { v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW); }
+void W(CVillager& v) { v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE); }
 
 // Every round starts at the watering cans; the first route takes its can from a spot of its
 // own and fills it there, the other two a little apart.
@@ -181,7 +188,7 @@ void FetchCan(CVillager& v, Route route) {
         WalkToBox(v, 300, 4, 1372, 4);
     else
         WalkToBox(v, 298, 4, 1369, 4);
-    v.Plan.AddIdle(Seconds(2, 1), 10);
+    v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
     v.Plan.AddSetProp(kWateringCanProp);
     if (route == Route::West)
         WalkToBox(v, 364, 2, 1424, 2);
@@ -189,8 +196,8 @@ void FetchCan(CVillager& v, Route route) {
         WalkToBox(v, 364, 12, 1424, 12);
     v.Plan.AddBend(2, 0);
     Water(v);
-    v.Plan.AddIdle(6, 1);
-    v.Plan.AddIdle(Seconds(2, 1), 0);
+    v.Plan.AddIdle(6, ePose_Bend);
+    v.Plan.AddIdle(Seconds(2, 1), ePose_Stand);
 }
 
 void PutCanAway(CVillager& v) {
@@ -268,7 +275,7 @@ void WateringFlowers2(CVillager& v) {
     Work(v, 2, 1);
     Sound(v, eSound_TearingBranches);
     Work(v, 2, 1);
-    v.Plan.AddIdle(Seconds(2, 1), 5);
+    v.Plan.AddIdle(Seconds(2, 1), ePose_Walk);
     Sound(v, eSound_Drip);
     Work(v, 2, 1);
     W(v);
@@ -278,7 +285,7 @@ void WateringFlowers2(CVillager& v) {
     Work(v, 2, 1);
     Sound(v, eSound_TearingBranches);
     Work(v, 2, 1);
-    v.Plan.AddIdle(Seconds(2, 1), 5);
+    v.Plan.AddIdle(Seconds(2, 1), ePose_Walk);
     Work(v, 2, 1);
     PutCanAway(v);
 }
@@ -342,29 +349,29 @@ void TalkingToPlants(CVillager& v) {
     SetCaption(v, eString_TalkingToPlants);
     if (qevRandom(2) == 1) {
         WalkToBox(v, 1636, 12, 123, 12);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
         Mumble(v, false);
-        v.Plan.AddPose(Seconds(3, 2), 0, 0, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
+        v.Plan.AddPose(Seconds(3, 2), ePose_Stand, 0, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
         WalkToBox(v, 1727, 12, 138, 12);
         Mumble(v, false);
-        v.Plan.AddPose(Seconds(3, 2), 0, 0, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddPose(Seconds(5, 2), 0, 0, 0);
+        v.Plan.AddPose(Seconds(3, 2), ePose_Stand, 0, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddPose(Seconds(5, 2), ePose_Stand, 0, 0);
     } else {
         WalkToBox(v, 377, 12, 1432, 12);
         Mumble(v, true);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddPose(Seconds(3, 2), 0, 1, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddPose(Seconds(3, 2), ePose_Stand, 1, 0);
         Mumble(v, true);
         WalkToBox(v, 429, 12, 1457, 12);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddPose(Seconds(3, 2), 0, 1, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 16);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddPose(Seconds(3, 2), ePose_Stand, 1, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_Choosing);
         WalkToBox(v, 477, 12, 1479, 12);
         Mumble(v, false);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddPose(Seconds(3, 1), 0, 1, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddPose(Seconds(3, 1), ePose_Stand, 1, 0);
     }
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -383,27 +390,27 @@ void DaydreamingInYard(CVillager& v) {
             WalkToBox(v, 1791, 44, 1564, 42);
         else
             WalkToBox(v, 1333, 44, 1800, 42);
-        v.Plan.AddIdle(Seconds(12, 4), 16);
-        v.Plan.AddIdle(1, 11);
-        v.Plan.AddIdle(1, 12);
+        v.Plan.AddIdle(Seconds(12, 4), ePose_Choosing);
+        v.Plan.AddIdle(1, ePose_PointSE);
+        v.Plan.AddIdle(1, ePose_PointSW);
         v.Plan.AddWork(1);
         Twirl(v);
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(7, 7), 16);
+        v.Plan.AddIdle(Seconds(7, 7), ePose_Choosing);
     } else {
         WalkToBox(v, 1566, 82, 595, 86);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddIdle(Seconds(2, 1), 13);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
         Sound(v, eSound_Mumble);
         Twirl(v);
-        v.Plan.AddPose(Seconds(3, 2), 0, 0, 0);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddIdle(Seconds(2, 1), 13);
+        v.Plan.AddPose(Seconds(3, 2), ePose_Stand, 0, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
         Sound(v, eSound_Mumble);
         Twirl(v);
-        v.Plan.AddIdle(Seconds(2, 1), 10);
-        v.Plan.AddIdle(Seconds(2, 1), 13);
-        v.Plan.AddPose(Seconds(5, 2), 0, 0, 0);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+        v.Plan.AddPose(Seconds(5, 2), ePose_Stand, 0, 0);
     }
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);

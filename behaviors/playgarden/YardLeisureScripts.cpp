@@ -9,6 +9,7 @@
 #include "core/eStringId.h"
 #include "core/strings/eStringsPlayGarden.h"
 #include "core/theGameState.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -25,8 +26,6 @@ constexpr Place kBackyard[2] = {{1487, 1695}, {1562, 1652}};
 constexpr Place kHose = {1866, 902};
 constexpr int kPlaceSize = 12;
 
-constexpr int kLying = 23;
-
 void WalkToPlace(CVillager& v, const Place& p) { WalkToBox(v, p.x, kPlaceSize, p.y, kPlaceSize); }
 
 void Claim(int slot, const CVillager& v) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
@@ -39,7 +38,7 @@ void RelaxingInHammock(CVillager& v) {
     SetCaption(v, eString_RelaxingInHammock);
     Claim(eActivitySlot_Hammock, v);
     WalkToPlace(v, kHammock);
-    v.Plan.AddIdle(Seconds(10, 10), kLying);
+    v.Plan.AddIdle(Seconds(10, 10), ePose_LieSW);
     v.Plan.AddGrimeUp(4);
     v.Plan.AddMoodUp(1);
     v.Plan.AddEnergyUp(2);
@@ -53,10 +52,10 @@ void EnjoyingBackyard(CVillager& v) {
     SetCaption(v, eString_EnjoyingBackyard);
     Claim(slot, v);
     WalkToPlace(v, kBackyard[slot - eActivitySlot_Backyard1]);
-    v.Plan.AddIdle(Seconds(2, 1), 10);
-    v.Plan.AddIdle(Seconds(10, 8), 16);
-    v.Plan.AddIdle(Seconds(3, 2), 13);
-    v.Plan.AddPose(Seconds(5, 3), 0, 0, 0);
+    v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+    v.Plan.AddIdle(Seconds(10, 8), ePose_Choosing);
+    v.Plan.AddIdle(Seconds(3, 2), ePose_PointNW);
+    v.Plan.AddPose(Seconds(5, 3), ePose_Stand, 0, 0);
     v.Plan.AddMoodUp(3);
     v.Plan.AddEnergyUp(1);
     v.Plan.AddReleaseSlots();
@@ -71,7 +70,7 @@ void FixingHose(CVillager& v) {
     v.Plan.AddWork(Seconds(3, 3));
     Sound(v, eSound_Wrapper);
     v.Plan.AddWork(Seconds(2, 2));
-    v.Plan.AddIdle(1, 13);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddGrimeUp(3);
     v.Plan.AddMoodUp(1);
     v.Plan.StartStep(v);

@@ -12,6 +12,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/eHealth.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -25,14 +26,6 @@ constexpr int kComplaintZone = 40;  // in front of the first bathroom
 // Per sink k: its zone and its running-water house state; its activity slot is 35 + k.
 constexpr int kSinkZone[4] = {32, 33, 110, 111};
 constexpr int kSinkWater[4] = {1, 2, 75, 76};
-
-// Pose kinds.
-constexpr int kStanding = 0;
-constexpr int kAtBasin = 13;
-constexpr int kWaving = 15;
-constexpr int kWatching = 16;
-constexpr int kChairArmDown = 20;
-constexpr int kChairArmUp = 22;
 
 int32_t* Slots() { return theGameState::GetInstance()->ActivitySlots; }
 
@@ -54,10 +47,10 @@ public:
         if (slot < 0) {
             SetCaption(m_v, complaint);
             Spot(m_v, kComplaintZone, kWalkSpeed);
-            m_v.Plan.AddIdle(1, kWaving);
+            m_v.Plan.AddIdle(1, ePose_Wave2);
             Sound(m_v, IsFemale(m_v) ? eSound_Femaleno8 : eSound_Maleno8);
             m_v.Plan.AddStopSounds();
-            m_v.Plan.AddPoseShakeHead(3, kStanding);
+            m_v.Plan.AddPoseShakeHead(3, ePose_Stand);
             for (int hop = 0; hop < 3; ++hop) m_v.Plan.AddHop(10);
             m_v.Plan.StartStep(m_v);
             return false;
@@ -96,13 +89,13 @@ void HandsCaption(CVillager& v) { SetCaption(v, qevRandom(2) == 0 ? eString_Wash
 
 // The washing itself, the same at every sink.
 void WashAtSink(CVillager& v, SinkVisit& sink) {
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     sink.Water();
     v.Plan.AddWork(Seconds(2, 4));
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     sink.Water();
     v.Plan.AddWork(Seconds(2, 4));
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
 }
 
 // Washing at a given sink without asking whether it is free.
@@ -148,17 +141,17 @@ void PuttingOnCosmetics(CVillager& v) {
         SetCaption(v, qevRandom(2) == 0 ? eString_PuttingOnLotion : eString_PuttingOnAftershave);
     }
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddJoyTwirl(Seconds(1, 2));
     v.Plan.AddWork(Seconds(2, 4));
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     if (woman) {
         Anim(v, 2, "HeadUpEyeCloseE");
         Anim(v, 2, "HeadUpEyeCloseW");
         Anim(v, 2, "HeadUpEyeCloseE");
     } else {
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     }
     v.Plan.AddReleaseSlots();
     v.Plan.AddMoodUp(1);
@@ -171,12 +164,12 @@ void Flossing(CVillager& v) {
     SetCaption(v, eString_Flossing);
     if (!sink.WalkThere()) return;
     if (sink.Sink() != 0) {
-        v.Plan.AddIdle(Seconds(1, 3), kAtBasin);
+        v.Plan.AddIdle(Seconds(1, 3), ePose_PointNW);
         v.Plan.AddWork(Seconds(2, 6));
     }
-    v.Plan.AddIdle(Seconds(1, 3), kAtBasin);
+    v.Plan.AddIdle(Seconds(1, 3), ePose_PointNW);
     v.Plan.AddWork(Seconds(2, 6));
-    v.Plan.AddIdle(Seconds(1, 3), kAtBasin);
+    v.Plan.AddIdle(Seconds(1, 3), ePose_PointNW);
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeDown(3);
     v.Plan.StartStep(v);
@@ -209,14 +202,14 @@ void WashingHair(CVillager& v) {
     if (!sink.Choose(eString_BehaviorNoSinkFree)) return;
     SetCaption(v, eString_WashingHair);
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     sink.Water();
     Anim(v, 2, "HeadUpEyeCloseE");
     Anim(v, 3, "WashHair");
     sink.Water();
     Anim(v, 1, "HeadUpEyeCloseW");
     Anim(v, 3, "WashHair");
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeDown(15);
     v.Plan.StartStep(v);
@@ -228,16 +221,16 @@ void Shaving(CVillager& v) {
     const bool woman = IsFemale(v);
     SetCaption(v, woman ? eString_RemovingMakeup : eString_Shaving);
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     sink.Water();
     Anim(v, 3, "Sweeping");
     sink.Water();
     Anim(v, 3, "Sweeping");
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     if (woman)
         Anim(v, Seconds(1, 2), "HandUpSouth");
     else
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeDown(3);
@@ -249,14 +242,14 @@ void Gargle(CVillager& v) {
     if (!sink.Choose(eString_BehaviorNoSinkFree)) return;
     SetCaption(v, eString_Gargle);
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     sink.Water();
     for (int round = 0; round < 2; ++round) {
         Sound(v, eSound_Gargle);
         Anim(v, 2, "HeadUpOpenEW");
     }
-    v.Plan.AddIdle(2, kAtBasin);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(2, ePose_PointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeDown(1);
@@ -268,7 +261,7 @@ void PuttingInEyeDrops(CVillager& v) {
     if (!sink.Choose(eString_BehaviorNoSinkFree)) return;
     SetCaption(v, eString_PuttingInEyeDrops);
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddWork(1);
     Anim(v, 1, "HeadUpOpenE");
     for (int drop = 0; drop < 2; ++drop) {
@@ -276,10 +269,10 @@ void PuttingInEyeDrops(CVillager& v) {
         v.Plan.AddHop(5);
         Anim(v, 1, "HeadUpOpenW");
     }
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddWork(1);
-    v.Plan.AddIdle(1, kAtBasin);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(1, ePose_PointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.AddReleaseSlots();
     v.Plan.AddEnergyUp(2);
@@ -291,15 +284,15 @@ void SqueezingPimple(CVillager& v) {
     if (!sink.Choose(eString_BehaviorNoSinkFree)) return;
     SetCaption(v, eString_SqueezingPimple);
     if (!sink.WalkThere(kRunSpeed)) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     Sound(v, Hmm(v));
     for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(5);
-    v.Plan.AddPose(Seconds(2, 5), kStanding, 3, 0);
+    v.Plan.AddPose(Seconds(2, 5), ePose_Stand, 3, 0);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Wrapper);
     v.Plan.AddWork(2);
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddGrimeUp(3);
     if (Chance(10)) v.Plan.AddHealthDown(1);
     v.Plan.AddStopSounds();
@@ -312,15 +305,15 @@ void AdmiringSelf(CVillager& v) {
     if (!sink.Choose(eString_BehaviorNoSinkFree)) return;
     SetCaption(v, eString_AdmiringSelf);
     if (!sink.WalkThere()) return;
-    v.Plan.AddPose(Seconds(1, 2), kStanding, 3, 3);
+    v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 3, 3);
     Sound(v, Hmm(v));
     v.Plan.AddJoyTwirl(2);
-    v.Plan.AddPose(Seconds(1, 2), kStanding, 0, 0);
+    v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
     Sound(v, Hmm(v));
     Anim(v, 2, "GoRoundCW");
-    v.Plan.AddPose(Seconds(1, 2), kStanding, 3, 3);
+    v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 3, 3);
     Anim(v, 2, "HandUpSouth");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
@@ -331,12 +324,12 @@ void ApplyingDeo(CVillager& v) {
     if (!sink.Choose(eString_BehaviorNoSinkFree)) return;
     SetCaption(v, eString_ApplyingDeo);
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(2, kAtBasin);
+    v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_Spray);
     Anim(v, 2, "HandUpSouth");
     Sound(v, eSound_Spray);
     Anim(v, 2, "HandUpSouth");
-    v.Plan.AddIdle(Seconds(2, 3), kWatching);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeDown(3);
     v.Plan.StartStep(v);
@@ -349,12 +342,12 @@ void GettingDrinkOfWater(CVillager& v) {
     if (!sink.Choose(eString_BehaviorOccupied)) return;
     SetCaption(v, eString_GettingDrinkOfWater);
     if (!sink.WalkThere()) return;
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     sink.Water();
     v.Plan.AddWork(4);
     Sound(v, eSound_Sip);
     v.Plan.AddWork(3);
-    v.Plan.AddIdle(1, kAtBasin);
+    v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHungerDown(1);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
@@ -373,27 +366,27 @@ void WashingFeet(CVillager& v) {
         seatX = 1156, seatY = 319, sitX = 1138, sitY = 324;
     } else {
         Spot(v, kComplaintZone, kWalkSpeed);
-        v.Plan.AddPoseShakeHead(3, kStanding);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
     Walk(v, seatX, seatY, kWalkSpeed);
     for (int press = 0; press < 2; ++press) {
         Sound(v, eSound_ButtonSwitch);
-        v.Plan.AddIdle(Seconds(2, 5), kAtBasin);
+        v.Plan.AddIdle(Seconds(2, 5), ePose_PointNW);
     }
     Sound(v, eSound_ButtonSwitch);
     WalkBox(v, sitX, sitX + 1, sitY, sitY + 1, kWalkSpeed);
-    v.Plan.AddIdle(1, kChairArmDown);
+    v.Plan.AddIdle(1, ePose_InChairNW);
     Anim(v, Seconds(2, 4), "Sit In Chair NW", kSlow);
     Sound(v, eSound_Shower);
-    v.Plan.AddIdle(Seconds(1, 2), kChairArmUp);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_InChairArmUpNW);
     Sound(v, eSound_Shower);
     Anim(v, Seconds(2, 3), "RestingLegsW", kSlow);
-    v.Plan.AddIdle(Seconds(2, 3), kChairArmDown);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_InChairNW);
     Sound(v, eSound_Shower);
     Anim(v, Seconds(2, 3), "RestingLegsW", kSlow);
-    v.Plan.AddIdle(Seconds(2, 3), kChairArmDown);
+    v.Plan.AddIdle(Seconds(2, 3), ePose_InChairNW);
     v.Plan.AddStopSounds();
     v.Plan.AddGrimeDown(4);
     v.Plan.AddReleaseSlots();

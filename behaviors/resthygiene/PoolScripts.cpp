@@ -6,6 +6,7 @@
 #include "core/strings/eStringsRestHygiene.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -18,7 +19,6 @@ constexpr int kPoolZone = 7;
 constexpr int kDiveAnim = 8;  // the built-in dive
 constexpr int kDripping = 38;
 constexpr int kFoam = 11;
-constexpr int kWatching = 16;
 
 // One run of a pool script: where the villager gets in and out, and the swim flag drawn
 // once for every mixed swim of the run.
@@ -89,7 +89,7 @@ void SwimmingPool(CVillager& v) {
     run.animatedSwim = Chance(20);
     if (!FindPool(run, true, previous)) return;
     run.WalkToSpot();
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     run.Hops(15, 4);
     run.Splash();
     run.Jump(15);
@@ -117,7 +117,7 @@ void SplashingPool(CVillager& v) {
     run.animatedSwim = Chance(20);
     if (!FindPool(run, false, previous)) return;
     run.WalkToSpot();
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
 
     switch (qevRandom(4)) {
     case 0:  // one long splash

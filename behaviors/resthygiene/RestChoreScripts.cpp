@@ -9,6 +9,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -22,15 +23,6 @@ constexpr int kGarbageRecord = 2;  // the kitchen garbage count
 constexpr int kSecondBathroomItem = 230;
 constexpr int kBedroom2Item = 229;
 
-// Pose kinds.
-constexpr int kStanding = 0;
-constexpr int kLying = 9;
-constexpr int kPointNE = 10;
-constexpr int kPointSE = 11;
-constexpr int kPointNW = 13;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
-
 // Lying down on a free seat for a while; the caption only once a seat is found.
 void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap) {
     CObjectSpot seat;
@@ -38,7 +30,7 @@ void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap)
         SetCaption(v, caption);
         Walk(v, seat.X, seat.Y, kWalkSpeed);
         const bool northWest = seat.Direction == 0 || seat.Direction == 2;
-        v.Plan.AddIdle(Seconds(5, 9), northWest ? kLying : kLyingSW);
+        v.Plan.AddIdle(Seconds(5, 9), northWest ? ePose_Lie : ePose_LieSW);
         Anim(v, Seconds(sleepFrom, sleepTo), northWest ? "SleepNW" : "SleepNE");
         if (nap) {
             v.Plan.AddEnergyUp(Between(7, 11));
@@ -52,7 +44,7 @@ void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap)
     if (seat.Zone == kSeatZone) {
         // Every seat is taken: stand among them shaking the head.
         Spot(v, kSeatZone, kWalkSpeed);
-        v.Plan.AddPoseShakeHead(4, kStanding);
+        v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
@@ -82,13 +74,13 @@ void CallingChildrenBedtime(CVillager& v) {
         WalkToBedrooms(v);
     else
         WalkBox(v, 1206, 1217, 1512, 1523, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, eSound_Mumble);
     v.Plan.AddChildrenDo(eBehavior_GettingSomeSleepAnyBed);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNW);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, eSound_Mumble);
-    v.Plan.AddIdle(Seconds(2, 6), kWatching);
+    v.Plan.AddIdle(Seconds(2, 6), ePose_Choosing);
     v.Plan.StartStep(v);
 }
 
@@ -98,13 +90,13 @@ void ChildrenBrushTeeth(CVillager& v) {
         WalkBox(v, 980, 991, 530, 541, kWalkSpeed);
     else
         WalkBox(v, 1035, 1046, 1419, 1430, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, eSound_Mumble);
     v.Plan.AddChildrenDo(eBehavior_BrushingTeeth);
-    v.Plan.AddIdle(Seconds(1, 2), kPointNE);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, eSound_Mumble);
-    v.Plan.AddIdle(Seconds(2, 6), kWatching);
+    v.Plan.AddIdle(Seconds(2, 6), ePose_Choosing);
     v.Plan.AddHappinessUp(2);
     v.Plan.StartStep(v);
 }
@@ -150,13 +142,13 @@ void Arguing(CVillager& v) {
     v.Plan.AddGrimeUp(1);
     if (!IsFemale(v)) {
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(1, kPointNW);
-        v.Plan.AddPose(1, kStanding, 3, 3);
+        v.Plan.AddIdle(1, ePose_PointNW);
+        v.Plan.AddPose(1, ePose_Stand, 3, 3);
         Sound(v, eSound_Mumble);
         v.Plan.AddHop(5);
-        v.Plan.AddIdle(Seconds(1, 2), kPointNW);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
         v.Plan.AddHop(5);
-        v.Plan.AddPose(Seconds(1, 2), kStanding, 3, 3);
+        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 3, 3);
         v.Plan.AddStopSounds();
         v.Plan.StartStep(v);
         return;
@@ -166,39 +158,39 @@ void Arguing(CVillager& v) {
     switch (qevRandom(3)) {
     case 0:
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(1, kPointNE);
-        v.Plan.AddPose(1, kStanding, 0, 0);
+        v.Plan.AddIdle(1, ePose_PointNE);
+        v.Plan.AddPose(1, ePose_Stand, 0, 0);
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(1, kPointNE);
+        v.Plan.AddIdle(1, ePose_PointNE);
         Anim(v, 3, "SwingArm");
-        v.Plan.AddIdle(1, kPointNE);
-        v.Plan.AddPose(Seconds(1, 2), kStanding, 0, 0);
+        v.Plan.AddIdle(1, ePose_PointNE);
+        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
         v.Plan.AddStopSounds();
         break;
     case 1:
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         Anim(v, 1, "HandUpSouth");
-        v.Plan.AddIdle(1, kPointSE);
+        v.Plan.AddIdle(1, ePose_PointSE);
         v.Plan.AddHop(5);
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         Anim(v, 1, "HandUpSouth");
-        v.Plan.AddIdle(1, kPointSE);
+        v.Plan.AddIdle(1, ePose_PointSE);
         v.Plan.AddStopSounds();
         break;
     default:
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
-        v.Plan.AddIdle(1, kPointSE);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+        v.Plan.AddIdle(1, ePose_PointSE);
         v.Plan.AddHop(5);
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         v.Plan.AddHop(5);
         Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
-        v.Plan.AddIdle(1, kPointSE);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+        v.Plan.AddIdle(1, ePose_PointSE);
         v.Plan.AddHop(5);
-        v.Plan.AddIdle(1, kPointSE);
+        v.Plan.AddIdle(1, ePose_PointSE);
         v.Plan.AddStopSounds();
         break;
     }
@@ -207,13 +199,13 @@ void Arguing(CVillager& v) {
 
 void Pleading(CVillager& v) {
     SetCaption(v, eString_Pleading);
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Anim(v, 1, "AbsolutelyNot");
     Sound(v, IsFemale(v) ? eSound_Femaleno4 : eSound_Maleno4);
     Anim(v, 4, "AbsolutelyNot");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Anim(v, 2, "AbsolutelyNot");
-    v.Plan.AddIdle(Seconds(1, 2), kWatching);
+    v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     v.Plan.AddMoodDown(5);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -229,7 +221,7 @@ void QuickWorkout(CVillager& v) {
     for (int round = 0; round < 3; ++round) {
         const bool jacks = qevRandom(3) < 2;
         Anim(v, 4, jacks ? "JumpingJacks" : "Crunches");
-        v.Plan.AddIdle(Seconds(1, 2), kWatching);
+        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     }
     v.Plan.AddEnergyDown(7);
     v.Plan.AddGrimeUp(7);
@@ -251,7 +243,7 @@ void RememberingTheDead(CVillager& v) {
         v.Plan.AddSetProp(7);
         WalkToMemorial(v);
         Anim(v, 10, "SitSHeadDown");
-        v.Plan.AddIdle(2, kPointNW);
+        v.Plan.AddIdle(2, ePose_PointNW);
         for (int petal = 0; petal < 4; ++petal) v.Plan.AddEffectOnSelfDefault(kPetalStrip, -30, -30);
         v.Plan.AddHouseStateOn(13);
         v.Plan.AddClearProp();
@@ -325,7 +317,7 @@ void DealingWithSocks(CVillager& v) {
     if (!CHouseObjects::FindObjectForAction(72, feet.x, feet.y, basket, true, 0)) return;
     Walk(v, basket.X, basket.Y, kWalkSpeed);
     v.Plan.AddWork(Seconds(3, 6));
-    v.Plan.AddIdle(Seconds(2, 4), kWatching);
+    v.Plan.AddIdle(Seconds(2, 4), ePose_Choosing);
     v.Plan.AddBend(1, 0);
     v.Plan.AddSetProp(2);
     v.Plan.AddWork(Seconds(1, 2));

@@ -6,16 +6,13 @@
 #include "core/strings/eStringsRestHygiene.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
 using namespace Steps;
 
 namespace {
-
-constexpr int kStanding = 0;
-constexpr int kWatching = 16;
-constexpr int kLyingSW = 23;
 
 // Now and then the villager knocks on the nearest wood.
 void MaybeKnock(CVillager& v) {
@@ -80,7 +77,7 @@ void UpsetStomach(CVillager& v) {
 void HeadHurting(CVillager& v) {
     SetCaption(v, eString_HeadHurting);
     Anim(v, 3, "Headache");
-    v.Plan.AddPoseShakeHead(1, kStanding);
+    v.Plan.AddPoseShakeHead(1, ePose_Stand);
     MaybeKnock(v);
     Anim(v, 2, "Headache");
     v.Plan.StartStep(v);
@@ -93,9 +90,9 @@ void CantStopCoughing(CVillager& v) {
     if (v.HoldsFirstActivitySlots()) {
         // At a study place: no sitting down on the floor.
         if (qevRandom(2) == 0) {
-            v.Plan.AddIdle(Seconds(2, 3), kLyingSW);
+            v.Plan.AddIdle(Seconds(2, 3), ePose_LieSW);
             Sound(v, cough);
-            v.Plan.AddIdle(2, kLyingSW);
+            v.Plan.AddIdle(2, ePose_LieSW);
         }
         v.Plan.AddStopSounds();
         v.Plan.StartStep(v);
@@ -141,12 +138,12 @@ void Sneezing(CVillager& v) {
     Sound(v, eSound_FemaleSneeze);  // the one sneeze for men and women alike
     v.Plan.AddHop(5);
     v.Plan.AddHop(5);
-    v.Plan.AddIdle(1, kWatching);
+    v.Plan.AddIdle(1, ePose_Choosing);
     MaybeKnock(v);
     Anim(v, 1, "HeadUpEyeCloseE");
     Sound(v, eSound_FemaleSneeze);
     v.Plan.AddHop(-1);
-    v.Plan.AddIdle(1, kWatching);
+    v.Plan.AddIdle(1, ePose_Choosing);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
 }

@@ -11,6 +11,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
 namespace Behavior {
@@ -22,7 +23,7 @@ using namespace YardChores;
 uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
 
 // Facing a spot: pointing north-east when it is turned, else north-west.
-int FacingPose(const CObjectSpot& spot) { return spot.Direction != 0 ? 10 : 13; }
+int FacingPose(const CObjectSpot& spot) { return spot.Direction != 0 ? ePose_PointNE : ePose_PointNW; }
 
 constexpr int kLaundryProp = 5;
 constexpr int kDryerProp = 2;
@@ -74,7 +75,7 @@ void DoingLaundry(CVillager& v) {
     v.Plan.AddObjectOn(washer.Serial, 1);
     Sound(v, eSound_Laundry);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
-    v.Plan.AddIdle(Secs(qevRandom(5), 5), 0);
+    v.Plan.AddIdle(Secs(qevRandom(5), 5), ePose_Stand);
     v.Plan.AddObjectOff(washer.Serial);
 
     if (hasDryer) {
@@ -89,7 +90,7 @@ void DoingLaundry(CVillager& v) {
         v.Plan.AddWork(3);
         Sound(v, eSound_Laundry);
         v.Plan.AddClearProp();
-        v.Plan.AddIdle(Secs(qevRandom(5), 5), 0);
+        v.Plan.AddIdle(Secs(qevRandom(5), 5), ePose_Stand);
         v.Plan.AddWork(Secs(qevRandom(3), 3));
     }
 
@@ -141,8 +142,8 @@ void CleaningUpMeal(CVillager& v) {
     SetCaption(v, eString_CleaningUpMeal);
     for (int trip = 0; trip < 3; ++trip) {
         WalkToZone(v, 104, kWalkSpeed);
-        v.Plan.AddIdle(Secs(qevRandom(2), 1), 13);
-        v.Plan.AddIdle(Secs(qevRandom(2), 1), 10);
+        v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
+        v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNE);
         // The last trip clears the meal off the table.
         if (trip == 2) v.Plan.AddHouseStateOff(34);
         v.Plan.AddSetProp(kDishesProp);
@@ -163,7 +164,7 @@ void FeelingDepressed(CVillager& v) {
     if (!CInventory::Has(kWestRoom)) {
         if (qevRandom(100) >= 50) {
             WalkToPoint(v, 1663, 926, kSlowSpeed);
-            v.Plan.AddPose(Secs(qevRandom(20), 30), 0, 3, 3);
+            v.Plan.AddPose(Secs(qevRandom(20), 30), ePose_Stand, 3, 3);
         } else {
             WalkToPoint(v, 976, 1349, kSlowSpeed);
             Anim(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlowAnim);
@@ -177,21 +178,21 @@ void FeelingDepressed(CVillager& v) {
     }
     if (where < 33) {
         WalkNearBox(v, 724, 475, 68, 52, kSlowSpeed);
-        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), 2, 11);
+        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), ePose_Sit, 11);
     } else if (where >= 66) {
         WalkToZone(v, 26, kSlowSpeed);
         v.Plan.AddHouseStateOn(16);
         v.Plan.AddWork(3);
         WalkToZone(v, 25, kSlowSpeed);
         v.Plan.AddHouseStateOn(3);
-        v.Plan.AddIdle(Secs(qevRandom(3), 3), 0);
+        v.Plan.AddIdle(Secs(qevRandom(3), 3), ePose_Stand);
         WalkToZone(v, 89, kSlowSpeed);
-        v.Plan.AddPoseShakeHead(3, 0);
+        v.Plan.AddPoseShakeHead(3, ePose_Stand);
         WalkToZone(v, 104, kSlowSpeed);
-        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 20), 0, 11);
+        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 20), ePose_Stand, 11);
     } else {
         WalkToPoint(v, 1370, 1489, kSlowSpeed);
-        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), 2, 11);
+        v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), ePose_Sit, 11);
     }
     v.Plan.StartStep(v);
 }
@@ -215,7 +216,7 @@ void FeelingVerySick(CVillager& v) {
     Sound(v, whine);
     Anim(v, 3, "Sigh", kSlowAnim);
     const bool turned = bed.Direction == 1;
-    v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? 23 : 9);
+    v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? ePose_LieSW : ePose_Lie);
     Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlowAnim);
     WalkToZone(v, 18, kSlowSpeed);
     v.Plan.StartStep(v);

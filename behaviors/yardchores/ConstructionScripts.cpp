@@ -10,6 +10,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
+#include "villagers/ePoseKind.h"
 
 namespace Behavior {
 
@@ -37,7 +38,7 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
 
     WalkToZone(v, kDoorZone, kWalkSpeed);
     if (IsFirstWorker(v)) Sound(v, eSound_Doorbell_01);
-    v.Plan.AddIdle(3, 0);
+    v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddStopSounds();
 
     for (int turn = 0; turn < 4; ++turn) {
@@ -50,11 +51,11 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
             v.Plan.AddWork(Secs(qevRandom(3), 2));
             DustClouds(v);
             Sound(v, eSound_Hammerwoodloop);
-            v.Plan.AddIdle(2, 10);
+            v.Plan.AddIdle(2, ePose_PointNE);
             break;
         case 1: {
             Sound(v, eSound_Sawing);
-            v.Plan.AddIdle(2, 10);
+            v.Plan.AddIdle(2, ePose_PointNE);
             int grunt = eSound_Maleoh_First;
             if (qevRandom(100) < 50) grunt = eSound_MaleMumble1 + qevRandom(2);
             Sound(v, grunt);
@@ -65,7 +66,7 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
             break;
         }
         case 2:
-            v.Plan.AddIdle(2, 13);
+            v.Plan.AddIdle(2, ePose_PointNW);
             Sound(v, eSound_Sanding);
             v.Plan.AddWork(Secs(qevRandom(3), 2));
             DustClouds(v);
@@ -73,12 +74,12 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
             v.Plan.AddBend(Secs(qevRandom(3), 3), 0);
             break;
         default:
-            v.Plan.AddIdle(2, 13);
+            v.Plan.AddIdle(2, ePose_PointNW);
             Sound(v, eSound_Scraping);
             v.Plan.AddWork(Secs(qevRandom(3), 2));
             DustClouds(v);
             Sound(v, eSound_Sawing);
-            v.Plan.AddIdle(2, 10);
+            v.Plan.AddIdle(2, ePose_PointNE);
             break;
         }
         v.Plan.AddStopSounds();

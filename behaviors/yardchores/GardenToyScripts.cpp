@@ -8,6 +8,7 @@
 #include "core/strings/eStringsYardChores.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
 #include "world/yard/CCollectableItem.h"
@@ -51,7 +52,7 @@ void Giggle(CVillager& v) {
         Sound(v, eSound_ChildGiggle1 + qevRandom(2));
 }
 
-void DrumIdle(CVillager& v) { v.Plan.AddIdle(Secs(qevRandom(2), 1), 13); }
+void DrumIdle(CVillager& v) { v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW); }
 void Bongo(CVillager& v) { Sound(v, eSound_Bongo5 + qevRandom(2)); }
 
 }  // namespace
@@ -60,7 +61,7 @@ void GardeningService(CVillager& v) {
     SetCaption(v, eString_GardeningService);
     WalkToZone(v, 122, kWalkSpeed);
     Sound(v, eSound_Doorbell_01);
-    v.Plan.AddIdle(3, 0);
+    v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddStopSounds();
     v.Plan.AddPullWeed();
     // Few weeds: the gardener also works the open ground.
@@ -143,7 +144,7 @@ void ToyHugePlushBear(CVillager& v) {
             Sound(v, eSound_Ohkid3);
             Anim(v, Secs(qevRandom(4), 2), "Bend", kSlowAnim);
         } else if (placed && bear.Direction == 1) {
-            v.Plan.AddIdle(2, 13);
+            v.Plan.AddIdle(2, ePose_PointNW);
             v.Plan.AddBend(1, 0);
         }
         break;
@@ -156,7 +157,7 @@ void ToyHugePlushBear(CVillager& v) {
         Anim(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlowAnim);
         break;
     case 3:
-        v.Plan.AddIdle(2, 9);
+        v.Plan.AddIdle(2, ePose_Lie);
         Anim(v, Secs(qevRandom(2), 2), "SleepNW", kSlowAnim);
         break;
     default:
@@ -262,14 +263,14 @@ void ToySandbox(CVillager& v) {
     v.Plan.AddSetProp(44);
     v.Plan.AddWork(6);
     Sound(v, eSound_Rain);
-    v.Plan.AddIdle(6, 1);
+    v.Plan.AddIdle(6, ePose_Bend);
     v.Plan.AddSetProp(40);
     v.Plan.AddWork(6);
     Sound(v, eSound_StepInWater);
-    v.Plan.AddIdle(6, 1);
+    v.Plan.AddIdle(6, ePose_Bend);
     v.Plan.AddSetProp(39);
     v.Plan.AddWork(6);
-    v.Plan.AddIdle(6, 1);
+    v.Plan.AddIdle(6, ePose_Bend);
     v.Plan.AddClearProp();
     if (qevRandom(100) < 60) {
         for (int hop = 0; hop < 8; ++hop) {
@@ -319,7 +320,7 @@ void ToySmallKitchenForKids(CVillager& v) {
         case 5:
             Sound(v, eSound_Drinking);
             v.Plan.AddSetProp(61);
-            v.Plan.AddIdle(Secs(qevRandom(2), 1), 13);
+            v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
             v.Plan.AddClearProp();
             break;
         default:
@@ -332,7 +333,7 @@ void ToySmallKitchenForKids(CVillager& v) {
             // Serving a dish of the toy kitchen.
             v.Plan.AddSetProp(kServings[qevRandom(5)]);
             WalkToZone(v, kToyKitchenZone, kWalkSpeed);
-            v.Plan.AddIdle(2, 10);
+            v.Plan.AddIdle(2, ePose_PointNE);
             v.Plan.AddClearProp();
         }
         Sound(v, eSound_kidsnoise + qevRandom(3));
@@ -344,7 +345,7 @@ void ToySmallKitchenForKids(CVillager& v) {
         WalkToPoint(v, bear.X, bear.Y, kWalkSpeed);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
         Sound(v, eSound_slurp);
-        v.Plan.AddIdle(2, bear.Direction != 0 ? 10 : 13);
+        v.Plan.AddIdle(2, bear.Direction != 0 ? ePose_PointNE : ePose_PointNW);
         v.Plan.AddClearProp();
     }
     if (qevRandom(100) < 50) {
@@ -380,18 +381,18 @@ void ToyTrainTableForKids(CVillager& v) {
             v.Plan.AddBend(2, 0);
             break;
         case 3:
-            v.Plan.AddIdle(Secs(qevRandom(2), 2), 13);
+            v.Plan.AddIdle(Secs(qevRandom(2), 2), ePose_PointNW);
             Sound(v, eSound_toytrain);
             v.Plan.AddWork(Secs(qevRandom(2), 1));
             break;
         case 4:
             Sound(v, eSound_toytrain);
-            v.Plan.AddIdle(Secs(qevRandom(4), 2), 10);
+            v.Plan.AddIdle(Secs(qevRandom(4), 2), ePose_PointNE);
             v.Plan.AddWork(Secs(qevRandom(2), 1));
             break;
         default:
             Sound(v, eSound_toysfall);
-            v.Plan.AddIdle(Secs(qevRandom(2), 1), 13);
+            v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
             Anim(v, Secs(qevRandom(2), 1), "StandStillNW", kSlowAnim);
             break;
         }

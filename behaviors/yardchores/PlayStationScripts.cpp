@@ -11,6 +11,7 @@
 #include "core/strings/eStringsYardChores.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 
 namespace Behavior {
@@ -381,7 +382,7 @@ void PlayingOffice(CVillager& v) {
     const bool free2 = IsSlotFree(eActivitySlot_Computer2);
     if (!free1 && !free2) {
         v.Plan.AddHop(-1);
-        v.Plan.AddIdle(3, 16);
+        v.Plan.AddIdle(3, ePose_Choosing);
         v.Plan.AddReleaseSlots();
         v.Plan.StartStep(v);
         return;
@@ -432,7 +433,7 @@ void PlayingWorkmanSpot42(CVillager& v) {
     WalkNearBox(v, 380, 580, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     if (qevRandom(100) < 50) {
         v.Plan.AddEffectAt(kSpark, 303, 580);
-        v.Plan.AddIdle(2, 13);
+        v.Plan.AddIdle(2, ePose_PointNW);
     } else {
         v.Plan.AddBend(Secs(qevRandom(3), 2), 0);
     }
@@ -456,7 +457,7 @@ void PlayingWorkmanSpot43(CVillager& v) {
     WalkNearBox(v, 360, 690, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(10), 5));
     v.Plan.AddEffectOnSelfDefault(kSpark, 0, -40);
-    v.Plan.AddIdle(2, 10);
+    v.Plan.AddIdle(2, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOff(kWorkshopPartsB);
     v.Plan.AddReleaseSlots();

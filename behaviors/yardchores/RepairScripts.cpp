@@ -11,6 +11,7 @@
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 
 namespace Behavior {
@@ -106,11 +107,11 @@ void FixSink(CVillager& v, const SinkRepair& r) {
     Sound(v, eSound_Testtube);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 10);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNE);
     v.Plan.AddSetProp(kRag);
     for (int pass = 0; pass < 3; ++pass) BendPassAtZone(v, r.sinkZone);
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     v.Plan.AddHouseStateOff(r.leakState);
     CountRepair(v, r.flag);
     RepairNeeds(v);
@@ -158,7 +159,7 @@ void FixToilet(CVillager& v, const Toilet& t) {
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOff(t.blockedState);
     v.Plan.AddHouseStateOff(t.doorState);
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     FourHops(v);
     v.Plan.AddSetProp(kRag);
     WalkToZone(v, t.basinZone, kWalkSpeed);
@@ -187,7 +188,7 @@ void CloseShowerRepair(CVillager& v, int basinZone, int brokenState, int flag) {
     v.Plan.AddStopSounds();
     WalkToZone(v, basinZone, kWalkSpeed);
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     FourHops(v);
     v.Plan.AddHouseStateOff(brokenState);
     CountRepair(v, flag);
@@ -247,13 +248,13 @@ void FixingKitchenSink(CVillager& v) {
     v.Plan.AddWork(Secs(qevRandom(2), 1));
     v.Plan.AddClearProp();
     v.Plan.AddWork(Secs(qevRandom(3), 3));
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 10);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNE);
     v.Plan.AddSetProp(kRag);
     for (int pass = 0; pass < 3; ++pass) BendPassAtZone(v, 26);
     // Here the sounds stop only after the bend passes.
     v.Plan.AddStopSounds();
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     v.Plan.AddHouseStateOff(31);
     CountRepair(v, 10);
     RepairNeeds(v);
@@ -322,7 +323,7 @@ void PuttingOutStoveFire(CVillager& v) {
     v.Plan.AddBend(4, 0);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     FourHops(v);
     RepairNeeds(v);
     v.Plan.AddGoalProgress(kRepairGoal, 0);
@@ -340,7 +341,7 @@ void FixingLaundryFire(CVillager& v) {
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     Sound(v, eSound_Rain);
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     FourHops(v);
     v.Plan.AddHouseStateOff(33);
     CountRepair(v, 12);
@@ -354,15 +355,15 @@ void FixingRouter(CVillager& v) {
     for (int round = 0; round < 2; ++round) {
         v.Plan.AddWork(3);
         Sound(v, eSound_OfficeSounds);
-        v.Plan.AddIdle(Secs(qevRandom(3), 2), 13);
-        v.Plan.AddIdle(Secs(qevRandom(4), 3), 13);
+        v.Plan.AddIdle(Secs(qevRandom(3), 2), ePose_PointNW);
+        v.Plan.AddIdle(Secs(qevRandom(4), 3), ePose_PointNW);
     }
     Sound(v, IsFemale(v) ? eSound_HmmFemale2 : eSound_HmmMale1);
-    v.Plan.AddIdle(Secs(qevRandom(3), 2), 13);
+    v.Plan.AddIdle(Secs(qevRandom(3), 2), ePose_PointNW);
     WalkToZone(v, 77, kWalkSpeed);
-    v.Plan.AddPose(Secs(qevRandom(2), 1), 0, 3, 3);
+    v.Plan.AddPose(Secs(qevRandom(2), 1), ePose_Stand, 3, 3);
     v.Plan.AddHouseStateOff(23);
-    v.Plan.AddPose(Secs(qevRandom(2), 1), 0, 3, 3);
+    v.Plan.AddPose(Secs(qevRandom(2), 1), ePose_Stand, 3, 3);
     for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(10);
     CountRepair(v, 0);
     v.Plan.AddMoodUp(3);
@@ -375,7 +376,7 @@ void FixingComputer(CVillager& v) {
     ComputerSide sides[2];
     const int zones[2] = {61, 62};
     const int offsets[2] = {-35, 35};
-    const int poses[2] = {13, 10};
+    const int poses[2] = {ePose_PointNW, ePose_PointNE};
     const int screens[2] = {37, 36};
     for (int i = 0; i < 2; ++i) {
         qevPoint cell{0, 0};
@@ -496,7 +497,7 @@ void FinishAntSpray(CVillager& v) {
     v.Plan.AddBend(4, 0);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 1), 16);
+    v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_Choosing);
     FourHops(v);
     v.Plan.AddGrimeUp(5);
     v.Plan.AddMoodUp(3);

@@ -7,6 +7,7 @@
 #include "core/strings/eStringsYardChores.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/sky/CWeather.h"
 
@@ -24,7 +25,7 @@ enum eLawnAction : int {
     eLawn_Sound,  // a sound
     eLawn_Bend,   // bend 2 s
     eLawn_Stop,   // stop sounds
-    eLawn_Shake,  // head shake 3 s in pose 0
+    eLawn_Shake,  // head shake 3 s standing
 };
 
 struct LawnAction {
@@ -81,7 +82,7 @@ void QueueLawnActions(CVillager& v, const LawnRow& row) {
         case eLawn_Sound: Sound(v, a.Value); break;
         case eLawn_Bend: v.Plan.AddBend(2, 0); break;
         case eLawn_Stop: v.Plan.AddStopSounds(); break;
-        case eLawn_Shake: v.Plan.AddPoseShakeHead(3, 0); break;
+        case eLawn_Shake: v.Plan.AddPoseShakeHead(3, ePose_Stand); break;
         default: return;
         }
     }
@@ -89,7 +90,7 @@ void QueueLawnActions(CVillager& v, const LawnRow& row) {
 
 // The route's closing: a rest watching, and the trail's first state off.
 void QueueLawnClose(CVillager& v) {
-    v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(3) + 2), 16);
+    v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(3) + 2), ePose_Choosing);
     v.Plan.AddHouseStateOff(5);
 }
 
@@ -172,12 +173,12 @@ void DiggingAHoleToChina(CVillager& v) {
 void AdmiringBirdBath(CVillager& v) {
     SetCaption(v, eStringAdmiringBirdBath);
     WalkNearBox(v, 1692, 1696, 20, 20, kWalkSpeed);
-    v.Plan.AddIdle(1, 10);
-    v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(10) + 5), 0);
+    v.Plan.AddIdle(1, ePose_PointNE);
+    v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(10) + 5), ePose_Stand);
     if (qevRandom(100) < 50) {
         for (int look = 0; look < 2; ++look) {
-            v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(2) + 1), 10);
-            v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(2) + 1), 0);
+            v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(2) + 1), ePose_PointNE);
+            v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(2) + 1), ePose_Stand);
         }
     }
     if (qevRandom(100) < 50) v.Plan.AddJoyTwirl(static_cast<uint32_t>(qevRandom(3) + 1));
