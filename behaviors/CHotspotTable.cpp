@@ -18,6 +18,7 @@
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool WorkbenchRule(CVillager& v) {
 // The toilet in use: wait for it, hopping from one foot to the other.
 void WaitForToilet(CVillager& v) {
     v.Plan.Clear(v, false);
-    WalkToZone(v, 36, kWalkSpeed);
+    WalkToZone(v, eZone_ToiletInside, kWalkSpeed);
     const char* pose = qevRandom(100) < 50 ? "HaveToPeeW" : "HaveToPeeNW";
     const uint32_t seconds = static_cast<uint32_t>(2 + qevRandom(3));
     v.Plan.AddAnimByName(seconds, pose, false, 0.0f);
@@ -367,13 +368,13 @@ bool Playhouse(CVillager& v) { return Start(v, eBehavior_Playhouse); }
 
 bool Scale(CVillager& v) {
     CObjectSpot spot;
-    if (ObjectNearby(v, 30, spot)) Start(v, eBehavior_CheckWeight);
+    if (ObjectNearby(v, eZone_Scale, spot)) Start(v, eBehavior_CheckWeight);
     return true;
 }
 
 bool FishTank(CVillager& v) {
     CObjectSpot spot;
-    if (!ObjectNearby(v, 55, spot)) return true;
+    if (!ObjectNearby(v, eZone_FishTank, spot)) return true;
     switch (qevRandom(3)) {
     case 0: return Start(v, eBehavior_BotherFish);
     case 1: return Start(v, eBehavior_FeedFish);
@@ -440,7 +441,7 @@ bool Telescope(CVillager& v) { return Start(v, eBehavior_LookAtStuff); }
 bool SockPile(CVillager& v) {
     CObjectSpot spot;
     const qevPoint feet = v.GetFeetPosition();
-    const bool washer = CHouseObjects::FindObjectForAction(71, feet.x, feet.y, spot, false, 0);
+    const bool washer = CHouseObjects::FindObjectForAction(eZone_Washer, feet.x, feet.y, spot, false, 0);
     if (washer && theGameState::GetInstance()->GameFlags[kSockRecord].Value >= 1)
         StartCleared(v, eBehavior_PickingUpTheSocks);
     return true;

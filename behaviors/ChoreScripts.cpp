@@ -9,16 +9,16 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
 namespace {
 
 constexpr int kSecondBathroomItem = 230;
-constexpr int kComplaintZone = 40;  // in front of the first bathroom
 
 // Per sink, by its slot 35..38: the zone to stand in and the tap's house state.
-constexpr int kSinkZone[4] = {32, 33, 110, 111};
+constexpr int kSinkZone[4] = {eZone_BathroomSink1, eZone_BathroomSink2, eZone_BathroomSink3, eZone_BathroomSink4};
 constexpr int kSinkTap[4] = {1, 2, 75, 76};
 
 }  // namespace
@@ -31,7 +31,7 @@ void BrushingTeeth(CVillager& v) {
     if (slot < 0) {
         if (v.Identity.Age >= kComplainAge) {
             SetCaption(v, eString_BehaviorNoSinkFree);
-            WalkToZone(v, kComplaintZone, kWalkSpeed);
+            WalkToZone(v, eZone_BathroomDoor, kWalkSpeed);
             v.Plan.AddIdle(1, ePose_Wave2);
             v.Plan.AddSound(IsFemale(v) ? eSound_Femaleno8 : eSound_Maleno8, kSoundVolume, kSoundOnce);
             v.Plan.AddStopSounds();

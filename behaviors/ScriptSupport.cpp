@@ -10,6 +10,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 static_assert(theGameState::kActivitySlots == eActivitySlot_NumberOf, "51 activity slots");
 
@@ -87,8 +88,8 @@ struct Computer {
     const char* sitting;
 };
 const Computer kComputers[2] = {
-    {eActivitySlot_Computer1, 61, 36, "Sit In Chair NW"},
-    {eActivitySlot_Computer2, 62, 37, "Sit In Chair NE"},
+    {eActivitySlot_Computer1, eZone_ComputerChair1, 36, "Sit In Chair NW"},
+    {eActivitySlot_Computer2, eZone_ComputerChair2, 37, "Sit In Chair NE"},
 };
 
 bool FindNear(const CVillager& v, int zone, int radius, CObjectSpot& spot) {
@@ -155,8 +156,6 @@ void UseComputerWithCaption(CVillager& v, const int* captionId) {
 
 void QueueDustingTour(CVillager& v) {
     constexpr int kDuster = 63;
-    constexpr int kSeatZone = 90;
-    constexpr int kShelfZone = 44;
     bool dusted = false;
 
     // The end of most opening wipes.
@@ -170,7 +169,7 @@ void QueueDustingTour(CVillager& v) {
     const int variant = qevRandom(7);
     if (variant < 6) {
         // The duster comes out of the drawer first.
-        WalkToZone(v, 26, kWalkSpeed);
+        WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
         PlayOnce(v, eSound_DrawerClose);
         OwnSpeedAnim(v, Seconds(1, 2), "Bend");
         v.Plan.AddSetProp(kDuster);
@@ -179,14 +178,14 @@ void QueueDustingTour(CVillager& v) {
     case 0:
     case 1:
     case 2: {
-        static const int kZones[3] = {104, 23, 21};
+        static const int kZones[3] = {eZone_DiningTable, eZone_CounterEast, eZone_CounterWest};
         WalkToZone(v, kZones[variant], kWalkSpeed);
         PlayOnce(v, eSound_Sweeping);
         wipeEnd();
         break;
     }
     case 3:
-        WalkToZone(v, 75, kWalkSpeed);
+        WalkToZone(v, eZone_Papers1, kWalkSpeed);
         PlayOnce(v, eSound_Sweeping);
         v.Plan.AddWork(3);
         OwnSpeedAnim(v, Seconds(4, 7), "SwingArm");
@@ -195,7 +194,7 @@ void QueueDustingTour(CVillager& v) {
         v.Plan.AddClearProp();
         break;
     case 4:
-        WalkToZone(v, 112, kWalkSpeed);
+        WalkToZone(v, eZone_Finds, kWalkSpeed);
         v.Plan.AddWork(3);
         for (int i = 0; i < 4; ++i) {
             PlayOnce(v, eSound_Sweeping);
@@ -204,7 +203,7 @@ void QueueDustingTour(CVillager& v) {
         v.Plan.AddClearProp();
         break;
     case 5:
-        WalkToZone(v, 3, kWalkSpeed);
+        WalkToZone(v, eZone_RecipeShelf, kWalkSpeed);
         PlayOnce(v, eSound_Sweeping);
         v.Plan.AddWork(3);
         OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
@@ -214,7 +213,7 @@ void QueueDustingTour(CVillager& v) {
         break;
     default: {
         CObjectSpot shelf;
-        if (FindNear(v, kShelfZone, 0, shelf)) {
+        if (FindNear(v, eZone_Magazines, 0, shelf)) {
             v.Plan.AddWalkTo(shelf.X, shelf.Y, kWalkSpeed, 0);
             v.Plan.AddSetProp(kDuster);
             for (int i = 0; i < 2; ++i) {
@@ -249,9 +248,9 @@ void QueueDustingTour(CVillager& v) {
             dusted = true;
         };
         CObjectSpot seat;
-        if (FindNear(v, kSeatZone, 500, seat)) dust(seat);
+        if (FindNear(v, eZone_Seat, 500, seat)) dust(seat);
         CObjectSpot shelf;
-        if (FindNear(v, kShelfZone, north ? 600 : 500, shelf))
+        if (FindNear(v, eZone_Magazines, north ? 600 : 500, shelf))
             dust(shelf);
         else if (!dusted)
             v.Plan.AddWalkTo(room.px, room.py, kWalkSpeed, 0);

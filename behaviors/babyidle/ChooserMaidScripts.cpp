@@ -9,6 +9,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 #include "world/yard/CCollectableItem.h"
 
 namespace Behavior {
@@ -17,9 +18,7 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kTelevisionZone = 13;
 constexpr int kTelevisionOn = 35;
-constexpr int kFrontDoorZone = 122;
 constexpr int kMaidTidyLimit = 5;  // socks and wrappers from which the maid only picks up
 
 }  // namespace
@@ -51,7 +50,7 @@ void PlayingWorkmanChooseSpot(CVillager& v) {
 void DoingAerobics(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();
     CObjectSpot tv;
-    if (!CHouseObjects::FindObjectForAction(kTelevisionZone, feet.x, feet.y, tv, true, 0)) return;
+    if (!CHouseObjects::FindObjectForAction(eZone_Television, feet.x, feet.y, tv, true, 0)) return;
     SetCaption(v, eString_DoingAerobics);
     if (!CHouseObjects::IsObjectActive(tv.Serial)) {
         Walk(v, tv.X, tv.Y, kWalkSpeed);
@@ -82,7 +81,7 @@ void DoingAerobics(CVillager& v) {
 
 void MaidService(CVillager& v) {
     SetCaption(v, eString_MaidService);
-    WalkToZone(v, kFrontDoorZone, kWalkSpeed);
+    WalkToZone(v, eZone_FrontDoor, kWalkSpeed);
     Sound(v, eSound_Doorbell_01);
     v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddStopSounds();

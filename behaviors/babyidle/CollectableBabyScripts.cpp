@@ -12,6 +12,7 @@
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
 #include "villagers/eTrait.h"
+#include "world/eHouseZone.h"
 #include "world/yard/CCollectableItem.h"
 
 namespace Behavior {
@@ -20,7 +21,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kFindsZone = 112;
 
 // The buried sets take longer to dig out.
 bool IsDeepFind(int kind) { return (kind >= 103 && kind <= 114) || (kind >= 134 && kind <= 145); }
@@ -65,7 +65,7 @@ void PickingCollectable(CVillager& v, void* argument) {
         v.Plan.AddBend(2, 0);
     }
     v.Plan.AddSetProp(kind);
-    WalkToZone(v, kFindsZone, kWalkSpeed);
+    WalkToZone(v, eZone_Finds, kWalkSpeed);
     v.Plan.AddClearProp();
     Sound(v, eSound_DrawerClose, 0.5f);
     v.Plan.AddMoodUp(20);

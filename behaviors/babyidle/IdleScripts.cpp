@@ -9,6 +9,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -16,7 +17,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kPoolSideZone = 123;
 
 // The sitting time of this program run; 0 until the first sitting draws it.
 uint32_t g_sittingSeconds = 0;
@@ -37,7 +37,7 @@ void Relaxing(CVillager& v) {
 
 void HangOutPool(CVillager& v) {
     SetCaption(v, eString_HangOutPool);
-    WalkToZone(v, kPoolSideZone, kWalkSpeed);
+    WalkToZone(v, eZone_PoolSide, kWalkSpeed);
     Anim(v, Secs(1, 2), "Bend", kSlowAnim);
     v.Plan.AddIdle(3, ePose_Bend);
     Sound(v, eSound_StepInWater);
@@ -50,7 +50,7 @@ void HangOutPool(CVillager& v) {
     Anim(v, Secs(4, 6), second, kSlowAnim);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_StepInWater);
-    WalkToZone(v, kPoolSideZone, kWalkSpeed);
+    WalkToZone(v, eZone_PoolSide, kWalkSpeed);
     v.Plan.StartStep(v);
 }
 

@@ -13,6 +13,7 @@
 #include "villagers/CVillagerManager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -20,8 +21,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kSeatZone = 90;
-constexpr int kBedZone = 96;
 constexpr int kBedState = 13;
 constexpr int kMatingTip = 2144;
 constexpr int kFlowerProp = 37;
@@ -164,8 +163,8 @@ void GoInHouse(CVillager& v) {
     Conceive(v);
 }
 
-void GoInHouse2(CVillager& v) { MakeBabyAt(v, kSeatZone); }
+void GoInHouse2(CVillager& v) { MakeBabyAt(v, eZone_Seat); }
 
-void GoInHouse3(CVillager& v) { MakeBabyAt(v, kBedZone); }
+void GoInHouse3(CVillager& v) { MakeBabyAt(v, eZone_ChildBed); }
 
 }  // namespace Behavior

@@ -12,6 +12,7 @@
 #include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -19,8 +20,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kKitchenSinkZone = 26;
-constexpr int kBathroomSinkZone = 32;
 constexpr int kKitchenSinkState = 16;
 constexpr int kBathroomSinkState = 1;
 
@@ -31,7 +30,7 @@ void FleeAndWash(CVillager& v, int caption) {
     SetCaption(v, caption);
     g_TipManager.RequestTip(eTipRenovation, 0, false);
     const bool kitchen = qevRandom(2) == 0;
-    WalkToZone(v, kitchen ? kKitchenSinkZone : kBathroomSinkZone, kRunSpeed);
+    WalkToZone(v, kitchen ? eZone_KitchenSink : eZone_BathroomSink1, kRunSpeed);
     const int state = kitchen ? kKitchenSinkState : kBathroomSinkState;
     v.Plan.AddHouseStateOn(state);
     v.Plan.AddWork(Secs(2, 3));

@@ -14,19 +14,13 @@
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
 using namespace CareersMeals;
 
 namespace {
-
-// Office zones: the two computer chairs and the three paper places.
-constexpr int kLeftChairZone = 61;
-constexpr int kRightChairZone = 62;
-constexpr int kPapersZone1 = 75;
-constexpr int kPapersZone2 = 76;
-constexpr int kPapersZone3 = 77;
 
 constexpr int kWorkFailFlag = 7;  // shows the tip of a failed stretch of work
 constexpr int kSmokePuff = 19;
@@ -55,9 +49,9 @@ struct Computer {
     int deskX, deskY;
 };
 
-const Computer kLeft = {eActivitySlot_Computer1, kLeftChairZone, eHouseStateSlot_ComputerLeft, "Sit In Chair NW",
+const Computer kLeft = {eActivitySlot_Computer1, eZone_ComputerChair1, eHouseStateSlot_ComputerLeft, "Sit In Chair NW",
                         1459, 1060};
-const Computer kRight = {eActivitySlot_Computer2, kRightChairZone, eHouseStateSlot_ComputerRight,
+const Computer kRight = {eActivitySlot_Computer2, eZone_ComputerChair2, eHouseStateSlot_ComputerRight,
                          "Sit In Chair NE", 1765, 970};
 
 // The preferred computer, else the other one, else none; nothing is claimed here. With
@@ -132,8 +126,8 @@ void DeskWork(CVillager& v, const Computer& c) {
     const int errand = qevRandom(3);
     switch (errand) {
     case 0:
-        if (left) WalkToEitherZone(v, kPapersZone1, kPapersZone2);
-        else WalkToEitherZone(v, kPapersZone2, kPapersZone1);
+        if (left) WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
+        else WalkToEitherZone(v, eZone_Papers2, eZone_Papers1);
         Page(v);
         v.Plan.AddWork(2);
         Hmm(v);
@@ -143,7 +137,7 @@ void DeskWork(CVillager& v, const Computer& c) {
         v.Plan.AddStopSounds();
         break;
     case 1:
-        WalkToEitherZone(v, kPapersZone3, kPapersZone2);
+        WalkToEitherZone(v, eZone_Papers3, eZone_Papers2);
         Page(v);
         v.Plan.AddWork(2);
         AnimAtRecordSpeed(v, 2, "GettingNW");
@@ -152,20 +146,20 @@ void DeskWork(CVillager& v, const Computer& c) {
         Typing(v);
         Sit(v, c, 5, left ? 5 : 3);
         if (left) {
-            WalkToEitherZone(v, kPapersZone1, kPapersZone2);
+            WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
             Page(v);
             v.Plan.AddWork(1);
             v.Plan.AddClearProp();
             v.Plan.AddStopSounds();
         } else {
-            WalkToEitherZone(v, kPapersZone2, kPapersZone3);
+            WalkToEitherZone(v, eZone_Papers2, eZone_Papers3);
             Page(v);
             v.Plan.AddWork(2);
             v.Plan.AddClearProp();
         }
         break;
     default:
-        WalkToZoneCell(v, kPapersZone3);
+        WalkToZoneCell(v, eZone_Papers3);
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(2);
         AnimAtRecordSpeed(v, 2, "GettingNE");
@@ -221,7 +215,7 @@ void BatteryBackup(CVillager& v) {
 int WasteBasket(CVillager& v) {
     const int trips = qevRandom(2) + 4;
     for (int i = 0; i < trips; ++i) {
-        WalkToEitherZone(v, kRightChairZone, kLeftChairZone);
+        WalkToEitherZone(v, eZone_ComputerChair2, eZone_ComputerChair1);
         Sound(v, eSound_DrawerClose);
         Work(v, 2, 2);
         TakeProp(v, 52, 2);
@@ -424,12 +418,12 @@ int OfficeUpgrades(CVillager& v, const Computer& c) {
 
 // Paperwork between the paper places, and now and then a search of the printer tray.
 void Paperwork(CVillager& v) {
-    WalkToZoneCell(v, kPapersZone1);
+    WalkToZoneCell(v, eZone_Papers1);
     Work(v, 2, 1);
     TakeProp(v, 52, 3);
     Page(v);
     Work(v, 2, 1);
-    WalkToZoneCell(v, kPapersZone2);
+    WalkToZoneCell(v, eZone_Papers2);
     Idle(v, 2, 1, ePose_PointNE);
     Page(v);
     const uint32_t look = Seconds(2, 2);
@@ -462,7 +456,7 @@ void WorkingInOffice(CVillager& v) {
     SetCaption(v, eString_WorkingInOffice);
     g_TipManager.RequestTip(eTTipStandAloneWorkWait, 0, false);
     const Computer* computer = ChooseComputer(v);
-    WalkToEitherZone(v, kPapersZone2, kPapersZone3);
+    WalkToEitherZone(v, eZone_Papers2, eZone_Papers3);
     v.Plan.AddWork(3);
 
     if (!RollWorkFocus(v)) {
@@ -514,7 +508,7 @@ void Studying(CVillager& v) {
     int32_t* slots = theGameState::GetInstance()->ActivitySlots;
     if (slots[eActivitySlot_Computer2] == kActivitySlotFree) {
         Claim(v, eActivitySlot_Computer2);
-        WalkToZoneCell(v, kRightChairZone);
+        WalkToZoneCell(v, eZone_ComputerChair2);
         AnimAtRecordSpeed(v, 4, "Sit In Chair NE");
         Page(v);
         AnimAtRecordSpeed(v, 6, "Sit In Chair NE");
@@ -536,7 +530,7 @@ void Studying(CVillager& v) {
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
     }
 
-    WalkToZoneCell(v, kPapersZone1);
+    WalkToZoneCell(v, eZone_Papers1);
     Work(v, 3, 1);
     Page(v);
     v.Plan.AddIdle(3, ePose_Bend);
@@ -585,8 +579,8 @@ void ChattingOnline(CVillager& v) {
     }
     v.Plan.AddHouseStateOff(c->houseState);
     // Up from the chair: a step back from the desk.
-    if (c == &kLeft) WalkBesideChair(v, kLeftChairZone, kLeftChairZone, -10, 50);
-    else WalkBesideChair(v, kPapersZone1, kLeftChairZone, 0, -50);
+    if (c == &kLeft) WalkBesideChair(v, eZone_ComputerChair1, eZone_ComputerChair1, -10, 50);
+    else WalkBesideChair(v, eZone_Papers1, eZone_ComputerChair1, 0, -50);
     // The chat gives its computer back like the other computer scripts do.
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);

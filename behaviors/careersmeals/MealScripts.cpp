@@ -13,6 +13,7 @@
 #include "villagers/pets/CPetManager.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -20,12 +21,6 @@ using namespace CareersMeals;
 
 namespace {
 
-constexpr int kTapZone = 26;
-constexpr int kFridgeZone = 25;
-constexpr int kSnackCounterZone = 22;
-constexpr int kCounterZone = 23;
-constexpr int kGarbageZone = 98;
-constexpr int kFirstSeatZone = 99;
 constexpr int kSnackPantryMinimum = 10;  // more than this feeds a snack
 
 int EatingSound() { return qevRandom(3) + eSound_Eating; }
@@ -107,7 +102,7 @@ void SeatMeal(CVillager& v, int seat) {
 void SittingDownToMealSeat(CVillager& v, int seat) {
     int32_t* slots = theGameState::GetInstance()->ActivitySlots;
     const int slot = eActivitySlot_DiningSeat1 + seat - 1;
-    const int zone = kFirstSeatZone + seat - 1;
+    const int zone = eZone_DiningSeat1 + seat - 1;
     // A house without that seat: nothing to sit down to.
     if (!g_CollisionMap.ZoneExists(zone)) return;
     SetCaption(v, eString_SittingDownToMeal);
@@ -126,11 +121,11 @@ void SittingDownToMealSeat(CVillager& v, int seat) {
 // Zone 22 when the draw is below 50, else zone 23.
 void WalkToCounter(CVillager& v) {
     const bool snacks = Chance50();
-    WalkToZoneCell(v, snacks ? kSnackCounterZone : kCounterZone);
+    WalkToZoneCell(v, snacks ? eZone_CounterMiddle : eZone_CounterEast);
 }
 
 void FridgeSnack(CVillager& v) {
-    WalkToZoneCell(v, kFridgeZone);
+    WalkToZoneCell(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Hum(v);
     Work(v, 3, 1);
@@ -140,7 +135,7 @@ void FridgeSnack(CVillager& v) {
     Work(v, 2, 1);
     Sound(v, eSound_Eating);
     Work(v, 2, 1);
-    WalkToZoneCell(v, kGarbageZone);
+    WalkToZoneCell(v, eZone_KitchenGarbage);
     Work(v, 2, 1);
     v.Plan.AddClearProp();
     Sound(v, eSound_TrashcanLid);
@@ -150,7 +145,7 @@ void FridgeSnack(CVillager& v) {
 }
 
 void FridgeToCounterSnack(CVillager& v) {
-    WalkToZoneCell(v, kFridgeZone);
+    WalkToZoneCell(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Hum(v);
     const uint32_t stand = Seconds(3, 2);
@@ -158,7 +153,7 @@ void FridgeToCounterSnack(CVillager& v) {
     Sound(v, eSound_Wrapper);
     Idle(v, 2, 1, ePose_PointNW);
     v.Plan.AddSetProp(Chance50() ? 69 : 70);
-    WalkToZoneCell(v, kSnackCounterZone);
+    WalkToZoneCell(v, eZone_CounterMiddle);
     Work(v, 3, 1);
     Sound(v, eSound_Eating);
     Work(v, 3, 1);
@@ -190,7 +185,7 @@ void CupboardSnack(CVillager& v) {
 }
 
 void CupboardThenDrinkSnack(CVillager& v) {
-    WalkToZoneCell(v, kSnackCounterZone);
+    WalkToZoneCell(v, eZone_CounterMiddle);
     AnimAtRecordSpeed(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
     v.Plan.AddIdle(3, ePose_Bend);
@@ -206,7 +201,7 @@ void CupboardThenDrinkSnack(CVillager& v) {
     }
     v.Plan.AddClearProp();
     Work(v, 3, 1);
-    WalkToZoneCell(v, kFridgeZone);
+    WalkToZoneCell(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Idle(v, 2, 1, ePose_PointNW);
     Sound(v, eSound_Drinking);
@@ -217,7 +212,7 @@ void CupboardThenDrinkSnack(CVillager& v) {
 
 void GettingADrink(CVillager& v) {
     SetCaption(v, eString_GettingADrink);
-    WalkToZoneCell(v, kTapZone);
+    WalkToZoneCell(v, eZone_KitchenSink);
     const uint32_t reach = Seconds(3, 1);
     AnimAtRecordSpeed(v, reach, "GettingNW");
     v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
@@ -268,7 +263,7 @@ void LookingForSnacksStanding(CVillager& v) {
 void LookingForSnacksAtSeat(CVillager& v, int seat) {
     int32_t* slots = theGameState::GetInstance()->ActivitySlots;
     const int slot = eActivitySlot_DiningSeat1 + seat - 1;
-    const int zone = kFirstSeatZone + seat - 1;
+    const int zone = eZone_DiningSeat1 + seat - 1;
     const bool free = g_CollisionMap.ZoneExists(zone) && slots[slot] == kActivitySlotFree;
     if (free) slots[slot] = v.SlotIndex;
     LookingForSnacksStanding(v);

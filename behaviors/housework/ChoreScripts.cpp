@@ -7,6 +7,7 @@
 #include "core/eStringId.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -14,11 +15,6 @@ using namespace Housework;
 
 namespace {
 
-constexpr int kClosetZone = 121;
-constexpr int kBedZone = 18;
-constexpr int kChildBedZone = 96;
-constexpr int kWasherZone = 71;
-constexpr int kCleaningSuppliesZone = 56;
 
 constexpr int kClothesProp = 1;
 constexpr int kVacuumProp = 46;
@@ -103,8 +99,8 @@ constexpr int kKitchenFloor[7][2] = {{1174, 1350}, {832, 1502}, {1254, 1450}, {8
 void OrganizingCloset(CVillager& v) {
     SetCaption(v, eString_OrganizingCloset);
     CObjectSpot closet;
-    if (FindForAction(v, kClosetZone, true, closet)) {
-        WalkToZone(v, kClosetZone);
+    if (FindForAction(v, eZone_Wardrobe, true, closet)) {
+        WalkToZone(v, eZone_Wardrobe);
         if (closet.Direction == 0) {
             v.Plan.AddIdle(2, ePose_PointNW);
             v.Plan.AddWork(3);
@@ -141,9 +137,9 @@ void OrganizingCloset(CVillager& v) {
 void MakingBed(CVillager& v) {
     SetCaption(v, eString_MakingBed);
     CObjectSpot a;
-    const bool free = FindForVillager(v, kBedZone, false, a);
+    const bool free = FindForVillager(v, eZone_Bed, false, a);
     if (!free) {
-        if (a.Zone != kBedZone) {
+        if (a.Zone != eZone_Bed) {
             v.Plan.Clear(v, false);  // no bed in the house
             return;
         }
@@ -161,7 +157,7 @@ void MakingBed(CVillager& v) {
     // The work goes to the bed nearest to where the villager stands now, which need not be
     // the one walked to first.
     CObjectSpot b;
-    FindForAction(v, kBedZone, true, b);
+    FindForAction(v, eZone_Bed, true, b);
     const int s = a.Direction == 0 ? 1 : -1;
     const char* n1 = s == 1 ? "GettingNE" : "GettingNW";
     const char* n2 = s == 1 ? "GettingNW" : "GettingNE";
@@ -193,30 +189,30 @@ void LookingForLaundry(CVillager& v) {
     for (int search = 0; search < 3; ++search) {
         switch (qevRandom(3)) {
         case 0:
-            WalkToZone(v, kBedZone);
+            WalkToZone(v, eZone_Bed);
             v.Plan.AddBend(2, 0);
-            WalkToZone(v, kBedZone);
+            WalkToZone(v, eZone_Bed);
             v.Plan.AddBend(3, 0);
             break;
         case 1:
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddBend(1, 0);
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddBend(2, 0);
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddWork(Seconds(3, 2));
             break;
         default:
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddWork(Seconds(3, 2));
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddBend(1, 0);
             break;
         }
     }
     if (qevRandom(100) < 50) {
         v.Plan.AddSetProp(kClothesProp);
-        WalkToZone(v, kWasherZone);
+        WalkToZone(v, eZone_Washer);
         v.Plan.AddClearProp();
     }
     v.Plan.AddEnergyDown(2);
@@ -226,10 +222,10 @@ void LookingForLaundry(CVillager& v) {
 void MakingChildrensBeds(CVillager& v) {
     SetCaption(v, eString_MakingChildrensBeds);
     CObjectSpot bed;
-    if (!FindForVillager(v, kChildBedZone, false, bed)) {
-        if (bed.Zone == kChildBedZone) {
+    if (!FindForVillager(v, eZone_ChildBed, false, bed)) {
+        if (bed.Zone == eZone_ChildBed) {
             // Every children's bed is taken.
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             Hum(v);
         }
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
@@ -241,7 +237,7 @@ void MakingChildrensBeds(CVillager& v) {
     for (int round = 0; round < 3; ++round) {
         switch (qevRandom(3)) {
         case 0:
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             WorkOrBend(v);
             WalkNearBed(v, x, y, +1, 10, 10);
             LongOrShortBend(v);
@@ -252,7 +248,7 @@ void MakingChildrensBeds(CVillager& v) {
         case 1:
             WalkNearBed(v, x, y, +1, 10, 45);
             v.Plan.AddWork(Seconds(3, 1));
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             WorkOrBend(v);
             WalkNearBed(v, x, y, +1, 10, 45);
             WorkOrBend(v);
@@ -260,7 +256,7 @@ void MakingChildrensBeds(CVillager& v) {
             v.Plan.AddWork(Seconds(3, 1));
             WalkTo(v, x, y);
             v.Plan.AddWork(Seconds(3, 1));
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddWork(Seconds(3, 1));
             break;
         default:
@@ -268,7 +264,7 @@ void MakingChildrensBeds(CVillager& v) {
             WorkOrBend(v);
             WalkNearBed(v, x, y, -1, 10, 10);
             LongOrShortBend(v);
-            WalkToZone(v, kChildBedZone);
+            WalkToZone(v, eZone_ChildBed);
             v.Plan.AddWork(Seconds(3, 2));
             break;
         }
@@ -314,7 +310,7 @@ void VacuumingLivingroom(CVillager& v) {
 
 void SweepingFloor(CVillager& v) {
     SetCaption(v, eString_SweepingFloor);
-    WalkToZone(v, kCleaningSuppliesZone);
+    WalkToZone(v, eZone_CleaningSupplies);
     v.Plan.AddWork(Seconds(3, 2));
     v.Plan.AddSetProp(kScrubBrushProp);
 

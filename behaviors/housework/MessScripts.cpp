@@ -16,6 +16,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -23,9 +24,7 @@ using namespace Housework;
 
 namespace {
 
-constexpr int kWasherZone = 71;
 constexpr int kSockPileZone = 17;
-constexpr int kKitchenGarbageZone = 98;
 constexpr int kSockPileProp = 2;  // the bundle of socks from the pile
 constexpr int kKitchenGarbageRecord = 2;  // game flag record: bags and the full flag
 constexpr int kHouseScene = 0;
@@ -67,8 +66,8 @@ void PickingUpSock(CVillager& v, void* argument) {
     v.Plan.AddStopSounds();
 
     CObjectSpot washer;
-    if (FindForAction(v, kWasherZone, false, washer)) {
-        WalkToZone(v, kWasherZone);
+    if (FindForAction(v, eZone_Washer, false, washer)) {
+        WalkToZone(v, eZone_Washer);
         v.Plan.AddWork(3);
         v.Plan.AddBend(2, 0);
         Goals(v, 59, 60, 61);  // 59 takes the sock away
@@ -88,7 +87,7 @@ void PickingUpSock(CVillager& v, void* argument) {
 void PickingUpTheSocks(CVillager& v) {
     SetCaption(v, eString_PickingUpTheSocks);
     CObjectSpot washer;
-    const bool found = FindForAction(v, kWasherZone, false, washer);
+    const bool found = FindForAction(v, eZone_Washer, false, washer);
 
     WalkToZone(v, kSockPileZone);
     v.Plan.AddWork(3);
@@ -120,7 +119,7 @@ void ThrowingAwayWrapper(CVillager& v, void* argument) {
     v.Plan.AddSetProp(wrapper);
     v.Plan.AddGrimeUp(2);
     v.Plan.AddStopSounds();
-    WalkToZone(v, kKitchenGarbageZone);
+    WalkToZone(v, eZone_KitchenGarbage);
     v.Plan.AddWork(3);
     Goals(v, 62, 64, 63);  // 62 takes the wrapper away
     v.Plan.AddClearProp();

@@ -7,6 +7,7 @@
 #include "core/eStringId.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -14,11 +15,7 @@ using namespace Housework;
 
 namespace {
 
-constexpr int kBedZone = 18;
-constexpr int kSeatZone = 90;
-constexpr int kChildBedZone = 96;
 constexpr int kHammockZone = 91;
-constexpr int kMagazineZone = 44;
 constexpr int kMagazineProp = 49;
 
 constexpr float kAnimSpeed = 0.02f;
@@ -30,7 +27,7 @@ void PageTurn(CVillager& v) { v.Plan.AddSound(eSound_PageTurn, kSoundVolume, kSo
 void SleepInBedOrSeat(CVillager& v, int bedZone) {
     SetCaption(v, eString_GettingSomeSleep);
     CObjectSpot spot;
-    if (!FindForVillager(v, bedZone, true, spot) && !FindForVillager(v, kSeatZone, true, spot)) {
+    if (!FindForVillager(v, bedZone, true, spot) && !FindForVillager(v, eZone_Seat, true, spot)) {
         v.Plan.Clear(v, false);
         return;
     }
@@ -76,7 +73,7 @@ void RelaxingInDecorHammock(CVillager& v) {
 void ReadingMagazine(CVillager& v) {
     SetCaption(v, eString_ReadingMagazine);
     CObjectSpot rack;
-    if (FindForAction(v, kMagazineZone, false, rack)) {
+    if (FindForAction(v, eZone_Magazines, false, rack)) {
         WalkTo(v, rack.X, rack.Y);
         v.Plan.AddWork(Seconds(2, 1));
         PageTurn(v);
@@ -85,7 +82,7 @@ void ReadingMagazine(CVillager& v) {
     v.Plan.AddSetProp(kMagazineProp);
 
     CObjectSpot seat;
-    if (FindForVillager(v, kSeatZone, true, seat)) {
+    if (FindForVillager(v, eZone_Seat, true, seat)) {
         const int pose = seat.Direction == 0 || seat.Direction == 2 ? ePose_Lie : ePose_LieSW;
         WalkTo(v, seat.X, seat.Y);
         v.Plan.AddIdle(Seconds(5, 5), pose);
@@ -95,7 +92,7 @@ void ReadingMagazine(CVillager& v) {
             v.Plan.AddSound(IsFemale(v) ? eSound_HmmFemale3 : eSound_HmmMale3, kSoundVolume, kSoundOnce);
         v.Plan.AddIdle(Seconds(5, 5), pose);
         v.Plan.AddStopSounds();
-        WalkToZone(v, kMagazineZone);
+        WalkToZone(v, eZone_Magazines);
         PageTurn(v);
         v.Plan.AddWork(3);
         v.Plan.AddMoodUp(1);
@@ -105,9 +102,9 @@ void ReadingMagazine(CVillager& v) {
         v.Plan.StartStep(v);
         return;
     }
-    if (seat.Zone == kSeatZone) {
+    if (seat.Zone == eZone_Seat) {
         // Every seat is taken.
-        WalkToZone(v, kSeatZone);
+        WalkToZone(v, eZone_Seat);
         v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
         v.Plan.AddPoseShakeHead(Seconds(3, 1), ePose_Choosing);
         v.Plan.AddMoodDown(1);
@@ -118,15 +115,15 @@ void ReadingMagazine(CVillager& v) {
     v.Plan.Clear(v, false);
 }
 
-void GettingSomeSleep(CVillager& v) { SleepInBedOrSeat(v, kBedZone); }
+void GettingSomeSleep(CVillager& v) { SleepInBedOrSeat(v, eZone_Bed); }
 
-void GettingSomeSleepChildBed(CVillager& v) { SleepInBedOrSeat(v, kChildBedZone); }
+void GettingSomeSleepChildBed(CVillager& v) { SleepInBedOrSeat(v, eZone_ChildBed); }
 
 void GettingSomeSleepAnyBed(CVillager& v) {
     SetCaption(v, eString_GettingSomeSleep);
     const char* sleep;
     CObjectSpot spot;
-    if (FindForVillager(v, kChildBedZone, true, spot)) {
+    if (FindForVillager(v, eZone_ChildBed, true, spot)) {
         const int x = spot.X, y = spot.Y;
         WalkTo(v, x, y);
         if (spot.Direction == 0) {
@@ -138,7 +135,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
             v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
-    } else if (FindForVillager(v, kBedZone, true, spot)) {
+    } else if (FindForVillager(v, eZone_Bed, true, spot)) {
         const int x = spot.X, y = spot.Y;
         WalkTo(v, x, y);
         if (spot.Direction == 0) {
@@ -150,7 +147,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
             v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
-    } else if (FindForVillager(v, kSeatZone, true, spot)) {
+    } else if (FindForVillager(v, eZone_Seat, true, spot)) {
         const int x = spot.X, y = spot.Y;
         if (spot.Direction == 1 || spot.Direction == 2) {
             WalkTo(v, x - 20, y - 30);

@@ -12,6 +12,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kSecondBathroomItem = 230;
 
-constexpr int kBathroomDoorZone = 40;  // in front of the first bathroom
-constexpr int kShowerZone = 34;
-constexpr int kShowerInsideZone = 35;
-constexpr int kStoveKnobsZone = 74;
 
 constexpr int kShowerState = eHouseStateSlot_Shower;
 constexpr int kSecondShowerState = eHouseStateSlot_Shower2;
@@ -40,11 +37,11 @@ bool SecondShowerFree() { return IsFree(eActivitySlot_SecondShower) && CInventor
 
 void FirstShower(CVillager& v) {
     Claim(v, eActivitySlot_Shower);
-    WalkToZone(v, kShowerZone);
+    WalkToZone(v, eZone_Shower);
     v.Plan.AddHouseStateOn(kShowerState);
     v.Plan.AddGrimeDown(20);
     v.Plan.AddWork(2);
-    WalkToZone(v, kShowerInsideZone);
+    WalkToZone(v, eZone_ShowerInside);
     v.Plan.AddStand(20);
     v.Plan.AddGrimeDown(30);
     v.Plan.AddHouseStateOff(kShowerState);
@@ -67,7 +64,7 @@ void SecondShower(CVillager& v) {
 }
 
 void NoShowerFree(CVillager& v) {
-    WalkToZone(v, kBathroomDoorZone);
+    WalkToZone(v, eZone_BathroomDoor);
     v.Plan.AddPoseShakeHead(3, ePose_Stand);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
@@ -82,7 +79,7 @@ void TurnOffPot(CVillager& v, int x, int w, int y, int h, int potState) {
     v.Plan.AddIdle(3, ePose_Choosing);
     v.Plan.AddSound(IsFemale(v) ? eSound_Ohwoman2 : eSound_Ohman2, kSoundVolume, kSoundOnce);
     v.Plan.AddPoseShakeHead(2, ePose_Choosing);
-    WalkToZone(v, kStoveKnobsZone);
+    WalkToZone(v, eZone_Stove);
     v.Plan.AddWork(2);
     v.Plan.AddHouseStateOff(potState);
     v.Plan.StartStep(v);
@@ -112,9 +109,9 @@ void TakingShowerSecondBathroom(CVillager& v) {
 
 void TurningOffShower(CVillager& v) {
     SetCaption(v, eString_TurningOffShower);
-    WalkToZone(v, kBathroomDoorZone);
+    WalkToZone(v, eZone_BathroomDoor);
     v.Plan.AddIdle(3, ePose_Choosing);
-    WalkToZone(v, kShowerZone);
+    WalkToZone(v, eZone_Shower);
     v.Plan.AddIdle(Seconds(2, 2), ePose_PointSW);
     v.Plan.AddHouseStateOff(kShowerState);
     v.Plan.StartStep(v);

@@ -12,6 +12,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -20,23 +21,11 @@ using namespace KitchenDecor;
 namespace {
 
 // Zones of placed furniture.
-constexpr int kTreadmill = 4;
 constexpr int kSlotMachine = 10;
 constexpr int kPinball = 12;
 constexpr int kPinball2 = 39;
-constexpr int kFishTank = 55;
-constexpr int kTowelRail = 80;
-constexpr int kRadio = 85;
-constexpr int kSeats = 90;
 // Zones of the map.
-constexpr int kBackDoor = 24;
-constexpr int kFridge = 25;
-constexpr int kFirstSink = 32;
-constexpr int kBathroomDoor = 40;
-constexpr int kLivingRoom = 44;
 constexpr int kBathroomPainting = 81;
-constexpr int kGarbageCan = 98;
-constexpr int kFourthSink = 111;
 
 constexpr int kFridgeOpen = 3;
 constexpr int kSecondBathroomItem = 230;
@@ -94,7 +83,7 @@ void PlayMachineOfZone(CVillager& v, int zone, int caption) {
 
 // The fish tank scripts: the tank found, else the plan cleared.
 bool FindFishTank(CVillager& v, CObjectSpot& tank) {
-    if (FindNearest(v, kFishTank, tank)) return true;
+    if (FindNearest(v, eZone_FishTank, tank)) return true;
     v.Plan.Clear(v, false);
     return false;
 }
@@ -120,11 +109,11 @@ void PlayPinball2(CVillager& v) { PlayMachineOfZone(v, kPinball2, eString_Behavi
 
 void RunTreadmill(CVillager& v) {
     CObjectSpot treadmill;
-    if (!FindNearest(v, kTreadmill, treadmill)) return;
+    if (!FindNearest(v, eZone_Treadmill, treadmill)) return;
     SetCaption(v, eString_BehaviorRunTreadmill);
     const bool east = treadmill.Direction != 0;
     const char* face = east ? "FaceEast" : "FaceWest";
-    Spot(v, kTreadmill);
+    Spot(v, eZone_Treadmill);
     Anim(v, 1, face);
     for (int press = 0; press < 2; ++press) {
         Sound(v, eSound_ButtonKeypress);
@@ -148,7 +137,7 @@ void FeedFish(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(kBirdSeed);
-    Spot(v, kFishTank);
+    Spot(v, eZone_FishTank);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Splash1);
     v.Plan.AddIdle(1, PointAt(tank));
@@ -165,7 +154,7 @@ void LookFish(CVillager& v) {
     CObjectSpot tank;
     if (!FindFishTank(v, tank)) return;
     SetCaption(v, eString_BehaviorLookFish);
-    Spot(v, kFishTank);
+    Spot(v, eZone_FishTank);
     if (tank.Direction != 0) {
         v.Plan.AddIdle(1, ePose_PointNE);
         v.Plan.AddPose(Seconds(2, 6), ePose_Stand, 0, 0);
@@ -180,7 +169,7 @@ void BotherFish(CVillager& v) {
     CObjectSpot tank;
     if (!FindFishTank(v, tank)) return;
     SetCaption(v, eString_BehaviorBotherFish);
-    Spot(v, kFishTank);
+    Spot(v, eZone_FishTank);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_StepInWater);
     v.Plan.AddIdle(Seconds(4, 8), PointAt(tank));
@@ -194,7 +183,7 @@ void AdmireGuppy(CVillager& v) {
     CObjectSpot tank;
     if (!FindFishTank(v, tank)) return;
     SetCaption(v, eString_BehaviorAdmireGuppy);
-    Spot(v, kFishTank);
+    Spot(v, eZone_FishTank);
     v.Plan.AddIdle(1, PointAt(tank));
     v.Plan.AddPose(Seconds(4, 8), ePose_Stand, 3, 3);
     v.Plan.StartStep(v);
@@ -226,7 +215,7 @@ void AdjustBRPainting(CVillager& v) {
 
 void UseWarmTowel(CVillager& v) {
     CObjectSpot rail;
-    if (!FindNearest(v, kTowelRail, rail)) return;
+    if (!FindNearest(v, eZone_TowelRail, rail)) return;
     SetCaption(v, eString_BehaviorUseWarmTowel);
     Walk(v, rail.X, rail.Y);
     Anim(v, 4, "Work");
@@ -238,7 +227,7 @@ void UseWarmTowel(CVillager& v) {
 
 void WarmHands(CVillager& v) {
     SetCaption(v, eString_BehaviorWarmHands);
-    Spot(v, kTowelRail);
+    Spot(v, eZone_TowelRail);
     for (int round = 0; round < 2; ++round) {
         Anim(v, 4, "StandStillNW");
         Voice(v, eSound_HmmFemale3, eSound_HmmMale1);
@@ -252,16 +241,16 @@ void WarmHands(CVillager& v) {
 
 void DryHair(CVillager& v) {
     SetCaption(v, eString_BehaviorDryHair);
-    Spot(v, kTowelRail);
+    Spot(v, eZone_TowelRail);
     Anim(v, 2, "StandStillNW");
     Anim(v, 4, "WashHair");
-    Spot(v, kFirstSink);
+    Spot(v, eZone_BathroomSink1);
     Anim(v, 2, "HandUpSouth");
     Sound(v, eSound_Brush);
     Anim(v, 2, "HandUpSouth");
-    Spot(v, kTowelRail);
+    Spot(v, eZone_TowelRail);
     Anim(v, 3, "WashHair");
-    Spot(v, kFirstSink);
+    Spot(v, eZone_BathroomSink1);
     Anim(v, 2, "HandUpSouth");
     Sound(v, eSound_Brush);
     Anim(v, 2, "HandUpSouth");
@@ -272,7 +261,7 @@ void DryHair(CVillager& v) {
 
 void DryFeet(CVillager& v) {
     CObjectSpot rail;
-    if (!FindNearest(v, kTowelRail, rail)) return;
+    if (!FindNearest(v, eZone_TowelRail, rail)) return;
     SetCaption(v, eString_BehaviorDryFeet);
     Walk(v, rail.X, rail.Y);
     v.Plan.AddIdle(2, ePose_PointNW);
@@ -285,7 +274,7 @@ void DryFeet(CVillager& v) {
 
 void FeedBirds(CVillager& v) {
     SetCaption(v, eString_BehaviorFeedBirds);
-    Spot(v, kBackDoor);
+    Spot(v, eZone_Cupboard);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddBend(1, 0);
@@ -310,14 +299,14 @@ void FeedBirds(CVillager& v) {
 void FeelingDown(CVillager& v) {
     SetCaption(v, eString_BehaviorFeelingDown);
     switch (qevRandom(7)) {
-    case 0: Spot(v, kGarbageCan, kSlowSpeed); break;
+    case 0: Spot(v, eZone_KitchenGarbage, kSlowSpeed); break;
     case 1: Walk(v, 1663, 926, kSlowSpeed); break;
     case 2: Walk(v, 1482, 1584, kSlowSpeed); break;
     case 3: Walk(v, 430, 1482, kSlowSpeed); break;
     case 4: WalkBox(v, 1717, 1728, 1753, 1764, kSlowSpeed); break;
     case 5: WalkBox(v, 1362, 1391, 1762, 1797, kWalkSpeed); break;
     default:
-        Spot(v, kFridge, kSlowSpeed);
+        Spot(v, eZone_Fridge, kSlowSpeed);
         v.Plan.AddHouseStateOn(kFridgeOpen);
         Anim(v, Seconds(2, 6), "HeadDownSE");
         break;
@@ -334,13 +323,13 @@ void FeelingDown(CVillager& v) {
 
 void DanceRadio(CVillager& v) {
     CObjectSpot radio;
-    if (!FindNearest(v, kRadio, radio)) {
+    if (!FindNearest(v, eZone_Radio, radio)) {
         v.Plan.Clear(v, false);
         return;
     }
     SetCaption(v, eString_BehaviorDanceRadio);
     constexpr float kRadioVolume = 0.2f;
-    Spot(v, kRadio);
+    Spot(v, eZone_Radio);
     Sound(v, eSound_Radio, kRadioVolume);
     for (int move = 0; move < 4; ++move) {
         switch (qevRandom(5)) {
@@ -371,9 +360,9 @@ void CheckOutfit(CVillager& v) {
     auto freeSlot = [&](int slot) { return slots[slot] == kActivitySlotFree; };
     if (freeSlot(eActivitySlot_Sink1) || freeSlot(eActivitySlot_Sink2)) {
         v.Plan.AddClaimSlot(eActivitySlot_Sink1);
-        Spot(v, kFirstSink);
+        Spot(v, eZone_BathroomSink1);
     } else if (!CInventory::Has(kSecondBathroomItem)) {
-        Spot(v, kBathroomDoor);
+        Spot(v, eZone_BathroomDoor);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
@@ -384,7 +373,7 @@ void CheckOutfit(CVillager& v) {
         return;
     } else {
         v.Plan.AddClaimSlot(eActivitySlot_Sink4);
-        Spot(v, kFourthSink);
+        Spot(v, eZone_BathroomSink4);
     }
     Voice(v, eSound_HmmFemale3, eSound_HmmMale3);
     Anim(v, Seconds(4, 7), "ShowingOffDress");
@@ -395,8 +384,8 @@ void CheckOutfit(CVillager& v) {
 
 void ReadPaper(CVillager& v) {
     CObjectSpot seat{};
-    const bool found = CHouseObjects::FindObjectForVillager(kSeats, v.SlotIndex, seat, true, 0, false);
-    if (!found && seat.Zone != kSeats) {
+    const bool found = CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, seat, true, 0, false);
+    if (!found && seat.Zone != eZone_Seat) {
         // No seat in the house at all.
         v.Plan.Clear(v, false);
         return;
@@ -410,7 +399,7 @@ void ReadPaper(CVillager& v) {
         Walk(v, seat.X, seat.Y);
     } else {
         // Every seat taken: a look round and the reading on the spot.
-        Spot(v, kSeats);
+        Spot(v, eZone_Seat);
         v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
         v.Plan.AddPoseShakeHead(Seconds(1, 3), ePose_Choosing);
     }
@@ -421,7 +410,7 @@ void ReadPaper(CVillager& v) {
     if (Chance(70)) Voice(v, eSound_HmmFemale3, eSound_HmmMale3);
     v.Plan.AddIdle(Seconds(5, 9), pose);
     v.Plan.AddStopSounds();
-    Spot(v, kLivingRoom);
+    Spot(v, eZone_Magazines);
     Sound(v, eSound_PageTurn);
     v.Plan.AddWork(3);
     v.Plan.AddMoodUp(2);

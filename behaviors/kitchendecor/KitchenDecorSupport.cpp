@@ -1,11 +1,13 @@
 #include "behaviors/kitchendecor/KitchenDecorSupport.h"
 
+#include "behaviors/ActivitySlotIds.h"
 #include "behaviors/ScriptSupport.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 namespace KitchenDecor {
@@ -30,8 +32,8 @@ bool FindNearest(const CVillager& v, int zone, CObjectSpot& spot) {
     return spot.Zone != 0;
 }
 
-const Computer kComputerA = {29, 61, 36, ePose_InChairArmUpNW, ePose_InChairNW, 133};
-const Computer kComputerB = {30, 62, 37, ePose_InChairArmUpNE, ePose_InChairNE, 134};
+const Computer kComputerA = {eActivitySlot_Computer1, eZone_ComputerChair1, 36, ePose_InChairArmUpNW, ePose_InChairNW, 133};
+const Computer kComputerB = {eActivitySlot_Computer2, eZone_ComputerChair2, 37, ePose_InChairArmUpNE, ePose_InChairNE, 134};
 
 const Computer* ChooseComputer(const CVillager& v) {
     const bool prefersA = PreferredAlternative(v, 2) == 1;

@@ -11,6 +11,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -18,19 +19,8 @@ using namespace KitchenDecor;
 
 namespace {
 
-// House zones of the kitchen.
-constexpr int kRecipeShelf = 3;
-constexpr int kCounterWest = 21;
-constexpr int kCounterMiddle = 22;
-constexpr int kCounterEast = 23;
-constexpr int kFridge = 25;
-constexpr int kSink = 26;
-constexpr int kOven = 27;
-constexpr int kCounterCorner = 89;
-constexpr int kGarbageCan = 98;
-constexpr int kPlaceToEat = 104;
+// The zone of the barbecue grill.
 constexpr int kBarbecue = 15;
-constexpr int kComputerHall = 75;
 
 // House states.
 constexpr int kFridgeOpen = 3;
@@ -62,7 +52,7 @@ bool HasCoffeeMachine() { return CInventory::Has(kProfessionalCoffeeMaker) || CI
 
 // The fridge holds nothing to eat: a knock on it, a sigh and a dizzy spell.
 void EmptyFridge(CVillager& v) {
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Knocking);
@@ -79,7 +69,7 @@ void SellingCollectible(CVillager& v) {
     SetCaption(v, eString_SellingCollectible);
     const Computer* computer = ChooseComputer(v);
     if (computer == nullptr) {
-        const qevPoint hall = g_CollisionMap.RandomCellOfZone(kComputerHall);
+        const qevPoint hall = g_CollisionMap.RandomCellOfZone(eZone_Papers1);
         const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
         if (!(hall.x == 0 && hall.y == 0) && !(chairA.x == 0 && chairA.y == 0))
             WalkIfFree(v, hall.x + 10, chairA.y - 20);
@@ -141,7 +131,7 @@ void Hey(CVillager& v) {
 
 void StudyRecipe(CVillager& v) {
     SetCaption(v, eString_BehaviorStudyRecipe);
-    Spot(v, kRecipeShelf);
+    Spot(v, eZone_RecipeShelf);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddSetProp(kRecipeBook);
     for (int page = 0; page < 2; ++page) {
@@ -162,7 +152,7 @@ void StudyRecipe(CVillager& v) {
 
 void ThinkCooking(CVillager& v) {
     SetCaption(v, eString_BehaviorThinkCooking);
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     Anim(v, 3, "StandStillNW");
     Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
@@ -181,12 +171,12 @@ void ThinkCooking(CVillager& v) {
 
 void CleanFridge(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanFridge);
-    Spot(v, kCounterWest);
+    Spot(v, eZone_CounterWest);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddSetProp(kCloth);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 4));
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     switch (qevRandom(3)) {
     case 0:
@@ -205,14 +195,14 @@ void CleanFridge(CVillager& v) {
         v.Plan.AddWork(Seconds(2, 4));
         break;
     }
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddBend(1, 0);
     v.Plan.AddSetProp(qevRandom(2) == 0 ? kSponge : kCloth);
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(Seconds(2, 3));
-    Spot(v, kCounterWest);
+    Spot(v, eZone_CounterWest);
     v.Plan.AddClearProp();
     Anim(v, 2, "StandStillNW");
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
@@ -226,11 +216,11 @@ void CleanFridge(CVillager& v) {
 
 void CleanOven(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanOven);
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(kCloth);
-    Spot(v, kOven);
+    Spot(v, eZone_Oven);
     Sound(v, eSound_OpenOven);
     v.Plan.AddBend(Seconds(2, 4), 0);
     Sound(v, eSound_WoodScrape);
@@ -238,7 +228,7 @@ void CleanOven(CVillager& v) {
     Sound(v, eSound_Sweeping2);
     v.Plan.AddBend(Seconds(3, 5), 0);
     Sound(v, eSound_OpenOven);
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Seconds(3, 5));
@@ -252,7 +242,7 @@ void CleanOven(CVillager& v) {
 
 void DoDishes(CVillager& v) {
     SetCaption(v, eString_BehaviorDoDishes);
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddHouseStateOn(kTapRunning);
     Sound(v, eSound_Dishes);
@@ -284,20 +274,20 @@ void DoDishes(CVillager& v) {
 
 void CleanCounters(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanCounters);
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 3));
     for (int wipe = 0; wipe < 3; ++wipe) {
         switch (qevRandom(4)) {
         case 0:
-            Spot(v, kCounterWest);
+            Spot(v, eZone_CounterWest);
             Sound(v, eSound_Dishes);
             v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
             Anim(v, Seconds(1, 2), "Sweeping");
             break;
         case 1:
-            Spot(v, kCounterEast);
+            Spot(v, eZone_CounterEast);
             v.Plan.AddSetProp(kCloth);
             Sound(v, eSound_Sweeping);
             v.Plan.AddWork(Seconds(2, 4));
@@ -307,29 +297,29 @@ void CleanCounters(CVillager& v) {
             v.Plan.AddClearProp();
             break;
         case 2:
-            Spot(v, kCounterMiddle);
+            Spot(v, eZone_CounterMiddle);
             v.Plan.AddSetProp(kCloth);
             Sound(v, eSound_Sweeping);
             Anim(v, 3, "SwingArm");
-            Spot(v, kSink);
+            Spot(v, eZone_KitchenSink);
             Sound(v, eSound_Sweeping);
             Anim(v, 3, "SwingArm");
-            Spot(v, kCounterMiddle);
+            Spot(v, eZone_CounterMiddle);
             Sound(v, eSound_Sweeping);
             Anim(v, 3, "SwingArm");
             Anim(v, Seconds(1, 2), "Sweeping");
             v.Plan.AddClearProp();
             break;
         default:
-            Spot(v, kCounterMiddle);
+            Spot(v, eZone_CounterMiddle);
             v.Plan.AddSetProp(kCloth);
             Sound(v, eSound_Spray);
             Sound(v, eSound_Spray);
             Anim(v, 3, "SwingArm");
-            Spot(v, kCounterEast);
+            Spot(v, eZone_CounterEast);
             Sound(v, eSound_Spray);
             Anim(v, 3, "SwingArm");
-            Spot(v, kCounterCorner);
+            Spot(v, eZone_WorkCounter);
             Sound(v, eSound_Spray);
             Anim(v, 3, "SwingArm");
             Anim(v, Seconds(1, 2), "Sweeping");
@@ -337,7 +327,7 @@ void CleanCounters(CVillager& v) {
             break;
         }
     }
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(2, ePose_PointNE);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 3));
@@ -357,7 +347,7 @@ void MakeCoffee(CVillager& v) {
     v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_OnOffSwitch);
     v.Plan.AddWork(Seconds(1, 3));
-    Spot(v, kCounterWest);
+    Spot(v, eZone_CounterWest);
     v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(kTapRunning);
     v.Plan.AddWork(Seconds(2, 3));
@@ -374,7 +364,7 @@ void MakeCoffee(CVillager& v) {
     v.Plan.AddHop(-1);
     v.Plan.AddHop(-1);
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-    Spot(v, kSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(2, ePose_PointNE);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Sound(v, eSound_OnOffSwitch);
@@ -393,7 +383,7 @@ void MakeCoffee(CVillager& v) {
 
 void CheckSmell(CVillager& v) {
     SetCaption(v, eString_BehaviorCheckSmell);
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(1);
     Voice(v, eSound_HmmFemale2, eSound_HmmMale3);
@@ -405,7 +395,7 @@ void CheckSmell(CVillager& v) {
     Voice(v, eSound_Femaleno7, eSound_Maleno5);
     Anim(v, 2, "Shake Head");
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-    Spot(v, kGarbageCan);
+    Spot(v, eZone_KitchenGarbage);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
     Sound(v, eSound_TrashcanLid);
@@ -425,12 +415,12 @@ void HaveBreakfast(CVillager& v) {
     }
     if (Chance(50)) {
         // Something to drink.
-        Spot(v, kFridge);
+        Spot(v, eZone_Fridge);
         v.Plan.AddHouseStateOn(kFridgeOpen);
         v.Plan.AddWork(2);
         v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddSetProp(kCarton);
-        Spot(v, kCounterMiddle);
+        Spot(v, eZone_CounterMiddle);
         v.Plan.AddWork(2);
         for (int sip = 0; sip < 2; ++sip) {
             Sound(v, eSound_Sip);
@@ -441,12 +431,12 @@ void HaveBreakfast(CVillager& v) {
         v.Plan.AddClearProp();
     } else if (qevRandom(2) == 0) {
         // A bowl of cereal.
-        Spot(v, kCounterMiddle);
+        Spot(v, eZone_CounterMiddle);
         v.Plan.AddBend(1, 0);
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(2);
         v.Plan.AddSetProp(kBowl);
-        Spot(v, kCounterEast);
+        Spot(v, eZone_CounterEast);
         for (int bite = 0; bite < 2; ++bite) {
             Sound(v, eSound_Eating2);
             v.Plan.AddWork(Seconds(1, 3));
@@ -456,7 +446,7 @@ void HaveBreakfast(CVillager& v) {
         v.Plan.AddClearProp();
     } else {
         // A plate.
-        Spot(v, kCounterEast);
+        Spot(v, eZone_CounterEast);
         v.Plan.AddBend(1, 0);
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(2);
@@ -488,13 +478,13 @@ void EatBurger(CVillager& v) {
         EmptyFridge(v);
         return;
     }
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(kBurger);
     v.Plan.AddIdle(1, ePose_Choosing);
-    Spot(v, kPlaceToEat);
+    Spot(v, eZone_DiningTable);
     for (int bite = 0; bite < 2; ++bite) {
         Sound(v, eSound_Eating2);
         v.Plan.AddWork(Seconds(2, 4));
@@ -516,11 +506,11 @@ void MakeLatte(CVillager& v) {
         return;
     }
     SetCaption(v, eString_BehaviorMakeLatte);
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(kCarton);
-    Spot(v, kCounterMiddle);
+    Spot(v, eZone_CounterMiddle);
     v.Plan.AddIdle(2, ePose_PointNW);
     Sound(v, eSound_OnOffSwitch);
     v.Plan.AddClearProp();
@@ -547,7 +537,7 @@ void Queing(CVillager& v) {
         return;
     }
     // Food for the grill.
-    Spot(v, kFridge);
+    Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);

@@ -11,22 +11,13 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
 using namespace KitchenDecor;
 
 namespace {
-
-// Zones.
-constexpr int kRecipeShelf = 3;
-constexpr int kComputerHall = 75;
-constexpr int kPapers2 = 76;
-constexpr int kPapers3 = 77;
-constexpr int kDiningSeat = 99;
-constexpr int kPlaceToEat = 104;
-constexpr int kAdultBed = 18;
-constexpr int kChildBed = 96;
 
 constexpr int kDiningLamp = 18;  // house state
 
@@ -41,7 +32,7 @@ void Hmm(CVillager& v) { Voice(v, eSound_HmmFemale3, eSound_HmmMale1); }
 
 // No computer free: a walk past the desks, a wave and a shake of the head.
 void NoComputer(CVillager& v, int secondZone) {
-    Spot(v, kComputerHall);
+    Spot(v, eZone_Papers1);
     Spot(v, secondZone);
     v.Plan.AddIdle(1, ePose_Wave2);
     v.Plan.AddPoseShakeHead(1, ePose_Stand);
@@ -50,7 +41,7 @@ void NoComputer(CVillager& v, int secondZone) {
 // The study on a bed of the zone.
 void StudyOnBedOf(CVillager& v, int zone) {
     SetCaption(v, eString_Studying);
-    Spot(v, kComputerHall);
+    Spot(v, eZone_Papers1);
     v.Plan.AddWork(2);
     v.Plan.AddSetProp(kBook);
     CObjectSpot bed{};
@@ -60,7 +51,7 @@ void StudyOnBedOf(CVillager& v, int zone) {
             v.Plan.AddLieDown(Seconds(10, 19));
         else
             v.Plan.AddIdle(Seconds(10, 19), ePose_LieSW);
-        Spot(v, kComputerHall);
+        Spot(v, eZone_Papers1);
         v.Plan.AddClearProp();
         v.Plan.AddEnergyDown(4);
         v.Plan.AddHungerUp(4);
@@ -70,7 +61,7 @@ void StudyOnBedOf(CVillager& v, int zone) {
         Spot(v, zone);
         v.Plan.AddNotice(eString_SayNoSeat);
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
-        Spot(v, kComputerHall);
+        Spot(v, eZone_Papers1);
         v.Plan.AddClearProp();
     }
     v.Plan.StartStep(v);
@@ -83,7 +74,7 @@ struct Stop {
 };
 
 void WalkToStop(CVillager& v, const Stop& stop) {
-    if (stop.Zone != 0)
+    if (stop.Zone != eZone_None)
         Spot(v, stop.Zone);
     else
         WalkBox(v, stop.X1, stop.X2, stop.Y1, stop.Y2);
@@ -115,7 +106,7 @@ void SchoolProject(CVillager& v) {
     SetCaption(v, kCaptions[qevRandom(3)]);
     const Computer* computer = ChooseComputer(v);
     if (computer == nullptr) {
-        NoComputer(v, kPapers2);
+        NoComputer(v, eZone_Papers2);
     } else {
         const Computer& c = *computer;
         const bool a = IsA(c);
@@ -123,7 +114,7 @@ void SchoolProject(CVillager& v) {
         Spot(v, c.Zone);
         v.Plan.AddWork(Seconds(1, 2));
         if (!a) v.Plan.AddSetProp(kProjectBooks);
-        Spot(v, kComputerHall);
+        Spot(v, eZone_Papers1);
         v.Plan.AddSetProp(kProjectBooks);
         Spot(v, c.Zone);
         v.Plan.AddClearProp();
@@ -141,7 +132,7 @@ void SchoolProject(CVillager& v) {
     }
     v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddSetProp(kSchoolThings);
-    Spot(v, kComputerHall);
+    Spot(v, eZone_Papers1);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
@@ -153,7 +144,7 @@ void DoingHomework(CVillager& v) {
     SetCaption(v, eString_DoingHomework);
     const Computer* computer = ChooseComputer(v);
     if (computer == nullptr) {
-        NoComputer(v, kPapers2);
+        NoComputer(v, eZone_Papers2);
     } else {
         const Computer& c = *computer;
         const bool a = IsA(c);
@@ -163,7 +154,7 @@ void DoingHomework(CVillager& v) {
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddSetProp(kProjectBooks);
-        Spot(v, kComputerHall);
+        Spot(v, eZone_Papers1);
         v.Plan.AddClearProp();
         v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
         Sound(v, c.Typing);
@@ -185,7 +176,7 @@ void DoingHomework(CVillager& v) {
         v.Plan.AddHungerUp(2);
     }
     v.Plan.AddSetProp(kSchoolThings);
-    Spot(v, kPapers2);
+    Spot(v, eZone_Papers2);
     v.Plan.AddWork(1);
     v.Plan.AddClearProp();
     Sound(v, eSound_DrawerClose);
@@ -200,7 +191,7 @@ void OnlineTest(CVillager& v) {
     SetCaption(v, eString_OnlineTest);
     const Computer* computer = ChooseComputer(v);
     if (computer == nullptr) {
-        NoComputer(v, kPapers3);
+        NoComputer(v, eZone_Papers3);
     } else {
         const Computer& c = *computer;
         const bool a = IsA(c);
@@ -235,7 +226,7 @@ void OnlineTest(CVillager& v) {
         v.Plan.AddMoodUp(2);
         v.Plan.AddHungerUp(2);
     }
-    Spot(v, kComputerHall);
+    Spot(v, eZone_Papers1);
     if (Chance(50)) {
         Anim(v, 3, "Twirl CW");
         for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(5);
@@ -286,10 +277,10 @@ void StudyingInKitchen(CVillager& v) {
     auto voice = [&] { Voice(v, eSound_FemaleMumble2, eSound_MaleMumble2); };
     if (free) {
         slots[eActivitySlot_DiningSeat1] = v.SlotIndex;
-        Spot(v, kRecipeShelf);
+        Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
         v.Plan.AddSetProp(kBook);
-        Spot(v, kDiningSeat);
+        Spot(v, eZone_DiningSeat1);
         v.Plan.AddClearProp();
         v.Plan.AddHouseStateOn(kDiningLamp);
         voice();
@@ -298,7 +289,7 @@ void StudyingInKitchen(CVillager& v) {
         v.Plan.AddIdle(Seconds(5, 14), ePose_InChairNE);
         v.Plan.AddHouseStateOff(kDiningLamp);
         v.Plan.AddSetProp(kBook);
-        Spot(v, kRecipeShelf);
+        Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
         v.Plan.AddClearProp();
         v.Plan.AddEnergyDown(3);
@@ -306,14 +297,14 @@ void StudyingInKitchen(CVillager& v) {
         v.Plan.AddHungerUp(2);
     } else {
         // The seat is taken: the book comes out, a grumble at the table, the book goes back.
-        Spot(v, kRecipeShelf);
+        Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
         v.Plan.AddSetProp(kBook);
-        Spot(v, kPlaceToEat);
+        Spot(v, eZone_DiningTable);
         Sound(v, eSound_Mumble);
         v.Plan.AddIdle(Seconds(2, 3), ePose_PointNW);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
-        Spot(v, kRecipeShelf);
+        Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
         v.Plan.AddClearProp();
     }
@@ -331,20 +322,23 @@ void ThinkingAboutWorkOffice(CVillager& v) {
 }
 
 void ThinkingAboutWorkKitchen(CVillager& v) {
-    static const Stop kStops[7] = {{0, 1329, 1340, 1189, 1206}, {0, 1409, 1420, 1231, 1246}, {89, 0, 0, 0, 0},
-                                   {25, 0, 0, 0, 0},           {23, 0, 0, 0, 0},           {22, 0, 0, 0, 0},
-                                   {74, 0, 0, 0, 0}};
+    static const Stop kStops[7] = {{0, 1329, 1340, 1189, 1206},      {0, 1409, 1420, 1231, 1246},
+                                   {eZone_WorkCounter, 0, 0, 0, 0}, {eZone_Fridge, 0, 0, 0, 0},
+                                   {eZone_CounterEast, 0, 0, 0, 0}, {eZone_CounterMiddle, 0, 0, 0, 0},
+                                   {eZone_Stove, 0, 0, 0, 0}};
     ThinkingAboutWork(v, kStops);
 }
 
 void ThinkingAboutWorkWorkshop(CVillager& v) {
-    static const Stop kStops[7] = {{63, 0, 0, 0, 0}, {68, 0, 0, 0, 0}, {64, 0, 0, 0, 0}, {67, 0, 0, 0, 0},
-                                   {63, 0, 0, 0, 0}, {64, 0, 0, 0, 0}, {63, 0, 0, 0, 0}};
+    static const Stop kStops[7] = {{eZone_WorkshopTable1, 0, 0, 0, 0}, {eZone_ToolWall, 0, 0, 0, 0},
+                                   {eZone_WorkshopTable2, 0, 0, 0, 0}, {eZone_ToolBox, 0, 0, 0, 0},
+                                   {eZone_WorkshopTable1, 0, 0, 0, 0}, {eZone_WorkshopTable2, 0, 0, 0, 0},
+                                   {eZone_WorkshopTable1, 0, 0, 0, 0}};
     ThinkingAboutWork(v, kStops);
 }
 
-void StudyOnBed(CVillager& v) { StudyOnBedOf(v, kAdultBed); }
-void StudyOnOtherBed(CVillager& v) { StudyOnBedOf(v, kChildBed); }
+void StudyOnBed(CVillager& v) { StudyOnBedOf(v, eZone_Bed); }
+void StudyOnOtherBed(CVillager& v) { StudyOnBedOf(v, eZone_ChildBed); }
 
 void StudyAtDesk(CVillager& v) {
     SetCaption(v, eString_Studying);

@@ -10,6 +10,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 #include "world/sky/CDaylight.h"
 
 namespace Behavior {
@@ -18,9 +19,7 @@ using namespace Leisure;
 
 namespace {
 
-constexpr int kLaundryZone = 71;
 constexpr int kRackZone = 92;
-constexpr int kBoardZone = 87;
 constexpr int kWashing = 2;
 
 void Bend(CVillager& v, uint32_t seconds) { v.Plan.AddBend(seconds, 0); }
@@ -74,7 +73,7 @@ void AirDryClothes(CVillager& v) {
     CObjectSpot rack;
     CObjectSpot laundry;
     const bool hasRack = FindObject(v, kRackZone, rack);
-    const bool hasLaundry = FindObject(v, kLaundryZone, laundry);
+    const bool hasLaundry = FindObject(v, eZone_Washer, laundry);
     if (hasRack) {
         if (hasLaundry) FetchWashing(v, laundry);
         WalkTo(v, rack, kWalkSpeed);
@@ -103,8 +102,8 @@ void IronClothes(CVillager& v) {
     CObjectSpot laundry;
     CObjectSpot board;
     const bool hasRack = FindObject(v, kRackZone, rack);
-    const bool hasLaundry = FindObject(v, kLaundryZone, laundry);
-    if (!FindObject(v, kBoardZone, board)) return;
+    const bool hasLaundry = FindObject(v, eZone_Washer, laundry);
+    if (!FindObject(v, eZone_IroningBoard, board)) return;
     if (hasLaundry)
         FetchWashing(v, laundry);
     else if (hasRack)
@@ -146,9 +145,9 @@ void LookAtStuff(CVillager& v) {
 
 void HaveCocktail(CVillager& v) {
     SetCaption(v, eString_BehaviorHaveCocktail);
-    Spot(v, 58, kWalkSpeed);
+    Spot(v, eZone_CocktailBar, kWalkSpeed);
     CObjectSpot bar;
-    FindObject(v, 58, bar);
+    FindObject(v, eZone_CocktailBar, bar);
     const bool mirrored = Mirrored(bar);
     const int pose = mirrored ? ePose_PointNE : ePose_PointNW;
     v.Plan.AddWork(Seconds(2, 4));

@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -30,9 +31,6 @@ constexpr int kStarterToolBox = 265;
 constexpr int kBedroom2 = 229;
 constexpr int kLargeNorthRoom = 233;
 
-constexpr int kToolWallZone = 68;
-constexpr int kToolBoxZone = 67;
-constexpr int kPowerToolZone = 2;
 
 // One of the three tools, in the hand.
 void TakeTool(CVillager& v) {
@@ -77,13 +75,13 @@ void Hiding(CVillager& v) {
 void NotFeelWell(CVillager& v) {
     SetCaption(v, eSayNotFeelWell);
     const bool north = CInventory::Has(kLargeNorthRoom);
-    Spot(v, 26, kWalkSpeed);
+    Spot(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddHouseStateOn(16);
     v.Plan.AddWork(3);
     Anim(v, Seconds(3, 5), "HeadDownSW");
-    Spot(v, 76, kSlowSpeed);
+    Spot(v, eZone_Papers2, kSlowSpeed);
     Anim(v, Seconds(5, 7), "HeadDownSW");
-    Spot(v, 104, kSlowSpeed);
+    Spot(v, eZone_DiningTable, kSlowSpeed);
     if (north)
         Walk(v, 393, 837, kSlowSpeed);
     else
@@ -95,10 +93,10 @@ void NotFeelWell(CVillager& v) {
         v.Plan.AddPoseWithHead(Seconds(5, 8), ePose_Stand, 0);
         WalkBox(v, 1456, 1475, 472, 491, kSlowSpeed);
     } else {
-        Spot(v, 89, kSlowSpeed);
+        Spot(v, eZone_WorkCounter, kSlowSpeed);
     }
     Anim(v, Seconds(5, 7), "HeadDownSW");
-    Spot(v, 32, kSlowSpeed);
+    Spot(v, eZone_BathroomSink1, kSlowSpeed);
     v.Plan.AddIdle(Seconds(3, 5), ePose_PointNW);
     Anim(v, Seconds(5, 7), "HeadDownSW");
     v.Plan.StartStep(v);
@@ -151,8 +149,8 @@ void Polishing(CVillager& v) {
     const bool box = CInventory::Has(kBigToolBox) || CInventory::Has(kPartsBox);
     const bool starter = CInventory::Has(kStarterToolBox);
     const bool power = CInventory::Has(kPowerTools) || CInventory::Has(kDrillPress);
-    if (wall) PolishAt(v, kToolWallZone, 2, 4);
-    if (box) PolishAt(v, kToolBoxZone, 1, 2);
+    if (wall) PolishAt(v, eZone_ToolWall, 2, 4);
+    if (box) PolishAt(v, eZone_ToolBox, 1, 2);
     if (starter) {
         Walk(v, 1060, 1781, kWalkSpeed);
         Bend(v, 1);
@@ -164,7 +162,7 @@ void Polishing(CVillager& v) {
         v.Plan.AddClearProp();
     }
     if (power) {
-        Spot(v, kPowerToolZone, kWalkSpeed);
+        Spot(v, eZone_WorkshopTools, kWalkSpeed);
         FaceWest(v);
         Sound(v, eSound_SpraySound_01);
         v.Plan.AddWork(Seconds(1, 2));
@@ -191,13 +189,13 @@ void OrganizingTools(CVillager& v) {
     const bool starter = CInventory::Has(kStarterToolBox);
     if (wall) {
         for (int i = 0; i < n; ++i) {
-            Spot(v, kToolWallZone, kWalkSpeed);
+            Spot(v, eZone_ToolWall, kWalkSpeed);
             FaceWest(v);
             v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
             Sound(v, eSound_Runmaging);
             v.Plan.AddWork(Seconds(2, 4));
             TakeTool(v);
-            Spot(v, kToolWallZone, kWalkSpeed);
+            Spot(v, eZone_ToolWall, kWalkSpeed);
             FaceWest(v);
             Sound(v, eSound_Runmaging);
             v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
@@ -207,7 +205,7 @@ void OrganizingTools(CVillager& v) {
     }
     // A look into the tool box: the lid, a rummage and the lid again.
     auto rummageBox = [&v] {
-        Spot(v, kToolBoxZone, kWalkSpeed);
+        Spot(v, eZone_ToolBox, kWalkSpeed);
         FaceWest(v);
         Sound(v, eSound_OpenWoodCabinet_01);
         v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
@@ -219,7 +217,7 @@ void OrganizingTools(CVillager& v) {
     };
     // A short turn at the tool wall.
     auto atWall = [&v] {
-        Spot(v, kToolWallZone, kWalkSpeed);
+        Spot(v, eZone_ToolWall, kWalkSpeed);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
         v.Plan.AddWork(Seconds(1, 2));
@@ -228,7 +226,7 @@ void OrganizingTools(CVillager& v) {
         for (int i = 0; i < n; ++i) {
             rummageBox();
             rummageBox();
-            Spot(v, kToolBoxZone, kWalkSpeed);
+            Spot(v, eZone_ToolBox, kWalkSpeed);
             v.Plan.AddWork(Seconds(1, 2));
             v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
             v.Plan.AddWork(Seconds(1, 2));

@@ -13,6 +13,7 @@
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -20,8 +21,6 @@ using namespace Leisure;
 
 namespace {
 
-constexpr int kTvZone = 13;
-constexpr int kSeatZone = 90;
 constexpr int kSeatRadius = 400;  // measured from the set
 constexpr int kPicture = 35;
 
@@ -67,7 +66,7 @@ void WatchFromSeat(CVillager& v, int seat) {
 
 void WatchingTV(CVillager& v) {
     CObjectSpot tv;
-    if (!FindObject(v, kTvZone, tv)) {
+    if (!FindObject(v, eZone_Television, tv)) {
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         SetCaption(v, eSayNoTV);
         v.Plan.StartStep(v);
@@ -82,7 +81,7 @@ void WatchingTV(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();
     v.SetFeetPosition(tv.X, tv.Y);
     CObjectSpot seat;
-    const bool seated = ReserveObject(v, kSeatZone, seat, kSeatRadius);
+    const bool seated = ReserveObject(v, eZone_Seat, seat, kSeatRadius);
     v.SetFeetPosition(feet.x, feet.y);
 
     if (seated) {
@@ -131,7 +130,7 @@ void WatchingTVSeat6(CVillager& v) { WatchFromSeat(v, 5); }
 
 void TurningOffTV(CVillager& v) {
     CObjectSpot tv;
-    if (FindObject(v, kTvZone, tv)) {
+    if (FindObject(v, eZone_Television, tv)) {
         SetCaption(v, eString_TurningOffTV);
         WalkTo(v, tv, kWalkSpeed);
         v.Plan.AddIdle(2, ePose_PointNW);

@@ -14,6 +14,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -37,10 +38,10 @@ long long DistanceSquared(int ax, int ay, int bx, int by) {
 }
 
 void ToiletOne(CVillager& v) {
-    Spot(v, 59, kWalkSpeed);
+    Spot(v, eZone_Toilet, kWalkSpeed);
     v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddHouseStateOn(59);
-    Spot(v, 36, kWalkSpeed);
+    Spot(v, eZone_ToiletInside, kWalkSpeed);
     Sound(v, eSound_DoorClose);
     v.Plan.AddHouseStateOff(59);
     v.Plan.AddGrimeUp(40);
@@ -49,11 +50,11 @@ void ToiletOne(CVillager& v) {
     v.Plan.AddStand(5);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddHouseStateOn(59);
-    Spot(v, 59, kWalkSpeed);
+    Spot(v, eZone_Toilet, kWalkSpeed);
     v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOff(59);
     Sound(v, eSound_DoorClose);
-    Spot(v, 32, kWalkSpeed);
+    Spot(v, eZone_BathroomSink1, kWalkSpeed);
     v.Plan.AddHouseStateOn(1);
 }
 
@@ -74,7 +75,7 @@ void ToiletTwo(CVillager& v) {
     v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddHouseStateOff(60);
     Sound(v, eSound_DoorClose);
-    Spot(v, 110, kWalkSpeed);
+    Spot(v, eZone_BathroomSink3, kWalkSpeed);
     v.Plan.AddHouseStateOn(75);
 }
 
@@ -110,7 +111,7 @@ int Voice(const CVillager& v) { return IsFemale(v) ? Between(eSound_Ohwoman5, eS
 
 void NatureIsCalling(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();
-    const qevPoint door1 = g_CollisionMap.RandomCellOfZone(59);
+    const qevPoint door1 = g_CollisionMap.RandomCellOfZone(eZone_Toilet);
     SetCaption(v, eString_NatureIsCalling);
 
     const bool second = CInventory::Has(kSecondBathroom);
@@ -152,9 +153,9 @@ void NatureIsCalling(CVillager& v) {
         Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
         pose = ePose_PointNE;
     } else {
-        Spot(v, 40, kWalkSpeed);
+        Spot(v, eZone_BathroomDoor, kWalkSpeed);
         v.Plan.AddWork(1);
-        Spot(v, 59, kWalkSpeed);
+        Spot(v, eZone_Toilet, kWalkSpeed);
         pose = ePose_PointNW;
     }
     v.Plan.AddIdle(2, pose);
@@ -203,14 +204,14 @@ void CheckingFurnitureOnline(CVillager& v) {
     }
     Slots()[slot] = v.SlotIndex;
     if (slot == eActivitySlot_Computer1) {
-        Spot(v, 61, kWalkSpeed);
+        Spot(v, eZone_ComputerChair1, kWalkSpeed);
         v.Plan.AddHouseStateOn(36);
         Sound(v, eSound_Typing1);
         Anim(v, Seconds(15, 24), "Sit In Chair NW", kSlow);
         Sound(v, eSound_Typing1);
         Anim(v, Seconds(15, 24), "Sit In Chair NW", kSlow);
     } else {
-        Spot(v, 62, kWalkSpeed);
+        Spot(v, eZone_ComputerChair2, kWalkSpeed);
         v.Plan.AddHouseStateOn(37);
         Anim(v, Seconds(15, 24), "Sit In Chair NE", kSlow);
         Sound(v, eSound_Typing1);
@@ -224,8 +225,8 @@ void CheckingFurnitureOnline(CVillager& v) {
 void CheckingFurnitureMagazine(CVillager& v) {
     SetCaption(v, eString_CheckingFurnitureMagazine);
     CObjectSpot rack;
-    if (FindObject(v, 44, rack))
-        Spot(v, 44, kWalkSpeed);
+    if (FindObject(v, eZone_Magazines, rack))
+        Spot(v, eZone_Magazines, kWalkSpeed);
     else
         Walk(v, 1467, 1237, kWalkSpeed);
     v.Plan.AddWork(3);
@@ -241,7 +242,7 @@ void CheckingFurnitureMagazine(CVillager& v) {
     };
     CObjectSpot seat;
     CObjectSpot bed;
-    if (ReserveObject(v, 90, seat)) {
+    if (ReserveObject(v, eZone_Seat, seat)) {
         WalkTo(v, seat, kWalkSpeed);
         if (seat.Direction == 2 || seat.Direction == 3) {
             const char* legs = seat.Direction == 3 ? "RestingLegsW" : "RestingLegsE";
@@ -253,7 +254,7 @@ void CheckingFurnitureMagazine(CVillager& v) {
         } else {
             readSeated();
         }
-    } else if (ReserveObject(v, 18, bed)) {
+    } else if (ReserveObject(v, eZone_Bed, bed)) {
         WalkTo(v, bed, kWalkSpeed);
         if (bed.Direction == 1) {
             v.Plan.AddIdle(Seconds(10, 19), ePose_LieSW);

@@ -10,6 +10,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -22,25 +23,25 @@ namespace {
 constexpr int kChildAge = 280;
 // One trip from the grocery counter to the fridge, now and then by way of the cupboards.
 void GroceryTrip(CVillager& v) {
-    Spot(v, kGroceryCounter, kWalkSpeed);
+    Spot(v, eZone_DiningTable, kWalkSpeed);
     v.Plan.AddWork(1);
     Sound(v, eSound_Wrapper);
     v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddSetProp(RandomDishProp(v));
     if (Chance(50)) {
-        Spot(v, kCupboard4, kWalkSpeed);
+        Spot(v, eZone_Cupboard, kWalkSpeed);
         v.Plan.AddBend(1, 0);
         Sound(v, eSound_DrawerClose);
         v.Plan.AddClearProp();
         v.Plan.AddBend(1, 0);
-        Spot(v, kGroceryCounter, kWalkSpeed);
+        Spot(v, eZone_DiningTable, kWalkSpeed);
         v.Plan.AddSetProp(RandomDishProp(v));
     }
-    Spot(v, kFridge, kWalkSpeed);
+    Spot(v, eZone_Fridge, kWalkSpeed);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddClearProp();
     v.Plan.AddWork(3);
-    Spot(v, kGroceryCounter, kWalkSpeed);
+    Spot(v, eZone_DiningTable, kWalkSpeed);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void GroceryTrip(CVillager& v) {
 void PuttingAwayGroceries(CVillager& v) {
     const bool child = v.Identity.Age < kChildAge;
     SetCaption(v, child ? eString_PeekingAtGroceries : eString_PuttingAwayGroceries);
-    Spot(v, kGroceryCounter, kRunSpeed);
+    Spot(v, eZone_DiningTable, kRunSpeed);
     if (qevRandom(100) >= 65)
         Hops(v, 4);
     else
@@ -57,9 +58,9 @@ void PuttingAwayGroceries(CVillager& v) {
 
     if (child) {
         Hops(v, 4);
-        Spot(v, kDiningSeat1 + 1, kWalkSpeed);
+        Spot(v, eZone_DiningSeat1 + 1, kWalkSpeed);
         v.Plan.AddIdle(Seconds(3, 6), ePose_PointNW);
-        Spot(v, kGroceryCounter, kRunSpeed);
+        Spot(v, eZone_DiningTable, kRunSpeed);
         if (qevRandom(100) >= 51)
             Hops(v, 2);
         else
@@ -78,7 +79,7 @@ void PuttingAwayGroceries(CVillager& v) {
 
 void ThrowOutFood(CVillager& v) {
     SetCaption(v, eString_BehaviorThrowOutFood);
-    Spot(v, kFridge, kWalkSpeed);
+    Spot(v, eZone_Fridge, kWalkSpeed);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     Anim(v, 2, "StandStillNW");
     switch (qevRandom(3)) {
@@ -89,7 +90,7 @@ void ThrowOutFood(CVillager& v) {
     static const int kOldFood[3] = {22, 29, 25};
     const int pick = qevRandom(4);
     v.Plan.AddSetProp(pick < 3 ? kOldFood[pick] : RandomDishProp(v));
-    Spot(v, kGarbage, kWalkSpeed);
+    Spot(v, eZone_KitchenGarbage, kWalkSpeed);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
     Sound(v, eSound_TrashcanLid);
@@ -106,12 +107,12 @@ void HeatFood(CVillager& v) {
         EmptyFridge(v);
         return;
     }
-    Spot(v, kFridge, kWalkSpeed);
+    Spot(v, eZone_Fridge, kWalkSpeed);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(2);
     v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddSetProp(RandomDishProp(v));
-    Spot(v, kOven, kWalkSpeed);
+    Spot(v, eZone_Oven, kWalkSpeed);
     Sound(v, eSound_OpenOven);
     v.Plan.AddBend(2, 0);
     v.Plan.AddClearProp();
@@ -123,7 +124,7 @@ void HeatFood(CVillager& v) {
     Sound(v, eSound_OpenOven);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(Between(12, 19));
-    Spot(v, kCounter, kWalkSpeed);
+    Spot(v, eZone_CounterEast, kWalkSpeed);
     Sound(v, eSound_Eating1);
     v.Plan.AddWork(Seconds(2, 3));
     Sound(v, eSound_Eating1);

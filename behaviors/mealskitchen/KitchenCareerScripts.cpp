@@ -14,6 +14,7 @@
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -52,7 +53,7 @@ void Ding(CVillager& v) { Sound(v, eSound_Ding); }
 void Slow(CVillager& v, uint32_t seconds, const char* name) { Anim(v, seconds, name, kSlow); }
 
 void FridgeOpen(CVillager& v) {
-    Walk(v, kFridge);
+    Walk(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
 }
 
@@ -69,7 +70,7 @@ void MixTwice(CVillager& v, int from, int to, int from2, int to2) {
 }
 
 void Recipe(CVillager& v, bool again) {
-    Walk(v, kRecipeCorner);
+    Walk(v, eZone_RecipeShelf);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(49);
     Page(v);
@@ -96,13 +97,13 @@ void Recipe(CVillager& v, bool again) {
 }
 
 void SettingUp(CVillager& v) {
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Runmaging);
     v.Plan.AddHouseStateOn(kToolsOut);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
@@ -129,7 +130,7 @@ void Preparation(CVillager& v) {
             v.Plan.AddSetProp(Ingredient());
         else
             v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Mixing);
         v.Plan.AddWork(1);
         Sound(v, eSound_Mixing);
@@ -138,16 +139,16 @@ void Preparation(CVillager& v) {
         v.Plan.AddClearProp();
         break;
     case 1:
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         v.Plan.AddSetProp(27);
         Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOn(kSinkRunning);
         Anim(v, 2, "StandStillNW");
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Drip);
         v.Plan.AddWork(1);
         Sound(v, eSound_Drip);
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
         break;
@@ -156,7 +157,7 @@ void Preparation(CVillager& v) {
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(76);
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_ChoppingFood);
         v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
         v.Plan.AddWork(Seconds(1, 2));
@@ -186,14 +187,14 @@ void Taste(CVillager& v, int workFrom, int workTo) {
 void Cooking(CVillager& v) {
     switch (qevRandom(3)) {
     case 0:
-        Walk(v, kCupboard4);
+        Walk(v, eZone_Cupboard);
         CupboardVisit(v);
         v.Plan.AddSetProp(22);
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddHouseStateOn(kSinkRunning);
         v.Plan.AddWork(1);
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         v.Plan.AddWork(1);
         Sound(v, eSound_FireWhoosh);
         v.Plan.AddIdle(1, ePose_PointNW);
@@ -203,16 +204,16 @@ void Cooking(CVillager& v) {
         v.Plan.AddWork(Seconds(2, 3));
         v.Plan.AddHouseStateOff(kPotOnStove);
         v.Plan.AddSetProp(23);
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Boiling);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
         break;
     case 1:
-        Walk(v, kCupboard4);
+        Walk(v, eZone_Cupboard);
         CupboardVisit(v);
         v.Plan.AddSetProp(25);
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         v.Plan.AddWork(1);
         Sound(v, eSound_FireWhoosh);
         Brief(v, ePose_PointNW);
@@ -220,15 +221,15 @@ void Cooking(CVillager& v) {
         v.Plan.AddHouseStateOn(kPanOnStove);
         v.Plan.AddWork(2);
         if (Chance(50)) {
-            Walk(v, kMixingCounter);
+            Walk(v, eZone_WorkCounter);
             Sound(v, eSound_Mixing);
             v.Plan.AddWork(Seconds(1, 2));
-            Walk(v, kStove);
+            Walk(v, eZone_Stove);
             v.Plan.AddWork(1);
         }
         v.Plan.AddHouseStateOff(kPanOnStove);
         v.Plan.AddSetProp(28);
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Frying);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
@@ -238,20 +239,20 @@ void Cooking(CVillager& v) {
         v.Plan.AddWork(2);
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(Ingredient());
-        Walk(v, kOven);
+        Walk(v, eZone_Oven);
         Sound(v, eSound_DoorOpen);
         v.Plan.AddBend(2, 0);
         v.Plan.AddClearProp();
         Sound(v, eSound_DoorClose);
         v.Plan.AddWork(2);
         if (Chance(50)) {
-            Walk(v, kMixingCounter);
+            Walk(v, eZone_WorkCounter);
             v.Plan.AddWork(Seconds(1, 2));
-            Walk(v, kOven);
+            Walk(v, eZone_Oven);
             v.Plan.AddWork(2);
         }
         v.Plan.AddSetProp(Ingredient());
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Mixing);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddClearProp();
@@ -266,7 +267,7 @@ void PoseThen(CVillager& v, int poseKind, int soundId) {
 }
 
 void Microwave(CVillager& v) {
-    Walk(v, kCupboard4);
+    Walk(v, eZone_Cupboard);
     v.Plan.AddWork(Seconds(1, 2));
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_OpenOven);
     Slow(v, Seconds(2, 3), "StandStillNW");
@@ -285,7 +286,7 @@ void Microwave(CVillager& v) {
         Hum(v);
     }
     v.Plan.AddSetProp(Ingredient());
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
 }
@@ -294,7 +295,7 @@ void CoffeeMaker(CVillager& v) {
     constexpr int x = 1282, y = 1180;
     WalkPoint(v, x, y);
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
-    Walk(v, kCupboard4);
+    Walk(v, eZone_Cupboard);
     v.Plan.AddBend(2, 0);
     v.Plan.AddSetProp(61);
     WalkPoint(v, x, y);
@@ -307,7 +308,7 @@ void CoffeeMaker(CVillager& v) {
         Sound(v, IsFemale(v) ? eSound_Femaleoh4 : eSound_Maleoh12);
     else
         Sound(v, eSound_AhhDrinking);
-    Walk(v, kSink);
+    Walk(v, eZone_KitchenSink);
     Sound(v, eSound_Dishes);
     Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
@@ -324,7 +325,7 @@ void EspressoMachine(CVillager& v) {
     v.Plan.AddSetProp(61);
     for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHeight);
     Sound(v, IsFemale(v) ? eSound_Femaleoh4 : eSound_Ohman10);
-    Walk(v, kSink);
+    Walk(v, eZone_KitchenSink);
     Sound(v, eSound_Dishes);
     Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
@@ -353,11 +354,11 @@ void FoodProcessor(CVillager& v) {
     PoseThen(v, ePose_PointNE, eSound_Mixer);
     v.Plan.AddWork(1);
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(1);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(1);
     v.Plan.AddClearProp();
@@ -367,7 +368,7 @@ void Blender(CVillager& v) {
     constexpr int x = 1434, y = 1212;
     WalkPoint(v, x, y);
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNE, eSound_ButtonSwitch);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
     WalkPoint(v, x, y);
@@ -382,7 +383,7 @@ void Blender(CVillager& v) {
     Sound(v, eSound_Blender);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
@@ -415,7 +416,7 @@ void Cutlery(CVillager& v) {
     }
     v.Plan.AddClearProp();
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Mixing);
     v.Plan.AddWork(Seconds(1, 2));
@@ -423,14 +424,14 @@ void Cutlery(CVillager& v) {
 }
 
 void SpiceRack(CVillager& v) {
-    Walk(v, kCupboard4);
+    Walk(v, eZone_Cupboard);
     v.Plan.AddWork(Seconds(1, 2));
     Brief(v, ePose_PointNW);
     Hum(v);
     v.Plan.AddWork(1);
     Brief(v, ePose_PointNW);
     v.Plan.AddWork(1);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     Sound(v, eSound_Mixing);
     v.Plan.AddWork(Seconds(1, 2));
@@ -451,7 +452,7 @@ void Grinders(CVillager& v) {
     Sound(v, eSound_Beaker);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     Sound(v, eSound_Mixing);
     v.Plan.AddWork(Seconds(1, 2));
@@ -471,7 +472,7 @@ void WaffleIron(CVillager& v) {
     Sound(v, eSound_Eating2);
     v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddWork(1);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
 }
@@ -524,7 +525,7 @@ int Upgrades(CVillager& v) {
 void Finishing(CVillager& v) {
     switch (qevRandom(3)) {
     case 0:
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddSetProp(Ingredient());
@@ -533,19 +534,19 @@ void Finishing(CVillager& v) {
         v.Plan.AddClearProp();
         break;
     case 1:
-        Walk(v, kOven);
+        Walk(v, eZone_Oven);
         Sound(v, eSound_DoorOpen);
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, eSound_DoorClose);
         break;
     default:
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         Sound(v, eSound_ButtonWoodtap);
         Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOff(kPotOnStove);
         v.Plan.AddHouseStateOff(kPanOnStove);
         v.Plan.AddSetProp(26);
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOn(kDishesInSink);
         v.Plan.AddClearProp();
@@ -554,27 +555,27 @@ void Finishing(CVillager& v) {
 }
 
 void CleaningUp(CVillager& v) {
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddSetProp(64);
-    Walk(v, kSink);
+    Walk(v, eZone_KitchenSink);
     v.Plan.AddHouseStateOn(kWashingUp);
     v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOn(kSinkRunning);
     Anim(v, 1, "StandStillNW");
     v.Plan.AddClearProp();
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddHouseStateOff(kToolsOut);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     v.Plan.AddHouseStateOff(kDishesOut);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
-    Walk(v, kSink);
+    Walk(v, eZone_KitchenSink);
     Brief(v, ePose_PointNW);
     v.Plan.AddHouseStateOn(kSinkRunning);
     v.Plan.AddWork(Seconds(2, 3));
@@ -602,7 +603,7 @@ void WorkingKitchenCareer(CVillager& v) {
     }
 
     Preparation(v);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     if (Chance(50)) {
         if (qevRandom(100) >= 50)
             MixOrPoint(v, 1, 2, 1, 2);
@@ -610,7 +611,7 @@ void WorkingKitchenCareer(CVillager& v) {
             Taste(v, 1, 2);
     }
     Cooking(v);
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     if (qevRandom(100) >= 50) {
         MixOrPoint(v, 2, 3, 2, 3);
         MixOrPoint(v, 2, 3, 2, 3);

@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -31,15 +32,15 @@ struct StoveDish {
     bool washFirst;
 };
 const StoveDish kStoveDishes[3] = {
-    {29, {kCupboard4, kCupboard1, kCupboard2, kCounter, kMixingCounter}, 44, true},
-    {22, {kCupboard4, kCupboard1, kMixingCounter, kCounter, kCupboard2}, 43, true},
-    {25, {kCupboard4, kCupboard1, kCounter, kMixingCounter, kCupboard2}, 46, false},
+    {29, {eZone_Cupboard, eZone_CounterWest, eZone_CounterMiddle, eZone_CounterEast, eZone_WorkCounter}, 44, true},
+    {22, {eZone_Cupboard, eZone_CounterWest, eZone_WorkCounter, eZone_CounterEast, eZone_CounterMiddle}, 43, true},
+    {25, {eZone_Cupboard, eZone_CounterWest, eZone_CounterEast, eZone_WorkCounter, eZone_CounterMiddle}, 46, false},
 };
 
 void Walk(CVillager& v, int zone) { Spot(v, zone, kWalkSpeed); }
 
 void FridgeOpen(CVillager& v) {
-    Walk(v, kFridge);
+    Walk(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(kFridgeOpen);
 }
 
@@ -52,7 +53,7 @@ void Prelude(CVillager& v) {
             Anim(v, 2, "StandStillNW");
             v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         } else {
-            const int cupboard = qevRandom(2) == 0 ? kCupboard1 : kCupboard4;
+            const int cupboard = qevRandom(2) == 0 ? eZone_CounterWest : eZone_Cupboard;
             Walk(v, cupboard);
             Sound(v, eSound_DoorOpen);
             v.Plan.AddIdle(3, ePose_Bend);
@@ -70,12 +71,12 @@ void StoveDishSteps(CVillager& v, int c) {
     CupboardVisit(v);
     v.Plan.AddSetProp(d.prop);
     if (d.washFirst) {
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(kSinkRunning);
         v.Plan.AddWork(8);
     }
-    Walk(v, kStove);
+    Walk(v, eZone_Stove);
     v.Plan.AddWork(1);
     Sound(v, eSound_FireWhoosh);
     Brief(v, ePose_PointNW);
@@ -100,12 +101,12 @@ void OvenWait(CVillager& v) {
         break;
     case 2:
         // Once round the table.
-        Walk(v, kDiningSeat1);
-        Walk(v, kDiningSeat1 + 1);
-        Walk(v, kDiningSeat1 + 2);
+        Walk(v, eZone_DiningSeat1);
+        Walk(v, eZone_DiningSeat1 + 1);
+        Walk(v, eZone_DiningSeat1 + 2);
         v.Plan.AddBend(2, 0);
-        Walk(v, kDiningSeat1 + 3);
-        Walk(v, kDiningSeat1 + 4);
+        Walk(v, eZone_DiningSeat1 + 3);
+        Walk(v, eZone_DiningSeat1 + 4);
         break;
     case 3:
         Anim(v, 3, "HeadUpOpenE");
@@ -121,7 +122,7 @@ void OvenDish(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(RandomDishProp(v));
-    Walk(v, kOven);
+    Walk(v, eZone_Oven);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     v.Plan.AddClearProp();
@@ -144,7 +145,7 @@ void MixerDish(CVillager& v, bool blender) {
     FridgeOpen(v);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(blender ? 17 : Between(13, 19));
-    Walk(v, kMixingCounter);
+    Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(2, 3));
     Sound(v, machine);
     v.Plan.AddWork(Seconds(2, 5));
@@ -152,15 +153,15 @@ void MixerDish(CVillager& v, bool blender) {
         Sound(v, machine);
         v.Plan.AddWork(Seconds(3, 5));
     } else {
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(kSinkRunning);
         v.Plan.AddWork(Seconds(2, 3));
-        Walk(v, kMixingCounter);
+        Walk(v, eZone_WorkCounter);
     }
     Sound(v, machine);
     v.Plan.AddWork(Seconds(3, 5));
-    Walk(v, kOven);
+    Walk(v, eZone_Oven);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     v.Plan.AddClearProp();
@@ -195,15 +196,15 @@ void Chop(CVillager& v) {
 void SideTask(CVillager& v) {
     switch (qevRandom(4)) {
     case 0:
-        Walk(v, kCounter);
+        Walk(v, eZone_CounterEast);
         v.Plan.AddSetProp(qevRandom(2) == 0 ? 32 : 20);
-        Walk(v, kCupboard1);
+        Walk(v, eZone_CounterWest);
         Anim(v, 2, "StandStillNW");
         v.Plan.AddClearProp();
         FridgeOpen(v);
         Brief(v, ePose_PointNW);
         v.Plan.AddSetProp(76);
-        Walk(v, kCupboard2);
+        Walk(v, eZone_CounterMiddle);
         v.Plan.AddClearProp();
         for (int i = 0; i < 2; ++i) {
             Chop(v);
@@ -225,35 +226,35 @@ void SideTask(CVillager& v) {
             }
         }
         v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, kCupboard1);
+        Walk(v, eZone_CounterWest);
         Sound(v, eSound_Wrapper);
         v.Plan.AddClearProp();
         v.Plan.AddWork(2);
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(4);
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         v.Plan.AddWork(2);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Boiling);
         break;
     case 2:
-        Walk(v, kCounter);
-        Walk(v, kStove);
+        Walk(v, eZone_CounterEast);
+        Walk(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Spray);
         Brief(v, ePose_PointNW);
         break;
     default:
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         v.Plan.AddSetProp(27);
         Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(kSinkRunning);
         Anim(v, 4, "StandStillNW");
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Boiling);
         Anim(v, 2, "StandStillNW");
-        Walk(v, kSink);
+        Walk(v, eZone_KitchenSink);
         Anim(v, 2, "StandStillNW");
         v.Plan.AddClearProp();
         break;
@@ -273,7 +274,7 @@ void OntoTable(CVillager& v) {
 }
 
 void Tasting(CVillager& v) {
-    Walk(v, kStove);
+    Walk(v, eZone_Stove);
     Brief(v, ePose_PointNW);
     if (Chance(50)) {
         Sound(v, eSound_Sip);
@@ -292,11 +293,11 @@ void Tasting(CVillager& v) {
     case 1:
         SecondHum(v);
         Anim(v, 3, "Shake Head");
-        Walk(v, kCupboard1);
+        Walk(v, eZone_CounterWest);
         Sound(v, eSound_ChoppingFood);
         v.Plan.AddWork(Seconds(2, 4));
         v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Drip);
         v.Plan.AddIdle(5, ePose_Stand);
@@ -305,13 +306,13 @@ void Tasting(CVillager& v) {
         for (int i = 0; i < 4; ++i) v.Plan.AddHop(5);
         break;
     default:
-        Walk(v, kCounter);
+        Walk(v, eZone_CounterEast);
         v.Plan.AddHouseStateOn(kFridgeOpen);
         v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, kCupboard2);
+        Walk(v, eZone_CounterMiddle);
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(Seconds(2, 4));
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         v.Plan.AddClearProp();
         break;
@@ -321,7 +322,7 @@ void Tasting(CVillager& v) {
 }
 
 void Recipe(CVillager& v) {
-    Walk(v, kRecipeCorner);
+    Walk(v, eZone_RecipeShelf);
     Brief(v, ePose_PointNE);
     v.Plan.AddSetProp(49);
     v.Plan.AddWork(2);
@@ -338,7 +339,7 @@ void Recipe(CVillager& v) {
 
 void Serving(CVillager& v, bool oven) {
     if (oven) {
-        Walk(v, kOven);
+        Walk(v, eZone_Oven);
         Sound(v, eSound_DoorOpen);
         v.Plan.AddBend(2, 0);
         v.Plan.AddSetProp(Between(13, 19));
@@ -351,7 +352,7 @@ void Serving(CVillager& v, bool oven) {
         FridgeOpen(v);
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, kStove);
+        Walk(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Drip);
         Sound(v, eSound_Drip);
@@ -364,7 +365,7 @@ void Serving(CVillager& v, bool oven) {
 }
 
 void SettingTable(CVillager& v) {
-    Walk(v, kCupboard4);
+    Walk(v, eZone_Cupboard);
     Brief(v, ePose_PointNW);
     Sound(v, eSound_Dishes);
     v.Plan.AddWork(Seconds(2, 4));
@@ -373,9 +374,9 @@ void SettingTable(CVillager& v) {
 }
 
 void Water(CVillager& v) {
-    Walk(v, kCupboard2);
+    Walk(v, eZone_CounterMiddle);
     v.Plan.AddSetProp(27);
-    Walk(v, kSink);
+    Walk(v, eZone_KitchenSink);
     Brief(v, ePose_PointNE);
     v.Plan.AddHouseStateOn(kSinkRunning);
     Anim(v, 4, "StandStillNW");

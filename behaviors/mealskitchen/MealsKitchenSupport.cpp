@@ -5,6 +5,7 @@
 #include "core/CPantry.h"
 #include "core/eSound.h"
 #include "villagers/CVillager.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 namespace MealsKitchen {
@@ -28,7 +29,7 @@ void CupboardVisit(CVillager& v) {
 void Brief(CVillager& v, int poseKind) { v.Plan.AddIdle(Seconds(1, 2), poseKind); }
 
 void EmptyFridge(CVillager& v) {
-    Spot(v, kFridge, kWalkSpeed);
+    Spot(v, eZone_Fridge, kWalkSpeed);
     v.Plan.AddHouseStateOn(kFridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Knocking);

@@ -7,21 +7,8 @@ class CVillager;
 namespace Behavior {
 namespace MealsKitchen {
 
-// Kitchen zones.
-constexpr int kRecipeCorner = 3;  // near the kitchen, where the cook reads
-constexpr int kCupboard1 = 21;
-constexpr int kCupboard2 = 22;
-constexpr int kCounter = 23;
-constexpr int kCupboard4 = 24;
-constexpr int kFridge = 25;
-constexpr int kSink = 26;
-constexpr int kOven = 27;
-constexpr int kStove = 74;
-constexpr int kMixingCounter = 89;
-constexpr int kGarbage = 98;
-constexpr int kDiningSeat1 = 99;  // 99..103; 101 also serves for the table
+// The third dining seat also serves for the table.
 constexpr int kTable = 101;
-constexpr int kGroceryCounter = 104;
 
 // House states.
 constexpr int kFridgeOpen = 3;

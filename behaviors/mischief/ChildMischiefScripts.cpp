@@ -14,6 +14,7 @@
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -131,7 +132,7 @@ void ManualLook(CVillager& v) { Anim(v, Seconds(2, 5), "StandNWHeadMove", kSlow)
 
 void MeasuringHeight(CVillager& v) {
     SetCaption(v, eString_MeasuringHeight);
-    Spot(v, 32, kWalkSpeed);
+    Spot(v, eZone_BathroomSink1, kWalkSpeed);
     Sound(v, kDrawerClose);
     v.Plan.AddWork(2);
     v.Plan.AddSetProp(57);
@@ -154,7 +155,7 @@ void MeasuringHeight(CVillager& v) {
 
 void ReadingManual(CVillager& v) {
     SetCaption(v, eString_ReadingManual);
-    Spot(v, 75, kWalkSpeed);
+    Spot(v, eZone_Papers1, kWalkSpeed);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     ManualLook(v);
     Sound(v, kPage1);
@@ -269,7 +270,7 @@ void TeachingFirstWords(CVillager& v) {
 
 void PlayingToilet(CVillager& v) {
     SetCaption(v, eString_PlayingToilet);
-    Spot(v, 59, kWalkSpeed);
+    Spot(v, eZone_Toilet, kWalkSpeed);
     int32_t& toilet = theGameState::GetInstance()->ActivitySlots[eActivitySlot_Toilet];
     if (toilet != kActivitySlotFree) {
         v.Plan.AddIdle(1, ePose_PointNW);
@@ -293,7 +294,7 @@ void ThrowingClothes(CVillager& v) {
     SetCaption(v, eString_ThrowingClothes);
     CObjectSpot wardrobe;
     const qevPoint feet = v.GetFeetPosition();
-    if (CHouseObjects::FindObjectForAction(121, feet.x, feet.y, wardrobe, true, 0)) {
+    if (CHouseObjects::FindObjectForAction(eZone_Wardrobe, feet.x, feet.y, wardrobe, true, 0)) {
         const int pose = wardrobe.Direction != 0 ? ePose_PointNW : ePose_PointNE;
         Walk(v, wardrobe.X, wardrobe.Y, kWalkSpeed);
         Sound(v, kCabinet);
@@ -318,12 +319,12 @@ void ThrowingClothes(CVillager& v) {
 void TearingBook(CVillager& v) {
     SetCaption(v, eString_TearingBook);
     switch (qevRandom(3)) {
-    case 0: Spot(v, 3, kWalkSpeed); break;
-    case 1: Spot(v, 75, kWalkSpeed); break;
+    case 0: Spot(v, eZone_RecipeShelf, kWalkSpeed); break;
+    case 1: Spot(v, eZone_Papers1, kWalkSpeed); break;
     default: {
         CObjectSpot shelf;
         const qevPoint feet = v.GetFeetPosition();
-        if (CHouseObjects::FindObjectForAction(44, feet.x, feet.y, shelf, true, 0))
+        if (CHouseObjects::FindObjectForAction(eZone_Magazines, feet.x, feet.y, shelf, true, 0))
             Walk(v, shelf.X, shelf.Y, kWalkSpeed);
         break;
     }

@@ -15,6 +15,7 @@
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -191,7 +192,7 @@ void HavingTantrum(CVillager& v) {
 
 void BangingDishes(CVillager& v) {
     SetCaption(v, eString_BangingDishes);
-    Spot(v, 26, kWalkSpeed);
+    Spot(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddWork(2);
     v.Plan.AddSetProp(kDishProp);
     v.Plan.AddBend(2, 0);

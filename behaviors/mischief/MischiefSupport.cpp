@@ -5,12 +5,13 @@
 #include "core/theGameState.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 namespace Mischief {
 
-const Computer kComputerA{eActivitySlot_Computer1, 61, ePose_InChairArmUpNW, 36};
-const Computer kComputerB{eActivitySlot_Computer2, 62, ePose_InChairArmUpNE, 37};
+const Computer kComputerA{eActivitySlot_Computer1, eZone_ComputerChair1, ePose_InChairArmUpNW, 36};
+const Computer kComputerB{eActivitySlot_Computer2, eZone_ComputerChair2, ePose_InChairArmUpNE, 37};
 
 namespace {
 bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }

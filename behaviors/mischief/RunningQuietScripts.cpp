@@ -14,6 +14,7 @@
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 #include "world/sky/CWeather.h"
 
 namespace Behavior {
@@ -22,9 +23,6 @@ using namespace Steps;
 
 namespace {
 
-constexpr int kSeatZone = 90;
-constexpr int kBookZone = 44;
-constexpr int kShelfZone = 75;
 constexpr int kBookProp = 49;
 constexpr int kLargeNorthRoom = 233;
 constexpr int kBedroom1 = 228;
@@ -65,15 +63,15 @@ void Run(CVillager& v, std::initializer_list<RoutePoint> points) {
 bool FetchBook(CVillager& v) {
     CObjectSpot shelf;
     const qevPoint feet = v.GetFeetPosition();
-    const bool placed = CHouseObjects::FindObjectForAction(kBookZone, feet.x, feet.y, shelf, true, 0);
-    Spot(v, placed ? kBookZone : kShelfZone, kWalkSpeed);
+    const bool placed = CHouseObjects::FindObjectForAction(eZone_Magazines, feet.x, feet.y, shelf, true, 0);
+    Spot(v, placed ? eZone_Magazines : eZone_Papers1, kWalkSpeed);
     v.Plan.AddWork(Rand(3, 2));
     v.Plan.AddSetProp(kBookProp);
     return placed;
 }
 
 void ReturnBook(CVillager& v, bool toShelf) {
-    Spot(v, toShelf ? kBookZone : kShelfZone, kWalkSpeed);
+    Spot(v, toShelf ? eZone_Magazines : eZone_Papers1, kWalkSpeed);
     v.Plan.AddWork(Rand(3, 2));
     v.Plan.AddClearProp();
 }
@@ -154,7 +152,7 @@ void StretchPoint(CVillager& v) {
 
 void DiggingGarbage(CVillager& v) {
     SetCaption(v, eString_DiggingGarbage);
-    Spot(v, 98, kWalkSpeed);
+    Spot(v, eZone_KitchenGarbage, kWalkSpeed);
     auto dig = [&v] {
         v.Plan.AddWork(Rand(2, 1));
         Sound(v, eSound_TrashcanLid);
@@ -177,10 +175,10 @@ void HidingUnderBed(CVillager& v) {
     SetCaption(v, eString_HidingUnderBed);
     CObjectSpot bed;
     const qevPoint feet = v.GetFeetPosition();
-    bool found = CHouseObjects::FindObjectForAction(18, feet.x, feet.y, bed, true, 0);
+    bool found = CHouseObjects::FindObjectForAction(eZone_Bed, feet.x, feet.y, bed, true, 0);
     if (!found) {
         bed = CObjectSpot{};
-        found = CHouseObjects::FindObjectForAction(96, feet.x, feet.y, bed, true, 0);
+        found = CHouseObjects::FindObjectForAction(eZone_ChildBed, feet.x, feet.y, bed, true, 0);
     }
     if (found) {
         Walk(v, bed.X, bed.Y, kWalkSpeed);
@@ -256,16 +254,16 @@ void Resting(CVillager& v) {
     static const int kCaptions[3] = {eString_RestingBody, eString_RestingLegs, eString_RestingFeet};
     SetCaption(v, kCaptions[qevRandom(3)]);
     CObjectSpot seat;
-    if (CHouseObjects::FindObjectForVillager(kSeatZone, v.SlotIndex, seat, true, 0, false)) {
+    if (CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, seat, true, 0, false)) {
         Walk(v, seat.X, seat.Y, kWalkSpeed);
         SeatPosture(v, seat.Direction, false);
         v.Plan.AddEnergyUp(3);
         v.Plan.StartStep(v);
         return;
     }
-    if (seat.Zone == kSeatZone) {
+    if (seat.Zone == eZone_Seat) {
         // Every seat is taken.
-        Spot(v, kSeatZone, kWalkSpeed);
+        Spot(v, eZone_Seat, kWalkSpeed);
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
@@ -289,12 +287,12 @@ void QuietPastime(CVillager& v) {
     SetCaption(v, kCaptions[qevRandom(4)]);
     const bool shelf = FetchBook(v);
     CObjectSpot seat;
-    if (CHouseObjects::FindObjectForVillager(kSeatZone, v.SlotIndex, seat, true, 0, false)) {
+    if (CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, seat, true, 0, false)) {
         Walk(v, seat.X, seat.Y, kWalkSpeed);
         SeatPosture(v, seat.Direction, true);
-    } else if (seat.Zone == kSeatZone) {
+    } else if (seat.Zone == eZone_Seat) {
         // Every seat is taken: the villager stands there, book in hand.
-        Spot(v, kSeatZone, kWalkSpeed);
+        Spot(v, eZone_Seat, kWalkSpeed);
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
@@ -332,13 +330,13 @@ void ReadingBook(CVillager& v) {
     const bool shelf = FetchBook(v);
     CObjectSpot any;
     const qevPoint feet = v.GetFeetPosition();
-    if (CHouseObjects::FindObjectForAction(kSeatZone, feet.x, feet.y, any, true, 0)) {
+    if (CHouseObjects::FindObjectForAction(eZone_Seat, feet.x, feet.y, any, true, 0)) {
         CObjectSpot seat;
-        if (CHouseObjects::FindObjectForVillager(kSeatZone, v.SlotIndex, seat, true, 0, false)) {
+        if (CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, seat, true, 0, false)) {
             Walk(v, seat.X, seat.Y, kWalkSpeed);
             ReadingPosture(v, seat.Direction);
         } else {
-            Spot(v, kSeatZone, kWalkSpeed);
+            Spot(v, eZone_Seat, kWalkSpeed);
             ReadingPosture(v, 0);
         }
     } else {
@@ -365,8 +363,8 @@ void RestBed(CVillager& v) {
 
 void NeedSitDown(CVillager& v) {
     CObjectSpot seat;
-    if (!CHouseObjects::FindObjectForVillager(kSeatZone, v.SlotIndex, seat, true, 400, false)) {
-        if (seat.Zone != kSeatZone) {
+    if (!CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, seat, true, 400, false)) {
+        if (seat.Zone != eZone_Seat) {
             v.Plan.Clear(v, false);  // no seat within reach
             return;
         }
@@ -405,7 +403,7 @@ void WorriedFood(CVillager& v) {
     case 0: v.Plan.AddIdle(Rand(8, 4), ePose_Sit); break;
     case 1: Anim(v, Rand(4, 2), "Sigh", kSlow); break;
     default:
-        Spot(v, 25, kWalkSpeed);
+        Spot(v, eZone_Fridge, kWalkSpeed);
         v.Plan.AddHouseStateOn(kFridgeOpen);
         Anim(v, Rand(4, 2), "Sigh", kSlow);
         v.Plan.AddHouseStateOff(kFridgeOpen);

@@ -11,6 +11,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -46,9 +47,9 @@ struct Places {
         if (second)
             WalkBox(v, 994, 996, 511, 513, kRunSpeed);
         else
-            Spot(v, 40, speed);
+            Spot(v, eZone_BathroomDoor, speed);
     }
-    void Sink(CVillager& v) const { Spot(v, second ? 110 : 32, kRunSpeed); }
+    void Sink(CVillager& v) const { Spot(v, second ? eZone_BathroomSink3 : eZone_BathroomSink1, kRunSpeed); }
 };
 
 void ShowerPanic(CVillager& v, bool second) {
@@ -58,7 +59,7 @@ void ShowerPanic(CVillager& v, bool second) {
         if (second)
             WalkBox(v, 1135, 1144, 357, 366, kRunSpeed);
         else
-            Spot(v, 34, speed);
+            Spot(v, eZone_Shower, speed);
     };
     at.First(v, kBriskSpeed);
     Sound(v, Oh(v));
@@ -90,7 +91,7 @@ void ToiletPanic(CVillager& v, bool second) {
         if (second)
             WalkBox(v, 1223, 1226, 389, 393, kRunSpeed);
         else
-            Spot(v, 59, speed);
+            Spot(v, eZone_Toilet, speed);
     };
     if (second)
         Walk(v, 995, 508, kRunSpeed);
@@ -122,38 +123,38 @@ void ToiletPanic(CVillager& v, bool second) {
 
 void FreakOutKitchenFire(CVillager& v) {
     SetCaption(v, eString_FreakOutKitchenFire);
-    Spot(v, 27, kRunSpeed);
+    Spot(v, eZone_Oven, kRunSpeed);
     Sound(v, OhFire(v));
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Sound(v, OhFire(v));
     Hops(v, 3, 15);
-    Spot(v, 73, kRunSpeed);
+    Spot(v, eZone_Extinguisher, kRunSpeed);
     Wave(v);
-    Spot(v, 27, kRunSpeed);
+    Spot(v, eZone_Oven, kRunSpeed);
     Wave(v);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Hops(v, 3, 15);
-    Spot(v, 27, kWalkSpeed);
-    Spot(v, 27, kRunSpeed);
+    Spot(v, eZone_Oven, kWalkSpeed);
+    Spot(v, eZone_Oven, kRunSpeed);
     v.Plan.StartStep(v);
 }
 
 void FreakOutKitchenSinkLeak(CVillager& v) {
     SetCaption(v, eString_FreakOutKitchenSinkLeak);
-    Spot(v, 26, kBriskSpeed);
+    Spot(v, eZone_KitchenSink, kBriskSpeed);
     for (int i = 0; i < 2; ++i) {
         Sound(v, Oh(v));
         Heads(v);
     }
     Floor(v);
     Wave(v);
-    Spot(v, 104, kWalkSpeed);
-    Spot(v, 26, kBriskSpeed);
+    Spot(v, eZone_DiningTable, kWalkSpeed);
+    Spot(v, eZone_KitchenSink, kBriskSpeed);
     v.Plan.AddBend(2, 0);
-    Spot(v, 89, kBriskSpeed);
+    Spot(v, eZone_WorkCounter, kBriskSpeed);
     v.Plan.AddTwirlCW(3);
     Hops(v, 2, 10);
-    Spot(v, 26, kBriskSpeed);
+    Spot(v, eZone_KitchenSink, kBriskSpeed);
     v.Plan.AddTwirlCW(3);
     v.Plan.AddIdle(1, ePose_LieSW);
     v.Plan.AddBend(1, 0);
@@ -165,10 +166,10 @@ void FreakOutKitchenSinkLeak(CVillager& v) {
 
 void FreakOutBathroomSinkLeak(CVillager& v) {
     SetCaption(v, eString_FreakOutBathroomSinkLeak);
-    Spot(v, 40, kBriskSpeed);
+    Spot(v, eZone_BathroomDoor, kBriskSpeed);
     Sound(v, Oh(v));
     v.Plan.AddIdle(2, ePose_PointSW);
-    Spot(v, 32, kRunSpeed);  // runs to the sink
+    Spot(v, eZone_BathroomSink1, kRunSpeed);  // runs to the sink
     Fall(v);
     Floor(v);
     Heads(v);
@@ -176,12 +177,12 @@ void FreakOutBathroomSinkLeak(CVillager& v) {
     Sound(v, Oh(v));
     Heads(v);
     Floor(v);
-    Spot(v, 40, kRunSpeed);
+    Spot(v, eZone_BathroomDoor, kRunSpeed);
     v.Plan.AddTwirlCW(3);
     Hops(v, 2, 10);
     Sound(v, OhAgain(v));
     Wave(v);
-    Spot(v, 32, kRunSpeed);
+    Spot(v, eZone_BathroomSink1, kRunSpeed);
     Floor(v);
     v.Plan.AddBend(3, 0);
     Heads(v);
@@ -196,7 +197,7 @@ void FreakOutToiletLeakSecondBathroom(CVillager& v) { ToiletPanic(v, true); }
 void FreakOutLaundryFire(CVillager& v) {
     CObjectSpot dryer;
     const qevPoint feet = v.GetFeetPosition();
-    if (!CHouseObjects::FindObjectForAction(72, feet.x, feet.y, dryer, true, 0)) return;
+    if (!CHouseObjects::FindObjectForAction(eZone_Dryer, feet.x, feet.y, dryer, true, 0)) return;
     SetCaption(v, eString_FreakOutLaundryFire);
     const int x = dryer.X, y = dryer.Y;
     Walk(v, x, y, kRunSpeed);
@@ -219,7 +220,7 @@ void FreakOutLaundryFire(CVillager& v) {
 
 void FreakOutRouter(CVillager& v) {
     SetCaption(v, eString_FreakOutRouter);
-    Spot(v, 42, kWalkSpeed);
+    Spot(v, eZone_Router, kWalkSpeed);
     Hops(v, 3, 15);
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, No(v));

@@ -17,6 +17,7 @@
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -74,7 +75,7 @@ void AdmiringTools(CVillager& v) {
     SetCaption(v, eString_AdmiringTools);
     // The chance is drawn only when the tool wall is there.
     if (CInventory::Has(kToolWall) && Chance(85)) {
-        Spot(v, 68, kWalkSpeed);
+        Spot(v, eZone_ToolWall, kWalkSpeed);
         Work(v, 2, 4);
         Idle(v, 1, 2, ePose_PointNW);
         Work(v, 1, 2);
@@ -88,7 +89,7 @@ void AdmiringTools(CVillager& v) {
         v.Plan.AddClearProp();
     }
     if (CInventory::Has(kRedToolBox) || CInventory::Has(kPartsBox)) {
-        Spot(v, 67, kWalkSpeed);
+        Spot(v, eZone_ToolBox, kWalkSpeed);
         Work(v, 2, 4);
         Idle(v, 1, 2, ePose_PointNW);
         Work(v, 1, 2);
@@ -114,12 +115,12 @@ void AdmiringTools(CVillager& v) {
         v.Plan.AddClearProp();
     }
     if (CInventory::Has(kPowerTools) || CInventory::Has(kDrillPress)) {
-        Spot(v, 2, kWalkSpeed);
+        Spot(v, eZone_WorkshopTools, kWalkSpeed);
         FaceWest(v);
         Hmm(v);
         FaceWest(v);
     }
-    Spot(v, 63, kWalkSpeed);
+    Spot(v, eZone_WorkshopTable1, kWalkSpeed);
     Work(v, 2, 4);
     Sound(v, kRummaging);
     v.Plan.AddHouseStateOn(kWorkshopBusy);
@@ -154,11 +155,11 @@ void WorkingOnHobby(CVillager& v) {
         Work(v, 3, 5);
         Anim(v, 3, "GettingNW");
     };
-    if (CInventory::Has(kToolWall)) station(68);
-    if (CInventory::Has(kRedToolBox)) station(67);
-    if (CInventory::Has(kFurnace) || CInventory::Has(kDrillPress)) station(2);
+    if (CInventory::Has(kToolWall)) station(eZone_ToolWall);
+    if (CInventory::Has(kRedToolBox)) station(eZone_ToolBox);
+    if (CInventory::Has(kFurnace) || CInventory::Has(kDrillPress)) station(eZone_WorkshopTools);
     if (qevRandom(100) >= 50) {
-        Spot(v, 67, kWalkSpeed);
+        Spot(v, eZone_ToolBox, kWalkSpeed);
         v.Plan.AddIdle(2, ePose_InChairNW);
         Sound(v, kMasonry);
         Work(v, 3, 5);
@@ -166,7 +167,7 @@ void WorkingOnHobby(CVillager& v) {
         v.Plan.AddIdle(2, ePose_PointNW);
         Work(v, 3, 5);
     } else {
-        Spot(v, 63, kWalkSpeed);
+        Spot(v, eZone_WorkshopTable1, kWalkSpeed);
         Work(v, 1, 2);
         Sound(v, kMasonry);
         Work(v, 1, 2);
@@ -197,7 +198,7 @@ void PlayingBoardGame(CVillager& v) {
     const int offset = slot - kFirstGameSeat;
     CObjectSpot box;
     const qevPoint feet = v.GetFeetPosition();
-    if (!CHouseObjects::FindObjectForAction(31, feet.x, feet.y, box, true, 0)) return;
+    if (!CHouseObjects::FindObjectForAction(eZone_Toys, feet.x, feet.y, box, true, 0)) return;
     const bool inProgress = CEnvironment::IsActive(kGameOnTable);
     if (!inProgress && players < 2) {
         // The first player fetches the game.
@@ -256,7 +257,7 @@ void PlayingBoardGame(CVillager& v) {
         // A later player puts the game away.
         v.Plan.AddHouseStateOff(kGameOnTable);
         v.Plan.AddSetProp(kBoardGameProp);
-        Spot(v, 31, kWalkSpeed);
+        Spot(v, eZone_Toys, kWalkSpeed);
         v.Plan.AddClearProp();
         v.Plan.AddWork(1);
         v.Plan.AddHouseStateOff(kGameOnTable);
@@ -270,12 +271,12 @@ void ShreddingDocuments(CVillager& v) {
     SetCaption(v, eString_ShreddingDocuments);
     if (CInventory::Has(kShredder)) {
         if (Chance(50)) {
-            Spot(v, 76, kWalkSpeed);
+            Spot(v, eZone_Papers2, kWalkSpeed);
             Work(v, 2, 3);
             Sound(v, kPageTurn);
             Work(v, 2, 3);
         } else {
-            Spot(v, 77, kWalkSpeed);
+            Spot(v, eZone_Papers3, kWalkSpeed);
             if (qevRandom(2) == 0) {
                 Work(v, 2, 3);
             } else {

@@ -11,6 +11,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -33,9 +34,9 @@ constexpr int kBedroom2 = 229;
 // the second.
 bool FindBed(CVillager& v, CObjectSpot& bed) {
     const qevPoint feet = v.GetFeetPosition();
-    if (CHouseObjects::FindObjectForAction(96, feet.x, feet.y, bed, true, 0)) return true;
+    if (CHouseObjects::FindObjectForAction(eZone_ChildBed, feet.x, feet.y, bed, true, 0)) return true;
     bed = CObjectSpot{};
-    return CHouseObjects::FindObjectForAction(18, feet.x, feet.y, bed, true, 0);
+    return CHouseObjects::FindObjectForAction(eZone_Bed, feet.x, feet.y, bed, true, 0);
 }
 
 void Idle12(CVillager& v, int kind) { v.Plan.AddIdle(Seconds(1, 2), kind); }
@@ -144,14 +145,14 @@ void ListenStory(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();
     int x = 0, y = 0;
     bool found = false;
-    if (CHouseObjects::FindObjectForAction(96, feet.x, feet.y, bed, true, 0)) {
+    if (CHouseObjects::FindObjectForAction(eZone_ChildBed, feet.x, feet.y, bed, true, 0)) {
         Walk(v, bed.X, bed.Y, kWalkSpeed);
         x = bed.Direction != 0 ? bed.X - 35 : bed.X + 35;
         y = bed.Y - 55;
         found = true;
     } else {
         bed = CObjectSpot{};
-        if (CHouseObjects::FindObjectForAction(18, feet.x, feet.y, bed, true, 0)) {
+        if (CHouseObjects::FindObjectForAction(eZone_Bed, feet.x, feet.y, bed, true, 0)) {
             Walk(v, bed.X, bed.Y, kWalkSpeed);
             const int j = Between(0, 7);
             x = bed.Direction != 0 ? bed.X - 35 - j : bed.X + 35 + j;

@@ -10,6 +10,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -137,7 +138,7 @@ void CallingBirds(CVillager& v) {
 
 void CallingChildrenEat(CVillager& v) {
     SetCaption(v, eString_CallingChildrenEat);
-    Spot(v, 104, kWalkSpeed);
+    Spot(v, eZone_DiningTable, kWalkSpeed);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
     v.Plan.AddHouseStateOn(kMealOnTable);
     Box(v, 1250, 1261, 1432, 1443);

@@ -10,6 +10,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -17,8 +18,6 @@ using namespace OutfitsWorkshop;
 
 namespace {
 
-constexpr int kSeatZone = 90;
-constexpr int kWardrobeZone = 121;
 constexpr int kSeatSearchRadius = 500;
 constexpr int kSeatReserveRadius = 400;
 
@@ -119,7 +118,7 @@ void ExcitedNewBaby(CVillager& v) {
 
 void PlayingMommy(CVillager& v) {
     CObjectSpot wardrobe;
-    if (!FindNearest(v, kWardrobeZone, wardrobe)) {
+    if (!FindNearest(v, eZone_Wardrobe, wardrobe)) {
         // The empty plan still starts, which stops the child; starting it would also
         // write the idle caption, but the one of the previous behaviour stays.
         char previous[CVillager::kActivityTextSize];
@@ -160,9 +159,9 @@ void LookingForAttention(CVillager& v) {
     CObjectSpot seat;
     CObjectSpot reserved;
     // Both searches must succeed; the second reserves a free seat for the child.
-    bool found = FindNearest(v, kSeatZone, seat, kSeatSearchRadius);
+    bool found = FindNearest(v, eZone_Seat, seat, kSeatSearchRadius);
     if (found)
-        found = CHouseObjects::FindObjectForVillager(kSeatZone, v.SlotIndex, reserved, true, kSeatReserveRadius, false);
+        found = CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, reserved, true, kSeatReserveRadius, false);
     if (found) {
         Walk(v, seat.X, seat.Y);
         if (qevRandom(100) >= 50) {

@@ -12,6 +12,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -20,10 +21,6 @@ using namespace OutfitsWorkshop;
 namespace {
 
 constexpr int kDiningSeat1 = 14;
-constexpr int kDiningSeat1Zone = 99;
-constexpr int kBesideTableZone = 104;
-constexpr int kCupboardZone = 76;
-constexpr int kRadioZone = 85;
 constexpr int kMemoirsState = 18;  // on while the memoirs are written
 constexpr int kNotebook = 54;
 
@@ -37,7 +34,7 @@ void WritingMemoirs(CVillager& v) {
     SetCaption(v, eString_WritingMemoirs);
     int32_t& seat = theGameState::GetInstance()->ActivitySlots[kDiningSeat1];
     if (seat != kActivitySlotFree) {
-        Spot(v, kBesideTableZone);
+        Spot(v, eZone_DiningTable);
         WalkBox(v, 1103, 1134, 594, 621);
         v.Plan.AddIdle(Seconds(2, 4), ePose_Choosing);
         v.Plan.AddPoseShakeHead(Seconds(2, 4), ePose_Stand);
@@ -46,10 +43,10 @@ void WritingMemoirs(CVillager& v) {
     }
     // The seat stays the writer's after the plan ends, until the plan is cleared.
     seat = v.SlotIndex;
-    Spot(v, kCupboardZone);
+    Spot(v, eZone_Papers2);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(kNotebook);
-    Spot(v, kDiningSeat1Zone);
+    Spot(v, eZone_DiningSeat1);
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOn(kMemoirsState);
     Anim(v, Seconds(30, 49), "Sit In Chair NE", kSlow);
@@ -64,7 +61,7 @@ void Mosquito(CVillager& v) {
     for (int i = 0; i < 2; ++i) {
         switch (qevRandom(3)) {
         case 0: WalkBox(v, 1656, 1657, 925, 926, kBriskSpeed); break;
-        case 1: Spot(v, kCupboardZone); break;
+        case 1: Spot(v, eZone_Papers2); break;
         default: WalkBox(v, 1040, 1041, 1282, 1283, kBriskSpeed); break;
         }
     }
@@ -87,13 +84,13 @@ void Mosquito(CVillager& v) {
 void ListenRadio(CVillager& v) {
     SetCaption(v, eString_BehaviorListenRadio);
     CObjectSpot radio;
-    if (!FindNearest(v, kRadioZone, radio)) {
+    if (!FindNearest(v, eZone_Radio, radio)) {
         v.Plan.Clear(v, false);
         return;
     }
     static const char* const kListening[6] = {"HeadUpEyeCloseE", "HeadUpEyeCloseW", "HeadUpOpenE",
                                               "HeadUpOpenW",     "StandNEHeadMove", "StandNWHeadMove"};
-    Spot(v, kRadioZone);
+    Spot(v, eZone_Radio);
     Sound(v, eSound_Radio);
     Sound(v, eSound_ButtonWoodtap);
     for (int i = 0; i < 3; ++i) Anim(v, 3, kListening[qevRandom(6)], 0.0f);

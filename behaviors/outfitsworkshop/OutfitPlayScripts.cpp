@@ -12,6 +12,7 @@
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -24,8 +25,6 @@ constexpr int kPlayhouseA = 94;
 constexpr int kPlayhouseB = 95;
 constexpr int kPlayhouseC = 97;
 constexpr int kPlayhouseE = 88;
-constexpr int kTreadmillZone = 4;
-constexpr int kScaleZone = 30;
 constexpr int kKidsSofaZone = 82;
 constexpr int kKidsSofaSlot = 47;
 
@@ -164,7 +163,7 @@ void SitKidsSofa(CVillager& v) {
 
 void CheckWeight(CVillager& v) {
     CObjectSpot scale;
-    if (!FindNearest(v, kScaleZone, scale)) return;
+    if (!FindNearest(v, eZone_Scale, scale)) return;
     SetCaption(v, eString_BehaviorCheckWeight);
     WalkTo(v, scale);
     Anim(v, 3, "StandStillNW", 0.0f);
@@ -194,9 +193,9 @@ void CheckWeight(CVillager& v) {
 
 void WalkTreadmill(CVillager& v) {
     CObjectSpot treadmill;
-    if (!FindNearest(v, kTreadmillZone, treadmill)) return;
+    if (!FindNearest(v, eZone_Treadmill, treadmill)) return;
     SetCaption(v, eString_BehaviorWalkTreadmill);
-    Spot(v, kTreadmillZone);
+    Spot(v, eZone_Treadmill);
     const bool mirrored = Mirrored(treadmill);
     const char* face = mirrored ? "FaceEast" : "FaceWest";
     const int point = mirrored ? ePose_PointNE : ePose_PointNW;

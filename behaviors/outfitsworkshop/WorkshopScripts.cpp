@@ -14,6 +14,7 @@
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -24,11 +25,6 @@ namespace {
 constexpr int kBenchSlot1 = 41;
 constexpr int kBenchSlot2 = 42;
 
-constexpr int kBenchZone = 5;
-constexpr int kShelfZone = 63;
-constexpr int kTidyZone = 64;
-constexpr int kPlansZone = 67;
-constexpr int kToolWallZone = 68;
 constexpr int kMaterialsX = 1219;  // where materials are carried to
 constexpr int kMaterialsY = 1688;
 
@@ -68,7 +64,7 @@ void Dust(CVillager& v, int dx, int dy) { v.Plan.AddEffectOnSelfDefault(kDust, d
 // A look at the plans; the first time of a cycle it claims the bench.
 void Opening(CVillager& v, int benchSlot) {
     if (benchSlot >= 0) v.Plan.AddClaimSlot(benchSlot);
-    Spot(v, kPlansZone);
+    Spot(v, eZone_ToolBox);
     Work(v, 1, 2);
     Page(v);
     Work(v, 1, 2);
@@ -89,7 +85,7 @@ void Opening(CVillager& v, int benchSlot) {
 
 void Shelf(CVillager& v) {
     if (qevRandom(100) >= 50) {
-        Spot(v, kShelfZone);
+        Spot(v, eZone_WorkshopTable1);
         Bend(v, 1);
         Rummage(v);
         Work(v, 1, 2);
@@ -97,7 +93,7 @@ void Shelf(CVillager& v) {
         v.Plan.AddHouseStateOn(kShelfOpen);
         Work(v, 1, 2);
     } else {
-        Spot(v, kShelfZone);
+        Spot(v, eZone_WorkshopTable1);
         Bend(v, 1);
         Rummage(v);
         Work(v, 1, 2);
@@ -120,7 +116,7 @@ void BenchWork(CVillager& v, int sound) {
 void Task(CVillager& v) {
     switch (qevRandom(6)) {
     case 0:
-        Spot(v, kShelfZone);
+        Spot(v, eZone_WorkshopTable1);
         Work(v, 1, 2);
         if (qevRandom(100) >= 50) {
             Sound(v, eSound_Mixing);
@@ -136,7 +132,7 @@ void Task(CVillager& v) {
         }
         break;
     case 1:
-        Spot(v, kPlansZone);
+        Spot(v, eZone_ToolBox);
         Work(v, 1, 2);
         Page(v);
         Work(v, 1, 2);
@@ -147,19 +143,19 @@ void Task(CVillager& v) {
         Page(v);
         break;
     case 2:
-        Spot(v, kBenchZone);
+        Spot(v, eZone_Workbench);
         Anim(v, Seconds(3, 7), "Sit In Chair NW", kSlow);
         BenchWork(v, qevRandom(100) >= 50 ? eSound_Hammerwoodloop : eSound_Chiselloop);
         Dust(v, 20, -15);
         break;
     case 3:
-        Spot(v, kBenchZone);
+        Spot(v, eZone_Workbench);
         Anim(v, Seconds(3, 7), "Sit In Chair NW", kSlow);
         BenchWork(v, eSound_Hammerwoodloop);
         Dust(v, 20, -15);
         break;
     case 4:
-        Spot(v, kShelfZone);
+        Spot(v, eZone_WorkshopTable1);
         Bend(v, 1);
         Rummage(v);
         Work(v, 1, 2);
@@ -172,7 +168,7 @@ void Task(CVillager& v) {
         Work(v, 2, 3);
         break;
     default: {
-        Spot(v, kShelfZone);
+        Spot(v, eZone_WorkshopTable1);
         Bend(v, 1);
         Rummage(v);
         Work(v, 2, 3);
@@ -183,9 +179,9 @@ void Task(CVillager& v) {
         else
             v.Plan.AddSetProp(Between(57, 59));
         switch (qevRandom(3)) {
-        case 0: Spot(v, kShelfZone); break;
+        case 0: Spot(v, eZone_WorkshopTable1); break;
         case 1:
-            Spot(v, kPlansZone);
+            Spot(v, eZone_ToolBox);
             WalkToMaterials(v);
             break;
         default: WalkToMaterials(v); break;
@@ -207,9 +203,9 @@ void ToolProp(CVillager& v) {
 }
 void CarryWalk(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0: Spot(v, kShelfZone); break;
+    case 0: Spot(v, eZone_WorkshopTable1); break;
     case 1:
-        Spot(v, kPlansZone);
+        Spot(v, eZone_ToolBox);
         WalkToMaterials(v);
         break;
     default: WalkToMaterials(v); break;
@@ -229,7 +225,7 @@ void DrillPress(CVillager& v) {
     Work(v, 1, 2);
     Sound(v, eSound_Blender);
     Work(v, 1, 2);
-    Spot(v, kShelfZone);
+    Spot(v, eZone_WorkshopTable1);
     Work(v, 1, 2);
     v.Plan.AddClearProp();
 }
@@ -255,7 +251,7 @@ void Furnace(CVillager& v) {
     Sound(v, eSound_OpenOven);
     Anim(v, Seconds(2, 5), "StandStillNW", kSlow);
     Sound(v, eSound_FireWhoosh);
-    Spot(v, kShelfZone);
+    Spot(v, eZone_WorkshopTable1);
     Rummage(v);
     Work(v, 2, 5);
     v.Plan.AddSetProp(43);
@@ -272,7 +268,7 @@ void PowerTools(CVillager& v) {
     Walk(v, 1167, 1605);
     Idle(v, 1, 2, ePose_PointNW);
     Switch(v);
-    Spot(v, kShelfZone);
+    Spot(v, eZone_WorkshopTable1);
     v.Plan.AddSetProp(4);
     Walk(v, 1167, 1605);
     Sound(v, eSound_Blender);
@@ -293,7 +289,7 @@ void Lathe(CVillager& v) {
     Walk(v, 1089, 1763);
     Idle(v, 1, 2, ePose_PointNW);
     Switch(v);
-    Spot(v, kBenchZone);
+    Spot(v, eZone_Workbench);
     Anim(v, Seconds(5, 9), "Sit In Chair NW", kSlow);
     Sound(v, eSound_SparkleWeld, 0.5f);
     Dust(v, 30, -10);
@@ -342,7 +338,7 @@ void RedToolBox(CVillager& v) {
 }
 
 void ToolWallVisit(CVillager& v) {
-    Spot(v, kToolWallZone);
+    Spot(v, eZone_ToolWall);
     Idle(v, 1, 2, ePose_PointNW);
     ToolProp(v);
     CarryWalk(v);
@@ -351,7 +347,7 @@ void ToolWallVisit(CVillager& v) {
     v.Plan.AddClearProp();
     Work(v, 2, 5);
     ToolProp(v);
-    Spot(v, kToolWallZone);
+    Spot(v, eZone_ToolWall);
     Work(v, 2, 5);
     Rummage(v);
     v.Plan.AddClearProp();
@@ -437,13 +433,13 @@ void BusyInWorkshop(CVillager& v) {
     Task(v);
     if (MachineTour(v) == 0 && Chance(50)) Opening(v, -1);
 
-    Spot(v, kTidyZone);
+    Spot(v, eZone_WorkshopTable2);
     Work(v, 1, 2);
     Bend(v, 1);
     Rummage(v);
     Work(v, 1, 2);
     v.Plan.AddHouseStateOff(kMaterialsOut);
-    Spot(v, kPlansZone);
+    Spot(v, eZone_ToolBox);
     Page(v);
     Bend(v, 1);
     Work(v, 1, 2);

@@ -7,6 +7,7 @@
 #include "core/eStringId.h"
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -14,8 +15,6 @@ using namespace PlayGarden;
 
 namespace {
 
-constexpr int kFridgeZone = 25;
-constexpr int kOvenZone = 27;
 constexpr int kTreatPropA = 12;
 constexpr int kTreatPropB = 10;
 constexpr int kGiftProp = 37;
@@ -31,14 +30,14 @@ void CelebratingMarriage(CVillager& v) {
         WalkTo(v, 1315, 1425, kRunSpeed);
         Anim(v, 2, "Dance", kOwnSpeed);
         Anim(v, 2, "EmbraceE", kOwnSpeed);
-        WalkToZoneCell(v, kFridgeZone, kRunSpeed);
+        WalkToZoneCell(v, eZone_Fridge, kRunSpeed);
         v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         v.Plan.AddIdle(1, ePose_Stand);
         v.Plan.AddBend(2, 0);
         Sound(v, eSound_Wrapper);
         v.Plan.AddBend(1, 0);
         v.Plan.AddSetProp(Below(50) ? kTreatPropA : kTreatPropB);
-        WalkToZoneCell(v, kOvenZone, kRunSpeed);
+        WalkToZoneCell(v, eZone_Oven, kRunSpeed);
         Sound(v, eSound_OpenOven);
         v.Plan.AddBend(Seconds(3, 2), 0);
         Sound(v, eSound_OpenOven);

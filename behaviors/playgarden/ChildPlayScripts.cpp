@@ -6,6 +6,7 @@
 #include "core/eSound.h"
 #include "core/eStringId.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 #include "world/sky/CWeather.h"
 
 namespace Behavior {
@@ -14,10 +15,6 @@ using namespace PlayGarden;
 
 namespace {
 
-constexpr int kToyZone = 31;
-constexpr int kPoolSideZone = 123;
-constexpr int kBedZone = 18;
-constexpr int kChildBedZone = 96;
 constexpr int kDripping = 38;
 
 // A bed's spot faces one way or the other; the child climbs on from the far side.
@@ -45,16 +42,16 @@ bool RainingNow() { return g_Weather.Kind == eWeather_Rain || g_Weather.Kind == 
 
 void PlayingWithToys(CVillager& v) {
     CObjectSpot toy;
-    if (!FindForAction(v, kToyZone, true, toy)) return;
+    if (!FindForAction(v, eZone_Toys, true, toy)) return;
     SetCaption(v, eString_PlayingWithToys);
-    WalkToZoneCell(v, kToyZone);
+    WalkToZoneCell(v, eZone_Toys);
     v.Plan.AddBend(Seconds(10, 4), 0);
     Giggles(v);
     v.Plan.AddHop(10);
     v.Plan.AddHop(20);
     v.Plan.AddHop(10);
     const int walks = qevRandom(2) + 3;
-    for (int i = 0; i < walks; ++i) WalkToZoneCell(v, kToyZone);
+    for (int i = 0; i < walks; ++i) WalkToZoneCell(v, eZone_Toys);
 
     switch (qevRandom(6)) {
     case 0:
@@ -86,7 +83,7 @@ void PlayingWithToys(CVillager& v) {
     case 4:
         ChildVoice(v);
         v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
-        WalkToZoneCell(v, kToyZone);
+        WalkToZoneCell(v, eZone_Toys);
         v.Plan.AddIdle(Seconds(6, 4), ePose_SitNW);
         break;
     default:
@@ -102,7 +99,7 @@ void PlayingWithToys(CVillager& v) {
 void PlayingInPool(CVillager& v) {
     const int moves = qevRandom(5) + 5;
     SetCaption(v, eString_PlayingInPool);
-    WalkToZoneCell(v, kPoolSideZone);
+    WalkToZoneCell(v, eZone_PoolSide);
     Anim(v, Seconds(2, 1), "Bend");
     v.Plan.AddIdle(3, ePose_Bend);
     Sound(v, eSound_StepInWater);
@@ -160,13 +157,13 @@ void MaybeGiggle(CVillager& v) {
 
 void JumpingOnBed(CVillager& v) {
     CObjectSpot bed;
-    if (FindForAction(v, kBedZone, false, bed)) {
+    if (FindForAction(v, eZone_Bed, false, bed)) {
         SetCaption(v, eString_JumpingOnBed);
         const int x = bed.Direction == 0 ? bed.X + kBedSideX : bed.X - kBedSideX;
         WalkNearBox(v, x, bed.Y + kBedSideY, kBedBox, kBedBox, kWalkSpeed);
-    } else if (FindForAction(v, kChildBedZone, false, bed)) {
+    } else if (FindForAction(v, eZone_ChildBed, false, bed)) {
         SetCaption(v, eString_JumpingOnBed);
-        WalkToZoneCell(v, kChildBedZone);
+        WalkToZoneCell(v, eZone_ChildBed);
     } else {
         v.Plan.Clear(v, false);
         return;

@@ -10,6 +10,7 @@
 #include "core/theGameState.h"
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -17,17 +18,9 @@ using namespace PlayGarden;
 
 namespace {
 
-constexpr int kToyZone = 31;
-constexpr int kBedZone = 18;
-constexpr int kSeatZone = 90;
-constexpr int kGarbageZone = 98;
 constexpr int kSeatRadius = 500;
 constexpr int kSecondBathroom = 230;
 
-constexpr int kBathroomWaitZone = 40;
-constexpr int kSinkAZone = 32;
-constexpr int kSinkBZone = 33;
-constexpr int kKitchenTapZone = 26;
 constexpr int kSinkASlot = 35;
 constexpr int kSinkBSlot = 36;
 
@@ -71,7 +64,7 @@ void ShowingBabyGarden(CVillager& v) {
 
 void ShowingBabyToys(CVillager& v) {
     CObjectSpot toy;
-    if (!FindForAction(v, kToyZone, true, toy)) return;
+    if (!FindForAction(v, eZone_Toys, true, toy)) return;
     SetCaption(v, eString_ShowingBabyToys);
     WalkTo(v, toy.X, toy.Y);
     if (Below(50)) {
@@ -89,8 +82,8 @@ void ShowingBabyToys(CVillager& v) {
 void ChangingDiapers(CVillager& v) {
     SetCaption(v, eString_ChangingDiapers);
     CObjectSpot place;
-    bool found = FindForAction(v, kBedZone, true, place);
-    if (!found) found = FindForAction(v, kSeatZone, true, place, kSeatRadius);
+    bool found = FindForAction(v, eZone_Bed, true, place);
+    if (!found) found = FindForAction(v, eZone_Seat, true, place, kSeatRadius);
     if (found) {
         WalkTo(v, place.X, place.Y);
         v.Plan.AddWork(Seconds(5, 4));
@@ -108,7 +101,7 @@ void ChangingDiapers(CVillager& v) {
         }
         Anim(v, Seconds(4, 2), "Bend");
     }
-    WalkToZoneCell(v, kGarbageZone);
+    WalkToZoneCell(v, eZone_KitchenGarbage);
     Sound(v, eSound_TrashcanLid);
     v.Plan.AddWork(Seconds(2, 2));
     v.Plan.AddHop(4);
@@ -137,11 +130,11 @@ namespace {
 // A sink of the first bathroom, held from now until the release step.
 void FeelUnwellAtSink(CVillager& v, int slot, int zone, int houseState) {
     theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex;
-    WalkToZoneCell(v, kBathroomWaitZone, kSlowSpeed);
+    WalkToZoneCell(v, eZone_BathroomDoor, kSlowSpeed);
     WalkToZoneCell(v, zone, kSlowSpeed);
     v.Plan.AddHouseStateOn(houseState);
     v.Plan.AddWork(Seconds(3, 3));
-    WalkToZoneCell(v, kBathroomWaitZone, kSlowSpeed);
+    WalkToZoneCell(v, eZone_BathroomDoor, kSlowSpeed);
     v.Plan.AddReleaseSlots();
     v.Plan.AddHouseStateOff(houseState);
     v.Plan.StartStep(v);
@@ -153,16 +146,16 @@ void NotFeelWellAtSink(CVillager& v) {
     SetCaption(v, eSayNotFeelWell);
     const int32_t* slots = theGameState::GetInstance()->ActivitySlots;
     if (slots[kSinkASlot] == kActivitySlotFree) {
-        FeelUnwellAtSink(v, kSinkASlot, kSinkAZone, eHouseStateSlot_BathSinkA);
+        FeelUnwellAtSink(v, kSinkASlot, eZone_BathroomSink1, eHouseStateSlot_BathSinkA);
     } else if (slots[kSinkBSlot] != kActivitySlotFree) {
         // Both sinks are in use: the kitchen tap has to do, and holds no place.
-        WalkToZoneCell(v, kKitchenTapZone, kSlowSpeed);
+        WalkToZoneCell(v, eZone_KitchenSink, kSlowSpeed);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(Seconds(8, 5));
         v.Plan.AddHouseStateOff(eHouseStateSlot_KitchenTap);
         v.Plan.StartStep(v);
     } else {
-        FeelUnwellAtSink(v, kSinkBSlot, kSinkBZone, eHouseStateSlot_BathSinkB);
+        FeelUnwellAtSink(v, kSinkBSlot, eZone_BathroomSink2, eHouseStateSlot_BathSinkB);
     }
 }
 

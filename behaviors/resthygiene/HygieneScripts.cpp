@@ -13,6 +13,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eHealth.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -21,10 +22,9 @@ using namespace Steps;
 namespace {
 
 constexpr int kSecondBathroomItem = 230;
-constexpr int kComplaintZone = 40;  // in front of the first bathroom
 
 // Per sink k: its zone and its running-water house state; its activity slot is 35 + k.
-constexpr int kSinkZone[4] = {32, 33, 110, 111};
+constexpr int kSinkZone[4] = {eZone_BathroomSink1, eZone_BathroomSink2, eZone_BathroomSink3, eZone_BathroomSink4};
 constexpr int kSinkWater[4] = {1, 2, 75, 76};
 
 int32_t* Slots() { return theGameState::GetInstance()->ActivitySlots; }
@@ -46,7 +46,7 @@ public:
         const int slot = ChooseFreeSlot(eActivitySlot_Sink1, sinks, PreferredAlternative(m_v, sinks));
         if (slot < 0) {
             SetCaption(m_v, complaint);
-            Spot(m_v, kComplaintZone, kWalkSpeed);
+            Spot(m_v, eZone_BathroomDoor, kWalkSpeed);
             m_v.Plan.AddIdle(1, ePose_Wave2);
             Sound(m_v, IsFemale(m_v) ? eSound_Femaleno8 : eSound_Maleno8);
             m_v.Plan.AddStopSounds();
@@ -365,7 +365,7 @@ void WashingFeet(CVillager& v) {
         slots[eActivitySlot_SecondShower] = v.SlotIndex;
         seatX = 1156, seatY = 319, sitX = 1138, sitY = 324;
     } else {
-        Spot(v, kComplaintZone, kWalkSpeed);
+        Spot(v, eZone_BathroomDoor, kWalkSpeed);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;

@@ -11,6 +11,7 @@
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -18,7 +19,6 @@ using namespace Steps;
 
 namespace {
 
-constexpr int kSeatZone = 90;
 constexpr int kGarbageRecord = 2;  // the kitchen garbage count
 constexpr int kSecondBathroomItem = 230;
 constexpr int kBedroom2Item = 229;
@@ -26,7 +26,7 @@ constexpr int kBedroom2Item = 229;
 // Lying down on a free seat for a while; the caption only once a seat is found.
 void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap) {
     CObjectSpot seat;
-    if (CHouseObjects::FindObjectForVillager(kSeatZone, v.SlotIndex, seat, true, 0, false)) {
+    if (CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, seat, true, 0, false)) {
         SetCaption(v, caption);
         Walk(v, seat.X, seat.Y, kWalkSpeed);
         const bool northWest = seat.Direction == 0 || seat.Direction == 2;
@@ -41,9 +41,9 @@ void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap)
         v.Plan.StartStep(v);
         return;
     }
-    if (seat.Zone == kSeatZone) {
+    if (seat.Zone == eZone_Seat) {
         // Every seat is taken: stand among them shaking the head.
-        Spot(v, kSeatZone, kWalkSpeed);
+        Spot(v, eZone_Seat, kWalkSpeed);
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
         return;
@@ -116,7 +116,7 @@ void TakingGarbageOut(CVillager& v) {
         v.Plan.Clear(v, false);
         return;
     }
-    Spot(v, 98, kWalkSpeed);
+    Spot(v, eZone_KitchenGarbage, kWalkSpeed);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_TrashcanLid);
     v.Plan.AddBend(1, 0);
@@ -292,7 +292,7 @@ void Ironing(CVillager& v) {
     SetCaption(v, eString_Ironing);
     const qevPoint feet = v.GetFeetPosition();
     CObjectSpot board;
-    if (!CHouseObjects::FindObjectForAction(87, feet.x, feet.y, board, true, 0)) return;
+    if (!CHouseObjects::FindObjectForAction(eZone_IroningBoard, feet.x, feet.y, board, true, 0)) return;
     WalkBox(v, 673, 674, 1501, 1502, kWalkSpeed);
     v.Plan.AddSetProp(2);
     Walk(v, board.X, board.Y, kWalkSpeed);
@@ -314,7 +314,7 @@ void DealingWithSocks(CVillager& v) {
     SetCaption(v, eString_DealingWithSocks);
     const qevPoint feet = v.GetFeetPosition();
     CObjectSpot basket;
-    if (!CHouseObjects::FindObjectForAction(72, feet.x, feet.y, basket, true, 0)) return;
+    if (!CHouseObjects::FindObjectForAction(eZone_Dryer, feet.x, feet.y, basket, true, 0)) return;
     Walk(v, basket.X, basket.Y, kWalkSpeed);
     v.Plan.AddWork(Seconds(3, 6));
     v.Plan.AddIdle(Seconds(2, 4), ePose_Choosing);

@@ -13,6 +13,7 @@
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -37,11 +38,11 @@ void DoingLaundry(CVillager& v) {
     // Where laundry lies (a random one among the candidates), the washer, the dryer and
     // the beds of both kinds.
     CObjectSpot pile, washer, dryer, bed, childBed;
-    const bool hasPile = FindSpotNearFeet(v, 80, pile, false, 0);
-    const bool hasWasher = FindSpotNearFeet(v, 71, washer, true, 0);
-    const bool hasDryer = FindSpotNearFeet(v, 72, dryer, true, 0);
-    const bool hasBed = FindSpotNearFeet(v, 18, bed, true, 0);
-    const bool hasChildBed = FindSpotNearFeet(v, 96, childBed, true, 0);
+    const bool hasPile = FindSpotNearFeet(v, eZone_TowelRail, pile, false, 0);
+    const bool hasWasher = FindSpotNearFeet(v, eZone_Washer, washer, true, 0);
+    const bool hasDryer = FindSpotNearFeet(v, eZone_Dryer, dryer, true, 0);
+    const bool hasBed = FindSpotNearFeet(v, eZone_Bed, bed, true, 0);
+    const bool hasChildBed = FindSpotNearFeet(v, eZone_ChildBed, childBed, true, 0);
     if (!hasWasher) {
         v.Plan.Clear(v, false);
         return;
@@ -102,10 +103,10 @@ void DoingLaundry(CVillager& v) {
 
 void DustingFurniture(CVillager& v) {
     SetCaption(v, eString_DustingFurniture);
-    WalkToZone(v, 56, kWalkSpeed);
+    WalkToZone(v, eZone_CleaningSupplies, kWalkSpeed);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(kDusterProp);
-    WalkToZone(v, 112, kWalkSpeed);
+    WalkToZone(v, eZone_Finds, kWalkSpeed);
     Sound(v, eSound_Sweeping);
     Anim(v, Secs(qevRandom(2), 2), "SwingArm", kOwnSpeed);
 
@@ -114,7 +115,8 @@ void DustingFurniture(CVillager& v) {
         int zone;
         int radius;
     };
-    constexpr Search kSearches[4] = {{90, 3000}, {121, 0}, {44, 3000}, {58, 0}};
+    constexpr Search kSearches[4] = {
+        {eZone_Seat, 3000}, {eZone_Wardrobe, 0}, {eZone_Magazines, 3000}, {eZone_CocktailBar, 0}};
     int places[4];
     int count = 0;
     for (const Search& s : kSearches) {
@@ -141,13 +143,13 @@ void CleaningUpMeal(CVillager& v) {
     }
     SetCaption(v, eString_CleaningUpMeal);
     for (int trip = 0; trip < 3; ++trip) {
-        WalkToZone(v, 104, kWalkSpeed);
+        WalkToZone(v, eZone_DiningTable, kWalkSpeed);
         v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
         v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNE);
         // The last trip clears the meal off the table.
         if (trip == 2) v.Plan.AddHouseStateOff(34);
         v.Plan.AddSetProp(kDishesProp);
-        WalkToZone(v, 26, kWalkSpeed);
+        WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
         Sound(v, eSound_Dishes);
         v.Plan.AddClearProp();
         v.Plan.AddHouseStateOn(48);
@@ -180,15 +182,15 @@ void FeelingDepressed(CVillager& v) {
         WalkNearBox(v, 724, 475, 68, 52, kSlowSpeed);
         v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), ePose_Sit, 11);
     } else if (where >= 66) {
-        WalkToZone(v, 26, kSlowSpeed);
+        WalkToZone(v, eZone_KitchenSink, kSlowSpeed);
         v.Plan.AddHouseStateOn(16);
         v.Plan.AddWork(3);
-        WalkToZone(v, 25, kSlowSpeed);
+        WalkToZone(v, eZone_Fridge, kSlowSpeed);
         v.Plan.AddHouseStateOn(3);
         v.Plan.AddIdle(Secs(qevRandom(3), 3), ePose_Stand);
-        WalkToZone(v, 89, kSlowSpeed);
+        WalkToZone(v, eZone_WorkCounter, kSlowSpeed);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
-        WalkToZone(v, 104, kSlowSpeed);
+        WalkToZone(v, eZone_DiningTable, kSlowSpeed);
         v.Plan.AddPoseWithHead(Secs(qevRandom(20), 20), ePose_Stand, 11);
     } else {
         WalkToPoint(v, 1370, 1489, kSlowSpeed);
@@ -202,7 +204,7 @@ void FeelingVerySick(CVillager& v) {
     const int whine = IsFemale(v) ? eSound_FemaleWhiney : eSound_MaleWhiney_01;
     Sound(v, whine);
     CObjectSpot bed;
-    const bool hasBed = CHouseObjects::FindObjectForVillager(18, v.SlotIndex, bed, true, 0, false);
+    const bool hasBed = CHouseObjects::FindObjectForVillager(eZone_Bed, v.SlotIndex, bed, true, 0, false);
     if (!hasBed) {
         static const qevPoint kRestingPlaces[3] = {{800, 1426}, {676, 1494}, {1016, 1503}};
         const qevPoint& p = kRestingPlaces[qevRandom(3)];
@@ -218,7 +220,7 @@ void FeelingVerySick(CVillager& v) {
     const bool turned = bed.Direction == 1;
     v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? ePose_LieSW : ePose_Lie);
     Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlowAnim);
-    WalkToZone(v, 18, kSlowSpeed);
+    WalkToZone(v, eZone_Bed, kSlowSpeed);
     v.Plan.StartStep(v);
 }
 

@@ -11,6 +11,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -20,7 +21,6 @@ using namespace YardChores;
 
 uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
 
-constexpr int kDoorZone = 122;
 constexpr int kGateX = 1707, kGateY = 1744;
 constexpr int kDustCloud = 43;
 
@@ -36,7 +36,7 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
     SetCaption(v, eString_DoingConstruction);
     ClaimSlot(v, eActivitySlot_Construction);
 
-    WalkToZone(v, kDoorZone, kWalkSpeed);
+    WalkToZone(v, eZone_FrontDoor, kWalkSpeed);
     if (IsFirstWorker(v)) Sound(v, eSound_Doorbell_01);
     v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddStopSounds();

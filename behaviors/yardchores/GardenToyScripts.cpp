@@ -11,6 +11,7 @@
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CHouseObjects.h"
+#include "world/eHouseZone.h"
 #include "world/yard/CCollectableItem.h"
 
 namespace Behavior {
@@ -42,7 +43,6 @@ constexpr int kTrampolineZone = 131;
 constexpr int kSandboxZone = 132;
 constexpr int kDrumZone = 133;
 constexpr int kCarZone = 134;
-constexpr int kKitchenZone = 24;
 
 // The drummer's giggle: one of three, the first at even odds.
 void Giggle(CVillager& v) {
@@ -59,7 +59,7 @@ void Bongo(CVillager& v) { Sound(v, eSound_Bongo5 + qevRandom(2)); }
 
 void GardeningService(CVillager& v) {
     SetCaption(v, eString_GardeningService);
-    WalkToZone(v, 122, kWalkSpeed);
+    WalkToZone(v, eZone_FrontDoor, kWalkSpeed);
     Sound(v, eSound_Doorbell_01);
     v.Plan.AddIdle(3, ePose_Stand);
     v.Plan.AddStopSounds();
@@ -349,7 +349,7 @@ void ToySmallKitchenForKids(CVillager& v) {
         v.Plan.AddClearProp();
     }
     if (qevRandom(100) < 50) {
-        WalkToZone(v, kKitchenZone, kWalkSpeed);
+        WalkToZone(v, eZone_Cupboard, kWalkSpeed);
         v.Plan.AddBend(1, 0);
         v.Plan.AddSetProp(29);
         WalkToZone(v, kToyKitchenZone, kWalkSpeed);

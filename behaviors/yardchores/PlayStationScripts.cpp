@@ -13,6 +13,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -81,38 +82,38 @@ void SitNE(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kS
 
 void PlayAtComputer1(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Computer1);
-    WalkToZone(v, 61, kWalkSpeed);
+    WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
     v.Plan.AddWork(3);
-    WalkToZone(v, 77, kWalkSpeed);
+    WalkToZone(v, eZone_Papers3, kWalkSpeed);
     v.Plan.AddWork(3);
-    WalkToZone(v, 61, kWalkSpeed);
+    WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
     SitNW(v);
     v.Plan.AddHouseStateOn(36);
     if (qevRandom(100) < 40) {
-        WalkToZone(v, 76, kWalkSpeed);
+        WalkToZone(v, eZone_Papers2, kWalkSpeed);
         Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
-        WalkToZone(v, 61, kWalkSpeed);
+        WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
         SitNW(v);
     }
     if (qevRandom(100) < 40) {
-        WalkToZone(v, 77, kWalkSpeed);
+        WalkToZone(v, eZone_Papers3, kWalkSpeed);
         v.Plan.AddWork(3);
         if (qevRandom(100) < 50) {
-            WalkToZone(v, 76, kWalkSpeed);
+            WalkToZone(v, eZone_Papers2, kWalkSpeed);
             Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         } else {
-            WalkToZone(v, 75, kWalkSpeed);
+            WalkToZone(v, eZone_Papers1, kWalkSpeed);
             Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
             v.Plan.AddWork(3);
         }
-        WalkToZone(v, 61, kWalkSpeed);
+        WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
         SitNW(v);
     }
-    WalkToZone(v, 75, kWalkSpeed);
+    WalkToZone(v, eZone_Papers1, kWalkSpeed);
     v.Plan.AddWork(3);
-    WalkToZone(v, 77, kWalkSpeed);
+    WalkToZone(v, eZone_Papers3, kWalkSpeed);
     v.Plan.AddWork(3);
-    WalkToZone(v, 61, kWalkSpeed);
+    WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
     SitNW(v);
     v.Plan.AddHouseStateOff(36);
     v.Plan.AddEnergyDown(2);
@@ -122,41 +123,41 @@ void PlayAtComputer1(CVillager& v) {
 
 void PlayAtComputer2(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Computer2);
-    WalkToZone(v, 62, kWalkSpeed);
+    WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
     SitNE(v);
     v.Plan.AddHouseStateOn(37);
     if (qevRandom(100) < 50) {
-        WalkToZone(v, 77, kWalkSpeed);
+        WalkToZone(v, eZone_Papers3, kWalkSpeed);
         v.Plan.AddWork(3);
-        WalkToZone(v, 75, kWalkSpeed);
+        WalkToZone(v, eZone_Papers1, kWalkSpeed);
         v.Plan.AddWork(Secs(qevRandom(3), 3));
-        WalkToZone(v, 62, kWalkSpeed);
+        WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
     }
     if (qevRandom(100) < 40) {
-        WalkToZone(v, 76, kWalkSpeed);
+        WalkToZone(v, eZone_Papers2, kWalkSpeed);
         Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
-        WalkToZone(v, 62, kWalkSpeed);
+        WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
     }
     if (qevRandom(100) < 40) {
-        WalkToZone(v, 42, kWalkSpeed);
+        WalkToZone(v, eZone_Router, kWalkSpeed);
         v.Plan.AddWork(Secs(qevRandom(3), 3));
         if (qevRandom(100) < 50) {
-            WalkToZone(v, 76, kWalkSpeed);
+            WalkToZone(v, eZone_Papers2, kWalkSpeed);
             Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         } else {
-            WalkToZone(v, 77, kWalkSpeed);
+            WalkToZone(v, eZone_Papers3, kWalkSpeed);
             Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
         }
-        WalkToZone(v, 62, kWalkSpeed);
+        WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
     }
-    WalkToZone(v, 75, kWalkSpeed);
+    WalkToZone(v, eZone_Papers1, kWalkSpeed);
     v.Plan.AddWork(3);
-    WalkToZone(v, 77, kWalkSpeed);
+    WalkToZone(v, eZone_Papers3, kWalkSpeed);
     v.Plan.AddWork(3);
-    WalkToZone(v, 62, kWalkSpeed);
+    WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
     SitNE(v);
     v.Plan.AddEnergyDown(2);
     v.Plan.AddHouseStateOff(37);
@@ -168,7 +169,7 @@ void PlayAtComputer2(CVillager& v) {
 // upgrade's own place.
 void FetchWorkmanTool(CVillager& v, bool upgraded, int upgradeZone, int prop) {
     if (!upgraded) {
-        WalkToZone(v, 2, kWalkSpeed);
+        WalkToZone(v, eZone_WorkshopTools, kWalkSpeed);
         v.Plan.AddHouseStateOn(kWorkshopPartsA);
         v.Plan.AddSetProp(prop);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
@@ -189,53 +190,53 @@ void PlayingCook(CVillager& v) {
     // Chosen directly, the child takes the first spot even when another child holds it.
     ClaimSlot(v, eActivitySlot_PlayKitchen1);
 
-    WalkToZone(v, 26, kWalkSpeed);
+    WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddHouseStateOn(kTap);
     Sound(v, eSound_Testtube);
     v.Plan.AddWork(3);
-    WalkToZone(v, 25, kWalkSpeed);
+    WalkToZone(v, eZone_Fridge, kWalkSpeed);
     v.Plan.AddHouseStateOn(kFridge);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
-    WalkToZone(v, 26, kWalkSpeed);
+    WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddHouseStateOff(kTap);
     for (int trip = 0; trip < 2; ++trip) {
         v.Plan.AddClearProp();
         v.Plan.AddWork(3);
         v.Plan.AddSetProp(ToyFood());
-        WalkToZone(v, 22, kWalkSpeed);
+        WalkToZone(v, eZone_CounterMiddle, kWalkSpeed);
     }
-    WalkToZone(v, 74, kWalkSpeed);
+    WalkToZone(v, eZone_Stove, kWalkSpeed);
     v.Plan.AddHouseStateOn(kPotA);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Secs(qevRandom(15), 10));
-    WalkToZone(v, 74, kWalkSpeed);
+    WalkToZone(v, eZone_Stove, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(15), 20));
 
     if (qevRandom(100) < 40) {
         v.Plan.AddSetProp(22);
-        WalkToZone(v, 22, kWalkSpeed);
+        WalkToZone(v, eZone_CounterMiddle, kWalkSpeed);
         Sound(v, eSound_Scraping);
-        WalkToZone(v, 21, kWalkSpeed);
+        WalkToZone(v, eZone_CounterWest, kWalkSpeed);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
-        WalkToZone(v, 98, kWalkSpeed);
+        WalkToZone(v, eZone_KitchenGarbage, kWalkSpeed);
         Sound(v, eSound_Carving1);
         v.Plan.AddWork(3);
         v.Plan.AddClearProp();
     }
     if (qevRandom(100) < 40) {
-        WalkToZone(v, 21, kWalkSpeed);
+        WalkToZone(v, eZone_CounterWest, kWalkSpeed);
         v.Plan.AddWork(3);
-        WalkToZone(v, 26, kWalkSpeed);
+        WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
         v.Plan.AddHouseStateOn(kTap);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
         v.Plan.AddHouseStateOff(kTap);
     }
     if (qevRandom(100) < 50) {
         v.Plan.AddJoyTwirl(Secs(qevRandom(2), 1));
-        WalkToZone(v, 21, kWalkSpeed);
+        WalkToZone(v, eZone_CounterWest, kWalkSpeed);
         v.Plan.AddWork(3);
-        WalkToZone(v, 23, kWalkSpeed);
+        WalkToZone(v, eZone_CounterEast, kWalkSpeed);
         // The oven only when nobody has it on already; then the child switches it off.
         if (!CEnvironment::IsActive(kPan)) {
             v.Plan.AddHouseStateOn(kPan);
@@ -243,18 +244,18 @@ void PlayingCook(CVillager& v) {
             v.Plan.AddHouseStateOff(kPan);
         }
     } else {
-        WalkToZone(v, 21, kWalkSpeed);
-        WalkToZone(v, 23, kWalkSpeed);
-        WalkToZone(v, 22, kWalkSpeed);
-        WalkToZone(v, 25, kWalkSpeed);
+        WalkToZone(v, eZone_CounterWest, kWalkSpeed);
+        WalkToZone(v, eZone_CounterEast, kWalkSpeed);
+        WalkToZone(v, eZone_CounterMiddle, kWalkSpeed);
+        WalkToZone(v, eZone_Fridge, kWalkSpeed);
         v.Plan.AddHouseStateOn(kFridge);
         v.Plan.AddWork(3);
     }
-    WalkToZone(v, qevRandom(2) == 0 ? 21 : 89, kWalkSpeed);
+    WalkToZone(v, qevRandom(2) == 0 ? eZone_CounterWest : eZone_WorkCounter, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(15), 10));
-    WalkToZone(v, 74, kWalkSpeed);
+    WalkToZone(v, eZone_Stove, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(15), 20));
-    WalkToZone(v, 26, kWalkSpeed);
+    WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddWork(3);
     v.Plan.AddHouseStateOff(kPotC);
     v.Plan.AddReleaseSlots();
@@ -398,16 +399,16 @@ void PlayingOffice(CVillager& v) {
 void PlayingWorkman(CVillager& v) {
     // The play of slot 41: it neither claims nor releases a slot.
     SetCaption(v, eString_PlayingWorkman);
-    const int bench = qevRandom(2) == 0 ? 63 : 64;
+    const int bench = qevRandom(2) == 0 ? eZone_WorkshopTable1 : eZone_WorkshopTable2;
     WalkToZone(v, bench, kWalkSpeed);
     v.Plan.AddWork(3);
-    FetchWorkmanTool(v, CInventory::Has(kUpgradeToolChest), 68, 57);
+    FetchWorkmanTool(v, CInventory::Has(kUpgradeToolChest), eZone_ToolWall, 57);
     WalkToZone(v, bench, kWalkSpeed);
     Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     v.Plan.AddClearProp();
-    FetchWorkmanTool(v, CInventory::Has(kUpgradeToolWall), 67, 47);
-    WalkToZone(v, 5, kWalkSpeed);
+    FetchWorkmanTool(v, CInventory::Has(kUpgradeToolWall), eZone_ToolBox, 47);
+    WalkToZone(v, eZone_Workbench, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     if (qevRandom(100) < 50) {
         v.Plan.AddHouseStateOn(kWorkshopDocsA);

@@ -13,6 +13,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/eHouseZone.h"
 
 namespace Behavior {
 
@@ -37,12 +38,12 @@ constexpr int kSmoke = 11;
 
 // Where the toolbox is depends on the workshop's upgrades.
 void WalkToToolbox(CVillager& v, int firstZone) {
-    int toolbox = 64;
+    int toolbox = eZone_WorkshopTable2;
     if (CInventory::Has(kToolChest))
-        toolbox = 68;
+        toolbox = eZone_ToolWall;
     else if (CInventory::Has(kToolWall))
-        toolbox = 67;
-    if (toolbox != 64) {
+        toolbox = eZone_ToolBox;
+    if (toolbox != eZone_WorkshopTable2) {
         WalkToZone(v, firstZone, kRunSpeed);
         v.Plan.AddWork(2);
     }
@@ -57,7 +58,7 @@ void FetchSinkTools(CVillager& v, int firstZone) {
 }
 
 void FetchPlumbingTools(CVillager& v) {
-    WalkToToolbox(v, 64);
+    WalkToToolbox(v, eZone_WorkshopTable2);
     v.Plan.AddWork(2);
     Sound(v, eSound_Bush3);
     v.Plan.AddSetProp(kPlumbingTools);
@@ -130,7 +131,7 @@ struct Toilet {
 };
 
 void WalkToToiletSpot(CVillager& v, int zone, const qevPoint& p, int speed) {
-    if (zone != 0)
+    if (zone != eZone_None)
         WalkToZone(v, zone, speed);
     else
         WalkToPoint(v, p.x, p.y, speed);
@@ -198,7 +199,7 @@ void CloseShowerRepair(CVillager& v, int basinZone, int brokenState, int flag) {
 
 // Both fires start alike: the extinguisher from zone 73, then a run to the fire.
 void FetchExtinguisher(CVillager& v, int fireZone) {
-    WalkToZone(v, 73, kRunSpeed);
+    WalkToZone(v, eZone_Extinguisher, kRunSpeed);
     v.Plan.AddBend(1, 0);
     v.Plan.AddSetProp(kExtinguisher);
     WalkToZone(v, fireZone, kRunSpeed);
@@ -234,14 +235,14 @@ void AtComputer(CVillager& v, const ComputerSide& c) {
 
 }  // namespace
 
-void FixingBathroomSink1(CVillager& v) { FixSink(v, SinkRepair{63, 32, 28, 8}); }
-void FixingBathroomSink2(CVillager& v) { FixSink(v, SinkRepair{63, 33, 29, 9}); }
-void FixingBathroomSink3(CVillager& v) { FixSink(v, SinkRepair{64, 110, 74, 18}); }
+void FixingBathroomSink1(CVillager& v) { FixSink(v, SinkRepair{eZone_WorkshopTable1, eZone_BathroomSink1, 28, 8}); }
+void FixingBathroomSink2(CVillager& v) { FixSink(v, SinkRepair{eZone_WorkshopTable1, eZone_BathroomSink2, 29, 9}); }
+void FixingBathroomSink3(CVillager& v) { FixSink(v, SinkRepair{eZone_WorkshopTable2, eZone_BathroomSink3, 74, 18}); }
 
 void FixingKitchenSink(CVillager& v) {
     SetCaption(v, eString_FixingLeakySink);
-    FetchSinkTools(v, 63);
-    WalkToZone(v, 26, kRunSpeed);
+    FetchSinkTools(v, eZone_WorkshopTable1);
+    WalkToZone(v, eZone_KitchenSink, kRunSpeed);
     Sound(v, eSound_Hammerwoodloop);
     v.Plan.AddBend(3, 0);
     Sound(v, eSound_Testtube);
@@ -250,7 +251,7 @@ void FixingKitchenSink(CVillager& v) {
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNE);
     v.Plan.AddSetProp(kRag);
-    for (int pass = 0; pass < 3; ++pass) BendPassAtZone(v, 26);
+    for (int pass = 0; pass < 3; ++pass) BendPassAtZone(v, eZone_KitchenSink);
     // Here the sounds stop only after the bend passes.
     v.Plan.AddStopSounds();
     v.Plan.AddClearProp();
@@ -262,25 +263,25 @@ void FixingKitchenSink(CVillager& v) {
 }
 
 void FixingToilet(CVillager& v) {
-    FixToilet(v, Toilet{59, {0, 0}, {0, 0}, 36, 59, 26, 32, 13});
+    FixToilet(v, Toilet{eZone_Toilet, {0, 0}, {0, 0}, eZone_ToiletInside, 59, 26, eZone_BathroomSink1, 13});
 }
 
 void FixingToiletSecondBathroom(CVillager& v) {
-    FixToilet(v, Toilet{0, {1200, 375}, {1246, 347}, 0, 60, 72, 110, 16});
+    FixToilet(v, Toilet{eZone_None, {1200, 375}, {1246, 347}, eZone_None, 60, 72, eZone_BathroomSink3, 16});
 }
 
 void FixingShower(CVillager& v) {
     SetCaption(v, eString_FixingShower);
     FetchPlumbingTools(v);
-    WalkToZone(v, 34, kRunSpeed);
+    WalkToZone(v, eZone_Shower, kRunSpeed);
     Sound(v, eSound_Shower);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
-    WalkToZone(v, 35, kWalkSpeed);
+    WalkToZone(v, eZone_ShowerInside, kWalkSpeed);
     Sound(v, eSound_Shower);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     v.Plan.AddSetProp(kRag);
-    for (int pass = 0; pass < 3; ++pass) BendPassAtZone(v, 34);
-    CloseShowerRepair(v, 32, 27, 14);
+    for (int pass = 0; pass < 3; ++pass) BendPassAtZone(v, eZone_Shower);
+    CloseShowerRepair(v, eZone_BathroomSink1, 27, 14);
 }
 
 void FixingShowerSecondBathroom(CVillager& v) {
@@ -299,12 +300,12 @@ void FixingShowerSecondBathroom(CVillager& v) {
         const qevPoint p = SecondShowerFront();
         BendPassAt(v, p.x, p.y);
     }
-    CloseShowerRepair(v, 110, 73, 17);
+    CloseShowerRepair(v, eZone_BathroomSink3, 73, 17);
 }
 
 void PuttingOutStoveFire(CVillager& v) {
     SetCaption(v, eString_PuttingOutStoveFire);
-    FetchExtinguisher(v, 74);
+    FetchExtinguisher(v, eZone_Stove);
     Sound(v, eSound_Rain);
     v.Plan.AddWork(2);
     Sound(v, eSound_Rain);
@@ -332,7 +333,7 @@ void PuttingOutStoveFire(CVillager& v) {
 
 void FixingLaundryFire(CVillager& v) {
     SetCaption(v, eString_PuttingOutLaundryFire);
-    FetchExtinguisher(v, 72);
+    FetchExtinguisher(v, eZone_Dryer);
     Sound(v, eSound_Rain);
     Smoke(v);
     v.Plan.AddWork(3);
@@ -351,7 +352,7 @@ void FixingLaundryFire(CVillager& v) {
 
 void FixingRouter(CVillager& v) {
     SetCaption(v, eString_FixingRouter);
-    WalkToZone(v, 42, kWalkSpeed);
+    WalkToZone(v, eZone_Router, kWalkSpeed);
     for (int round = 0; round < 2; ++round) {
         v.Plan.AddWork(3);
         Sound(v, eSound_OfficeSounds);
@@ -360,7 +361,7 @@ void FixingRouter(CVillager& v) {
     }
     Sound(v, IsFemale(v) ? eSound_HmmFemale2 : eSound_HmmMale1);
     v.Plan.AddIdle(Secs(qevRandom(3), 2), ePose_PointNW);
-    WalkToZone(v, 77, kWalkSpeed);
+    WalkToZone(v, eZone_Papers3, kWalkSpeed);
     v.Plan.AddPose(Secs(qevRandom(2), 1), ePose_Stand, 3, 3);
     v.Plan.AddHouseStateOff(23);
     v.Plan.AddPose(Secs(qevRandom(2), 1), ePose_Stand, 3, 3);
@@ -415,12 +416,12 @@ void FixingComputer(CVillager& v) {
 
 void PrepCinnamon(CVillager& v) {
     SetCaption(v, eString_PrepCinnamon);
-    WalkToZone(v, 22, kWalkSpeed);
+    WalkToZone(v, eZone_CounterMiddle, kWalkSpeed);
     v.Plan.AddWork(1);
     v.Plan.AddSetProp(6);
     v.Plan.AddHouseStateOff(81);
     v.Plan.AddWork(2);
-    WalkToZone(v, 2, kWalkSpeed);
+    WalkToZone(v, eZone_WorkshopTools, kWalkSpeed);
     v.Plan.AddBend(1, 0);
     v.Plan.AddHouseStateOn(82);
     v.Plan.AddClearProp();
@@ -430,7 +431,7 @@ void PrepCinnamon(CVillager& v) {
 
 void MixingAntSpray(CVillager& v) {
     // No caption of its own: it goes on under whatever the villager showed.
-    WalkToZone(v, 2, kWalkSpeed);
+    WalkToZone(v, eZone_WorkshopTools, kWalkSpeed);
     v.Plan.AddBend(1, 0);
     v.Plan.AddHouseStateOn(82);
     v.Plan.AddClearProp();
@@ -444,17 +445,17 @@ void FinishAntSpray(CVillager& v) {
     v.Plan.AddHouseStateOff(80);
     v.Plan.AddWork(2);
     v.Plan.AddSetProp(78);
-    WalkToZone(v, 2, kWalkSpeed);
+    WalkToZone(v, eZone_WorkshopTools, kWalkSpeed);
     v.Plan.AddClearProp();
     Sound(v, eSound_DirtCrunch2);
     v.Plan.AddWork(Secs(qevRandom(3), 1));
     Sound(v, eSound_Brush);
     v.Plan.AddWork(Secs(qevRandom(3), 1));
-    WalkToZone(v, 67, kWalkSpeed);
+    WalkToZone(v, eZone_ToolBox, kWalkSpeed);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Secs(qevRandom(3), 1));
     v.Plan.AddSetProp(51);
-    WalkToZone(v, 2, kWalkSpeed);
+    WalkToZone(v, eZone_WorkshopTools, kWalkSpeed);
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOn(84);
     Sound(v, eSound_Beaker);
