@@ -8,6 +8,7 @@
 #include "core/CNoticeLine.h"
 #include "core/CPantry.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -28,7 +29,6 @@ constexpr int kAdultAge = 280;
 constexpr int kShakingHead = eBehavior_ShakingHead;
 
 // Store items and decor the handlers look for.
-constexpr int kSecondBathroom = 230;
 constexpr int kHammockDecor = 481;
 constexpr int kDentalCareSet = 494;
 constexpr int kClassicTv = 498;
@@ -203,7 +203,7 @@ bool Nothing(CVillager&) { return true; }
 bool Fireplace(CVillager& v) { return Start(v, eBehavior_WatchingFirePlace); }
 
 bool SecondBathroomSink(CVillager& v) {
-    if (!CInventory::Has(kSecondBathroom)) return true;
+    if (!CInventory::Has(eItem_SecondBathroom)) return true;
     return BathroomSinkRule(v, true);
 }
 
@@ -464,7 +464,7 @@ bool Leaks(CVillager& v) {
 }
 
 bool SecondShower(CVillager& v) {
-    if (!CInventory::Has(kSecondBathroom)) return true;
+    if (!CInventory::Has(eItem_SecondBathroom)) return true;
     return ShowerRule(v, eBehavior_TakingShowerSecondBathroom);
 }
 

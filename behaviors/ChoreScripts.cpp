@@ -4,6 +4,7 @@
 #include "behaviors/ScriptSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -15,8 +16,6 @@ namespace Behavior {
 
 namespace {
 
-constexpr int kSecondBathroomItem = 230;
-
 // Per sink, by its slot 35..38: the zone to stand in and the tap's house state.
 constexpr int kSinkZone[4] = {eZone_BathroomSink1, eZone_BathroomSink2, eZone_BathroomSink3, eZone_BathroomSink4};
 constexpr int kSinkTap[4] = {1, 2, 75, 76};
@@ -25,7 +24,7 @@ constexpr int kSinkTap[4] = {1, 2, 75, 76};
 
 void BrushingTeeth(CVillager& v) {
     int32_t* slots = theGameState::GetInstance()->ActivitySlots;
-    const int sinks = CInventory::Has(kSecondBathroomItem) ? 4 : 2;
+    const int sinks = CInventory::Has(eItem_SecondBathroom) ? 4 : 2;
     int slot = ChooseFreeSlot(eActivitySlot_Sink1, sinks, PreferredAlternative(v, sinks));
 
     if (slot < 0) {

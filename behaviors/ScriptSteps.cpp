@@ -2,6 +2,7 @@
 
 #include "behaviors/ScriptSupport.h"
 #include "core/CInventory.h"
+#include "core/eStoreItem.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -53,13 +54,13 @@ void Hops(CVillager& v, int count, int height) {
 namespace {
 
 const ExpansionRoom kRooms[kExpansionRooms] = {
-    {233, 504, 515, 907, 918},    // "Large North Room"
-    {227, 597, 608, 1286, 1297},  // "West Room Renovation"
-    {226, 615, 626, 1691, 1702},  // "West Auxiliary Room"
-    {231, 883, 894, 632, 643},    // "Small Central Room"
-    {232, 932, 943, 1042, 1053},  // "Large Central Room"
-    {228, 1335, 1346, 845, 856},  // "Bedroom 1"
-    {229, 1294, 1305, 510, 521},  // "Bedroom 2"
+    {eItem_LargeNorthRoom, 504, 515, 907, 918},
+    {eItem_WestRoomRenovation, 597, 608, 1286, 1297},
+    {eItem_WestAuxiliaryRoom, 615, 626, 1691, 1702},
+    {eItem_SmallCentralRoom, 883, 894, 632, 643},
+    {eItem_LargeCentralRoom, 932, 943, 1042, 1053},
+    {eItem_Bedroom1, 1335, 1346, 845, 856},
+    {eItem_Bedroom2, 1294, 1305, 510, 521},
 };
 
 }  // namespace

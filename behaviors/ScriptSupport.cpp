@@ -4,6 +4,7 @@
 #include "core/CInventory.h"
 #include "core/CTextResources.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -104,8 +105,12 @@ struct TourRoom {
     int px, py, qx, qy;
 };
 const TourRoom kTourRooms[6] = {
-    {233, 599, 1021, 398, 841},  {231, 883, 779, 829, 578},   {229, 1201, 643, 1346, 401},
-    {228, 1211, 939, 1294, 731}, {232, 1023, 1121, 981, 916}, {227, 819, 1267, 570, 1146},
+    {eItem_LargeNorthRoom, 599, 1021, 398, 841},
+    {eItem_SmallCentralRoom, 883, 779, 829, 578},
+    {eItem_Bedroom2, 1201, 643, 1346, 401},
+    {eItem_Bedroom1, 1211, 939, 1294, 731},
+    {eItem_LargeCentralRoom, 1023, 1121, 981, 916},
+    {eItem_WestRoomRenovation, 819, 1267, 570, 1146},
 };
 
 }  // namespace
@@ -230,11 +235,11 @@ void QueueDustingTour(CVillager& v) {
 
     for (const TourRoom& room : kTourRooms) {
         if (!CInventory::Has(room.item)) continue;
-        const bool north = room.item == 233;
+        const bool north = room.item == eItem_LargeNorthRoom;
         v.Plan.AddWalkTo(room.px, room.py, kWalkSpeed, 0);
         v.Plan.AddPoseWithHead(2, ePose_Stand, 0);
         v.Plan.AddWalkTo(room.qx, room.qy, kWalkSpeed, 0);
-        if (north || room.item == 231)
+        if (north || room.item == eItem_SmallCentralRoom)
             v.Plan.AddPoseWithHead(2, ePose_Stand, 5);
         else
             OwnSpeedAnim(v, Seconds(3, 5), "HeadUpDown");

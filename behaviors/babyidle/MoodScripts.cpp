@@ -6,6 +6,7 @@
 #include "core/CInventory.h"
 #include "core/CPantry.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsBabyIdle.h"
 #include "engine/qevUtil.h"
@@ -20,7 +21,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kRearDeckItem = 234;
 constexpr int kWorriedFoodUnits = 100;
 
 bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
@@ -131,7 +131,7 @@ void Thinking(CVillager& v) {
 void DrinkingRain(CVillager& v) {
     const int repetitions = Plus(1, 2);
     SetCaption(v, eSayDrinkingRain);
-    if (CInventory::Has(kRearDeckItem)) {
+    if (CInventory::Has(eItem_RearDeckExpansion)) {
         WalkBox(v, 369, 12, 723, 12, kWalkSpeed);
     } else if (Chance(50)) {
         WalkBox(v, 1857, 66, 1223, 86, kWalkSpeed);
@@ -189,7 +189,7 @@ void Chillaxing(CVillager& v) {
         break;
     default:
         // The rear deck's corner; without the deck there is nowhere to go.
-        if (CInventory::Has(kRearDeckItem)) {
+        if (CInventory::Has(eItem_RearDeckExpansion)) {
             WalkBox(v, 192, 88, 677, 46, kSlowSpeed);
             Anim(v, Secs(8, 10), "StandStillNW", kSlowAnim);
         }

@@ -5,6 +5,7 @@
 #include "behaviors/careersmeals/CareersMealsSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -25,15 +26,7 @@ namespace {
 constexpr int kWorkFailFlag = 7;  // shows the tip of a failed stretch of work
 constexpr int kSmokePuff = 19;
 
-// Office upgrades, in the order the career work uses them.
-constexpr int kAirPurifier = 237;
-constexpr int kBatteryBackup = 238;
-constexpr int kWasteBasket = 240;
-constexpr int kPrinterUpgrade = 241;
-constexpr int kShredder = 242;
-constexpr int kSurroundSound = 243;
-constexpr int kBroadband = 244;
-constexpr int kWhiteBoard = 245;
+// At most this many passes over the office upgrades.
 constexpr int kMaxUpgradePasses = 30;
 
 // Paper delivery points P0..P3 and the white-board points B0..B2.
@@ -381,32 +374,32 @@ void BoardVisit(CVillager& v, bool second) {
 int OfficeUpgrades(CVillager& v, const Computer& c) {
     int done = 0;
     for (int pass = 0; pass < kMaxUpgradePasses; ++pass) {
-        if (CInventory::Has(kAirPurifier)) {
+        if (CInventory::Has(eItem_AirPurifier)) {
             AirPurifier(v);
             ++done;
         }
-        if (CInventory::Has(kBatteryBackup)) {
+        if (CInventory::Has(eItem_BatteryBackup)) {
             BatteryBackup(v);
             ++done;
         }
-        if (CInventory::Has(kWasteBasket)) done += WasteBasket(v);
-        if (CInventory::Has(kPrinterUpgrade)) {
+        if (CInventory::Has(eItem_DesignerWasteBasket)) done += WasteBasket(v);
+        if (CInventory::Has(eItem_PrinterUpgrade)) {
             PrinterUpgrade(v);
             ++done;
         }
-        if (CInventory::Has(kShredder)) {
+        if (CInventory::Has(eItem_PaperShredder)) {
             Shredder(v);
             ++done;
         }
-        if (CInventory::Has(kSurroundSound)) {
+        if (CInventory::Has(eItem_SurroundSound)) {
             SurroundSound(v);
             ++done;
         }
-        if (CInventory::Has(kBroadband)) {
+        if (CInventory::Has(eItem_BusinessBroadband)) {
             Broadband(v, c);
             ++done;
         }
-        if (CInventory::Has(kWhiteBoard)) {
+        if (CInventory::Has(eItem_WhiteBoard)) {
             BoardVisit(v, false);
             BoardVisit(v, true);
             ++done;

@@ -6,6 +6,7 @@
 #include "behaviors/careersmeals/CareersMealsSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsCareersMeals.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -17,16 +18,6 @@ namespace Behavior {
 using namespace CareersMeals;
 
 namespace {
-
-// Store items of the rooms.
-constexpr int kDeckItem = 225;
-constexpr int kWestAuxItem = 226;
-constexpr int kWestRoomItem = 227;
-constexpr int kBedroom1Item = 228;
-constexpr int kBedroom2Item = 229;
-constexpr int kSecondBathroomItem = 230;
-constexpr int kLargeCentralItem = 232;
-constexpr int kLargeNorthItem = 233;
 
 // A point with a random offset of 0..spread - 1 in each direction; two draws, x first.
 void WalkToSpread(CVillager& v, int x, int y, int spread) {
@@ -362,25 +353,25 @@ bool Lacks(int item, int percent) { return !CInventory::Has(item) && qevRandom(1
 
 void WishingForFixedRoom(CVillager& v) {
     SetCaption(v, eString_WishingForFixedRoom);
-    if (Lacks(kWestRoomItem, 20)) {
+    if (Lacks(eItem_WestRoomRenovation, 20)) {
         WalkToSpread(v, 807, 1256, 6);
         LookWest(v);
-    } else if (Lacks(kLargeNorthItem, 20)) {
+    } else if (Lacks(eItem_LargeNorthRoom, 20)) {
         WalkToSpread(v, 620, 1031, 6);
         StandNWHeadMove(v);
-    } else if (Lacks(kLargeCentralItem, 30)) {
+    } else if (Lacks(eItem_LargeCentralRoom, 30)) {
         WalkToSpread(v, 1007, 1134, 6);
         StandNWHeadMove(v);
         WalkToSpread(v, 1070, 1092, 6);
         StandNWHeadMove(v);
-    } else if (Lacks(kBedroom2Item, 40)) {
+    } else if (Lacks(eItem_Bedroom2, 40)) {
         WalkToSpread(v, 1200, 941, 6);
         StandNWHeadMove(v);
-    } else if (Lacks(kBedroom1Item, 50)) {
+    } else if (Lacks(eItem_Bedroom1, 50)) {
         WalkToSpread(v, 900, 765, 6);
         StandNWHeadMove(v);
         WalkToSpread(v, 945, 738, 6);
-    } else if (CInventory::Has(kWestAuxItem)) {
+    } else if (CInventory::Has(eItem_WestAuxiliaryRoom)) {
         v.Plan.Clear(v, false);
         return;
     } else {
@@ -399,7 +390,7 @@ void WishingForFixedRoom(CVillager& v) {
 }
 
 void SmellRoom(CVillager& v) {
-    SetCaption(v, CInventory::Has(kSecondBathroomItem) ? eString_BehaviorSmellRoom : eString_WishingForSecondBathroom);
+    SetCaption(v, CInventory::Has(eItem_SecondBathroom) ? eString_BehaviorSmellRoom : eString_WishingForSecondBathroom);
     WalkNearBox(v, 1201, 644, 50, 50);
     const uint32_t d = Seconds(8, 10);
     Anim(v, d, "StandNEHeadMove");
@@ -407,7 +398,7 @@ void SmellRoom(CVillager& v) {
 }
 
 void GetFreshAir(CVillager& v) {
-    SetCaption(v, CInventory::Has(kDeckItem) ? eString_BehaviorGetFreshAir : eString_WishingForPorch);
+    SetCaption(v, CInventory::Has(eItem_DeckExpansion) ? eString_BehaviorGetFreshAir : eString_WishingForPorch);
     WalkNearBox(v, 1577, 1538, 40, 40);
     WalkNearBox(v, 1619, 1562, 40, 40);
     v.Plan.StartStep(v);

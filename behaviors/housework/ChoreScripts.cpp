@@ -4,6 +4,7 @@
 #include "behaviors/housework/HouseworkSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
@@ -81,13 +82,13 @@ struct ScrubRoom {
     int x, y;
 };
 constexpr ScrubRoom kScrubRooms[7] = {
-    {233, 504, 907},    // Large North Room
-    {227, 597, 1286},   // West Room Renovation
-    {226, 615, 1691},   // West Auxiliary Room
-    {231, 883, 632},    // Small Central Room
-    {232, 932, 1042},   // Large Central Room
-    {228, 1335, 845},   // Bedroom 1
-    {229, 1294, 510},   // Bedroom 2
+    {eItem_LargeNorthRoom, 504, 907},
+    {eItem_WestRoomRenovation, 597, 1286},
+    {eItem_WestAuxiliaryRoom, 615, 1691},
+    {eItem_SmallCentralRoom, 883, 632},
+    {eItem_LargeCentralRoom, 932, 1042},
+    {eItem_Bedroom1, 1335, 845},
+    {eItem_Bedroom2, 1294, 510},
 };
 
 // The kitchen-floor points by qevRandom(7); the seventh case is the first point again.

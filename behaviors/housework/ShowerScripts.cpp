@@ -7,6 +7,7 @@
 #include "behaviors/housework/HouseworkSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "villagers/CVillager.h"
@@ -20,7 +21,6 @@ using namespace Housework;
 
 namespace {
 
-constexpr int kSecondBathroomItem = 230;
 
 
 constexpr int kShowerState = eHouseStateSlot_Shower;
@@ -33,7 +33,7 @@ bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] 
 
 void Claim(CVillager& v, int slot) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
 
-bool SecondShowerFree() { return IsFree(eActivitySlot_SecondShower) && CInventory::Has(kSecondBathroomItem); }
+bool SecondShowerFree() { return IsFree(eActivitySlot_SecondShower) && CInventory::Has(eItem_SecondBathroom); }
 
 void FirstShower(CVillager& v) {
     Claim(v, eActivitySlot_Shower);

@@ -7,6 +7,7 @@
 #include "behaviors/kitchendecor/KitchenDecorSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsKitchenDecor.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -28,7 +29,6 @@ constexpr int kPinball2 = 39;
 constexpr int kBathroomPainting = 81;
 
 constexpr int kFridgeOpen = 3;
-constexpr int kSecondBathroomItem = 230;
 
 constexpr int kBirdSeed = 65;
 constexpr int kNewspaper = 48;
@@ -361,7 +361,7 @@ void CheckOutfit(CVillager& v) {
     if (freeSlot(eActivitySlot_Sink1) || freeSlot(eActivitySlot_Sink2)) {
         v.Plan.AddClaimSlot(eActivitySlot_Sink1);
         Spot(v, eZone_BathroomSink1);
-    } else if (!CInventory::Has(kSecondBathroomItem)) {
+    } else if (!CInventory::Has(eItem_SecondBathroom)) {
         Spot(v, eZone_BathroomDoor);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);

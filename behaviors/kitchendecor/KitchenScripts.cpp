@@ -6,6 +6,7 @@
 #include "core/CInventory.h"
 #include "core/CPantry.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsKitchenDecor.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -39,16 +40,14 @@ constexpr int kPlate = 18;
 constexpr int kBurger = 77;
 constexpr int kLeftovers = 8;
 
-// The coffee machines of the store.
-constexpr int kProfessionalCoffeeMaker = 247;
-constexpr int kEspressoMachine = 248;
-
 // The pantry holds food when it has more than this.
 constexpr int kEmptyPantry = 10;
 
 bool FridgeIsEmpty() { return CPantry::FoodUnits <= kEmptyPantry; }
 
-bool HasCoffeeMachine() { return CInventory::Has(kProfessionalCoffeeMaker) || CInventory::Has(kEspressoMachine); }
+bool HasCoffeeMachine() {
+    return CInventory::Has(eItem_ProfessionalCoffeeMaker) || CInventory::Has(eItem_EspressoMachine);
+}
 
 // The fridge holds nothing to eat: a knock on it, a sigh and a dizzy spell.
 void EmptyFridge(CVillager& v) {

@@ -6,6 +6,7 @@
 #include "behaviors/leisure/LeisureSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsLeisureTV.h"
 #include "engine/qevUtil.h"
@@ -18,19 +19,6 @@ namespace Behavior {
 using namespace Leisure;
 
 namespace {
-
-// Workshop upgrades of the store.
-constexpr int kDrillPress = 256;
-constexpr int kPowerTools = 259;
-constexpr int kPartsBox = 261;
-constexpr int kBigToolBox = 262;
-constexpr int kToolWall = 264;
-constexpr int kStarterToolBox = 265;
-
-// House expansions.
-constexpr int kBedroom2 = 229;
-constexpr int kLargeNorthRoom = 233;
-
 
 // One of the three tools, in the hand.
 void TakeTool(CVillager& v) {
@@ -74,7 +62,7 @@ void Hiding(CVillager& v) {
 
 void NotFeelWell(CVillager& v) {
     SetCaption(v, eSayNotFeelWell);
-    const bool north = CInventory::Has(kLargeNorthRoom);
+    const bool north = CInventory::Has(eItem_LargeNorthRoom);
     Spot(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddHouseStateOn(16);
     v.Plan.AddWork(3);
@@ -88,7 +76,7 @@ void NotFeelWell(CVillager& v) {
         Walk(v, 1327, 1595, kSlowSpeed);
     v.Plan.AddPoseWithHead(Seconds(6, 9), ePose_Stand, north ? 3 : 2);
     Anim(v, Seconds(5, 7), "HeadDownSW");
-    if (CInventory::Has(kBedroom2)) {
+    if (CInventory::Has(eItem_Bedroom2)) {
         WalkBox(v, 1354, 1373, 411, 430, kSlowSpeed);
         v.Plan.AddPoseWithHead(Seconds(5, 8), ePose_Stand, 0);
         WalkBox(v, 1456, 1475, 472, 491, kSlowSpeed);
@@ -145,10 +133,10 @@ void ExercisingOutdoors(CVillager& v) {
 
 void Polishing(CVillager& v) {
     SetCaption(v, Heads() ? eString_Polishing : eString_Sharpening);
-    const bool wall = CInventory::Has(kToolWall);
-    const bool box = CInventory::Has(kBigToolBox) || CInventory::Has(kPartsBox);
-    const bool starter = CInventory::Has(kStarterToolBox);
-    const bool power = CInventory::Has(kPowerTools) || CInventory::Has(kDrillPress);
+    const bool wall = CInventory::Has(eItem_ToolWall);
+    const bool box = CInventory::Has(eItem_BigRedToolBox) || CInventory::Has(eItem_PartsBox);
+    const bool starter = CInventory::Has(eItem_StarterToolBox);
+    const bool power = CInventory::Has(eItem_PowerToolSet) || CInventory::Has(eItem_DrillPress);
     if (wall) PolishAt(v, eZone_ToolWall, 2, 4);
     if (box) PolishAt(v, eZone_ToolBox, 1, 2);
     if (starter) {
@@ -184,9 +172,9 @@ void Polishing(CVillager& v) {
 void OrganizingTools(CVillager& v) {
     SetCaption(v, eString_OrganizingTools);
     const int n = Between(3, 4);
-    const bool wall = CInventory::Has(kToolWall);
-    const bool box = CInventory::Has(kBigToolBox) || CInventory::Has(kPartsBox);
-    const bool starter = CInventory::Has(kStarterToolBox);
+    const bool wall = CInventory::Has(eItem_ToolWall);
+    const bool box = CInventory::Has(eItem_BigRedToolBox) || CInventory::Has(eItem_PartsBox);
+    const bool starter = CInventory::Has(eItem_StarterToolBox);
     if (wall) {
         for (int i = 0; i < n; ++i) {
             Spot(v, eZone_ToolWall, kWalkSpeed);

@@ -7,6 +7,7 @@
 #include "behaviors/leisure/LeisureSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsLeisureTV.h"
 #include "core/theGameState.h"
@@ -21,9 +22,6 @@ namespace Behavior {
 using namespace Leisure;
 
 namespace {
-
-constexpr int kSecondBathroom = 230;
-constexpr int kRearDeck = 234;
 
 // The second toilet's door and the point inside.
 constexpr int kDoor2X = 1200, kDoor2Y = 375;
@@ -114,7 +112,7 @@ void NatureIsCalling(CVillager& v) {
     const qevPoint door1 = g_CollisionMap.RandomCellOfZone(eZone_Toilet);
     SetCaption(v, eString_NatureIsCalling);
 
-    const bool second = CInventory::Has(kSecondBathroom);
+    const bool second = CInventory::Has(eItem_SecondBathroom);
     int toilet = 0;  // 1 or 2 once one is claimed
     if (second) {
         const bool firstFirst = PreferredAlternative(v, 2) == 1;
@@ -171,7 +169,7 @@ void NatureIsCalling(CVillager& v) {
 
 void GettingSomeAir(CVillager& v) {
     SetCaption(v, eString_GettingSomeAir);
-    if (CInventory::Has(kRearDeck)) {
+    if (CInventory::Has(eItem_RearDeckExpansion)) {
         WalkBox(v, 369, 380, 723, 734, kWalkSpeed);
         v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         Sound(v, eSound_AhhDrinking);

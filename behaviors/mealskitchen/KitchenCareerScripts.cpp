@@ -7,6 +7,7 @@
 #include "behaviors/mealskitchen/MealsKitchenSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsMealsKitchenCareer.h"
 #include "engine/qevUtil.h"
@@ -37,8 +38,8 @@ constexpr int kDishesInSink = 47;
 constexpr int kWashingUp = 48;
 
 // The kitchen upgrades, in the order their routines run.
-constexpr int kFirstUpgrade = 246;
-constexpr int kLastUpgrade = 255;
+constexpr int kFirstUpgrade = eItem_CommercialMicrowave;
+constexpr int kLastUpgrade = eItem_SuperFridge;
 constexpr int kMaxUpgradePasses = 30;
 
 // Fixed points by the kitchen's machines.

@@ -7,6 +7,7 @@
 #include "behaviors/mischief/MischiefScripts.h"
 #include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -40,7 +41,6 @@ constexpr int kCabinet = 265;
 constexpr int kPage1 = 266;
 constexpr int kPage2 = 267;
 
-constexpr int kLargeNorthRoom = 233;
 constexpr int kJumpAnim = 12;  // built-in "Jump"
 constexpr int kDiveAnim = 8;   // built-in "Dive"
 constexpr int kToiletState = 59;
@@ -380,7 +380,7 @@ void JumpingStairs(CVillager& v) {
         FourJumps(v);
         break;
     default:
-        if (CInventory::Has(kLargeNorthRoom)) {
+        if (CInventory::Has(eItem_LargeNorthRoom)) {
             WalkBox(v, 618, 629, 1025, 1036, kWalkSpeed);
             RunUp(v, true);
             FourJumps(v);

@@ -7,6 +7,7 @@
 #include "behaviors/mischief/MischiefScripts.h"
 #include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -24,7 +25,6 @@ using namespace Mischief;
 
 namespace {
 
-constexpr int kShredder = 242;
 constexpr int kMailProp = 62;
 constexpr int kDishProp = 64;
 
@@ -84,7 +84,7 @@ void SortingMail(CVillager& v) {
         Sound(v, kPageTurn);
     }
     v.Plan.AddSetProp(kMailProp);
-    if (CInventory::Has(kShredder)) {
+    if (CInventory::Has(eItem_PaperShredder)) {
         Walk(v, 1416, 1086, kWalkSpeed);
         for (int i = 0; i < 3; ++i) {
             Sound(v, kWoodScrape);
@@ -223,9 +223,13 @@ void DrawingOnWall(CVillager& v) {
         int item, x1, x2, y1, y2;
     };
     static const Wall kRoomWalls[7] = {
-        {233, 592, 603, 718, 729},  {227, 556, 567, 1160, 1171}, {226, 508, 519, 1588, 1599},
-        {231, 923, 934, 525, 536},  {232, 556, 567, 1160, 1171}, {228, 1176, 1187, 796, 807},
-        {229, 1291, 1302, 430, 441},
+        {eItem_LargeNorthRoom, 592, 603, 718, 729},
+        {eItem_WestRoomRenovation, 556, 567, 1160, 1171},
+        {eItem_WestAuxiliaryRoom, 508, 519, 1588, 1599},
+        {eItem_SmallCentralRoom, 923, 934, 525, 536},
+        {eItem_LargeCentralRoom, 556, 567, 1160, 1171},
+        {eItem_Bedroom1, 1176, 1187, 796, 807},
+        {eItem_Bedroom2, 1291, 1302, 430, 441},
     };
     static const int kWalls[3][4] = {{469, 480, 710, 721}, {1037, 1048, 1279, 1290}, {1684, 1695, 910, 921}};
     if (qevRandom(100) >= 50) {

@@ -7,6 +7,7 @@
 #include "behaviors/mischief/MischiefScripts.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "engine/qevUtil.h"
@@ -24,8 +25,6 @@ using namespace Steps;
 namespace {
 
 constexpr int kBookProp = 49;
-constexpr int kLargeNorthRoom = 233;
-constexpr int kBedroom1 = 228;
 constexpr int kFridgeOpen = 3;
 
 // r(n) + a: a duration of a..a+n-1 seconds.
@@ -236,8 +235,8 @@ void RunningAround(CVillager& v) {
 
 void CallingChildrenToRead(CVillager& v) {
     SetCaption(v, eString_CallingChildrenToRead);
-    if (CInventory::Has(kLargeNorthRoom)) Corner(v, 865, 12, 1243, 12);
-    if (CInventory::Has(kBedroom1))
+    if (CInventory::Has(eItem_LargeNorthRoom)) Corner(v, 865, 12, 1243, 12);
+    if (CInventory::Has(eItem_Bedroom1))
         Corner(v, 865, 12, 1243, 12);
     else
         Corner(v, 1194, 12, 1506, 12);
@@ -307,7 +306,7 @@ void QuietPastime(CVillager& v) {
 
 void ThinkingAboutTimes(CVillager& v) {
     SetCaption(v, qevRandom(2) == 0 ? eString_TryingToRemember : eString_ThinkingAboutTimes);
-    if (CInventory::Has(kLargeNorthRoom)) {
+    if (CInventory::Has(eItem_LargeNorthRoom)) {
         if (qevRandom(2) == 0)
             Corner(v, 385, 12, 826, 12);
         else

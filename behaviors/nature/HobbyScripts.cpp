@@ -8,6 +8,7 @@
 #include "behaviors/nature/NatureSupport.h"
 #include "core/ActivitySlots.h"
 #include "core/CInventory.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -25,16 +26,6 @@ using namespace Steps;
 using namespace Nature;
 
 namespace {
-
-// Store items of the workshop and the study.
-constexpr int kShredder = 242;
-constexpr int kDrillPress = 256;
-constexpr int kFurnace = 258;
-constexpr int kPowerTools = 259;
-constexpr int kPartsBox = 261;
-constexpr int kRedToolBox = 262;
-constexpr int kToolWall = 264;
-constexpr int kStarterToolBox = 265;
 
 // House states and props.
 constexpr int kGameOnTable = 25;
@@ -74,7 +65,7 @@ void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
 void AdmiringTools(CVillager& v) {
     SetCaption(v, eString_AdmiringTools);
     // The chance is drawn only when the tool wall is there.
-    if (CInventory::Has(kToolWall) && Chance(85)) {
+    if (CInventory::Has(eItem_ToolWall) && Chance(85)) {
         Spot(v, eZone_ToolWall, kWalkSpeed);
         Work(v, 2, 4);
         Idle(v, 1, 2, ePose_PointNW);
@@ -88,7 +79,7 @@ void AdmiringTools(CVillager& v) {
         Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddClearProp();
     }
-    if (CInventory::Has(kRedToolBox) || CInventory::Has(kPartsBox)) {
+    if (CInventory::Has(eItem_BigRedToolBox) || CInventory::Has(eItem_PartsBox)) {
         Spot(v, eZone_ToolBox, kWalkSpeed);
         Work(v, 2, 4);
         Idle(v, 1, 2, ePose_PointNW);
@@ -103,7 +94,7 @@ void AdmiringTools(CVillager& v) {
         Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddClearProp();
     }
-    if (CInventory::Has(kStarterToolBox)) {
+    if (CInventory::Has(eItem_StarterToolBox)) {
         Walk(v, 1060, 1781, kWalkSpeed);
         v.Plan.AddBend(1, 0);
         ToolProp(v);
@@ -114,7 +105,7 @@ void AdmiringTools(CVillager& v) {
         Idle(v, 1, 2, ePose_PointNW);
         v.Plan.AddClearProp();
     }
-    if (CInventory::Has(kPowerTools) || CInventory::Has(kDrillPress)) {
+    if (CInventory::Has(eItem_PowerToolSet) || CInventory::Has(eItem_DrillPress)) {
         Spot(v, eZone_WorkshopTools, kWalkSpeed);
         FaceWest(v);
         Hmm(v);
@@ -155,9 +146,9 @@ void WorkingOnHobby(CVillager& v) {
         Work(v, 3, 5);
         Anim(v, 3, "GettingNW");
     };
-    if (CInventory::Has(kToolWall)) station(eZone_ToolWall);
-    if (CInventory::Has(kRedToolBox)) station(eZone_ToolBox);
-    if (CInventory::Has(kFurnace) || CInventory::Has(kDrillPress)) station(eZone_WorkshopTools);
+    if (CInventory::Has(eItem_ToolWall)) station(eZone_ToolWall);
+    if (CInventory::Has(eItem_BigRedToolBox)) station(eZone_ToolBox);
+    if (CInventory::Has(eItem_Furnace) || CInventory::Has(eItem_DrillPress)) station(eZone_WorkshopTools);
     if (qevRandom(100) >= 50) {
         Spot(v, eZone_ToolBox, kWalkSpeed);
         v.Plan.AddIdle(2, ePose_InChairNW);
@@ -269,7 +260,7 @@ void PlayingBoardGame(CVillager& v) {
 
 void ShreddingDocuments(CVillager& v) {
     SetCaption(v, eString_ShreddingDocuments);
-    if (CInventory::Has(kShredder)) {
+    if (CInventory::Has(eItem_PaperShredder)) {
         if (Chance(50)) {
             Spot(v, eZone_Papers2, kWalkSpeed);
             Work(v, 2, 3);

@@ -6,6 +6,7 @@
 #include "behaviors/nature/NatureScripts.h"
 #include "behaviors/nature/NatureSupport.h"
 #include "core/CInventory.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -26,9 +27,6 @@ constexpr int kButton = 138;
 constexpr int kChildGiggle = 187;
 constexpr int kChildrenGiggle = 195;
 constexpr int kChildrenGiggleMore = 198;
-
-constexpr int kBedroom1 = 228;
-constexpr int kBedroom2 = 229;
 
 // Beds offer zone 96 (children's) or 18; the nearest of the first kind found, else of
 // the second.
@@ -193,7 +191,7 @@ void BeingTickeled(CVillager& v) {
 
 void GiggleParty(CVillager& v) {
     SetCaption(v, eString_GiggleParty);
-    for (const int room : {kBedroom1, kBedroom2}) {
+    for (const int room : {eItem_Bedroom1, eItem_Bedroom2}) {
         if (!CInventory::Has(room)) continue;
         const int giggles[4] = {kChildGiggle, kChildrenGiggle, kChildGiggle, kChildrenGiggleMore};
         const int hops[4] = {15, 15, 5, 5};

@@ -6,6 +6,7 @@
 #include "behaviors/outfitsworkshop/OutfitsWorkshopSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsOutfitsWorkshop.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kDiningSeat1 = 14;
 constexpr int kMemoirsState = 18;  // on while the memoirs are written
 constexpr int kNotebook = 54;
-
-constexpr int kBedroom1 = 228;
-constexpr int kBedroom2 = 229;
-constexpr int kLargeNorthRoom = 233;
 
 }  // namespace
 
@@ -65,9 +62,9 @@ void Mosquito(CVillager& v) {
         default: WalkBox(v, 1040, 1041, 1282, 1283, kBriskSpeed); break;
         }
     }
-    if (CInventory::Has(kBedroom1)) WalkBox(v, 1332, 1333, 758, 759, kBriskSpeed);
-    if (CInventory::Has(kBedroom2)) WalkBox(v, 1465, 1466, 469, 470, kBriskSpeed);
-    if (CInventory::Has(kLargeNorthRoom)) WalkBox(v, 722, 723, 641, 642, kBriskSpeed);
+    if (CInventory::Has(eItem_Bedroom1)) WalkBox(v, 1332, 1333, 758, 759, kBriskSpeed);
+    if (CInventory::Has(eItem_Bedroom2)) WalkBox(v, 1465, 1466, 469, 470, kBriskSpeed);
+    if (CInventory::Has(eItem_LargeNorthRoom)) WalkBox(v, 722, 723, 641, 642, kBriskSpeed);
     Voice(v, eSound_HmmFemale1, eSound_HmmMale2);
     v.Plan.AddHop(15);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);

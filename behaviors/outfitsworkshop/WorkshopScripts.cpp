@@ -6,6 +6,7 @@
 #include "behaviors/outfitsworkshop/OutfitsWorkshopSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsOutfitsWorkshop.h"
 #include "core/theGameState.h"
@@ -39,17 +40,7 @@ constexpr int kSparkle = 15;
 constexpr int kSmoke = 19;
 constexpr int kWorkFailFlag = 7;  // shows the tip of a failed work cycle
 
-// The machines of the store, in the order of the tour.
-constexpr int kDrillPress = 256;
-constexpr int kVentilation = 257;
-constexpr int kFurnace = 258;
-constexpr int kPowerTools = 259;
-constexpr int kLathe = 260;
-constexpr int kPartsBox = 261;
-constexpr int kRedToolBox = 262;
-constexpr int kShopVacuum = 263;
-constexpr int kToolWall = 264;
-constexpr int kStarterToolBox = 265;
+// At most this many passes of the tour of the machines.
 constexpr int kMaxTourPasses = 30;
 
 void Work(CVillager& v, int a, int b) { v.Plan.AddWork(Seconds(a, b)); }
@@ -387,10 +378,11 @@ int MachineTour(CVillager& v) {
         void (*visit)(CVillager&);
     };
     static const Station kStations[] = {
-        {kDrillPress, DrillPress}, {kVentilation, Ventilation},     {kFurnace, Furnace},
-        {kPowerTools, PowerTools}, {kLathe, Lathe},                 {kPartsBox, PartsBox},
-        {kRedToolBox, RedToolBox}, {kToolWall, ToolWallVisit},      {kStarterToolBox, StarterToolBox},
-        {kShopVacuum, ShopVacuum},
+        {eItem_DrillPress, DrillPress},       {eItem_WorkshopVentilation, Ventilation},
+        {eItem_Furnace, Furnace},             {eItem_PowerToolSet, PowerTools},
+        {eItem_Lathe, Lathe},                 {eItem_PartsBox, PartsBox},
+        {eItem_BigRedToolBox, RedToolBox},    {eItem_ToolWall, ToolWallVisit},
+        {eItem_StarterToolBox, StarterToolBox}, {eItem_ShopVacuum, ShopVacuum},
     };
     int visits = 0;
     for (int pass = 0; pass < kMaxTourPasses; ++pass) {

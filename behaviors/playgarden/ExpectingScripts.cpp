@@ -6,6 +6,7 @@
 #include "behaviors/playgarden/PlayGardenSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/theGameState.h"
 #include "villagers/ePoseKind.h"
@@ -19,7 +20,6 @@ using namespace PlayGarden;
 namespace {
 
 constexpr int kSeatRadius = 500;
-constexpr int kSecondBathroom = 230;
 
 constexpr int kSinkASlot = 35;
 constexpr int kSinkBSlot = 36;
@@ -91,7 +91,7 @@ void ChangingDiapers(CVillager& v) {
         v.Plan.AddIdle(1, place.Direction == 1 ? ePose_PointNW : ePose_PointNE);
         v.Plan.AddWork(Seconds(5, 4));
     } else {
-        if (CInventory::Has(kSecondBathroom))
+        if (CInventory::Has(eItem_SecondBathroom))
             WalkToBox(v, 1100, 44, 417, 20);
         else
             WalkToBox(v, 779, 66, 1484, 42);

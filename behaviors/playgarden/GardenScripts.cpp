@@ -6,6 +6,7 @@
 #include "behaviors/playgarden/PlayGardenSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "villagers/ePoseKind.h"
 #include "world/sky/CWeather.h"
@@ -15,12 +16,6 @@ namespace Behavior {
 using namespace PlayGarden;
 
 namespace {
-
-// Rooms that give the rain watcher a window of its own, and the rear deck.
-constexpr int kLargeNorthRoom = 233;
-constexpr int kSmallCentralRoom = 231;
-constexpr int kBedroom2 = 229;
-constexpr int kRearDeck = 234;
 
 constexpr int kWateringCanProp = 44;
 constexpr int kWindowBoxGoal = 37;
@@ -54,9 +49,9 @@ void InspectingFoundation(CVillager& v) {
 
 void WatchingForRain(CVillager& v) {
     SetCaption(v, eString_WatchingForRain);
-    const bool north = CInventory::Has(kLargeNorthRoom);
-    const bool central = CInventory::Has(kSmallCentralRoom);
-    const bool bedroom = CInventory::Has(kBedroom2);
+    const bool north = CInventory::Has(eItem_LargeNorthRoom);
+    const bool central = CInventory::Has(eItem_SmallCentralRoom);
+    const bool bedroom = CInventory::Has(eItem_Bedroom2);
     if (!north && !central && !bedroom) {
         if (qevRandom(100) >= 50) {
             WalkTo(v, 1709, 916);
@@ -90,7 +85,7 @@ void CheckingWeather(CVillager& v) {
     const bool bad = kind == eWeather_Rain || kind == eWeather_Thunderstorm || kind == eWeather_Fog ||
                      kind == eWeather_Snow;
     if (bad) {
-        if (CInventory::Has(kRearDeck)) {
+        if (CInventory::Has(eItem_RearDeckExpansion)) {
             WalkToBox(v, 386, 12, 835, 12);
             for (int i = 0; i < 2; ++i) {
                 Anim(v, Seconds(4, 2), "StandNWHeadMove");

@@ -6,6 +6,7 @@
 #include "behaviors/ScriptSteps.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/eStringId.h"
 #include "core/strings/eStringsRestHygiene.h"
 #include "core/theGameState.h"
@@ -20,8 +21,6 @@ namespace Behavior {
 using namespace Steps;
 
 namespace {
-
-constexpr int kSecondBathroomItem = 230;
 
 // Per sink k: its zone and its running-water house state; its activity slot is 35 + k.
 constexpr int kSinkZone[4] = {eZone_BathroomSink1, eZone_BathroomSink2, eZone_BathroomSink3, eZone_BathroomSink4};
@@ -42,7 +41,7 @@ public:
     // The sink chooser: the villager's own sink or the next free one. With every sink
     // taken the complaint is queued and started, and the result is false.
     bool Choose(int complaint) {
-        const int sinks = CInventory::Has(kSecondBathroomItem) ? 4 : 2;
+        const int sinks = CInventory::Has(eItem_SecondBathroom) ? 4 : 2;
         const int slot = ChooseFreeSlot(eActivitySlot_Sink1, sinks, PreferredAlternative(m_v, sinks));
         if (slot < 0) {
             SetCaption(m_v, complaint);
@@ -361,7 +360,7 @@ void WashingFeet(CVillager& v) {
     if (slots[eActivitySlot_Shower] == kActivitySlotFree) {
         slots[eActivitySlot_Shower] = v.SlotIndex;
         seatX = 937, seatY = 1578, sitX = 919, sitY = 1583;
-    } else if (CInventory::Has(kSecondBathroomItem) && slots[eActivitySlot_SecondShower] == kActivitySlotFree) {
+    } else if (CInventory::Has(eItem_SecondBathroom) && slots[eActivitySlot_SecondShower] == kActivitySlotFree) {
         slots[eActivitySlot_SecondShower] = v.SlotIndex;
         seatX = 1156, seatY = 319, sitX = 1138, sitY = 324;
     } else {

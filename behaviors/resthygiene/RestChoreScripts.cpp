@@ -4,6 +4,7 @@
 #include "behaviors/ScriptSteps.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsRestHygiene.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -20,8 +21,6 @@ using namespace Steps;
 namespace {
 
 constexpr int kGarbageRecord = 2;  // the kitchen garbage count
-constexpr int kSecondBathroomItem = 230;
-constexpr int kBedroom2Item = 229;
 
 // Lying down on a free seat for a while; the caption only once a seat is found.
 void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap) {
@@ -67,10 +66,11 @@ void Daydreaming(CVillager& v) { RestOnSeat(v, eString_Daydreaming, 60, 119, fal
 void CallingChildrenBedtime(CVillager& v) {
     SetCaption(v, eString_CallingChildrenBedtime);
     // Large North Room, Small Central Room, West Room Renovation, Large Central Room, Bedroom 1.
-    static const int kExpansions[] = {233, 231, 227, 232, 228};
+    static const int kExpansions[] = {eItem_LargeNorthRoom, eItem_SmallCentralRoom, eItem_WestRoomRenovation,
+                                      eItem_LargeCentralRoom, eItem_Bedroom1};
     for (int item : kExpansions)
         if (CInventory::Has(item)) WalkToBedrooms(v);
-    if (CInventory::Has(kBedroom2Item))
+    if (CInventory::Has(eItem_Bedroom2))
         WalkToBedrooms(v);
     else
         WalkBox(v, 1206, 1217, 1512, 1523, kWalkSpeed);
@@ -86,7 +86,7 @@ void CallingChildrenBedtime(CVillager& v) {
 
 void ChildrenBrushTeeth(CVillager& v) {
     SetCaption(v, eString_ChildrenBrushTeeth);
-    if (CInventory::Has(kSecondBathroomItem))
+    if (CInventory::Has(eItem_SecondBathroom))
         WalkBox(v, 980, 991, 530, 541, kWalkSpeed);
     else
         WalkBox(v, 1035, 1046, 1419, 1430, kWalkSpeed);

@@ -6,6 +6,7 @@
 #include "behaviors/yardchores/YardChoresSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsYardChores.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -30,7 +31,6 @@ constexpr int kLaundryProp = 5;
 constexpr int kDryerProp = 2;
 constexpr int kDusterProp = 42;
 constexpr int kDishesProp = 64;
-constexpr int kWestRoom = 227;
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void CleaningUpMeal(CVillager& v) {
 void FeelingDepressed(CVillager& v) {
     const int where = qevRandom(100);
     SetCaption(v, eString_FeelingDepressed);
-    if (!CInventory::Has(kWestRoom)) {
+    if (!CInventory::Has(eItem_WestRoomRenovation)) {
         if (qevRandom(100) >= 50) {
             WalkToPoint(v, 1663, 926, kSlowSpeed);
             v.Plan.AddPose(Secs(qevRandom(20), 30), ePose_Stand, 3, 3);

@@ -8,6 +8,7 @@
 #include "behaviors/yardchores/YardChoresSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsYardChores.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -69,9 +70,6 @@ constexpr int kWorkshopDocsA = 51;
 constexpr int kWorkshopPartsA = 52;
 constexpr int kWorkshopPartsB = 53;
 constexpr int kWorkshopDocsB = 54;
-
-constexpr int kUpgradeToolWall = 262;
-constexpr int kUpgradeToolChest = 264;
 
 constexpr int kSpark = 1;  // floating animation of a little spark
 
@@ -402,12 +400,12 @@ void PlayingWorkman(CVillager& v) {
     const int bench = qevRandom(2) == 0 ? eZone_WorkshopTable1 : eZone_WorkshopTable2;
     WalkToZone(v, bench, kWalkSpeed);
     v.Plan.AddWork(3);
-    FetchWorkmanTool(v, CInventory::Has(kUpgradeToolChest), eZone_ToolWall, 57);
+    FetchWorkmanTool(v, CInventory::Has(eItem_ToolWall), eZone_ToolWall, 57);
     WalkToZone(v, bench, kWalkSpeed);
     Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     v.Plan.AddClearProp();
-    FetchWorkmanTool(v, CInventory::Has(kUpgradeToolWall), eZone_ToolBox, 47);
+    FetchWorkmanTool(v, CInventory::Has(eItem_BigRedToolBox), eZone_ToolBox, 47);
     WalkToZone(v, eZone_Workbench, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     if (qevRandom(100) < 50) {

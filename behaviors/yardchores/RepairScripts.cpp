@@ -7,6 +7,7 @@
 #include "behaviors/yardchores/YardChoresSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
+#include "core/eStoreItem.h"
 #include "core/strings/eStringsYardChores.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
@@ -24,9 +25,6 @@ using namespace YardChores;
 uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
 
 constexpr int kRepairGoal = 58;
-constexpr int kStarterToolBox = 265;
-constexpr int kToolWall = 262;   // the toolbox moves to zone 67
-constexpr int kToolChest = 264;  // the toolbox moves to zone 68
 
 constexpr int kSinkTools = 11;
 constexpr int kPlumbingTools = 38;
@@ -39,9 +37,9 @@ constexpr int kSmoke = 11;
 // Where the toolbox is depends on the workshop's upgrades.
 void WalkToToolbox(CVillager& v, int firstZone) {
     int toolbox = eZone_WorkshopTable2;
-    if (CInventory::Has(kToolChest))
+    if (CInventory::Has(eItem_ToolWall))
         toolbox = eZone_ToolWall;
-    else if (CInventory::Has(kToolWall))
+    else if (CInventory::Has(eItem_BigRedToolBox))
         toolbox = eZone_ToolBox;
     if (toolbox != eZone_WorkshopTable2) {
         WalkToZone(v, firstZone, kRunSpeed);
@@ -82,7 +80,7 @@ void FourHops(CVillager& v) {
 // The repair counts towards the goal; the tool box owner's fixture is marked as mended.
 void CountRepair(CVillager& v, int flag) {
     v.Plan.AddGoalProgress(kRepairGoal, 0);
-    if (flag > 0 && CInventory::Has(kStarterToolBox)) v.Plan.AddSetGameFlag(flag);
+    if (flag > 0 && CInventory::Has(eItem_StarterToolBox)) v.Plan.AddSetGameFlag(flag);
 }
 
 void RepairNeeds(CVillager& v) {
@@ -319,7 +317,7 @@ void PuttingOutStoveFire(CVillager& v) {
     v.Plan.AddHouseStateOff(77);
     v.Plan.AddHouseStateOff(78);
     v.Plan.AddHouseStateOff(79);
-    if (CInventory::Has(kStarterToolBox)) v.Plan.AddSetGameFlag(11);
+    if (CInventory::Has(eItem_StarterToolBox)) v.Plan.AddSetGameFlag(11);
     v.Plan.AddStopSounds();
     v.Plan.AddBend(4, 0);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
