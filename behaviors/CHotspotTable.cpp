@@ -16,6 +16,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/eLifeStage.h"
 #include "villagers/ePoseKind.h"
 #include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
@@ -25,7 +26,6 @@ namespace {
 
 using namespace Behavior;
 
-constexpr int kAdultAge = 280;
 constexpr int kShakingHead = eBehavior_ShakingHead;
 
 // Store items and decor the handlers look for.
@@ -53,7 +53,7 @@ bool StartCleared(CVillager& v, int behavior) {
     return Start(v, behavior);
 }
 
-bool IsAdult(const CVillager& v) { return v.Identity.Age >= kAdultAge; }
+bool IsAdult(const CVillager& v) { return v.Identity.Age >= eAge_Adult; }
 bool IsSick(const CVillager& v) { return v.Stats.IsSick(); }
 bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
 bool HasHiccups(const CVillager& v) { return v.Stats.Symptoms[eSymptom_Hiccups] != 0; }
@@ -148,7 +148,7 @@ bool KitchenWorkRule(CVillager& v) {
         KitchenCareer(v);
         return true;
     }
-    if (v.Stats.Hunger >= 35 && v.Identity.Age > kAdultAge) return Start(v, eBehavior_PreparingMeal);
+    if (v.Stats.Hunger >= 35 && v.Identity.Age > eAge_Adult) return Start(v, eBehavior_PreparingMeal);
     return Start(v, eBehavior_LookingForSnacks);
 }
 
@@ -448,7 +448,7 @@ bool SockPile(CVillager& v) {
 }
 
 bool Leaks(CVillager& v) {
-    if (v.Identity.Age > kAdultAge) {
+    if (v.Identity.Age > eAge_Adult) {
         static const int kLeaks[7][2] = {{26, eBehavior_FixingToilet},
                                          {31, eBehavior_FixingKitchenSink},
                                          {28, eBehavior_FixingBathroomSink1},

@@ -15,6 +15,12 @@ constexpr int kRunSpeed = 350;
 constexpr int kSlowSpeed = 140;
 constexpr int kBriskSpeed = 240;
 
+// Named animations play at their own speed or slowly.
+constexpr float kOwnSpeed = 0.0f;
+constexpr float kSlow = 0.02f;
+// A hop of the villager's own height.
+constexpr int kOwnHop = -1;
+
 // Plan-step sounds play once at full volume.
 constexpr float kSoundVolume = 1.0f;
 constexpr int kSoundOnce = 2;

@@ -43,10 +43,5 @@ int32_t ArgumentWord(const void* argument, int index, int32_t fallback);
 // replaced by the number; "%%" is one percent sign; the text is never used as a format.
 void SubstituteNumber(char* out, size_t size, const char* text, int number);
 
-constexpr float kSlowAnim = 0.02f;
-
-// Age from which a villager speaks with an adult voice.
-constexpr int kAdultAge = 280;
-
 }  // namespace BabyIdle
 }  // namespace Behavior

@@ -38,16 +38,16 @@ void Relaxing(CVillager& v) {
 void HangOutPool(CVillager& v) {
     SetCaption(v, eString_HangOutPool);
     WalkToZone(v, eZone_PoolSide, kWalkSpeed);
-    Anim(v, Secs(1, 2), "Bend", kSlowAnim);
+    Anim(v, Secs(1, 2), "Bend", kSlow);
     v.Plan.AddIdle(3, ePose_Bend);
     Sound(v, eSound_StepInWater);
     v.Plan.AddIdle(2, ePose_Bend);
     // Either side of the pool, as it comes.
     const bool west = qevRandom(2) == 0;
-    Anim(v, Secs(4, 6), west ? "Sit In Chair NW" : "Sit In Chair NE", kSlowAnim);
+    Anim(v, Secs(4, 6), west ? "Sit In Chair NW" : "Sit In Chair NE", kSlow);
     const bool lie = Chance(50);
     const char* second = west ? (lie ? "Lie SW" : "RestingLegsW") : (lie ? "Lie SE" : "RestingLegsE");
-    Anim(v, Secs(4, 6), second, kSlowAnim);
+    Anim(v, Secs(4, 6), second, kSlow);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_StepInWater);
     WalkToZone(v, eZone_PoolSide, kWalkSpeed);

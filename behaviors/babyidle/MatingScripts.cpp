@@ -25,7 +25,6 @@ constexpr int kBedState = 13;
 constexpr int kMatingTip = 2144;
 constexpr int kFlowerProp = 37;
 constexpr int kPetals = 10;  // "petalstrip.png"
-constexpr int kOwnHop = -1;
 
 // A point a little off the place, drawn afresh each time.
 void WalkBeside(CVillager& v, const qevPoint& s) {

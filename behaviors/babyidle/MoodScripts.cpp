@@ -12,6 +12,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
+#include "villagers/eLifeStage.h"
 #include "villagers/ePoseKind.h"
 #include "villagers/eTrait.h"
 
@@ -38,7 +39,7 @@ void Twirl(CVillager& v) {
 
 // Children giggle now and then while they dance.
 void MaybeGiggle(CVillager& v) {
-    if (v.Identity.Age < kAdultAge && Chance(20)) Sound(v, eSound_Giggles);
+    if (v.Identity.Age < eAge_Adult && Chance(20)) Sound(v, eSound_Giggles);
 }
 
 }  // namespace
@@ -185,13 +186,13 @@ void Chillaxing(CVillager& v) {
         break;
     case 3:
         WalkBox(v, 1658, 12, 920, 12, kSlowSpeed);
-        Anim(v, Secs(2, 4), "StandStillNW", kSlowAnim);
+        Anim(v, Secs(2, 4), "StandStillNW", kSlow);
         break;
     default:
         // The rear deck's corner; without the deck there is nowhere to go.
         if (CInventory::Has(eItem_RearDeckExpansion)) {
             WalkBox(v, 192, 88, 677, 46, kSlowSpeed);
-            Anim(v, Secs(8, 10), "StandStillNW", kSlowAnim);
+            Anim(v, Secs(8, 10), "StandStillNW", kSlow);
         }
         break;
     }

@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "ui/CTipManager.h"
 #include "villagers/CVillager.h"
+#include "villagers/eLifeStage.h"
 #include "villagers/ePoseKind.h"
 #include "world/eHouseZone.h"
 
@@ -107,7 +108,7 @@ void Refusing(CVillager& v, void* argument) {
         }
     }
     SetCaption(v, eSayRefusing);
-    if (v.Identity.Age >= kAdultAge) RefusalClip(v);
+    if (v.Identity.Age >= eAge_Adult) RefusalClip(v);
     v.Plan.AddPoseShakeHead(3, ePose_Stand);
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);

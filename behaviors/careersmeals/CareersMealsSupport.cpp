@@ -9,23 +9,16 @@
 namespace Behavior {
 namespace CareersMeals {
 
-namespace {
-
-constexpr float kDefaultAnimSpeed = 0.02f;
-constexpr float kRecordSpeed = 0.0f;
-
-}  // namespace
-
 uint32_t Seconds(int n, int k) { return static_cast<uint32_t>(qevRandom(n) + k); }
 
 bool Chance50() { return qevRandom(100) < 50; }
 
 void Anim(CVillager& v, uint32_t seconds, const char* name) {
-    v.Plan.AddAnimByName(seconds, name, false, kDefaultAnimSpeed);
+    v.Plan.AddAnimByName(seconds, name, false, kSlow);
 }
 
 void AnimAtRecordSpeed(CVillager& v, uint32_t seconds, const char* name) {
-    v.Plan.AddAnimByName(seconds, name, false, kRecordSpeed);
+    v.Plan.AddAnimByName(seconds, name, false, kOwnSpeed);
 }
 
 void Hops(CVillager& v, int count) {

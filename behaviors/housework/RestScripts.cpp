@@ -18,9 +18,6 @@ namespace {
 constexpr int kHammockZone = 91;
 constexpr int kMagazineProp = 49;
 
-constexpr float kAnimSpeed = 0.02f;
-constexpr float kRecordSpeed = 0.0f;
-
 void PageTurn(CVillager& v) { v.Plan.AddSound(eSound_PageTurn, kSoundVolume, kSoundOnce); }
 
 // Id 53 and its children's-bed variant 54: a free spot of the first zone, only then a seat.
@@ -35,10 +32,10 @@ void SleepInBedOrSeat(CVillager& v, int bedZone) {
     WalkTo(v, spot.X, spot.Y);
     if (spot.Direction == 1 || spot.Direction == 3) {
         v.Plan.AddIdle(Seconds(10, 10), ePose_LieSW);
-        v.Plan.AddAnimByName(Seconds(180, 360), "SleepNE", false, kAnimSpeed);
+        v.Plan.AddAnimByName(Seconds(180, 360), "SleepNE", false, kSlow);
     } else {
         v.Plan.AddIdle(Seconds(10, 10), ePose_Lie);
-        v.Plan.AddAnimByName(Seconds(180, 360), "SleepNW", false, kRecordSpeed);
+        v.Plan.AddAnimByName(Seconds(180, 360), "SleepNW", false, kOwnSpeed);
     }
     WalkToZone(v, zone);
     v.Plan.AddWork(1);
@@ -165,7 +162,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
         WalkTo(v, x, y);
         sleep = qevRandom(100) < 50 ? "SleepNW" : "SleepNE";
     }
-    v.Plan.AddAnimByName(Seconds(80, 80), sleep, false, kRecordSpeed);
+    v.Plan.AddAnimByName(Seconds(80, 80), sleep, false, kOwnSpeed);
     v.Plan.AddEnergyUp(10);
     v.Plan.AddHappinessUp(5);
     v.Plan.StartStep(v);

@@ -21,11 +21,10 @@ using Steps::WalkBox;
 using Steps::Spot;
 using Steps::Near;
 using Steps::Anim;
-using Steps::kSlow;
 
 // A walk to a point worked out from zone cells. Such a point can fall on a wall or a
 // desk; the villager could never arrive there, so a blocked point queues nothing.
-bool WalkIfFree(CVillager& v, int x, int y, int speed = 200);
+bool WalkIfFree(CVillager& v, int x, int y, int speed = kWalkSpeed);
 
 // Play once, at full volume unless told.
 void Sound(CVillager& v, int soundId, float volume = 1.0f);

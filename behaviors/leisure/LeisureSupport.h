@@ -22,7 +22,6 @@ using Steps::Spot;
 using Steps::Near;
 using Steps::Sound;
 using Steps::Anim;
-using Steps::kSlow;
 
 // qevRandom(2) == 0.
 bool Heads();

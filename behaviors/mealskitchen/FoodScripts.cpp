@@ -9,6 +9,7 @@
 #include "core/strings/eStringsMealsKitchenCareer.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/eLifeStage.h"
 #include "villagers/ePoseKind.h"
 #include "world/eHouseZone.h"
 
@@ -19,8 +20,6 @@ using namespace MealsKitchen;
 
 namespace {
 
-// Below this age a villager only peeks at the groceries.
-constexpr int kChildAge = 280;
 // One trip from the grocery counter to the fridge, now and then by way of the cupboards.
 void GroceryTrip(CVillager& v) {
     Spot(v, eZone_DiningTable, kWalkSpeed);
@@ -47,7 +46,7 @@ void GroceryTrip(CVillager& v) {
 }  // namespace
 
 void PuttingAwayGroceries(CVillager& v) {
-    const bool child = v.Identity.Age < kChildAge;
+    const bool child = v.Identity.Age < eAge_Adult;
     SetCaption(v, child ? eString_PeekingAtGroceries : eString_PuttingAwayGroceries);
     Spot(v, eZone_DiningTable, kRunSpeed);
     if (qevRandom(100) >= 65)

@@ -24,7 +24,6 @@ using namespace MealsKitchen;
 
 namespace {
 
-constexpr int kOwnHeight = -1;
 constexpr int kWorkFailFlag = 7;  // shows the tip of a failed work cycle
 constexpr int kSmokePuff = 19;
 
@@ -324,7 +323,7 @@ void EspressoMachine(CVillager& v) {
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(61);
-    for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHeight);
+    for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHop);
     Sound(v, IsFemale(v) ? eSound_Femaleoh4 : eSound_Ohman10);
     Walk(v, eZone_KitchenSink);
     Sound(v, eSound_Dishes);
@@ -624,7 +623,7 @@ void WorkingKitchenCareer(CVillager& v) {
     CleaningUp(v);
     v.Plan.AddCareerWork();
     if (qevRandom(100) >= 50) {
-        for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHeight);
+        for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHop);
     } else {
         Anim(v, 4, "Dance");
     }

@@ -34,8 +34,5 @@ void Hops(CVillager& v, int height, int count);
 // is emptied first, so a failed search leaves zeros.
 bool FindNearest(const CVillager& v, int zone, CObjectSpot& spot, int radius = 0);
 
-// The speed of named animations when a script gives none.
-using Steps::kSlow;
-
 }  // namespace OutfitsWorkshop
 }  // namespace Behavior

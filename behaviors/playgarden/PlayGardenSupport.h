@@ -13,11 +13,6 @@
 namespace Behavior {
 namespace PlayGarden {
 
-// Named animations play slowly unless they play at their own speed.
-constexpr float kSlow = 0.02f;
-constexpr float kOwnSpeed = 0.0f;
-constexpr int kOwnHop = -1;
-
 // A duration of qevRandom(n) + k seconds.
 inline uint32_t Seconds(int n, int k) { return static_cast<uint32_t>(qevRandom(n) + k); }
 // qevRandom(100) < percent.

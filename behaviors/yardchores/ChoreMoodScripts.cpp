@@ -80,10 +80,10 @@ void DoingLaundry(CVillager& v) {
     v.Plan.AddObjectOff(washer.Serial);
 
     if (hasDryer) {
-        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlowAnim);
+        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         v.Plan.AddSetProp(kDryerProp);
         WalkToPoint(v, dryer.X, dryer.Y, kWalkSpeed);
-        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlowAnim);
+        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         for (int press = 0; press < 2; ++press) {
             v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(dryer));
             Sound(v, eSound_ButtonSwitch);
@@ -169,7 +169,7 @@ void FeelingDepressed(CVillager& v) {
             v.Plan.AddPose(Secs(qevRandom(20), 30), ePose_Stand, 3, 3);
         } else {
             WalkToPoint(v, 976, 1349, kSlowSpeed);
-            Anim(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlowAnim);
+            Anim(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlow);
         }
         v.Plan.StartStep(v);
         return;
@@ -216,10 +216,10 @@ void FeelingVerySick(CVillager& v) {
     }
     WalkToPoint(v, bed.X, bed.Y, kSlowSpeed);
     Sound(v, whine);
-    Anim(v, 3, "Sigh", kSlowAnim);
+    Anim(v, 3, "Sigh", kSlow);
     const bool turned = bed.Direction == 1;
     v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? ePose_LieSW : ePose_Lie);
-    Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlowAnim);
+    Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlow);
     WalkToZone(v, eZone_Bed, kSlowSpeed);
     v.Plan.StartStep(v);
 }

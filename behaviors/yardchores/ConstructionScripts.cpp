@@ -59,7 +59,7 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
             int grunt = eSound_Maleoh_First;
             if (qevRandom(100) < 50) grunt = eSound_MaleMumble1 + qevRandom(2);
             Sound(v, grunt);
-            Anim(v, Secs(qevRandom(4), 2), "Bend", kSlowAnim);
+            Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
             DustClouds(v);
             Sound(v, eSound_Hammerwoodloop);
             v.Plan.AddWork(Secs(qevRandom(3), 2));

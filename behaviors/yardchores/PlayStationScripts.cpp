@@ -75,8 +75,8 @@ constexpr int kSpark = 1;  // floating animation of a little spark
 
 // ---- Playing office ---------------------------------------------------------------------
 
-void SitNW(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlowAnim); }
-void SitNE(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kSlowAnim); }
+void SitNW(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow); }
+void SitNE(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kSlow); }
 
 void PlayAtComputer1(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Computer1);
@@ -331,7 +331,7 @@ void PlayingCookSpot11(CVillager& v) {
         // The chair belongs to spot 12: only looked at, never held.
         if (IsSlotFree(eActivitySlot_PlayKitchen1 + 3)) {
             WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
-            Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlowAnim);
+            Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow);
         }
     } else {
         WalkToPlace(v, kPlayStove);
@@ -357,7 +357,7 @@ void PlayingCookSpot12(CVillager& v) {
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
     WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
-    Anim(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlowAnim);
+    Anim(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlow);
     const bool potOn = !CEnvironment::IsActive(kPotC);
     WalkToPlace(v, kPlayStove);
     if (potOn) v.Plan.AddHouseStateOn(kPotC);
@@ -365,7 +365,7 @@ void PlayingCookSpot12(CVillager& v) {
     v.Plan.AddWork(Secs(qevRandom(10), 5));
     WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
     v.Plan.AddSetProp(23);
-    Anim(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlowAnim);
+    Anim(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlow);
     if (potOn) v.Plan.AddHouseStateOff(kPotC);
     v.Plan.AddClearProp();
     v.Plan.AddReleaseSlots();

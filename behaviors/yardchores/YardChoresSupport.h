@@ -12,10 +12,6 @@ struct CObjectSpot;
 namespace Behavior {
 namespace YardChores {
 
-// Speeds of named animations: 0 plays an animation at its own speed.
-constexpr float kOwnSpeed = 0.0f;
-constexpr float kSlowAnim = 0.02f;
-
 // A plan-step sound at full volume, played once.
 using Steps::Sound;
 // A named animation, forwards. A name the animation database lacks queues nothing and is

@@ -212,7 +212,7 @@ void TestChunk(CVillager& v) {
     v.Plan.AddHouseStateOff(16);
     WalkNearBox(v, 1142, 477, 2, 2, kWalkSpeed);
     v.Plan.AddClearProp();
-    Anim(v, static_cast<uint32_t>(qevRandom(30) + 20), "Sit In Chair NW", kSlowAnim);
+    Anim(v, static_cast<uint32_t>(qevRandom(30) + 20), "Sit In Chair NW", kSlow);
     WalkNearBox(v, 1212, 457, 12, 12, kWalkSpeed);
     v.Plan.AddSetProp(qevRandom(7) + 13);
     v.Plan.StartStep(v);
