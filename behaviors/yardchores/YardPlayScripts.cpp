@@ -2,6 +2,7 @@
 // bird bath, kung fu on the lawn, and the test chunk.
 #include "behaviors/BehaviorScripts.h"
 #include "behaviors/ScriptSupport.h"
+#include "behaviors/eHotspotId.h"
 #include "behaviors/yardchores/YardChoresSupport.h"
 #include "core/eSound.h"
 #include "core/strings/eStringsYardChores.h"
@@ -123,7 +124,7 @@ constexpr int kHoleBox = 12;
 
 void PlayingOnLawn(CVillager& v) {
     for (const qevPoint& p : kLawnSpots)
-        if (g_CollisionMap.GetHotspot(p.x, p.y) != 0 || g_CollisionMap.IsBlocked(p.x, p.y)) return;
+        if (g_CollisionMap.GetHotspot(p.x, p.y) != eHotspot_None || g_CollisionMap.IsBlocked(p.x, p.y)) return;
     SetCaption(v, eString_PlayingOnLawn);
     QueueLawnRoute(v);
     v.Plan.StartStep(v);
