@@ -29,14 +29,14 @@ enum eHouseZone : int {
     eZone_Router = 42,
     eZone_Magazines = 44,
     eZone_FishTank = 55,
-    eZone_CocktailBar = 58,
     eZone_CleaningSupplies = 56,
+    eZone_CocktailBar = 58,
     eZone_Toilet = 59,           // in front of the first toilet
     eZone_ComputerChair1 = 61,
     eZone_ComputerChair2 = 62,
-    eZone_WorkshopTable1 = 63,
+    eZone_WorkshopTable1 = 63,   // 63, 64: the workshop table; the shelf is at 63
     eZone_WorkshopTable2 = 64,
-    eZone_ToolBox = 67,          // where the big red tool box stands
+    eZone_ToolBox = 67,          // where the big red tool box stands and the plans lie
     eZone_ToolWall = 68,
     eZone_Washer = 71,
     eZone_Dryer = 72,

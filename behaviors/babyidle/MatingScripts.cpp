@@ -12,6 +12,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 #include "world/eHouseZone.h"
 
@@ -21,7 +22,6 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kBedState = 13;
 constexpr int kMatingTip = 2144;
 constexpr int kFlowerProp = 37;
 constexpr int kPetals = 10;  // "petalstrip.png"
@@ -75,7 +75,7 @@ void HerPart(CVillager& v, const qevPoint& t, const qevPoint& s) {
     WalkBeside(v, s);
     v.Plan.AddIdle(2, ePose_PointNW);
     for (int petal = 0; petal < 4; ++petal) v.Plan.AddEffectOnSelfDefault(kPetals, -30, -30);
-    v.Plan.AddHouseStateOn(kBedState);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_RosePetals);
     v.Plan.AddClearProp();
     Walk(v, s.x, s.y, kWalkSpeed);
     HopsAndEmbrace(v, false);
@@ -103,7 +103,7 @@ void MakeBabyAt(CVillager& v, int zone) {
         return;
     }
     const qevPoint s{found.X, found.Y};
-    v.Plan.AddHouseStatePos(kBedState, s.x - 40, s.y - 40);
+    v.Plan.AddHouseStatePos(eHouseStateSlot_RosePetals, s.x - 40, s.y - 40);
     g_TipManager.RequestTip(kMatingTip, 0, false);
     CObjectSpot other;
     // The same piece is always there to be found; its own point stands in otherwise.
@@ -145,7 +145,7 @@ void GoInHouse(CVillager& v) {
     if (!hasA && !hasB) return;
     if (!hasA) a = b;
     if (!hasB) b = a;
-    v.Plan.AddHouseStatePos(kBedState, b.x - 40, b.y - 40);
+    v.Plan.AddHouseStatePos(eHouseStateSlot_RosePetals, b.x - 40, b.y - 40);
     g_TipManager.RequestTip(kMatingTip, 0, false);
     const int w = qevRandom(2);
     if (IsFemale(v)) {

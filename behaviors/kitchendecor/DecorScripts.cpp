@@ -13,6 +13,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -27,8 +28,6 @@ constexpr int kPinball = 12;
 constexpr int kPinball2 = 39;
 // Zones of the map.
 constexpr int kBathroomPainting = 81;
-
-constexpr int kFridgeOpen = 3;
 
 constexpr int kBirdSeed = 65;
 constexpr int kNewspaper = 48;
@@ -307,7 +306,7 @@ void FeelingDown(CVillager& v) {
     case 5: WalkBox(v, 1362, 1391, 1762, 1797, kWalkSpeed); break;
     default:
         Spot(v, eZone_Fridge, kSlowSpeed);
-        v.Plan.AddHouseStateOn(kFridgeOpen);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         Anim(v, Seconds(2, 6), "HeadDownSE");
         break;
     }

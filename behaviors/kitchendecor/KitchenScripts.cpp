@@ -12,6 +12,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -22,12 +23,6 @@ namespace {
 
 // The zone of the barbecue grill.
 constexpr int kBarbecue = 15;
-
-// House states.
-constexpr int kFridgeOpen = 3;
-constexpr int kTapRunning = 16;
-constexpr int kDirtyDishes1 = 47;
-constexpr int kDirtyDishes2 = 48;
 
 // Props carried.
 constexpr int kRecipeBook = 49;
@@ -52,7 +47,7 @@ bool HasCoffeeMachine() {
 // The fridge holds nothing to eat: a knock on it, a sigh and a dizzy spell.
 void EmptyFridge(CVillager& v) {
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Knocking);
     Anim(v, 3, "Knocking", 0.2f);
@@ -152,12 +147,12 @@ void StudyRecipe(CVillager& v) {
 void ThinkCooking(CVillager& v) {
     SetCaption(v, eString_BehaviorThinkCooking);
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Anim(v, 3, "StandStillNW");
     Voice(v, eSound_HmmFemale2, eSound_HmmMale1);
     Anim(v, 3, "StandStillNW");
     v.Plan.AddIdle(1, ePose_PointNW);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Anim(v, 1, "StandStillNW");
     if (Chance(50))
         v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
@@ -173,10 +168,10 @@ void CleanFridge(CVillager& v) {
     Spot(v, eZone_CounterWest);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddSetProp(kCloth);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 4));
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     switch (qevRandom(3)) {
     case 0:
         v.Plan.AddWork(Seconds(2, 4));
@@ -195,11 +190,11 @@ void CleanFridge(CVillager& v) {
         break;
     }
     Spot(v, eZone_KitchenSink);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddBend(1, 0);
     v.Plan.AddSetProp(qevRandom(2) == 0 ? kSponge : kCloth);
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(Seconds(2, 3));
     Spot(v, eZone_CounterWest);
     v.Plan.AddClearProp();
@@ -216,7 +211,7 @@ void CleanFridge(CVillager& v) {
 void CleanOven(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanOven);
     Spot(v, eZone_KitchenSink);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(kCloth);
     Spot(v, eZone_Oven);
@@ -228,7 +223,7 @@ void CleanOven(CVillager& v) {
     v.Plan.AddBend(Seconds(3, 5), 0);
     Sound(v, eSound_OpenOven);
     Spot(v, eZone_KitchenSink);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Seconds(3, 5));
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
@@ -243,7 +238,7 @@ void DoDishes(CVillager& v) {
     SetCaption(v, eString_BehaviorDoDishes);
     Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Sound(v, eSound_Dishes);
     for (int round = 0; round < 3; ++round) {
         switch (qevRandom(3)) {
@@ -253,7 +248,7 @@ void DoDishes(CVillager& v) {
         }
     }
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Sound(v, eSound_Dishes);
     for (int round = 0; round < 2; ++round) {
         if (qevRandom(2) == 0)
@@ -261,8 +256,8 @@ void DoDishes(CVillager& v) {
         else
             v.Plan.AddWork(6);
     }
-    v.Plan.AddHouseStateOff(kDirtyDishes2);
-    v.Plan.AddHouseStateOff(kDirtyDishes1);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_DishesInSink);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_DishesStacked);
     Anim(v, 3, "Dance");
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
@@ -275,7 +270,7 @@ void CleanCounters(CVillager& v) {
     SetCaption(v, eString_BehaviorCleanCounters);
     Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(2, ePose_PointNW);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 3));
     for (int wipe = 0; wipe < 3; ++wipe) {
         switch (qevRandom(4)) {
@@ -328,7 +323,7 @@ void CleanCounters(CVillager& v) {
     }
     Spot(v, eZone_KitchenSink);
     v.Plan.AddIdle(2, ePose_PointNE);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 3));
     v.Plan.AddStopSounds();
     v.Plan.AddEnergyDown(2);
@@ -348,7 +343,7 @@ void MakeCoffee(CVillager& v) {
     v.Plan.AddWork(Seconds(1, 3));
     Spot(v, eZone_CounterWest);
     v.Plan.AddIdle(2, ePose_PointNW);
-    v.Plan.AddHouseStateOn(kTapRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 3));
     WalkBox(v, 1278, 1289, 1183, 1194);
     Sound(v, eSound_OnOffSwitch);
@@ -383,7 +378,7 @@ void MakeCoffee(CVillager& v) {
 void CheckSmell(CVillager& v) {
     SetCaption(v, eString_BehaviorCheckSmell);
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(1);
     Voice(v, eSound_HmmFemale2, eSound_HmmMale3);
     v.Plan.AddIdle(1, ePose_PointNW);
@@ -415,7 +410,7 @@ void HaveBreakfast(CVillager& v) {
     if (Chance(50)) {
         // Something to drink.
         Spot(v, eZone_Fridge);
-        v.Plan.AddHouseStateOn(kFridgeOpen);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         v.Plan.AddWork(2);
         v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddSetProp(kCarton);
@@ -478,7 +473,7 @@ void EatBurger(CVillager& v) {
         return;
     }
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(kBurger);
@@ -506,7 +501,7 @@ void MakeLatte(CVillager& v) {
     }
     SetCaption(v, eString_BehaviorMakeLatte);
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(kCarton);
     Spot(v, eZone_CounterMiddle);
@@ -537,7 +532,7 @@ void Queing(CVillager& v) {
     }
     // Food for the grill.
     Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddWork(Seconds(2, 4));

@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -18,8 +19,6 @@ namespace Behavior {
 using namespace KitchenDecor;
 
 namespace {
-
-constexpr int kDiningLamp = 18;  // house state
 
 // Props.
 constexpr int kSchoolThings = 52;
@@ -282,12 +281,12 @@ void StudyingInKitchen(CVillager& v) {
         v.Plan.AddSetProp(kBook);
         Spot(v, eZone_DiningSeat1);
         v.Plan.AddClearProp();
-        v.Plan.AddHouseStateOn(kDiningLamp);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_StudyBooks);
         voice();
         v.Plan.AddIdle(Seconds(30, 59), ePose_InChairArmUpNE);
         voice();
         v.Plan.AddIdle(Seconds(5, 14), ePose_InChairNE);
-        v.Plan.AddHouseStateOff(kDiningLamp);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_StudyBooks);
         v.Plan.AddSetProp(kBook);
         Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);

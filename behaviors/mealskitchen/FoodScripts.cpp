@@ -11,6 +11,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eLifeStage.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -37,7 +38,7 @@ void GroceryTrip(CVillager& v) {
         v.Plan.AddSetProp(RandomDishProp(v));
     }
     Spot(v, eZone_Fridge, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddClearProp();
     v.Plan.AddWork(3);
     Spot(v, eZone_DiningTable, kWalkSpeed);
@@ -68,7 +69,7 @@ void PuttingAwayGroceries(CVillager& v) {
         for (int trip = 0; trip < 3; ++trip) GroceryTrip(v);
         v.Plan.AddWork(3);
         // Only now are the groceries gone from the counter.
-        v.Plan.AddHouseStateOff(kGroceriesOnCounter);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_Groceries);
     }
     v.Plan.AddEnergyDown(2);
     v.Plan.AddMoodUp(4);
@@ -79,7 +80,7 @@ void PuttingAwayGroceries(CVillager& v) {
 void ThrowOutFood(CVillager& v) {
     SetCaption(v, eString_BehaviorThrowOutFood);
     Spot(v, eZone_Fridge, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Anim(v, 2, "StandStillNW");
     switch (qevRandom(3)) {
     case 0: v.Plan.AddWork(Seconds(2, 4)); break;
@@ -107,7 +108,7 @@ void HeatFood(CVillager& v) {
         return;
     }
     Spot(v, eZone_Fridge, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(2);
     v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddSetProp(RandomDishProp(v));

@@ -15,6 +15,7 @@
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -26,15 +27,6 @@ namespace {
 
 constexpr int kWorkFailFlag = 7;  // shows the tip of a failed work cycle
 constexpr int kSmokePuff = 19;
-
-// House states of the kitchen at work.
-constexpr int kRecipeOpen = 17;
-constexpr int kToolsOut = 14;
-constexpr int kDishesOut = 15;
-constexpr int kPotOnStove = 43;
-constexpr int kPanOnStove = 46;
-constexpr int kDishesInSink = 47;
-constexpr int kWashingUp = 48;
 
 // The kitchen upgrades, in the order their routines run.
 constexpr int kFirstUpgrade = eItem_CommercialMicrowave;
@@ -54,7 +46,7 @@ void Slow(CVillager& v, uint32_t seconds, const char* name) { Anim(v, seconds, n
 
 void FridgeOpen(CVillager& v) {
     Walk(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
 }
 
 // A little food of the first kinds.
@@ -78,7 +70,7 @@ void Recipe(CVillager& v, bool again) {
     WalkPoint(v, kRecipeStandX, kRecipeStandY);
     Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
-    v.Plan.AddHouseStateOn(kRecipeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_Recipe);
     Page(v);
     Slow(v, Seconds(2, 3), "StandNEHeadMove");
     Hum(v);
@@ -102,13 +94,13 @@ void SettingUp(CVillager& v) {
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Runmaging);
-    v.Plan.AddHouseStateOn(kToolsOut);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FoodPrepA);
     Walk(v, eZone_WorkCounter);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Dishes);
-    v.Plan.AddHouseStateOn(kDishesOut);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FoodPrepB);
 }
 
 void Preparation(CVillager& v) {
@@ -142,7 +134,7 @@ void Preparation(CVillager& v) {
         Walk(v, eZone_KitchenSink);
         v.Plan.AddSetProp(27);
         Brief(v, ePose_PointNW);
-        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         Anim(v, 2, "StandStillNW");
         Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Drip);
@@ -192,7 +184,7 @@ void Cooking(CVillager& v) {
         v.Plan.AddSetProp(22);
         Walk(v, eZone_KitchenSink);
         v.Plan.AddIdle(1, ePose_PointNW);
-        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(1);
         Walk(v, eZone_Stove);
         v.Plan.AddWork(1);
@@ -200,9 +192,9 @@ void Cooking(CVillager& v) {
         v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddClearProp();
         v.Plan.AddStopSounds();
-        v.Plan.AddHouseStateOn(kPotOnStove);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
         v.Plan.AddWork(Seconds(2, 3));
-        v.Plan.AddHouseStateOff(kPotOnStove);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
         v.Plan.AddSetProp(23);
         Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Boiling);
@@ -218,7 +210,7 @@ void Cooking(CVillager& v) {
         Sound(v, eSound_FireWhoosh);
         Brief(v, ePose_PointNW);
         v.Plan.AddClearProp();
-        v.Plan.AddHouseStateOn(kPanOnStove);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_PanFrying);
         v.Plan.AddWork(2);
         if (Chance(50)) {
             Walk(v, eZone_WorkCounter);
@@ -227,7 +219,7 @@ void Cooking(CVillager& v) {
             Walk(v, eZone_Stove);
             v.Plan.AddWork(1);
         }
-        v.Plan.AddHouseStateOff(kPanOnStove);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
         v.Plan.AddSetProp(28);
         Walk(v, eZone_WorkCounter);
         Sound(v, eSound_Frying);
@@ -543,12 +535,12 @@ void Finishing(CVillager& v) {
         Walk(v, eZone_Stove);
         Sound(v, eSound_ButtonWoodtap);
         Brief(v, ePose_PointNW);
-        v.Plan.AddHouseStateOff(kPotOnStove);
-        v.Plan.AddHouseStateOff(kPanOnStove);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
         v.Plan.AddSetProp(26);
         Walk(v, eZone_KitchenSink);
         Brief(v, ePose_PointNW);
-        v.Plan.AddHouseStateOn(kDishesInSink);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_DishesStacked);
         v.Plan.AddClearProp();
         break;
     }
@@ -558,26 +550,26 @@ void CleaningUp(CVillager& v) {
     Walk(v, eZone_WorkCounter);
     v.Plan.AddSetProp(64);
     Walk(v, eZone_KitchenSink);
-    v.Plan.AddHouseStateOn(kWashingUp);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_DishesInSink);
     v.Plan.AddIdle(1, ePose_PointNW);
-    v.Plan.AddHouseStateOn(kSinkRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Anim(v, 1, "StandStillNW");
     v.Plan.AddClearProp();
     Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
-    v.Plan.AddHouseStateOff(kToolsOut);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_FoodPrepA);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
     Walk(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
-    v.Plan.AddHouseStateOff(kDishesOut);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_FoodPrepB);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
     Walk(v, eZone_KitchenSink);
     Brief(v, ePose_PointNW);
-    v.Plan.AddHouseStateOn(kSinkRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 3));
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();

@@ -11,6 +11,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -41,7 +42,7 @@ void Walk(CVillager& v, int zone) { Spot(v, zone, kWalkSpeed); }
 
 void FridgeOpen(CVillager& v) {
     Walk(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
 }
 
 void Prelude(CVillager& v) {
@@ -73,7 +74,7 @@ void StoveDishSteps(CVillager& v, int c) {
     if (d.washFirst) {
         Walk(v, eZone_KitchenSink);
         Brief(v, ePose_PointNE);
-        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(8);
     }
     Walk(v, eZone_Stove);
@@ -155,7 +156,7 @@ void MixerDish(CVillager& v, bool blender) {
     } else {
         Walk(v, eZone_KitchenSink);
         Brief(v, ePose_PointNE);
-        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(Seconds(2, 3));
         Walk(v, eZone_WorkCounter);
     }
@@ -248,7 +249,7 @@ void SideTask(CVillager& v) {
         Walk(v, eZone_KitchenSink);
         v.Plan.AddSetProp(27);
         Brief(v, ePose_PointNE);
-        v.Plan.AddHouseStateOn(kSinkRunning);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         Anim(v, 4, "StandStillNW");
         Walk(v, eZone_Stove);
         Brief(v, ePose_PointNW);
@@ -266,7 +267,7 @@ void SideTask(CVillager& v) {
 void OntoTable(CVillager& v) {
     Walk(v, kTable);
     v.Plan.AddWork(Seconds(2, 4));
-    v.Plan.AddHouseStateOn(kMealOnTable);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_MealServed);
     Brief(v, ePose_PointNW);
     Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
@@ -307,7 +308,7 @@ void Tasting(CVillager& v) {
         break;
     default:
         Walk(v, eZone_CounterEast);
-        v.Plan.AddHouseStateOn(kFridgeOpen);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         v.Plan.AddSetProp(RandomDishProp(v));
         Walk(v, eZone_CounterMiddle);
         Sound(v, eSound_Wrapper);
@@ -378,7 +379,7 @@ void Water(CVillager& v) {
     v.Plan.AddSetProp(27);
     Walk(v, eZone_KitchenSink);
     Brief(v, ePose_PointNE);
-    v.Plan.AddHouseStateOn(kSinkRunning);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Anim(v, 4, "StandStillNW");
     Walk(v, kTable);
     for (int i = 0; i < 3; ++i) Sound(v, eSound_Drip);

@@ -5,6 +5,7 @@
 #include "core/CPantry.h"
 #include "core/eSound.h"
 #include "villagers/CVillager.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -30,7 +31,7 @@ void Brief(CVillager& v, int poseKind) { v.Plan.AddIdle(Seconds(1, 2), poseKind)
 
 void EmptyFridge(CVillager& v) {
     Spot(v, eZone_Fridge, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kFridgeOpen);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Knocking);
     Anim(v, 3, "Knocking", 0.2f);

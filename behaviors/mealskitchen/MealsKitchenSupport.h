@@ -10,12 +10,6 @@ namespace MealsKitchen {
 // The third dining seat also serves for the table.
 constexpr int kTable = 101;
 
-// House states.
-constexpr int kFridgeOpen = 3;
-constexpr int kGroceriesOnCounter = 4;
-constexpr int kSinkRunning = 16;
-constexpr int kMealOnTable = 34;
-
 // The pantry counts as empty at this many food units or fewer.
 constexpr int kEmptyPantry = 10;
 bool PantryIsEmpty();

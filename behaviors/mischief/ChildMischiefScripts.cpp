@@ -14,6 +14,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 #include "world/eHouseZone.h"
 
@@ -43,7 +44,6 @@ constexpr int kPage2 = 267;
 
 constexpr int kJumpAnim = 12;  // built-in "Jump"
 constexpr int kDiveAnim = 8;   // built-in "Dive"
-constexpr int kToiletState = 59;
 
 // A walk to x of one random cell and y of another, offset; nothing when a zone has no
 // free cell (the walk would head for the corner of the world).
@@ -93,7 +93,7 @@ void JumpsOrDives(CVillager& v) {
 
 void Splashes(CVillager& v) {
     v.Plan.AddIdle(2, ePose_PointNW);
-    v.Plan.AddHouseStateOn(kToiletState);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_BathroomDoor);
     Walk(v, 638, 1555, kWalkSpeed);
     v.Plan.AddIdle(1, ePose_Bend);
     Sound(v, kSplash);
@@ -110,7 +110,7 @@ void Splashes(CVillager& v) {
     Sound(v, kSplash);
     wet();
     v.Plan.AddIdle(1, ePose_Stand);
-    v.Plan.AddHouseStateOn(kToiletState);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_BathroomDoor);
     v.Plan.AddIdle(1, ePose_PointNW);
     Sound(v, kGiggles);
     Sound(v, kSplash);

@@ -14,6 +14,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 #include "world/eHouseZone.h"
 #include "world/sky/CWeather.h"
@@ -25,7 +26,6 @@ using namespace Steps;
 namespace {
 
 constexpr int kBookProp = 49;
-constexpr int kFridgeOpen = 3;
 
 // r(n) + a: a duration of a..a+n-1 seconds.
 uint32_t Rand(int n, int a) { return Seconds(a, a + n - 1); }
@@ -403,9 +403,9 @@ void WorriedFood(CVillager& v) {
     case 1: Anim(v, Rand(4, 2), "Sigh", kSlow); break;
     default:
         Spot(v, eZone_Fridge, kWalkSpeed);
-        v.Plan.AddHouseStateOn(kFridgeOpen);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         Anim(v, Rand(4, 2), "Sigh", kSlow);
-        v.Plan.AddHouseStateOff(kFridgeOpen);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_FridgeOpen);
         break;
     }
     v.Plan.StartStep(v);

@@ -27,9 +27,7 @@ using namespace Nature;
 
 namespace {
 
-// House states and props.
-constexpr int kGameOnTable = 25;
-constexpr int kWorkshopBusy = 53;
+// The board game, in the hand.
 constexpr int kBoardGameProp = 35;
 
 // Sounds.
@@ -114,7 +112,7 @@ void AdmiringTools(CVillager& v) {
     Spot(v, eZone_WorkshopTable1, kWalkSpeed);
     Work(v, 2, 4);
     Sound(v, kRummaging);
-    v.Plan.AddHouseStateOn(kWorkshopBusy);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsB);
     Idle(v, 1, 2, ePose_PointNW);
     Work(v, 2, 5);
     static const int kHandTools[] = {47, 58, 59, 59, 11};  // the hammer twice as likely
@@ -125,7 +123,7 @@ void AdmiringTools(CVillager& v) {
     v.Plan.AddClearProp();
     Sound(v, kRummaging);
     Work(v, 2, 5);
-    v.Plan.AddHouseStateOff(kWorkshopBusy);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopPartsB);
     Idle(v, 1, 2, ePose_PointNW);
     v.Plan.AddMoodDown(Between(2, 6));
     v.Plan.StartStep(v);
@@ -190,7 +188,7 @@ void PlayingBoardGame(CVillager& v) {
     CObjectSpot box;
     const qevPoint feet = v.GetFeetPosition();
     if (!CHouseObjects::FindObjectForAction(eZone_Toys, feet.x, feet.y, box, true, 0)) return;
-    const bool inProgress = CEnvironment::IsActive(kGameOnTable);
+    const bool inProgress = CEnvironment::IsActive(eHouseStateSlot_BoardGame);
     if (!inProgress && players < 2) {
         // The first player fetches the game.
         Walk(v, box.X, box.Y, kWalkSpeed);
@@ -206,7 +204,7 @@ void PlayingBoardGame(CVillager& v) {
         Spot(v, 100, kWalkSpeed);
         Work(v, 1, 3);
         v.Plan.AddClearProp();
-        v.Plan.AddHouseStateOn(kGameOnTable);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_BoardGame);
         const char* a = "Sit In Chair NE";
         Anim(v, 4, a);
         Sound(v, kButton);
@@ -224,7 +222,7 @@ void PlayingBoardGame(CVillager& v) {
         Spot(v, 102, kWalkSpeed);
         Work(v, 1, 3);
         v.Plan.AddClearProp();
-        v.Plan.AddHouseStateOn(kGameOnTable);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_BoardGame);
         const char* b = "Sit In Chair NW";
         Anim(v, 4, b);
         Sound(v, kButton);
@@ -243,15 +241,15 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddMoodUp(8);
     }
     if (!inProgress) {
-        v.Plan.AddHouseStateOff(kGameOnTable);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_BoardGame);
     } else {
         // A later player puts the game away.
-        v.Plan.AddHouseStateOff(kGameOnTable);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_BoardGame);
         v.Plan.AddSetProp(kBoardGameProp);
         Spot(v, eZone_Toys, kWalkSpeed);
         v.Plan.AddClearProp();
         v.Plan.AddWork(1);
-        v.Plan.AddHouseStateOff(kGameOnTable);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_BoardGame);
     }
     v.Plan.AddReleaseSlots();
     v.Plan.AddStopSounds();

@@ -10,6 +10,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/eBehavior.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -23,7 +24,6 @@ constexpr int kBush = 11;       // eSound_Bush3
 constexpr int kCrickets = 171;  // eSound_Crickets
 constexpr int kMumble = 119;    // eSound_Mumble
 constexpr int kBirdCall = 6;    // eSound_Bird3
-constexpr int kMealOnTable = 34;
 
 void Box(CVillager& v, int x1, int x2, int y1, int y2) { WalkBox(v, x1, x2, y1, y2, kWalkSpeed); }
 void NE(CVillager& v) { Anim(v, 2, "StandNEHeadMove"); }
@@ -140,7 +140,7 @@ void CallingChildrenEat(CVillager& v) {
     SetCaption(v, eString_CallingChildrenEat);
     Spot(v, eZone_DiningTable, kWalkSpeed);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
-    v.Plan.AddHouseStateOn(kMealOnTable);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_MealServed);
     Box(v, 1250, 1261, 1432, 1443);
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     Sound(v, kMumble);

@@ -12,6 +12,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 #include "world/eHouseZone.h"
 
@@ -22,7 +23,6 @@ using namespace OutfitsWorkshop;
 namespace {
 
 constexpr int kDiningSeat1 = 14;
-constexpr int kMemoirsState = 18;  // on while the memoirs are written
 constexpr int kNotebook = 54;
 
 }  // namespace
@@ -45,9 +45,9 @@ void WritingMemoirs(CVillager& v) {
     v.Plan.AddSetProp(kNotebook);
     Spot(v, eZone_DiningSeat1);
     v.Plan.AddClearProp();
-    v.Plan.AddHouseStateOn(kMemoirsState);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_StudyBooks);
     Anim(v, Seconds(30, 49), "Sit In Chair NE", kSlow);
-    v.Plan.AddHouseStateOff(kMemoirsState);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_StudyBooks);
     v.Plan.StartStep(v);
 }
 

@@ -15,6 +15,7 @@
 #include "villagers/CCareer.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -28,12 +29,6 @@ constexpr int kBenchSlot2 = 42;
 
 constexpr int kMaterialsX = 1219;  // where materials are carried to
 constexpr int kMaterialsY = 1688;
-
-// Workshop house states.
-constexpr int kPlansOut = 51;
-constexpr int kMaterialsOut = 52;
-constexpr int kShelfOpen = 53;
-constexpr int kTaskOut = 54;
 
 constexpr int kDust = 5;
 constexpr int kSparkle = 15;
@@ -59,7 +54,7 @@ void Opening(CVillager& v, int benchSlot) {
     Work(v, 1, 2);
     Page(v);
     Work(v, 1, 2);
-    v.Plan.AddHouseStateOn(kPlansOut);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
     Page(v);
     Anim(v, Seconds(2, 3), "FaceWest", kSlow);
     Hmm(v);
@@ -81,7 +76,7 @@ void Shelf(CVillager& v) {
         Rummage(v);
         Work(v, 1, 2);
         Idle(v, 1, 2, ePose_PointNW);
-        v.Plan.AddHouseStateOn(kShelfOpen);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsB);
         Work(v, 1, 2);
     } else {
         Spot(v, eZone_WorkshopTable1);
@@ -91,7 +86,7 @@ void Shelf(CVillager& v) {
         v.Plan.AddSetProp(43);
         WalkToMaterials(v);
         Idle(v, 1, 2, ePose_PointNW);
-        v.Plan.AddHouseStateOn(kMaterialsOut);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsA);
         Work(v, 1, 2);
         v.Plan.AddClearProp();
     }
@@ -127,7 +122,7 @@ void Task(CVillager& v) {
         Work(v, 1, 2);
         Page(v);
         Work(v, 1, 2);
-        v.Plan.AddHouseStateOn(kPlansOut);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
         Page(v);
         Work(v, 1, 2);
         Hmm(v);
@@ -152,7 +147,7 @@ void Task(CVillager& v) {
         Work(v, 1, 2);
         v.Plan.AddSetProp(43);
         Idle(v, 1, 2, ePose_PointNW);
-        v.Plan.AddHouseStateOn(kTaskOut);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsB);
         Work(v, 1, 2);
         v.Plan.AddClearProp();
         Rummage(v);
@@ -430,12 +425,12 @@ void BusyInWorkshop(CVillager& v) {
     Bend(v, 1);
     Rummage(v);
     Work(v, 1, 2);
-    v.Plan.AddHouseStateOff(kMaterialsOut);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopPartsA);
     Spot(v, eZone_ToolBox);
     Page(v);
     Bend(v, 1);
     Work(v, 1, 2);
-    v.Plan.AddHouseStateOff(kPlansOut);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopDocsA);
     v.Plan.AddCareerWork();
     v.Plan.AddReleaseSlots();
     if (qevRandom(100) >= 50)

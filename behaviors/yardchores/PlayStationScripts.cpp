@@ -46,14 +46,6 @@ void WalkToPlace(CVillager& v, const Place& p) { WalkNearBox(v, p.X, p.Y, kKitch
 // One of the toy foods 13..19.
 int ToyFood() { return qevRandom(7) + 13; }
 
-constexpr int kTap = 16;
-constexpr int kFridge = 3;
-constexpr int kPrepA = 14;
-constexpr int kPrepB = 15;
-constexpr int kPotA = 38;
-constexpr int kPan = 40;
-constexpr int kPotC = 43;
-
 // ---- The workshop play spots ------------------------------------------------------------
 
 constexpr int kWorkshopBox = 24;
@@ -65,11 +57,6 @@ int WorkshopToy() {
     if (roll >= 66) return 57 + qevRandom(3);
     return 47;
 }
-
-constexpr int kWorkshopDocsA = 51;
-constexpr int kWorkshopPartsA = 52;
-constexpr int kWorkshopPartsB = 53;
-constexpr int kWorkshopDocsB = 54;
 
 constexpr int kSpark = 1;  // floating animation of a little spark
 
@@ -168,10 +155,10 @@ void PlayAtComputer2(CVillager& v) {
 void FetchWorkmanTool(CVillager& v, bool upgraded, int upgradeZone, int prop) {
     if (!upgraded) {
         WalkToZone(v, eZone_WorkshopTools, kWalkSpeed);
-        v.Plan.AddHouseStateOn(kWorkshopPartsA);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsA);
         v.Plan.AddSetProp(prop);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
-        v.Plan.AddHouseStateOff(kWorkshopPartsA);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopPartsA);
         return;
     }
     WalkToZone(v, upgradeZone, kWalkSpeed);
@@ -189,15 +176,15 @@ void PlayingCook(CVillager& v) {
     ClaimSlot(v, eActivitySlot_PlayKitchen1);
 
     WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kTap);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Sound(v, eSound_Testtube);
     v.Plan.AddWork(3);
     WalkToZone(v, eZone_Fridge, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kFridge);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
     WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
-    v.Plan.AddHouseStateOff(kTap);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_KitchenTap);
     for (int trip = 0; trip < 2; ++trip) {
         v.Plan.AddClearProp();
         v.Plan.AddWork(3);
@@ -205,7 +192,7 @@ void PlayingCook(CVillager& v) {
         WalkToZone(v, eZone_CounterMiddle, kWalkSpeed);
     }
     WalkToZone(v, eZone_Stove, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kPotA);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotA);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Secs(qevRandom(15), 10));
     WalkToZone(v, eZone_Stove, kWalkSpeed);
@@ -226,9 +213,9 @@ void PlayingCook(CVillager& v) {
         WalkToZone(v, eZone_CounterWest, kWalkSpeed);
         v.Plan.AddWork(3);
         WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
-        v.Plan.AddHouseStateOn(kTap);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
-        v.Plan.AddHouseStateOff(kTap);
+        v.Plan.AddHouseStateOff(eHouseStateSlot_KitchenTap);
     }
     if (qevRandom(100) < 50) {
         v.Plan.AddJoyTwirl(Secs(qevRandom(2), 1));
@@ -236,17 +223,17 @@ void PlayingCook(CVillager& v) {
         v.Plan.AddWork(3);
         WalkToZone(v, eZone_CounterEast, kWalkSpeed);
         // The oven only when nobody has it on already; then the child switches it off.
-        if (!CEnvironment::IsActive(kPan)) {
-            v.Plan.AddHouseStateOn(kPan);
+        if (!CEnvironment::IsActive(eHouseStateSlot_StovePan)) {
+            v.Plan.AddHouseStateOn(eHouseStateSlot_StovePan);
             v.Plan.AddWork(Secs(qevRandom(15), 10));
-            v.Plan.AddHouseStateOff(kPan);
+            v.Plan.AddHouseStateOff(eHouseStateSlot_StovePan);
         }
     } else {
         WalkToZone(v, eZone_CounterWest, kWalkSpeed);
         WalkToZone(v, eZone_CounterEast, kWalkSpeed);
         WalkToZone(v, eZone_CounterMiddle, kWalkSpeed);
         WalkToZone(v, eZone_Fridge, kWalkSpeed);
-        v.Plan.AddHouseStateOn(kFridge);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         v.Plan.AddWork(3);
     }
     WalkToZone(v, qevRandom(2) == 0 ? eZone_CounterWest : eZone_WorkCounter, kWalkSpeed);
@@ -255,7 +242,7 @@ void PlayingCook(CVillager& v) {
     v.Plan.AddWork(Secs(qevRandom(15), 20));
     WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
     v.Plan.AddWork(3);
-    v.Plan.AddHouseStateOff(kPotC);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
@@ -265,23 +252,23 @@ void PlayingCookSpot10(CVillager& v) {
     ClaimSlot(v, eActivitySlot_PlayKitchen1 + 1);
 
     WalkToPlace(v, kPlaySink);
-    v.Plan.AddHouseStateOn(kTap);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Sound(v, eSound_Testtube);
     v.Plan.AddWork(3);
     WalkToPlace(v, kPlayFridge);
-    v.Plan.AddHouseStateOn(kFridge);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(8);
     WalkToPlace(v, kPlayCounter);
     Sound(v, eSound_ChoppingFood);
     v.Plan.AddWork(Secs(qevRandom(10), 5));
-    v.Plan.AddHouseStateOn(kPrepA);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FoodPrepA);
     v.Plan.AddSetProp(31);
     WalkToPlace(v, kPlayStove);
     Sound(v, eSound_GroceriesDown);
     v.Plan.AddWork(3);
     if (qevRandom(100) < 50) {
-        if (!CEnvironment::IsActive(kPotC)) v.Plan.AddHouseStateOn(kPotC);
+        if (!CEnvironment::IsActive(eHouseStateSlot_StovePotC)) v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
         Sound(v, eSound_Clamsnap);
         v.Plan.AddWork(Secs(qevRandom(15), 10));
     } else {
@@ -294,7 +281,7 @@ void PlayingCookSpot10(CVillager& v) {
     v.Plan.AddSetProp(dish);
     Sound(v, eSound_Carving1);
     v.Plan.AddWork(Secs(qevRandom(15), 20));
-    if (!CEnvironment::IsActive(kPan)) v.Plan.AddHouseStateOn(kPan);
+    if (!CEnvironment::IsActive(eHouseStateSlot_StovePan)) v.Plan.AddHouseStateOn(eHouseStateSlot_StovePan);
     WalkToPlace(v, kPlayCounter);
     Sound(v, eSound_Carving2);
     v.Plan.AddSetProp(25);
@@ -313,14 +300,14 @@ void PlayingCookSpot11(CVillager& v) {
     ClaimSlot(v, eActivitySlot_PlayKitchen1 + 2);
 
     WalkToPlace(v, kPlaySink);
-    v.Plan.AddHouseStateOn(kTap);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
     WalkToPlace(v, kPlayFridge);
-    v.Plan.AddHouseStateOn(kFridge);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(3);
     WalkToPlace(v, kPlayCounter);
-    v.Plan.AddHouseStateOn(kPrepB);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FoodPrepB);
     v.Plan.AddClearProp();
     v.Plan.AddWork(Secs(qevRandom(10), 5));
     WalkToPlace(v, kPlayTable);
@@ -341,7 +328,7 @@ void PlayingCookSpot11(CVillager& v) {
     v.Plan.AddSetProp(ToyFood());
     v.Plan.AddWork(3);
     v.Plan.AddClearProp();
-    v.Plan.AddHouseStateOff(kPrepB);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_FoodPrepB);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
@@ -350,23 +337,23 @@ void PlayingCookSpot12(CVillager& v) {
     // The last two spots share this script and claim nothing, so two children may play here.
     SetCaption(v, eString_PlayingCook);
     WalkToPlace(v, kPlaySink);
-    v.Plan.AddHouseStateOn(kTap);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(3);
     WalkToPlace(v, kPlayFridge);
-    v.Plan.AddHouseStateOn(kFridge);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
     WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
     Anim(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlow);
-    const bool potOn = !CEnvironment::IsActive(kPotC);
+    const bool potOn = !CEnvironment::IsActive(eHouseStateSlot_StovePotC);
     WalkToPlace(v, kPlayStove);
-    if (potOn) v.Plan.AddHouseStateOn(kPotC);
+    if (potOn) v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
     v.Plan.AddSetProp(22);
     v.Plan.AddWork(Secs(qevRandom(10), 5));
     WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
     v.Plan.AddSetProp(23);
     Anim(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlow);
-    if (potOn) v.Plan.AddHouseStateOff(kPotC);
+    if (potOn) v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
     v.Plan.AddClearProp();
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
@@ -409,7 +396,7 @@ void PlayingWorkman(CVillager& v) {
     WalkToZone(v, eZone_Workbench, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     if (qevRandom(100) < 50) {
-        v.Plan.AddHouseStateOn(kWorkshopDocsA);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
         v.Plan.AddSetProp(57 + qevRandom(3));
         v.Plan.AddWork(Secs(qevRandom(5), 5));
     } else {
@@ -425,7 +412,7 @@ void PlayingWorkmanSpot42(CVillager& v) {
     SetCaption(v, eString_PlayingWorkman);
     ClaimSlot(v, eActivitySlot_Workshop1 + 1);
     const int toy = WorkshopToy();
-    v.Plan.AddHouseStateOn(kWorkshopPartsA);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsA);
     WalkNearBox(v, 250, 600, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddSetProp(toy);
     v.Plan.AddWork(Secs(qevRandom(30), 40));
@@ -439,7 +426,7 @@ void PlayingWorkmanSpot42(CVillager& v) {
     WalkNearBox(v, 300, 700, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(30), 40));
     v.Plan.AddClearProp();
-    v.Plan.AddHouseStateOff(kWorkshopPartsA);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopPartsA);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
@@ -449,7 +436,7 @@ void PlayingWorkmanSpot43(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Workshop1 + 2);
     const int toy = WorkshopToy();
     WalkNearBox(v, 240, 610, kWorkshopBox, kWorkshopBox, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kWorkshopPartsB);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsB);
     v.Plan.AddSetProp(toy);
     v.Plan.AddWork(3);
     v.Plan.AddEffectOnSelfDefault(kSpark, 0, -40);
@@ -458,7 +445,7 @@ void PlayingWorkmanSpot43(CVillager& v) {
     v.Plan.AddEffectOnSelfDefault(kSpark, 0, -40);
     v.Plan.AddIdle(2, ePose_PointNE);
     v.Plan.AddClearProp();
-    v.Plan.AddHouseStateOff(kWorkshopPartsB);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopPartsB);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
@@ -468,7 +455,7 @@ void PlayingWorkmanSpot44(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Workshop4);
     const int toy = WorkshopToy();
     WalkNearBox(v, 260, 570, kWorkshopBox, kWorkshopBox, kWalkSpeed);
-    v.Plan.AddHouseStateOn(kWorkshopDocsB);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsB);
     v.Plan.AddSetProp(toy);
     v.Plan.AddWork(Secs(qevRandom(20), 30));
     v.Plan.AddBend(3, 0);
@@ -476,7 +463,7 @@ void PlayingWorkmanSpot44(CVillager& v) {
     v.Plan.AddBend(3, 0);
     v.Plan.AddWork(Secs(qevRandom(20), 20));
     v.Plan.AddClearProp();
-    v.Plan.AddHouseStateOff(kWorkshopDocsB);
+    v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopDocsB);
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);
 }
