@@ -319,6 +319,12 @@ qevPoint CCollisionMap::RandomCellOfZone(int zone) {
     return qevPoint{0, 0};
 }
 
+std::vector<int> CCollisionMap::ZoneSearchCells(int zone, bool blocked) const {
+    if (zone < 0 || zone > 255) return {};
+    const ZoneCells& cells = CellsOfZone(zone);
+    return blocked ? cells.blocked : cells.free;
+}
+
 bool CCollisionMap::FindZoneCell(int zone, qevPoint& out) {
     out = RandomCellOfZone(zone);
     return out.x != 0 || out.y != 0;

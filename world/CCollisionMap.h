@@ -144,6 +144,9 @@ public:
     // Changes whenever any cell changes; answers cached under one version stay true.
     uint32_t Version() const { return m_version; }
     qevPoint GetLastFound() const { return m_lastFound; }
+    // The cells a zone search draws from, as grid indexes in search order: the free ones
+    // up to the search limit, or the first blocked ones it remembers (test aid).
+    std::vector<int> ZoneSearchCells(int zone, bool blocked) const;
     int GetSearchStatus() const { return m_searchStatus; }
 
     qevPoint RandomFreePointInBox(int x, int y, int width, int height, bool allowWater, bool allowZones,

@@ -277,7 +277,13 @@ TEST_F(DamagedNumbersTest, ABabyCountIsMadeSoundBeforeTheBehaviourWeightsUseIt) 
     const CVillager& v = g_VillagerManager.Villagers[0];
     EXPECT_EQ(v.Stats.PregnancyStart, 10);
     EXPECT_EQ(v.Stats.BabyCount, 3);
-    (void)g_VillagerManager.CountPopulation();
+    int living = 0;
+    for (int i = 0; i < CVillagerManager::kFamilySlots; ++i) {
+        const CVillager& w = g_VillagerManager.Villagers[i];
+        if (w.InUse && w.Stats.Health > 0) ++living;
+    }
+    // the weights count the household with the mother's three babies, not 98 million
+    EXPECT_EQ(g_VillagerManager.CountPopulation(), living + 3);
     EXPECT_NE(LogText().find("Saved villager 0: 1 damaged values brought into range"), std::string::npos);
 }
 

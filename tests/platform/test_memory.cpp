@@ -10,11 +10,13 @@
 
 #include "platform/Memory.h"
 
+// The sanitizer's allocator would stand in for the one under test (hw_plain_tests is
+// built without it).
 #if defined(__SANITIZE_ADDRESS__)
-#define HW_SANITIZER_ALLOCATOR 1
+#error "test_memory.cpp must be built without AddressSanitizer"
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define HW_SANITIZER_ALLOCATOR 1
+#error "test_memory.cpp must be built without AddressSanitizer"
 #endif
 #endif
 
@@ -34,8 +36,8 @@ void* volatile g_keep = nullptr;  // keeps the blocks from being optimised away
 }  // namespace
 
 TEST(Memory, TheFreedDecodesBetweenKeptPicturesAreGivenBack) {
-#if !defined(__GLIBC__) || defined(HW_SANITIZER_ALLOCATOR)
-    GTEST_SKIP() << "the C library's own allocator is not the one in use";
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "the C library is not glibc";
 #else
     // A big decode freed first: from then on the allocator keeps blocks of this size in its
     // heap. Then decodes (freed) with the pictures that stay between them.

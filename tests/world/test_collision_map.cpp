@@ -327,20 +327,29 @@ TEST_F(GridTest, NeighboursOutsideTheGridAreSkipped) {
 }
 
 // The zone answers after each kind of write match a scan of the whole grid in search
-// order (bottom-right first, row 0 and column 0 left out): the first free cell, the last
-// one within the limit, and whether the zone exists.
+// order (bottom-right first, row 0 and column 0 left out): every free cell up to the
+// limit in that order, the first blocked cells the search remembers, whether the zone
+// exists, and the cells a scripted draw picks.
 TEST_F(GridTest, ZoneAnswersFollowEveryKindOfWrite) {
     auto expectMatchesScan = [&](const char* step) {
         for (int zone : {0, 5, 6, 7, 90}) {
-            std::vector<int> free;
+            std::vector<int> free, blocked;
             for (int r = 255; r >= 1 && free.size() < 1024; --r)
                 for (int c = 255; c >= 1 && free.size() < 1024; --c) {
                     const CCellInfo i = map->GetCellInfo(r, c);
-                    if (i.Zone == zone && !i.Blocked) free.push_back(r * 256 + c);
+                    if (i.Zone != zone) continue;
+                    if (!i.Blocked)
+                        free.push_back(r * 256 + c);
+                    else if (blocked.size() < 10)
+                        blocked.push_back(r * 256 + c);
                 }
+            EXPECT_EQ(map->ZoneSearchCells(zone, false), free) << step << ", zone " << zone;
+            EXPECT_EQ(map->ZoneSearchCells(zone, true), blocked) << step << ", zone " << zone;
             EXPECT_EQ(map->ZoneExists(zone), !free.empty()) << step << ", zone " << zone;
-            if (free.empty()) continue;
-            for (size_t pick : {size_t(0), free.size() - 1}) {
+            std::vector<size_t> picks;
+            for (size_t pick = 0; pick < free.size(); pick += 97) picks.push_back(pick);
+            if (!free.empty()) picks.push_back(free.size() - 1);
+            for (size_t pick : picks) {
                 platform::RandScript({int(pick)});
                 const qevPoint p = map->RandomCellOfZone(zone);
                 EXPECT_EQ(p.x, (free[pick] % 256) * 8) << step << ", zone " << zone << ", pick " << pick;
