@@ -4,6 +4,7 @@
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
+#include "engine/qevLog.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
@@ -19,6 +20,8 @@ int hwMain() {
     if (!platform::AcquireSingleInstance(kInstanceName)) return 0;
 
     theGameState* state = theGameState::GetInstance();
+    // Another user's process on our name: we run, and the log says why.
+    if (const char* note = platform::SingleInstanceNote(); note[0] != '\0') qevLog::Get()->Printf("%s", note);
     SDL_SetHint(SDL_HINT_APP_NAME, state->GetTitle());
 
     theGame* game = new theGame();

@@ -15,6 +15,7 @@
 #include "core/CPantry.h"
 #include "core/eStringId.h"
 #include "core/hwBytes.h"
+#include "engine/qevDialog.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "events/CHappenings.h"
@@ -215,29 +216,40 @@ bool theGameState::Save(int slot) {
 
 static_assert(theGameState::kSaveFailedString == eString_SaveFailed, "our own words for a failed save");
 
-// A save that cannot be written keeps the earlier files; the player is told once, and
-// again only after every slot that failed has been written since.
+// A save that cannot be written keeps the earlier files, and the player is told.
 bool theGameState::WriteSlotFile(const void* payload, uint32_t size, int slot) {
-    const uint32_t bit = 1u << slot;
-    if (SaveFile(payload, size, slot)) {
-        m_failingSlots &= ~bit;
-        return true;
-    }
-    if (m_failingSlots == 0) m_saveFailureUntold = true;
-    m_failingSlots |= bit;
+    if (SaveFile(payload, size, slot)) return true;
+    m_saveFailureUntold = true;
     TellSaveFailure();
     return false;
 }
 
-// The notice line is the house view's: a failure met in another scene waits for it.
+// The notice line is the house view's: a failure met in another scene, or while a box
+// covers the house, waits until the house shows. Failures are told at most once in an
+// autosave's time.
 void theGameState::TellSaveFailure() {
-    if (!m_saveFailureUntold || CurrentScene != eScene_Main) return;
+    if (CurrentScene != eScene_Main) return;
+    if (qevDialog::ModalRunning()) {
+        // Told just before the box came up, it would run out under it: told again after.
+        if (CNoticeLine::StringId == kSaveFailedString && CNoticeLine::IsShowing()) {
+            m_saveFailureUntold = true;
+            m_saveFailureToldAt = -1;
+        }
+        return;
+    }
+    if (!m_saveFailureUntold) return;
+    const int64_t now = CalendarNow();
+    // A clock set back counts as the time having passed.
+    if (m_saveFailureToldAt >= 0 && now >= m_saveFailureToldAt && now - m_saveFailureToldAt < kAutosaveSeconds)
+        return;
     m_saveFailureUntold = false;
+    m_saveFailureToldAt = now;
     CNoticeLine::ShowString(kSaveFailedString, -1);
 }
 
 bool theGameState::HoldsFamilyOf(int slot) const {
-    return IsFamilySlot(slot) && (m_familyInMemory == slot || m_familyInMemory == kNewFamily);
+    return IsFamilySlot(slot) && slot != SlotBeingNamed &&
+           (m_familyInMemory == slot || m_familyInMemory == kNewFamily);
 }
 
 bool theGameState::Load(int slot) {
@@ -448,11 +460,20 @@ bool theGameState::SelectPlayer() {
     return true;
 }
 
-bool theGameState::SaveAll() {
+bool theGameState::SaveAll(bool* familyWritten) {
+    if (familyWritten) *familyWritten = false;
     bool ok = Save(0);
-    // No family is written over a player's that this run has not loaded or made.
-    if (CurrentSlot == 0 || !HoldsFamilyOf(int(CurrentSlot))) return ok;
+    if (CurrentSlot == 0) return ok;  // no player yet
+    // No family is written over a player's that this run has not loaded or made, nor
+    // into a row whose name is still being typed.
+    if (!HoldsFamilyOf(int(CurrentSlot))) {
+        qevLog::Get()->Printf("Save slot %u skipped: %s", unsigned(CurrentSlot),
+                              int32_t(CurrentSlot) == SlotBeingNamed ? "its player has no name yet"
+                                                                     : "its family is not the one in play");
+        return ok;
+    }
     bool familyOk = Save(int(CurrentSlot));
+    if (familyWritten) *familyWritten = familyOk;
     NextAutosave = CalendarNow() + kAutosaveSeconds;
     return ok && familyOk;
 }
@@ -462,10 +483,11 @@ void theGameState::AutosaveTick() {
     uint32_t now = CalendarNow();
     if (!(now > NextAutosave)) return;
     NextAutosave = now + kAutosaveSeconds;
-    if (SaveAll()) {
-        CNoticeLine::ShowString(kGameSavedString, -1);
-    } else {
+    bool familyWritten = false;
+    if (!SaveAll(&familyWritten)) {
         qevLog::Get()->Printf("Autosave failed (slot %u)", unsigned(CurrentSlot));
+    } else if (familyWritten) {
+        CNoticeLine::ShowString(kGameSavedString, -1);
     }
 }
 

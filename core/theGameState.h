@@ -96,14 +96,17 @@ public:
     bool Save(int slot) override;
 
     // Whether the family record in memory may be written to this player slot: it was
-    // loaded from it in this run, or made in this run (a new game) and not saved elsewhere.
+    // loaded from it in this run, or made in this run (a new game) and not saved elsewhere,
+    // and the slot is not a new player's whose name is still being typed.
     bool HoldsFamilyOf(int slot) const;
 
     bool ScanPlayers();
     bool SelectPlayer();
-    bool SaveAll();
-    // Each frame of the main loop: the autosave when due, and the notice of a failed
-    // save once the house view is up.
+    // The settings, then the current player's family when this run holds it; a family
+    // skipped is logged. familyWritten (optional) tells whether its file was written.
+    bool SaveAll(bool* familyWritten = nullptr);
+    // Each frame, also in modal loops: the autosave when due, and the notice of a failed
+    // save once the house view shows with no box over it.
     void AutosaveTick();
     void NewGame();
     void ResetGameInfo();
@@ -172,6 +175,7 @@ public:
     int32_t ScreenHeight = 768;
     uint8_t WideScreen = 0;
     uint32_t NextAutosave = 0;
+    int32_t SlotBeingNamed = 0;  // the players dialog's row being typed into, as its slot
     CNotification Notifications[kNotifications + 1];
     uint32_t Mailbox[kMailboxSize] = {};
     uint8_t Married = 0;  // set by a marriage through a proposal
@@ -193,7 +197,7 @@ private:
     void SetChoreFlag(int mine, int other);
 
     int32_t m_familyInMemory = kNoFamily;  // slot 1..5, or one of the two above
-    uint32_t m_failingSlots = 0;           // slots (bit per slot) whose last write failed
     bool m_saveFailureUntold = false;      // a failure the notice line has not shown yet
+    int64_t m_saveFailureToldAt = -1;      // calendar time of the last such notice
     uint8_t m_unreadableLogged = 0;        // family slots (bit per slot) logged as unreadable
 };

@@ -17,6 +17,7 @@ int CurrentSceneId() {
 // ---- qevDialog ----
 
 qevDialog* qevDialog::s_running = nullptr;
+int qevDialog::s_modalLoops = 0;
 
 qevDialog::qevDialog() = default;
 
@@ -30,6 +31,7 @@ int32_t qevDialog::DoModal(qevScene* parent, bool modeless) {
     m_screen = qevScreen::Get();
     qevDialog* outer = s_running;
     s_running = this;
+    if (!modeless) ++s_modalLoops;
     do {
         Update();
         Draw();
@@ -39,6 +41,7 @@ int32_t qevDialog::DoModal(qevScene* parent, bool modeless) {
             qevRunFrameHooks();
     } while (!IsDone() && !(m_screen && m_screen->IsQuitRequested()) && m_parent && m_parent->IsActive());
     s_running = outer;
+    if (!modeless) --s_modalLoops;
     SetActive(false);
     return GetResult();
 }

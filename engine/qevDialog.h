@@ -25,10 +25,13 @@ public:
     qevScene* GetParent() const { return m_parent; }
     // Test aid: the innermost dialog whose loop is running, or none.
     static qevDialog* Running() { return s_running; }
+    // Whether a modal loop runs, so that its dialog covers the scene.
+    static bool ModalRunning() { return s_modalLoops > 0; }
     bool IsModeless() const { return m_modeless; }
 
 private:
     static qevDialog* s_running;
+    static int s_modalLoops;
     qevScene* m_parent = nullptr;
     bool m_modeless = false;
     qevScreen* m_screen = nullptr;

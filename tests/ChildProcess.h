@@ -51,13 +51,14 @@ inline bool WaitUntil(const std::function<bool()>& condition, int seconds, int p
     return true;
 }
 
-// Whether a process listens on the abstract socket of that name (the single-instance
-// name is taken as soon as the program starts).
+// Whether a process has a socket at that address, a path or "@" and an abstract name
+// (the single-instance name is taken as soon as the program starts).
 inline bool NameIsListening(const std::string& name) {
     std::ifstream in("/proc/net/unix");
     std::string line;
+    const std::string ending = " " + name;
     while (std::getline(in, line)) {
-        if (line.size() > name.size() && line.compare(line.size() - name.size() - 1, std::string::npos, "@" + name) == 0)
+        if (line.size() > ending.size() && line.compare(line.size() - ending.size(), std::string::npos, ending) == 0)
             return true;
     }
     return false;

@@ -141,13 +141,16 @@ void Depart(CVillager& v) {
     v.InUse = 0;
 }
 
+bool HasCareer(const CVillager& v) { return v.Career.Category() != eCareerCategory_None; }
+
 void Conceive(CVillager& v) {
     // The couple that mated: the woman running the step and the partner she mated with,
-    // never whichever working woman comes first in the household.
+    // never whichever working woman comes first in the household. Parents both work.
     if (v.Identity.Gender != eGender_Female) return;
     CVillager* mother = &v;
     CVillager* father = g_VillagerManager.MatingPartnerOf(v);
     if (!father || father->Identity.Gender == eGender_Female) return;
+    if (!HasCareer(*mother) || !HasCareer(*father)) return;
     theGameState& state = GameStateOf(v);
     if (mother->Stats.RollConception(mother->Identity.Age, father->Identity.Age, father->Stats.Fertility)) {
         if (!mother->Conceive(1, "Kit", father->Identity.HeadVariant, father->Identity.Outfit, 0)) return;

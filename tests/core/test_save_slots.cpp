@@ -549,11 +549,13 @@ TEST_F(SaveSlotsTest, SaveAllWritesSettingsAndCurrentFamily) {
     EXPECT_EQ(gs->NextAutosave, uint32_t(clock.now) + 120);
 }
 
-// Autosave: every 120 s of calendar time, in any scene, with or without a player.
+// Autosave: every 120 s of calendar time, in any scene.
 class AutosaveTest : public SaveSlotsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutosaveTest, FiresAfter120Seconds) {
     gs->SwitchScene(GetParam());
+    gs->NewGame();
+    gs->CurrentSlot = 1;
     CNoticeLine::Clear();
     Advance(120);
     gs->AutosaveTick();
@@ -561,6 +563,7 @@ TEST_P(AutosaveTest, FiresAfter120Seconds) {
     Advance(1);
     gs->AutosaveTick();
     EXPECT_TRUE(SlotExists(0));
+    EXPECT_TRUE(SlotExists(1));
     EXPECT_EQ(CNoticeLine::StringId, 30);
     EXPECT_EQ(CNoticeLine::Number, -1);
     std::filesystem::remove(SlotPath(0));
@@ -574,9 +577,56 @@ TEST_P(AutosaveTest, FiresAfter120Seconds) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AutosaveTest, ::testing::Values(eScene_Menu, eScene_Main));
 
+// "Game auto saved." only when the family's file was written: with no player, with a
+// family this run does not hold, or with the player's row still being named, only the
+// settings are saved, the notice says nothing, and a family skipped is logged.
+TEST_F(SaveSlotsTest, TheAutosaveNoticeNeedsTheFamilyWritten) {
+    struct Case {
+        const char* what;
+        uint32_t slot;
+        bool newFamily;  // else none is held (as before the player scan)
+        int32_t named;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no player", 0, true, 0, nullptr},
+        {"family not in play", 2, false, 0, "Save slot 2 skipped: its family is not the one in play"},
+        {"row being named", 3, true, 3, "Save slot 3 skipped: its player has no name yet"},
+    };
+    gs->SwitchScene(eScene_Main);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.newFamily) {
+            gs->NewGame();
+        } else {
+            theGameState::DestroyInstance();
+            gs = theGameState::GetInstance();
+            gs->SwitchScene(eScene_Main);
+        }
+        gs->CurrentSlot = c.slot;
+        gs->SlotBeingNamed = c.named;
+        std::filesystem::remove(SlotPath(0));
+        CNoticeLine::Clear();
+        Advance(121);
+        gs->AutosaveTick();
+        EXPECT_TRUE(SlotExists(0));
+        for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(SlotExists(slot)) << slot;
+        EXPECT_FALSE(CNoticeLine::IsShowing());
+        gs->SlotBeingNamed = 0;
+        qevLog::Destroy();
+        std::ifstream in(gs->MakePath("qevLog.txt", false));
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (c.logged) {
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        }
+        EXPECT_EQ(log.find("Autosave failed"), std::string::npos);
+    }
+}
+
 // A save that cannot be written keeps the files, is logged, and is shown on the notice
-// line once: again only after the saves have gone through in between.
-TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
+// line each time an autosave fails, at most once in 120 s; a failure met in another
+// scene is told when the house view is up.
+TEST_F(SaveSlotsTest, AFailedSaveIsToldEachTimeOnTheNoticeLine) {
     SaveFamily(1, "Told", 10);
     gs->SwitchScene(eScene_Main);
     gs->CurrentSlot = 1;
@@ -595,23 +645,32 @@ TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
     EXPECT_STREQ(CNoticeLine::Text, "The game could not be saved! Your last save is kept.");
     EXPECT_EQ(CNoticeLine::Number, -1);
     autosave();
-    EXPECT_FALSE(CNoticeLine::IsShowing()) << "told once";
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString) << "told again";
+
+    // A save from a dialog, still failing, 30 s later: told once 120 s have passed.
     CNoticeLine::Clear();
-    EXPECT_FALSE(gs->SaveAll());  // a save from a dialog, still failing
+    Advance(30);
+    EXPECT_FALSE(gs->SaveAll());
     EXPECT_FALSE(CNoticeLine::IsShowing());
+    Advance(89);
+    gs->AutosaveTick();
+    EXPECT_FALSE(CNoticeLine::IsShowing());
+    Advance(1);
+    gs->AutosaveTick();
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
     EXPECT_EQ(ReadSlot(1), slot);
     EXPECT_EQ(ReadSlot(21), backup);
 
-    // Only the settings slot writes again: the family's still fails, nothing new to tell.
+    // Only the settings slot writes again: the family's still fails, and is told.
     std::filesystem::remove(gs->GetSaveTempPath(0));
     autosave();
-    EXPECT_FALSE(CNoticeLine::IsShowing());
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
     std::filesystem::remove(gs->GetSaveTempPath(1));
     autosave();
     EXPECT_EQ(CNoticeLine::StringId, theGameState::kGameSavedString);
     std::filesystem::create_directory(gs->GetSaveTempPath(1));
     autosave();
-    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString) << "a new failure is told again";
+    EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
     std::filesystem::remove(gs->GetSaveTempPath(1));
 
     // Met in another scene (the adoption saves the new family), the failure is told when
@@ -619,6 +678,7 @@ TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
     autosave();
     EXPECT_EQ(CNoticeLine::StringId, theGameState::kGameSavedString);
     CNoticeLine::Clear();
+    Advance(121);
     gs->SwitchScene(eScene_Adoption);
     std::filesystem::create_directory(gs->GetSaveTempPath(1));
     EXPECT_FALSE(gs->SaveAll());
@@ -631,7 +691,7 @@ TEST_F(SaveSlotsTest, AFailedSaveIsShownOnceOnTheNoticeLine) {
     EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
     CNoticeLine::Clear();
     gs->AutosaveTick();
-    EXPECT_FALSE(CNoticeLine::IsShowing());
+    EXPECT_FALSE(CNoticeLine::IsShowing()) << "told once for that failure";
     std::filesystem::remove(gs->GetSaveTempPath(1));
 
     qevLog::Destroy();

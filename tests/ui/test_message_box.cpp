@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ui/DialogFixture.h"
+#include "core/CNoticeLine.h"
+#include "core/theGameState.h"
 #include "engine/qevControls.h"
 #include "engine/qevTextControl.h"
 #include "ui/theMessageBoxDlg.h"
@@ -321,4 +324,41 @@ TEST_F(MessageBoxTest, TheSharedKeyHandlerClicksTheButtons) {
     EXPECT_FALSE(MessageBoxKeyHandler(rec, qevEvent_Key, qevKey_Enter));  // as the dialog answers
     const std::vector<std::pair<int, int>> expected{{8, 2}, {8, 1}, {8, 1}};
     EXPECT_EQ(rec.got, expected);
+}
+
+// The house view's notice line under a box: a failed autosave is not told while the box
+// covers it but once the house shows again, and one told just before the box came up,
+// which would run out unseen under it, is told again after.
+TEST_F(MessageBoxTest, AFailedAutosaveIsToldWhenTheBoxNoLongerCoversTheHouse) {
+    gs->SwitchScene(eScene_Main);
+    gs->CurrentSlot = 1;  // the new game of the fixture, a player's
+    for (int s : {0, 1}) std::filesystem::create_directory(gs->GetSaveTempPath(s));
+    for (bool toldBefore : {false, true}) {
+        SCOPED_TRACE(toldBefore ? "told as the box came up" : "failed under the box");
+        CNoticeLine::Clear();
+        if (toldBefore) {
+            clock.now += 121;
+            gs->AutosaveTick();
+            ASSERT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
+        }
+        theMessageBoxDlg box(eString_ReplaceExistingPet, 0, false);
+        Play([&](int frame) {
+            clock.now += (frame == 1 && !toldBefore) ? 121 : 3;
+            gs->AutosaveTick();  // the frame hook's: the autosave is due in the first frame
+            if (frame == 1 && !toldBefore) {
+                EXPECT_FALSE(CNoticeLine::IsShowing()) << "not under the box";
+            }
+            if (frame == kFadeInFrames) Key(qevKey_Enter);
+        });
+        box.DoModal(&parent, false);
+        if (toldBefore) {
+            ASSERT_GT(uint32_t(qevElapsedSeconds()), CNoticeLine::Expiry) << "its time ran out under the box";
+        }
+        // The house view's next frame: its update, then the frame hook.
+        CNoticeLine::Update();
+        gs->AutosaveTick();
+        EXPECT_EQ(CNoticeLine::StringId, theGameState::kSaveFailedString);
+        EXPECT_EQ(CNoticeLine::Expiry, uint32_t(qevElapsedSeconds()) + CNoticeLine::kShowSeconds);
+    }
+    for (int s : {0, 1}) std::filesystem::remove(gs->GetSaveTempPath(s));
 }

@@ -571,6 +571,31 @@ TEST_F(HouseholdExecutorTest, ConceptionWithoutARecordedPartnerDoesNothing) {
     EXPECT_EQ(father->Stats.Mood, 0);
 }
 
+// The parents are working ones: a couple of whom either has no career makes no baby,
+// nor is the next try held off.
+TEST_F(HouseholdExecutorTest, ConceptionNeedsACareerForBothParents) {
+    for (bool motherWorks : {false, true}) {
+        SCOPED_TRACE(motherWorks ? "the father has no career" : "the mother has no career");
+        mother->Career.CareerId = motherWorks ? 40 : eCareer_None;
+        father->Career.CareerId = motherWorks ? eCareer_None : 40;
+        ASSERT_EQ((motherWorks ? father : mother)->Career.Category(), eCareerCategory_None);
+        gs->ConceptionGate = 77;
+        mother->Plan.Init(mother);
+        mother->Plan.AddConceive();
+        mother->Plan.StartStep(*mother);
+        mother->Plan.AdvanceStep(*mother);
+        EXPECT_EQ(mother->Plan.Steps[0].Time, 1u) << "the step ends";
+        EXPECT_EQ(mother->Stats.PregnancyStart, 0);
+        EXPECT_EQ(mother->Stats.BabyCount, 0);
+        EXPECT_EQ(gs->ConceptionGate, 77u);
+        EXPECT_EQ(gs->Notifications[0].Kind, 0u);
+        for (CVillager* parent : {mother, father}) {
+            EXPECT_EQ(parent->Stats.Mood, 0);
+            EXPECT_EQ(parent->Stats.Happiness, 50);
+        }
+    }
+}
+
 TEST_F(HouseholdExecutorTest, GroupStepsClearThePlansTheyReachTheRunnersToo) {
     CVillager& child = Member(3, eGender_Male, 200);
     for (CVillager* m : {mother, father, &child}) m->Plan.AddCheer(5);

@@ -92,6 +92,12 @@ theChangePlayerDlg::theChangePlayerDlg(int style)
 }
 
 theChangePlayerDlg::~theChangePlayerDlg() {
+    // A row still being typed into when the dialog goes (the window was closed) names
+    // nobody: its slot is given back.
+    if (m_editedRow != -1) {
+        m_gameState->SlotBeingNamed = 0;
+        m_gameState->CurrentSlot = m_gameState->PreviousSlot;
+    }
     for (qevButton*& button : m_delete) {
         RemoveControl(button);
         delete button;
@@ -126,6 +132,8 @@ void theChangePlayerDlg::BeginRow(int k) {
     if (ShowsNewPlayer(k)) {
         m_names[k]->SetText("");
         m_editedRow = k;
+        // Until a name is applied no save may put the family in memory there.
+        m_gameState->SlotBeingNamed = k + 1;
     } else {
         // An existing player: no typing, only the switch.
         m_suppress = true;
@@ -138,6 +146,7 @@ void theChangePlayerDlg::BeginRow(int k) {
 
 void theChangePlayerDlg::EndRow(int k) {
     m_editedRow = -1;
+    m_gameState->SlotBeingNamed = 0;
     char typed[kNameLength + 1];
     m_names[k]->GetText(typed, sizeof typed);
     if (typed[0] == '\0') {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "WayInFixture.h"
+#include "core/CNoticeLine.h"
 #include "engine/qevControls.h"
 #include "ui/intro/theChangePlayerDlg.h"
 #include "ui/intro/theCreateNickNameDlg.h"
@@ -114,6 +115,49 @@ TEST_F(PlayerDialogTest, AnEmptyRowLeftEmptyGoesBackToThePreviousPlayer) {
     EXPECT_STREQ(gs->FamilyName, "Ashdown") << "nothing was loaded";
     EXPECT_FALSE(dialog.PlayerChanged());
     EXPECT_EQ(dialog.GetSelectedRow(), 0);
+}
+
+// No player yet, the new family in memory never saved: while the first row is typed
+// into, an autosave writes the settings only, and a row left empty, or still being
+// typed into when the dialog goes without OK, leaves no player behind for the next start.
+TEST_F(PlayerDialogTest, NoFamilyIsSavedIntoARowWhoseNameIsNotApplied) {
+    for (bool leftWithoutOk : {false, true}) {
+        SCOPED_TRACE(leftWithoutOk ? "the dialog goes while typing" : "left empty");
+        gs->NewGame();
+        gs->CurrentSlot = 0;
+        parent.SetActive(true);
+        {
+            theChangePlayerDlg dialog(0);
+            Play([&](int frame) {
+                if (frame == kFadeIn) {
+                    ClickRow(dialog, 0);
+                    CNoticeLine::Clear();
+                    Seconds(121);
+                    gs->AutosaveTick();  // the frame hook's, due while the row is typed into
+                    EXPECT_TRUE(SlotExists(0));
+                    EXPECT_FALSE(SlotExists(1));
+                    EXPECT_NE(CNoticeLine::StringId, theGameState::kGameSavedString);
+                }
+                if (frame == kFadeIn + 1) {
+                    if (leftWithoutOk) {
+                        parent.SetActive(false);
+                    } else {
+                        Key(qevKey_Enter);   // ends the typing, nothing typed
+                        Key(qevKey_Escape);  // closes as OK
+                    }
+                }
+            });
+            dialog.DoModal(&parent, false);
+        }
+        EXPECT_EQ(gs->CurrentSlot, 0u);
+        EXPECT_TRUE(gs->SaveAll());  // as the quit does
+        EXPECT_FALSE(SlotExists(1));
+        theGameState::DestroyInstance();  // the next start
+        gs = theGameState::GetInstance();
+        EXPECT_TRUE(gs->ScanPlayers()) << "still no player: a new game";
+        EXPECT_EQ(gs->CurrentSlot, 0u);
+        EXPECT_EQ(gs->SlotUsed[0], 0);
+    }
 }
 
 TEST_F(PlayerDialogTest, SelectingAnotherPlayerLoadsThatFamily) {
