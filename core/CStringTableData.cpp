@@ -699,7 +699,7 @@ CStringRow g_StringRows[] = {
     {2164, "eTipFurnitureSale", "Items that are on sale change every day so come back often!", nullptr},
     {2165, "eTipFamilyLostTreeFull", "Your family has been lost and the family tree is full. Start a new generation to make room and play on.", nullptr},
     {2166, "eTipIAP", "Need more coins? Visit the store to get more.", nullptr},
-    {2167, "eTipUpgrades", "Upgrades make the career rooms better, so promotions come faster.", nullptr},
+    {2167, "eTipUpgrades", "Special upgrades: a maid or a gardener on call, a roll of the dice, a time warp, an adoption, or a lotto ticket to try your luck.", nullptr},
     {2168, "eTipRenovation", "Bugs! Parts of the house need repairs. Renovations can be bought in the store.", nullptr},
     {2169, "eTipYouLose", "Something is in the way! Click Decor and move the furniture the arrow points at so your family can get through.", nullptr},
     {2178, "eEventSecretAdmirerTitle", "Subject: A Secret Admirer", nullptr},

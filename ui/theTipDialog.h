@@ -35,8 +35,6 @@ public:
 
 protected:
     void DrawContents() override;
-    // Whole, not at the modeless dialogs' 70%: a tip is read over anything.
-    float FrameAlpha() const override { return GetAlpha(); }
 
 private:
     void CheckSelfClose();

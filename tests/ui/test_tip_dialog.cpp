@@ -192,6 +192,30 @@ TEST_F(TipDialogTest, OkClosesWithZeroThroughTheFade) {
     EXPECT_EQ(Frames(), 11);
 }
 
+// Run modeless, as the tip manager runs it, the bubble's frame lets the scene under it
+// show through at 30 %, like every modeless dialog; run modal it is drawn whole.
+TEST_F(TipDialogTest, TheFrameIsSeeThroughOnlyWhenModeless) {
+    SetScene(eScene_Goals);
+    struct Case {
+        bool modeless;
+        uint32_t middle;  // the frame's face over the white scene
+    } cases[] = {{true, 0xFFE8A663u},    // 70 % of (224, 128, 32) over white
+                 {false, 0xFFE08020u}};  // whole, over the modal dialogs' dimming
+    for (const Case& c : cases) {
+        theTipDialog d(2147, 0, 0, 0, false);
+        const qevRect r = d.GetRect();
+        uint32_t seen = 0;
+        Play([&](int frame) {
+            if (frame == 8) {
+                seen = Px(r.left + 20, r.top + 20);
+                ClickControl(d, theTipDialog::kOkButton);
+            }
+        });
+        d.DoModal(&parent, c.modeless);
+        EXPECT_EQ(seen, c.middle) << std::hex << c.modeless << " " << seen;
+    }
+}
+
 TEST_F(TipDialogTest, EveryTipHasPlainTextOfItsOwn) {
     // The bubble shows its text as it stands: no placeholders, and each tip says its own.
     std::vector<std::string> seen;

@@ -38,10 +38,15 @@ def hills(ctx, w, h, r, layers):
         ctx.fill()
 
 
-def trees_row(ctx, w, h, r, n, y, s0, s1):
+def trees_row(ctx, w, h, r, n, y, s0, s1, clear=None):
+    """n trees along the horizon; with clear=(x0, x1) a tree that would stand in that
+    span is moved just outside it, to the nearer side."""
     for _ in range(n):
         x = r.uniform(0, w)
         s = r.uniform(s0, s1)
+        if clear and clear[0] - s / 2 < x < clear[1] + s / 2:
+            mid = (clear[0] + clear[1]) / 2
+            x = clear[0] - s / 2 if x < mid else clear[1] + s / 2
         T.tree(ctx, x - s / 2, y - s, s, s)
 
 
@@ -91,7 +96,8 @@ def title_banner(ctx, cx, cy, size, sub=None, max_w=None):
         text(ctx, sub, cx, cy + size * 0.55, size * 0.3, "white", align="center", outline="teal", outline_w=3)
 
 
-def landscape(ctx, w, h, seed, tone="day", with_house=None, sun=(0.82, 0.18), cloud_band=(0.08, 0.35)):
+def landscape(ctx, w, h, seed, tone="day", with_house=None, sun=(0.82, 0.18), cloud_band=(0.08, 0.35),
+              trees_clear=None):
     r = Rand(seed)
     if tone == "day":
         sky(ctx, w, h, (0.45, 0.72, 0.95), (0.85, 0.93, 0.99))
@@ -107,7 +113,7 @@ def landscape(ctx, w, h, seed, tone="day", with_house=None, sun=(0.82, 0.18), cl
     fill(ctx, (1, 0.93, 0.6))
     clouds(ctx, w, h, r, 5, h * cloud_band[0], h * cloud_band[1])
     hills(ctx, w, h, r, [(0.62, 40, (0.45, 0.68, 0.42)), (0.72, 45, (0.38, 0.62, 0.3))])
-    trees_row(ctx, w, h, r, 9, h * 0.66, 50, 80)
+    trees_row(ctx, w, h, r, 9, h * 0.66, 50, 80, trees_clear)
     if with_house:
         hx, hy, hs = with_house
         big_house(ctx, hx, hy, hs)
@@ -460,7 +466,9 @@ def scene(e):
     elif kind == "house":
         story_house(ctx, w, h, seed)
     elif kind == "menu":
-        landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170), sun=(0.1, 0.42), cloud_band=(0.36, 0.5))
+        # the buttons stand in x 384..640 from y 373 to 542: no tree behind them
+        landscape(ctx, w, h, seed, "day", with_house=(690, 500, 170), sun=(0.1, 0.42), cloud_band=(0.36, 0.5),
+                  trees_clear=(384, 640))
         # a soft light behind the buttons in the middle
         ellipse(ctx, w / 2, 460, 260, 170)
         ctx.set_source(rgrad(w / 2, 460, 20, 260, [(0, "white", 0.45), (1, "white", 0.0)]))
@@ -478,7 +486,9 @@ def scene(e):
     elif kind == "loading":
         landscape(ctx, w, h, seed, "dusk", with_house=(40, 612, 100), sun=(0.86, 0.3), cloud_band=(0.28, 0.36))
         title_banner(ctx, w / 2, 150, 84)
-        panel(ctx, 150, 300, 724, 290, "paper", 0.9)
+        # The random tip is written centred on x 512 at y 338 in the 32-pixel bold font,
+        # up to 832 pixels wide; "Loading..." at y 550, the bar at (375, 500).
+        panel(ctx, 72, 300, 880, 290, "paper", 0.9)
     elif kind == "awards":
         ctx.rectangle(0, 0, w, h)
         ctx.set_source(vgrad(ctx, 0, h, [(0, (0.12, 0.36, 0.55), 1), (1, (0.05, 0.16, 0.28), 1)]))
@@ -626,9 +636,10 @@ def profile_bg(ctx, w, h, seed):
     ctx.fill()
     panel(ctx, 20, 100, 384, 600, (0.12, 0.36, 0.55), 0.85, "gold")
     panel(ctx, 414, 14, 592, 700, (0.12, 0.36, 0.55), 0.85, "gold")
-    # portrait frame between the previous and next buttons
-    rrect(ctx, 98, 118, 136, 176, 14)
-    ctx.set_source(vgrad(ctx, 118, 294, [(0, "sky", 1), (1, lighter("sky", 0.6), 1)]))
+    # portrait frame between the previous and next buttons, round the figure the scene
+    # stands with its feet on (168, 253): a tall adult's head reaches up to y 100
+    rrect(ctx, 98, 84, 136, 196, 14)
+    ctx.set_source(vgrad(ctx, 84, 280, [(0, "sky", 1), (1, lighter("sky", 0.6), 1)]))
     ctx.fill_preserve()
     stroke(ctx, "gold", 4)
     rrect(ctx, 70, 300, 200, 36, 10)
@@ -639,10 +650,10 @@ def profile_bg(ctx, w, h, seed):
         rrect(ctx, 613, y - 3, 298, 39, 8)
         fill_keep(ctx, (0.02, 0.06, 0.1), 0.9)
         stroke(ctx, "white", 1.5, 0.6)
-    # row lines
+    # row lines; the one under Gender stops short of the age sort box (290, 527)
     for y in (425, 493, 566, 638):
         ctx.move_to(44, y + 36)
-        ctx.line_to(384, y + 36)
+        ctx.line_to(282 if y == 493 else 384, y + 36)
     for y in (33, 83, 136, 577, 633, 677):
         ctx.move_to(440, y + 36)
         ctx.line_to(985, y + 36)
@@ -699,10 +710,14 @@ def certificate_bg(ctx, w, h, seed, motif, portrait, notice_band=None):
     stroke(ctx, "gold", 5)
     ellipse(ctx, px, py + 40, 70, 12)
     fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.15)
-    # a band for a white notice line (its text's top at notice_band), below the last row
+    # a plate for the white notice line (font 0, centred on x 400, its top at notice_band),
+    # below the last row: as wide as the longest notice the scene shows (392 pixels) and
+    # a margin, and only as dark as white letters need (4.5:1)
     if notice_band is not None:
-        rrect(ctx, 150, notice_band + 2, 500, 28, 12)
-        fill(ctx, (133 / 255, 66 / 255, 64 / 255), 0.85)
+        rrect(ctx, 400 - 214, notice_band + 5, 432, 28, 14)
+        fill(ctx, (0, 0, 0), 0.12)
+        rrect(ctx, 400 - 216, notice_band + 2, 432, 28, 14)
+        fill(ctx, (160 / 255, 95 / 255, 89 / 255))
     # corner ornaments
     for cx, cy in ((90, 80), (w - 130, 80), (90, h - 110), (w - 130, h - 110)):
         if motif == "hearts":

@@ -10,6 +10,10 @@ from registry import recipe
 
 STATES = ("normal", "hover", "pressed")
 
+# The see-through lane behind the house view's notice line.
+HUD_LANE = (0.03, 0.10, 0.16)
+HUD_LANE_ALPHA = 0.64
+
 
 def state_colour(base, state):
     if state == "hover":
@@ -184,8 +188,9 @@ def dialog_grid(e):
         ctx.set_source_rgba(0, 0, 0, 0.05)
         ctx.fill()
     if style == "orange":
-        # dark enough for the white texts on it (tips, titles) to read at 3:1 and better
-        fillc = (205 / 255, 100 / 255, 25 / 255)
+        # dark enough for the white texts on it (tips, titles) to read at 3:1 and better,
+        # also where the tip bubble is drawn at 70 % over a white scene
+        fillc = (165 / 255, 70 / 255, 12 / 255)
         rim = (0.45, 0.20, 0.03)
         inner = (250 / 255, 196 / 255, 120 / 255)
     else:  # letter paper
@@ -854,6 +859,16 @@ def hud_bar(e):
     W, H = e.fw, e.fh
     top = H - 112  # the panel starts at screen y 656
     band = H - 38  # the button band at screen y 730
+    # The notice line is written in white at screen y 633, just above the panel, over
+    # whatever floor the view shows: a dark see-through lane behind that row keeps it
+    # readable (4.5:1 and better) over the lightest floor, white. It runs from the belt
+    # tray's edge across the view, its top fading in over a few rows.
+    lane_top, lane_fade = 28, 4  # screen y 628; solid from 632
+    lane_x = 74
+    ctx.rectangle(lane_x, lane_top, W - lane_x, top - lane_top + 2)
+    ctx.set_source(vgrad(ctx, lane_top, lane_top + lane_fade,
+                         [(0, HUD_LANE, 0.0), (1, HUD_LANE, HUD_LANE_ALPHA)]))
+    ctx.fill()
     # panel body
     ctx.move_to(0, top + 8)
     ctx.curve_to(0, top, 4, top, 12, top)

@@ -39,9 +39,6 @@ const qevColor kBrown(133, 66, 64, 255);
 const qevColor kWhite(255, 255, 255, 255);
 const qevColor kNoBackground(0, 0, 0, 0);
 
-// Said when no candidate can be made: every household place is taken.
-const char kHouseFull[] = "The house is full: there is no room for anyone new.";
-
 // Where the tutorial's work tip points for each career category: the kitchen, the
 // office or the workshop.
 struct WorkTip {

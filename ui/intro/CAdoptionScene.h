@@ -23,6 +23,8 @@ public:
     static constexpr int kNameField = 3;
     static constexpr int kMaxCandidates = 6;
     static constexpr int kNameLength = 18;
+    // Said when no candidate can be made: every household place is taken.
+    static constexpr char kHouseFull[] = "The house is full: there is no room for anyone new.";
 
     static CAdoptionScene* GetInstance();
     static void DestroyInstance();

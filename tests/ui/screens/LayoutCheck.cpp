@@ -178,41 +178,57 @@ double Luminance(uint8_t r, uint8_t g, uint8_t b) {
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
 }
 
-// The least opacity of a dialog's frame tiles under a box, and their mean colour there.
-// No tile under a pixel counts as no opacity.
-void BubbleUnder(const std::vector<qevDrawn>& items, const qevScene* scene, const qevRect& box, int& leastAlpha,
-                 double rgb[3]) {
-    leastAlpha = 255;
-    double sum[3] = {0, 0, 0};
-    long count = 0;
+// The colours the screen composes under a text before the text is drawn: every picture
+// and fill drawn earlier, blended in their order over black as the screen blends them
+// (texts drawn earlier are left out: they are thin and seldom under a bubble's words).
+// The least contrast of the text's colour against any of those pixels.
+double LeastContrastUnder(const std::vector<qevDrawn>& items, const qevDrawn& text) {
+    const qevRect box = text.shown;
+    std::vector<const qevDrawn*> under;
+    for (const qevDrawn& d : items) {
+        if (d.order >= text.order) break;
+        if (d.kind == qevDrawn::Picture && d.surface && d.surface->format->BytesPerPixel == 4 &&
+            !Empty(Meeting(d.shown, box)))
+            under.push_back(&d);
+        else if (d.kind == qevDrawn::Fill && !Empty(Meeting(Empty(d.clip) ? d.box : Meeting(d.box, d.clip), box)))
+            under.push_back(&d);
+    }
+    for (const qevDrawn* d : under)
+        if (d->surface) SDL_LockSurface(d->surface);
+    double least = 21.0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x) {
-            int best = 0;
-            uint8_t cr = 0, cg = 0, cb = 0;
-            for (const qevDrawn& d : items) {
-                if (d.scene != scene || !d.tile || !d.surface) continue;
-                if (x < d.shown.left || x >= d.shown.right || y < d.shown.top || y >= d.shown.bottom) continue;
-                SDL_Surface* s = d.surface;
-                const int sx = d.source.left + static_cast<int>((x - d.box.left) / d.scale);
-                const int sy = d.source.top + static_cast<int>((y - d.box.top) / d.scale);
-                if (sx < 0 || sy < 0 || sx >= s->w || sy >= s->h || s->format->BytesPerPixel != 4) continue;
-                uint8_t r, g, b, a;
-                SDL_GetRGBA(SourcePixel(s, sx, sy), s->format, &r, &g, &b, &a);
-                const int eff = static_cast<int>((HasAlpha(s) ? a : 255) * std::min(d.alpha, 1.0f));
-                if (eff >= best) {
-                    best = eff;
-                    cr = r;
-                    cg = g;
-                    cb = b;
+            double rgb[3] = {0, 0, 0};
+            for (const qevDrawn* d : under) {
+                double a = std::min(std::max(d->alpha, 0.0f), 1.0f);
+                uint8_t r, g, b, pa;
+                if (d->kind == qevDrawn::Fill) {
+                    const qevRect area = Empty(d->clip) ? d->box : Meeting(d->box, d->clip);
+                    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) continue;
+                    r = d->color.r;
+                    g = d->color.g;
+                    b = d->color.b;
+                } else {
+                    if (x < d->shown.left || x >= d->shown.right || y < d->shown.top || y >= d->shown.bottom) continue;
+                    SDL_Surface* s = d->surface;
+                    const int sx = d->source.left + static_cast<int>((x - d->box.left) / d->scale);
+                    const int sy = d->source.top + static_cast<int>((y - d->box.top) / d->scale);
+                    if (sx < d->source.left || sy < d->source.top || sx >= std::min(s->w, d->source.right) ||
+                        sy >= std::min(s->h, d->source.bottom))
+                        continue;
+                    SDL_GetRGBA(SourcePixel(s, sx, sy), s->format, &r, &g, &b, &pa);
+                    if (HasAlpha(s)) a *= pa / 255.0;
                 }
+                rgb[0] += (r - rgb[0]) * a;
+                rgb[1] += (g - rgb[1]) * a;
+                rgb[2] += (b - rgb[2]) * a;
             }
-            leastAlpha = std::min(leastAlpha, best);
-            sum[0] += cr;
-            sum[1] += cg;
-            sum[2] += cb;
-            ++count;
+            least = std::min(least, Contrast(text.color.r, text.color.g, text.color.b, static_cast<uint8_t>(rgb[0]),
+                                             static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2])));
         }
-    for (int i = 0; i < 3; ++i) rgb[i] = count ? sum[i] / count : 0;
+    for (const qevDrawn* d : under)
+        if (d->surface) SDL_UnlockSurface(d->surface);
+    return least;
 }
 
 }  // namespace
@@ -221,6 +237,10 @@ double Contrast(uint8_t r1, uint8_t g1, uint8_t b1, uint8_t r2, uint8_t g2, uint
     const double a = Luminance(r1, g1, b1), b = Luminance(r2, g2, b2);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
+
+qevRect Solid(const qevDrawn& item) { return SolidBox(item); }
+
+void KeepSurfaces() { PictureNames(); }
 
 std::string Name(const qevDrawn& item, const std::vector<qevDrawnScene>& scenes) {
     return SceneName(item.scene, scenes) + " " + ItemName(item, PictureNames());
@@ -342,26 +362,17 @@ std::vector<std::string> Check(const std::vector<qevDrawn>& items, const std::ve
             faults.push_back(a.name + " and " + b.name + ": " + fault + " at " + Box(Meeting(a.solid, b.solid)));
         }
 
-    // A tip's text: on its own bubble, opaque and in good contrast.
+    // A tip's text, drawn on its bubble over the scene: in good contrast with the pixels
+    // the screen composes under it.
     for (const qevDrawnScene& s : scenes) {
         if (!s.modeless) continue;
         for (const Element& e : elements) {
             if (e.scene != s.scene || !e.isText) continue;
-            const qevDrawn& t = *e.texts[0];
-            int least = 0;
-            double rgb[3];
-            BubbleUnder(items, s.scene, t.shown, least, rgb);
-            if (least < 230) {
-                faults.push_back(e.name + " lies on a bubble only " + std::to_string(least * 100 / 255) +
-                                 "% opaque");
-                continue;
-            }
-            const double c = Contrast(t.color.r, t.color.g, t.color.b, static_cast<uint8_t>(rgb[0]),
-                                      static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]));
+            const double c = LeastContrastUnder(items, *e.texts[0]);
             if (c < kLeastContrast) {
                 char m[32];
                 std::snprintf(m, sizeof m, "%.1f", c);
-                faults.push_back(e.name + " has a contrast of only " + m + " against its bubble");
+                faults.push_back(e.name + " has a contrast of only " + m + " against what lies under it");
             }
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The layout check of one screen picture: from the record of what its frame drew, every
 // text inside the screen and inside its dialog, no two controls (nor a text and another
-// thing) on top of each other, and a tip's text on an opaque bubble with good contrast.
+// thing) on top of each other, and a tip's text in good contrast with what the screen
+// composes under it.
 #include <SDL.h>
 
 #include <string>
@@ -19,6 +20,13 @@ struct Allowed {
 
 // The name of a drawn thing as the findings give it.
 std::string Name(const qevDrawn& item, const std::vector<qevDrawnScene>& scenes);
+
+// Pictures kept as runs of pixels are drawn without a record of their pixels: this gives
+// every loaded picture its surface, so that the next frame records all it draws.
+void KeepSurfaces();
+
+// The part of a drawn picture that shows (alpha at least half), in screen pixels.
+qevRect Solid(const qevDrawn& item);
 
 // Every fault of the frame's front screen (the last scene drawn and the tips over it);
 // the pictures' sources are read while the record holds them.

@@ -123,29 +123,35 @@ TEST_F(LayoutCheckTest, AListsRowsScrollUnderTheFixedButtonsAndMayBeCutByItsWind
     EXPECT_TRUE(Faults().empty());
 }
 
-TEST_F(LayoutCheckTest, ATipsTextNeedsAnOpaqueBubbleInGoodContrast) {
+// A tip's words against what the screen composes under them: the bubble at its opacity
+// over the scene below.
+TEST_F(LayoutCheckTest, ATipsTextNeedsGoodContrastWithThePixelsUnderIt) {
     scenes.push_back({Bubble(), {0, 0, 600, 180}, true, true, "6Bubble"});
     struct Case {
-        uint32_t tile;
+        uint32_t scene, tile;
         float alpha;
-        const char* fault;  // nothing: readable
+        bool readable;
     } cases[] = {
-        {0xFFCD6419u, 1.0f, nullptr},           // the orange, opaque
-        {0xFFCD6419u, 0.7f, "% opaque"},        // drawn at 70%
-        {0xB3CD6419u, 1.0f, "% opaque"},        // a see-through picture
-        {0xFFF0E8C8u, 1.0f, "contrast"},        // white on paper
+        {0xFFFFFFFFu, 0xFFCD6419u, 1.0f, true},   // the orange, whole, over a white scene
+        {0xFF203040u, 0xFFCD6419u, 0.7f, true},   // at 70 % over a dark scene
+        {0xFFFFFFFFu, 0xFFCD6419u, 0.7f, false},  // at 70 % over a white one: too pale
+        {0xFFFFFFFFu, 0xFFA5460Cu, 0.7f, true},   // a darker orange at 70 % over white
+        {0xFFFFFFFFu, 0xB3CD6419u, 1.0f, false},  // a see-through picture over white
+        {0xFF203040u, 0xFFF0E8C8u, 1.0f, false},  // white on paper
     };
     for (const Case& c : cases) {
         items.clear();
+        Picture({0, 0, 1024, 768}, Screen(), c.scene);
         qevDrawn& tile = Picture({0, 0, 600, 180}, Bubble(), c.tile);
         tile.tile = true;
         tile.alpha = c.alpha;
         Text("This is your family tree.", {40, 60, 400, 80}, Bubble());
         const auto faults = Faults();
-        if (!c.fault)
-            EXPECT_TRUE(faults.empty()) << std::hex << c.tile;
+        if (c.readable)
+            EXPECT_TRUE(faults.empty()) << std::hex << c.scene << " " << c.tile << " " << c.alpha << ": "
+                                        << (faults.empty() ? "" : faults[0]);
         else
-            EXPECT_TRUE(Says(faults, c.fault)) << std::hex << c.tile << " " << c.alpha;
+            EXPECT_TRUE(Says(faults, "contrast")) << std::hex << c.scene << " " << c.tile << " " << c.alpha;
     }
 }
 

@@ -6,10 +6,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,6 +21,8 @@
 #include "../GameInHomeFixture.h"
 #include "LayoutCheck.h"
 #include "ScreenSheet.h"
+#include "core/CTextResources.h"
+#include "core/eStringId.h"
 #include "engine/qevDialog.h"
 #include "engine/qevDrawRecord.h"
 #include "engine/qevScreenImpl.h"
@@ -41,6 +47,7 @@
 #include "ui/theMainScene.h"
 #include "ui/theMessageBoxDlg.h"
 #include "ui/theTipDialog.h"
+#include "villagers/CFamilyTree.h"
 #include "villagers/CVillagerManager.h"
 #include "villagers/pets/CPetManager.h"
 
@@ -53,8 +60,108 @@ const std::vector<layout::Allowed> kEverywhere = {
     {"MenuBtn", "theGameMenuDialog control"},  // the menu's ring buttons over their discs and pictures
 };
 
+// The store's categories the tour shows: those the store's two menus lead to (the top
+// menu, 23, that the Store button opens, and the furniture menu, 24), and those other
+// doors open: 2 and 20 from the game menu, 18 and 19 from the profile's upgrade corner.
+// No menu leads to 9, 11 and 12 (a single decor item each), 16 (an empty "Store") or 22
+// ("Coins and More!", whose buttons are not shown): they are left out.
+const std::vector<int> kStoreCategories = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 17, 18, 19, 20, 21,
+                                           CScrollingStoreScene::kFurnitureMenu};
+const std::set<int> kStoreDoors = {2, 18, 19, 20};
+
+constexpr int kWelcomeTip = 2118;  // the house view's welcome, "Welcome to Hearthwick 2."
+
+// A pixel of a picture of any depth.
+void ColourAt(SDL_Surface* s, int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) {
+    const int bpp = s->format->BytesPerPixel;
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * bpp;
+    uint32_t v = 0;
+    std::memcpy(&v, p, static_cast<size_t>(bpp));
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+}
+
+// The title menu: Play, Start Over, Manage Games and Quit stand one above the other on
+// one centre, the screen's.
+std::vector<std::string> MenuButtonsShareTheCentre(const std::vector<qevDrawn>& items) {
+    std::vector<std::string> faults;
+    std::set<int> seen;
+    for (const qevDrawn& d : items) {
+        if (d.kind != qevDrawn::Picture || !d.control) continue;
+        const int id = d.controlId;
+        if (id != theMenuScene::kPlayButton && id != theMenuScene::kStartOverButton &&
+            id != theMenuScene::kManageGamesButton && id != theMenuScene::kQuitButton)
+            continue;
+        seen.insert(id);
+        const int centre = (d.box.left + d.box.right) / 2;
+        if (std::abs(centre - 512) > 4)
+            faults.push_back("button " + std::to_string(id) + " is centred on x " + std::to_string(centre));
+    }
+    if (seen.size() != 4) faults.push_back("the menu shows " + std::to_string(seen.size()) + " of its 4 buttons");
+    return faults;
+}
+
+// The profile: the villager's figure stands inside the portrait frame of the picture.
+std::vector<std::string> FigureInsideItsFrame(const std::vector<qevDrawn>& items,
+                                              const std::vector<qevDrawnScene>& scenes) {
+    std::vector<std::string> faults;
+    SDL_Surface* back = nullptr;
+    qevRect figure{};
+    for (const qevDrawn& d : items) {
+        if (d.kind != qevDrawn::Picture || d.control) continue;
+        const std::string name = layout::Name(d, scenes);
+        if (name.find("VD_BG_2.jpg") != std::string::npos) back = d.surface;
+        if (name.find("bodies") == std::string::npos && name.find("heads") == std::string::npos) continue;
+        const qevRect solid = layout::Solid(d);
+        if (solid.right <= solid.left) continue;
+        figure = figure.right <= figure.left
+                     ? solid
+                     : qevRect{std::min(figure.left, solid.left), std::min(figure.top, solid.top),
+                               std::max(figure.right, solid.right), std::max(figure.bottom, solid.bottom)};
+    }
+    if (!back || figure.right <= figure.left) return {"no background or no figure drawn"};
+    // The frame's window: its sky, out from a point above the figure's feet (168, 253) to
+    // the gold rim.
+    auto sky = [&](int x, int y) {
+        uint8_t r, g, b;
+        ColourAt(back, x, y, r, g, b);
+        return b > r;
+    };
+    SDL_LockSurface(back);
+    const int cx = 168, cy = 200;
+    int top = cy, bottom = cy, left = cx, right = cx;
+    while (top > 0 && sky(cx, top - 1)) --top;
+    while (bottom < back->h - 1 && sky(cx, bottom + 1)) ++bottom;
+    while (left > 0 && sky(left - 1, cy)) --left;
+    while (right < back->w - 1 && sky(right + 1, cy)) ++right;
+    SDL_UnlockSurface(back);
+    char m[160];
+    if (figure.top < top || figure.bottom > bottom + 1 || figure.left < left || figure.right > right + 1) {
+        std::snprintf(m, sizeof m, "the figure (%d,%d)-(%d,%d) leaves its frame's window (%d,%d)-(%d,%d)",
+                      figure.left, figure.top, figure.right, figure.bottom, left, top, right + 1, bottom + 1);
+        faults.push_back(m);
+    }
+    return faults;
+}
+
+// The family tree: a card with the name of everyone in the household.
+std::vector<std::string> EveryoneHasACard(const std::vector<qevDrawn>& items) {
+    std::vector<std::string> faults;
+    for (int slot = 0; slot < CVillagerManager::kFamilySlots; ++slot) {
+        const CVillager& v = g_VillagerManager.Villagers[slot];
+        if (!v.InUse) continue;
+        const std::string name = v.Identity.Name;
+        bool drawn = false;
+        for (const qevDrawn& d : items) drawn = drawn || (d.kind == qevDrawn::Text && d.text == name);
+        if (!drawn) faults.push_back("no card for " + name);
+    }
+    return faults;
+}
+
 class ScreensTest : public GameInHomeTest {
 protected:
+    // What a screen's picture must show beyond the layout rules: faults, or none.
+    using Expectation = std::function<std::vector<std::string>(const std::vector<qevDrawn>&)>;
+
     struct Step {
         std::string name;                 // empty: no picture, only the action
         std::function<bool()> ready;      // the screen is up
@@ -96,13 +203,18 @@ protected:
         m_plan.clear();
     }
 
-    // A family of four with a baby, a pet and a few things on the belt; every tip seen.
+    // A family of four with a baby, a pet and a few things on the belt, all in the family
+    // tree; every tip seen, the house view's welcome too.
     void MakeFamily() {
         g_TipManager.MarkAllShown(true);
+        g_TipManager.MarkShown(kWelcomeTip);
         // Ages in age units, 20 a year: a father of 31, a boy of 9 and a baby girl.
-        g_VillagerManager.AddNewVillager(11, 0, 620);
-        g_VillagerManager.AddNewVillager(12, 0, 180);
-        g_VillagerManager.AddNewVillager(13, 1, 5);
+        const int father = g_VillagerManager.AddNewVillager(11, 0, 620);
+        const int boy = g_VillagerManager.AddNewVillager(12, 0, 180);
+        const int baby = g_VillagerManager.AddNewVillager(13, 1, 5);
+        g_FamilyTree.SetSpouse(g_VillagerManager.Villagers[0], g_VillagerManager.Villagers[father]);
+        g_FamilyTree.AddChild(g_VillagerManager.Villagers[boy]);
+        g_FamilyTree.AddChild(g_VillagerManager.Villagers[baby]);
         const qevPoint at = g_VillagerManager.GetVillagerPosition(0);
         g_PetManager.Adopt(571, at.x + 60, at.y + 40);
         g_ItemBelt.AddItem(30, 3);
@@ -129,7 +241,10 @@ protected:
         }
         ++m_settled;
         if (m_settled < step.settle) {
-            if (m_settled == step.settle - 1) qevDrawRecord::Start();
+            if (m_settled == step.settle - 1) {
+                layout::KeepSurfaces();
+                qevDrawRecord::Start();
+            }
             return;
         }
         if (!step.name.empty()) Shoot(step.name, step.allowed);
@@ -148,6 +263,18 @@ protected:
         for (const std::string& fault :
              layout::Check(qevDrawRecord::Items(), qevDrawRecord::Scenes(), back->w, back->h, all))
             ADD_FAILURE() << name << ": " << fault;
+        auto expected = m_expect.find(name);
+        if (expected != m_expect.end())
+            for (const std::string& fault : expected->second(qevDrawRecord::Items()))
+                ADD_FAILURE() << name << ": " << fault;
+        // The welcome greets the player's first visit to the house: once the player has
+        // been elsewhere, no screen shows it.
+        if (state->CurrentScene == eScene_Main) m_wasInHouse = true;
+        else if (m_wasInHouse) m_leftHouse = true;
+        if (m_leftHouse)
+            for (const qevDrawn& d : qevDrawRecord::Items())
+                if (d.kind == qevDrawn::Text && d.text == CTextResources::GetInstance()->GetString(eSayWelcome))
+                    ADD_FAILURE() << name << ": shows the welcome \"" << d.text << "\"";
         if (std::getenv("HW_SCREENS_DUMP"))
             for (const qevDrawn& d : qevDrawRecord::Items())
                 std::printf("%s #%d %s%s ctl=%d a=%.2f shown=(%d,%d)-(%d,%d)\n", name.c_str(), d.order,
@@ -171,6 +298,10 @@ protected:
         qevEventManager::Get()->PostMouse(qevEvent_MouseMove, 600, 5);
     }
 
+    void Expect(const std::string& name, Expectation e) { m_expect[name] = std::move(e); }
+
+    std::map<std::string, Expectation> m_expect;
+    bool m_wasInHouse = false, m_leftHouse = false;
     std::deque<Step> m_plan;
     int m_settled = 0;
     int m_hookFrames = 0;
@@ -180,6 +311,12 @@ protected:
 };
 
 TEST_F(ScreensTest, EveryScreenReadsCleanly) {
+    Expect("menu", MenuButtonsShareTheCentre);
+    for (const char* profile : {"profile", "profile-2", "profile-3", "profile-4"})
+        Expect(profile, [](const std::vector<qevDrawn>& items) {
+            return FigureInsideItsFrame(items, qevDrawRecord::Scenes());
+        });
+    Expect("family-tree", EveryoneHasACard);
     // The way in, as a new player sees it.
     Add("splash", [&] { return SceneIs(eScene_Splash); }, [] { ClickAt(500, 400); },  4);
     Add("menu", [&] { return SceneIs(eScene_Menu); },
@@ -254,8 +391,7 @@ TEST_F(ScreensTest, EveryScreenReadsCleanly) {
         [] { ClickIn(CScrollingStoreScene::GetInstance(), CScrollingStoreScene::kBankButton); });
     Add("store-bank", [] { return Running("CBankingDlg"); },
         [] { ClickIn(qevDialog::Running(), CBankingDlg::kOkButton); });
-    for (int category : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                         CScrollingStoreScene::kFurnitureMenu})
+    for (int category : kStoreCategories)
         Add("store-" + std::to_string(category), [&, category] {
                 if (!SceneIs(eScene_Store)) return false;
                 if (CScrollingStoreScene::GetInstance()->GetCategory() != category)
@@ -289,6 +425,24 @@ TEST_F(ScreensTest, EveryScreenReadsCleanly) {
         [] { ClickIn(CDatingScene::GetInstance(), CDatingScene::kRejectButton); });
     Play();
     Play();
+
+    // The categories shown are those a player can reach: the rows of the store's menus,
+    // clicked, and the other doors.
+    std::set<int> reached = kStoreDoors;
+    CScrollingStoreScene* store = CScrollingStoreScene::GetInstance();
+    for (int menu : {CScrollingStoreScene::kStoreMenu, CScrollingStoreScene::kFurnitureMenu}) {
+        reached.insert(menu);
+        store->SetCategory(menu);
+        const int rows = store->GetRowCount();
+        for (int row = 0; row < rows; ++row) {
+            store->SetCategory(menu);
+            store->ClickRow(row);
+            reached.insert(store->GetCategory());
+        }
+    }
+    std::set<int> shown(kStoreCategories.begin(), kStoreCategories.end());
+    shown.insert(CScrollingStoreScene::kStoreMenu);  // the "store" picture
+    EXPECT_EQ(shown, reached);
 }
 
 }  // namespace
