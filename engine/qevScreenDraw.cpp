@@ -428,6 +428,15 @@ struct BoxMagic {
 };
 const BoxMagic g_boxMagic;
 
+// The narrow shrink's reciprocals in each 16-bit lane, by box size (see NarrowBoxReciprocal).
+struct NarrowMagic {
+    uint64_t m[kNarrowBoxMaxPixels + 1];
+    NarrowMagic() {
+        for (uint32_t n = 0; n <= kNarrowBoxMaxPixels; ++n) m[n] = NarrowMagicLanes(n);
+    }
+};
+const NarrowMagic g_narrowMagic;
+
 // Vertical sums of rows[0..count) over sw pixels: four 16-bit channel sums per column.
 // With widen, the sums of two and three columns from each column follow (a plain 64-bit
 // add is the lane add wherever a box uses the result: its lanes never carry).
@@ -573,9 +582,12 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         j = k;
     }
     uint64_t* sums = Room(keep.sums, static_cast<size_t>(sw) * (narrow ? 3 : 1));
-    uint32_t* magic = Room(keep.magic, static_cast<size_t>(dw));
-    uint64_t* narrowMagic = narrow ? Room(keep.narrowMagic, static_cast<size_t>(dw)) : nullptr;
-    int magicRows = 0;  // the box height magic[] was made for
+    // The reciprocals of each column's box, for the two box heights last used (the rows'
+    // boxes mostly alternate between two heights).
+    uint32_t* magicStore = Room(keep.magic, 2 * static_cast<size_t>(dw));
+    uint64_t* narrowStore = narrow ? Room(keep.narrowMagic, 2 * static_cast<size_t>(dw)) : nullptr;
+    int slotRows[2] = {0, 0};  // the box height each slot was made for
+    int nextSlot = 0;
     int rowStart = r.top;
     const int lastRow = r.top + sh - 1;
     for (int i = 0; i < dh; ++i) {
@@ -594,12 +606,20 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
             const bool fewPixels = narrow && count * widest <= static_cast<int>(kNarrowBoxMaxPixels);
             const bool fuseOver = fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 &&
                                   drawn[0].first == 0;
-            if (magicRows != count) {
-                for (int j = 0; j < dw; ++j) magic[j] = g_boxMagic.m[count * colWidth[j]];
-                if (fewPixels)
-                    for (int j = 0; j < dw; ++j) narrowMagic[j] = NarrowMagicLanes(count * colWidth[j]);
-                magicRows = count;
+            int slot = slotRows[0] == count ? 0 : slotRows[1] == count ? 1 : -1;
+            if (slot < 0) {
+                slot = nextSlot;
+                nextSlot ^= 1;
+                slotRows[slot] = count;
+                uint32_t* m = magicStore + static_cast<size_t>(slot) * dw;
+                for (int j = 0; j < dw; ++j) m[j] = g_boxMagic.m[count * colWidth[j]];
+                if (fewPixels) {
+                    uint64_t* n = narrowStore + static_cast<size_t>(slot) * dw;
+                    for (int j = 0; j < dw; ++j) n[j] = g_narrowMagic.m[count * colWidth[j]];
+                }
             }
+            const uint32_t* magic = magicStore + static_cast<size_t>(slot) * dw;
+            const uint64_t* narrowMagic = fewPixels ? narrowStore + static_cast<size_t>(slot) * dw : nullptr;
             int j = 0;
 #if defined(QEV_BLEND_AVX2)
             if (fewPixels) {
