@@ -285,7 +285,7 @@ __attribute__((target("avx2"))) void BlitSpriteFullAvx2(SDL_Surface* bb, const q
 // between them take the closed form of that blend (BlendClearRow). Runs that follow on
 // in the row and in the pixels are blended in one go.
 struct FadedSpan {
-    int a, b;           // destination columns, source coordinates: clear before a, run a..b
+    int a, b;           // columns a..b - 1 of runs (picture columns); clear ones lie before a
     const uint32_t* s;  // pixel of column a
 };
 
