@@ -81,15 +81,18 @@ inline qevScreen* OpenHouseScreen(int seed) {
     return screen;
 }
 
-// Villagers of all ages on free cells round the view's middle, and pets among them. The
-// tutorial is over: no tip bubble opens its modal loop among the frames (MarkAllShown
-// leaves the welcome to the house view, so it is marked too).
-inline void PopulateHouse(int villagers, int pets) {
+// A new game with the camera at (scrollX, scrollY), villagers of all ages on free cells
+// round the middle of that view, and pets among them. The tutorial is over: no tip bubble
+// opens its modal loop among the frames (MarkAllShown leaves the welcome to the house
+// view, so it is marked too). No villager is selected when the view opens, so the camera
+// stays where it is put instead of following one of them out of the crowd.
+inline void PopulateHouse(int villagers, int pets, int scrollX, int scrollY) {
     constexpr int kWelcomeTip = 2118;
     theGameState* state = theGameState::GetInstance();
     state->NewGame();
     g_TipManager.MarkAllShown(true);
     g_TipManager.MarkShown(kWelcomeTip);
+    g_Camera.SetPosition(scrollX, scrollY);
     const qevRect view = g_Camera.GetViewRect();
     const int cx = g_Camera.ScrollX + (view.left + view.right) / 2;
     const int cy = g_Camera.ScrollY + (view.top + view.bottom) / 2;
@@ -105,7 +108,7 @@ inline void PopulateHouse(int villagers, int pets) {
         g_PetManager.Adopt(571 + i % 14, p.x, p.y);
     }
     state->SelectedVillager = -1;
-    state->SelectVillagerOnActivate = 1;
+    state->SelectVillagerOnActivate = 0;
 }
 
 }  // namespace bench

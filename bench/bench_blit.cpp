@@ -46,10 +46,12 @@ double Measure(double pixels, const std::function<void()>& step) {
     return best;
 }
 
-// With a target (ours / pixman at least that), its verdict follows.
-void Report(const char* name, double ours, double sdl, double pix, double target = 0) {
-    printf("%-34s %9.1f %9.1f %9.1f   %6.2fx %6.2fx", name, ours, sdl, pix, ours / sdl, ours / pix);
-    if (target > 0) printf("   %s", ours / pix >= target ? "ok" : "SLOW");
+enum class Peer { Pixman, Sdl };
+
+// With a target (ours / the peer at least that), its verdict follows.
+void Report(const char* name, double ours, double sdl, double pix, double target = 0, Peer peer = Peer::Pixman) {
+    printf("%-40s %9.1f %9.1f %9.1f   %6.2fx %6.2fx", name, ours, sdl, pix, ours / sdl, ours / pix);
+    if (target > 0) printf("   %s", ours / (peer == Peer::Sdl ? sdl : pix) >= target ? "ok" : "SLOW");
     printf("\n");
 }
 
@@ -101,7 +103,7 @@ int main() {
     pixman_image_t* pixFill = pixman_image_create_solid_fill(&fillColor);
     const double full = static_cast<double>(kW) * kH;
 
-    printf("%-34s %9s %9s %9s   %7s %7s\n", "megapixels per second", "ours", "SDL", "pixman", "/SDL", "/pixman");
+    printf("%-40s %9s %9s %9s   %7s %7s\n", "megapixels per second", "ours", "SDL", "pixman", "/SDL", "/pixman");
 
     // Unscaled partial alpha.
     {
@@ -159,7 +161,7 @@ int main() {
             pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, nullptr, pixBack, 0, 0, 0, 0, 0, 0, kW, kH);
         });
         pixman_image_set_transform(pixSrc, nullptr);
-        Report("scaled to 200 % (target 1.0x pixman)", oursUp, sdlUp, pixUp, 1.0);
+        Report("scaled to 200 % (target 1.2x pixman)", oursUp, sdlUp, pixUp, 1.2);
     }
     // Figure cells of the real body sheet at natural size, full strength: the runs
     // against SDL's blit and pixman's OVER of the same cells from the whole sheet.
@@ -194,9 +196,33 @@ int main() {
                                              0, 0, (i % across) * fw, (i / across) * fh, fw, fh);
                 }
             });
+            Report("figure cells (target 1.5x pixman)", ours, sdl, pix, 1.5);
+
+            // The same cells faded to half: every pixel of each cell is blended.
+            double oursFaded = Measure(pixels, [&] {
+                for (int i = 0; i < cells; ++i)
+                    screen->DrawFrameAlpha(&sheet, (i % across) * fw, (i / across) * fh, cellOf(i), 0.5f);
+            });
+            SDL_SetSurfaceAlphaMod(whole, 128);
+            double sdlFaded = Measure(pixels, [&] {
+                for (int i = 0; i < cells; ++i) {
+                    const int f = cellOf(i);
+                    SDL_Rect sr{(f % 32) * fw, (f / 32) * fh, fw, fh}, dr{(i % across) * fw, (i / across) * fh, 0, 0};
+                    SDL_BlitSurface(whole, &sr, back, &dr);
+                }
+            });
+            SDL_SetSurfaceAlphaMod(whole, 255);
+            double pixFaded = Measure(pixels, [&] {
+                for (int i = 0; i < cells; ++i) {
+                    const int f = cellOf(i);
+                    pixman_image_composite32(PIXMAN_OP_OVER, pixSheet, half, pixBack, (f % 32) * fw, (f / 32) * fh,
+                                             0, 0, (i % across) * fw, (i / across) * fh, fw, fh);
+                }
+            });
+            Report("figure cells at alpha 0.5", oursFaded, sdlFaded, pixFaded);
+            printf("%-40s %9.2fx\n", "  faded beside full strength (ours)", oursFaded / ours);
             pixman_image_unref(pixSheet);
             SDL_FreeSurface(whole);
-            Report("figure cells (target 1.5x pixman)", ours, sdl, pix, 1.5);
         }
     }
     // Tinted draw of an image with alpha.
@@ -215,7 +241,7 @@ int main() {
             pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, mask, pixBack, 0, 0, 0, 0, 0, 0, kW, kH);
         });
         pixman_image_unref(mask);
-        Report("tinted draw", ours, sdl, pix);
+        Report("tinted draw (target 1.0x pixman)", ours, sdl, pix, 1.0);
     }
     // Text: many short glyph runs over the whole screen.
     {
@@ -268,8 +294,8 @@ int main() {
             });
             pixman_image_unref(pixFont);
             char name[64];
-            snprintf(name, sizeof name, "text (%zu glyph runs)", glyphs.size());
-            Report(name, ours, sdl, pix);
+            snprintf(name, sizeof name, "text, %zu glyph runs (target 1.0x SDL)", glyphs.size());
+            Report(name, ours, sdl, pix, 1.0, Peer::Sdl);
         }
     }
 

@@ -73,8 +73,7 @@ int main() {
 
     // A household of 8 with 4 pets in the house, after a second of frames.
     theMainScene* scene = theMainScene::GetInstance();
-    bench::PopulateHouse(8, 4);
-    g_Camera.SetPosition(1000, 900);
+    bench::PopulateHouse(8, 4, 1000, 900);
     scene->SetActive(true);
     for (int i = 0; i < 30; ++i) {
         scene->Update();

@@ -110,6 +110,8 @@ __attribute__((target("avx2"), noinline)) inline int FillRowAvx2(uint32_t* d, in
 // clear source pixel leaves the destination as it is; with copyOpaque an opaque one is
 // copied whole. Returns how many pixels were done (a multiple of 8).
 // Eight pixels of BlendRowOverAvx2; lanes outside `lanes` are neither read nor written.
+// The blue and red bytes of each pixel are blended in one pair of 16-bit lanes, green
+// and alpha in the other, so nothing is unpacked; every sum stays below 2^16.
 template <bool Swap, bool Masked>
 __attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_t* d, const uint32_t* s, __m256i lanes,
                                                                         __m256i kA, bool hasAlpha, bool skipClear,
@@ -117,6 +119,7 @@ __attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_
     const __m256i zero = _mm256_setzero_si256();
     const __m256i k255 = _mm256_set1_epi16(255), k127w = _mm256_set1_epi16(127);
     const __m256i k127 = _mm256_set1_epi32(127);
+    const __m256i lowBytes = _mm256_set1_epi16(0x00FF), highBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
                                                5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
@@ -135,22 +138,19 @@ __attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_
     __m256i a = hasAlpha ? _mm256_srli_epi32(
                                _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
                          : kA;
-    __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-    __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
-    __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
-    __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
-    __m256i lo = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo),
-                                          _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
+    a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i inv = _mm256_sub_epi16(k255, a);
+    const __m256i even = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(sv, lowBytes), a),
+                                          _mm256_mullo_epi16(_mm256_and_si256(dv, lowBytes), inv)),
                          k127w),
         8);
-    __m256i hi = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi),
-                                          _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
+    const __m256i odd = _mm256_and_si256(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(sv, 8), a),
+                                          _mm256_mullo_epi16(_mm256_srli_epi16(dv, 8), inv)),
                          k127w),
-        8);
-    __m256i out = _mm256_packus_epi16(lo, hi);
-    out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
+        highBytes);
+    __m256i out = _mm256_blendv_epi8(_mm256_or_si256(even, odd), dv, alphaMask);
     if (copyOpaque) out = _mm256_blendv_epi8(out, sv, opaque);
     if (skipClear) out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sa, zero));
     if (Masked)
@@ -307,6 +307,51 @@ __attribute__((target("avx2"), always_inline)) inline void OverRowInAvx2(uint32_
     }
 }
 
+// A row at a partial alpha from a caller compiled for AVX2: a' = (a x A + 127) >> 8,
+// clear pixels included (they lower the destination as BlendClearRow does).
+__attribute__((target("avx2"), always_inline)) inline void FadedRowInAvx2(uint32_t* d, const uint32_t* s, int w,
+                                                                         __m256i kA) {
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= w; i += 8) OverEightAvx2<false, false>(d + i, s + i, all, kA, true, false, false);
+    if (i < w) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        OverEightAvx2<false, true>(d + i, s + i, lanes, kA, true, false, false);
+    }
+}
+
+// BlendClearRow eight pixels at a time; returns how many were done.
+__attribute__((target("avx2"), always_inline)) inline int BlendClearRowInAvx2(uint32_t* d, int w) {
+    const __m256i low = _mm256_set1_epi32(0x00010101);
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_sub_epi32(v, _mm256_and_si256(_mm256_srli_epi32(v, 7), low)));
+    }
+    return i;
+}
+
+// Nearest-neighbour columns of an enlarged row: out[j] = s[column[j]] for j < n, where s
+// holds sw pixels. Eight columns that lie within eight source pixels are one load and a
+// permute. Returns how many were done (a multiple of 8).
+__attribute__((target("avx2"), noinline)) inline int GatherColumnsAvx2(const uint32_t* s, int sw,
+                                                                       const int32_t* column, int n, uint32_t* out) {
+    int j = 0;
+    for (; j + 8 <= n; j += 8) {
+        const int first = column[j];
+        if (column[j + 7] - first < 8 && first + 8 <= sw) {
+            const __m256i index = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + j)),
+                                                   _mm256_set1_epi32(first));
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + first));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_permutevar8x32_epi32(v, index));
+        } else {
+            for (int k = j; k < j + 8; ++k) out[k] = s[column[k]];
+        }
+    }
+    return j;
+}
+
 // Vertical sums for the box shrink: four 16-bit channel sums per source column of
 // rows[0..count), four columns at a time. With widen the sums of two and three columns
 // from each column follow in sums[w..2w) and sums[2w..3w) (see NarrowBoxAveragesAvx2).
@@ -457,9 +502,24 @@ inline void OverRow(uint32_t* d, const uint32_t* s, int w) { BlendRowOver<false>
 
 // What blending a clear source pixel at a partial global alpha does to the destination:
 // (d x 255 + 127) >> 8 per colour byte, which is d less one from 128 up.
-inline void BlendClearRow(uint32_t* d, int w) {
-    for (int i = 0; i < w; ++i) d[i] -= (d[i] >> 7) & 0x00010101u;
+inline void BlendClearRowScalar(uint32_t* d, int w, int i) {
+    for (; i < w; ++i) d[i] -= (d[i] >> 7) & 0x00010101u;
 }
+
+inline int BlendClearRowSse2(uint32_t* d, int w, int i) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi32(0x00010101);
+    for (; i + 4 <= w; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_sub_epi32(v, _mm_and_si128(_mm_srli_epi32(v, 7), low)));
+    }
+#else
+    (void)d, (void)w;
+#endif
+    return i;
+}
+
+inline void BlendClearRow(uint32_t* d, int w) { BlendClearRowScalar(d, w, BlendClearRowSse2(d, w, 0)); }
 
 // Colour bytes of the source, alpha byte of the destination.
 inline void CopyColourRow(uint32_t* d, const uint32_t* s, int w, bool swap) {
@@ -498,6 +558,89 @@ inline uint32_t AverageOfSums(uint64_t sums, uint32_t magic) {
            (DivideBySize(static_cast<uint32_t>((sums >> 16) & 0xFFFF), magic) << 8) |
            (DivideBySize(static_cast<uint32_t>((sums >> 32) & 0xFFFF), magic) << 16) |
            (DivideBySize(static_cast<uint32_t>(sums >> 48), magic) << 24);
+}
+
+// The tinted draw of a picture with alpha: each colour byte of the source becomes
+// c' = ((s x keep) >> 8) + tc (keep = 255 - tA, tc = (tint byte x tA) >> 8), its alpha a
+// is scaled to a x A / 255 unless A is 255, and each colour byte of the destination
+// becomes ((d x (255 - a)) >> 8) + ((c' x a) >> 8), its alpha byte kept. No pixel is
+// skipped.
+struct TintTerms {
+    TintTerms(int red, int green, int blue, int tA, int alpha)
+        : keep(static_cast<uint32_t>(255 - tA)),
+          tcB(static_cast<uint32_t>(blue * tA) >> 8),
+          tcG(static_cast<uint32_t>(green * tA) >> 8),
+          tcR(static_cast<uint32_t>(red * tA) >> 8),
+          A(static_cast<uint32_t>(alpha)) {}
+    uint32_t keep, tcB, tcG, tcR, A;
+};
+
+template <bool Swap>
+inline void TintRowScalar(uint32_t* d, const uint32_t* s, int w, const TintTerms& t, int i) {
+    for (; i < w; ++i) {
+        const uint32_t p = Swap ? SwapRB(s[i]) : s[i];
+        const uint32_t cB = ((p & 0xFF) * t.keep >> 8) + t.tcB;
+        const uint32_t cG = (((p >> 8) & 0xFF) * t.keep >> 8) + t.tcG;
+        const uint32_t cR = (((p >> 16) & 0xFF) * t.keep >> 8) + t.tcR;
+        uint32_t a = p >> 24;
+        if (t.A != 255) a = a * t.A / 255;
+        const uint32_t q = d[i], inv = 255 - a;
+        const uint32_t oB = ((q & 0xFF) * inv >> 8) + (cB * a >> 8);
+        const uint32_t oG = (((q >> 8) & 0xFF) * inv >> 8) + (cG * a >> 8);
+        const uint32_t oR = (((q >> 16) & 0xFF) * inv >> 8) + (cR * a >> 8);
+        d[i] = (q & 0xFF000000u) | (oR << 16) | (oG << 8) | oB;
+    }
+}
+
+#if defined(QEV_BLEND_AVX2)
+// TintRowScalar eight pixels at a time. The blue and red bytes of each pixel are worked in
+// one pair of 16-bit lanes, green and alpha in the other; (v x f) >> 8 is the high word of
+// v x (f << 8); a x A / 255 is (a x A x 0x8081) >> 23 over every a x A up to 255 x 255.
+// Returns how many pixels were done (a multiple of 8).
+template <bool Swap>
+__attribute__((target("avx2"), noinline)) int TintRowAvx2(uint32_t* d, const uint32_t* s, int w, const TintTerms& t) {
+    const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i keep = _mm256_set1_epi32(static_cast<int>((t.keep << 8) * 0x00010001u));
+    const __m256i tcEven = _mm256_set1_epi32(static_cast<int>(t.tcB | (t.tcR << 16)));
+    const __m256i tcOdd = _mm256_set1_epi32(static_cast<int>(t.tcG));
+    const __m256i kA = _mm256_set1_epi32(static_cast<int>(t.A));
+    const __m256i by255 = _mm256_set1_epi32(0x8081);
+    const __m256i full = _mm256_set1_epi32(static_cast<int>(0xFF00FF00u));
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
+                                               5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const bool scaleAlpha = t.A != 255;
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (Swap) sv = _mm256_shuffle_epi8(sv, swapBytes);
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i cEven = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(sv, lowBytes), keep), tcEven);
+        const __m256i cOdd = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_srli_epi16(sv, 8), keep), tcOdd);
+        __m256i a = _mm256_srli_epi32(sv, 24);
+        if (scaleAlpha) a = _mm256_srli_epi32(_mm256_mulhi_epu16(_mm256_mullo_epi16(a, kA), by255), 7);
+        __m256i a8 = _mm256_slli_epi32(a, 8);
+        a8 = _mm256_or_si256(a8, _mm256_slli_epi32(a8, 16));
+        const __m256i inv8 = _mm256_sub_epi16(full, a8);
+        const __m256i oEven = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(dv, lowBytes), inv8),
+                                               _mm256_mulhi_epu16(cEven, a8));
+        const __m256i oOdd = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_srli_epi16(dv, 8), inv8),
+                                              _mm256_mulhi_epu16(cOdd, a8));
+        const __m256i out = _mm256_or_si256(oEven, _mm256_slli_epi16(oOdd, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
+    }
+    return i;
+}
+#endif
+
+template <bool Swap>
+inline void TintRow(uint32_t* d, const uint32_t* s, int w, const TintTerms& t) {
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (w >= 8 && HasAvx2()) i = TintRowAvx2<Swap>(d, s, w, t);
+#endif
+    TintRowScalar<Swap>(d, s, w, t, i);
 }
 
 // Filled rectangle at alpha A: each colour byte becomes ((d x (255 - A)) >> 8) + ((c x A) >> 8).

@@ -101,6 +101,29 @@ private:
 
 bool BackBufferUsable(SDL_Surface* bb) { return bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888; }
 
+// Buffers the blitters keep between calls, so that a frame of many small draws does not
+// allocate: each only ever grows. Drawing is done on one thread; no blitter calls another
+// while it holds one of these.
+struct DrawScratch {
+    std::vector<uint32_t> line, row, decoded, magic;
+    std::vector<int32_t> column, colStart, colEnd, colWidth, boxIndex;
+    std::vector<uint64_t> sums, narrowMagic;
+    std::vector<const uint32_t*> rows;
+    std::vector<std::pair<int, int>> drawn;
+};
+
+DrawScratch& Scratch() {
+    static DrawScratch scratch;
+    return scratch;
+}
+
+// At least n elements of v, kept for the next call.
+template <class T>
+T* Room(std::vector<T>& v, size_t n) {
+    if (v.size() < n) v.resize(n);
+    return v.data();
+}
+
 // Plain clip step: adjusts the source rectangle and position in place.
 bool PlainClip(const qevRect& c, qevRect& src, int& x, int& y) {
     int w = src.Width(), h = src.Height();
@@ -169,11 +192,10 @@ bool ClipUnscaled(SDL_Surface* bb, int srcW, int srcH, qevRect& r, int& x, int& 
     return r.Width() > 0 && r.Height() > 0;
 }
 
-// A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
-// runs are copied and the rest blended by their own alpha; runs that touch are blended in
-// one go, as a short run alone would miss the vector loop. At a partial alpha every
-// pixel of the rectangle is blended at a' = (a x A + 127) >> 8, clear ones included, from
-// the row made whole.
+// A sprite at scale 1, full strength: clear pixels are never touched, opaque runs are
+// copied and the rest blended by their own alpha; runs that touch are blended in one go,
+// as a short run alone would miss the vector loop. Opaque runs of at least this length
+// are copied on their own.
 constexpr int kLongRun = 32;
 
 // The next stretch of a row at or after `run` inside left..right: runs that follow on
@@ -258,21 +280,92 @@ __attribute__((target("avx2"))) void BlitSpriteFullAvx2(SDL_Surface* bb, const q
 }
 #endif
 
+// A partial alpha A: every pixel of the rectangle is blended at a' = (a x A + 127) >> 8,
+// clear ones included. The runs are blended from their own pixels; the clear pixels
+// between them take the closed form of that blend (BlendClearRow). Runs that follow on
+// in the row and in the pixels are blended in one go.
+struct FadedSpan {
+    int a, b;           // columns a..b - 1 of runs (picture columns); clear ones lie before a
+    const uint32_t* s;  // pixel of column a
+};
+
+inline bool NextFadedSpan(const qevSprite::Run*& run, const qevSprite::Run* end, const uint32_t* pixels, int left,
+                          int right, FadedSpan& out) {
+    while (run != end && run->x < right) {
+        const qevSprite::Run* first = run;
+        int stop = run->x + run->length;
+        for (++run; run != end && run->x == stop &&
+                    run->offset == first->offset + static_cast<uint32_t>(stop - first->x);
+             ++run)
+            stop = run->x + run->length;
+        out.a = std::max(first->x, left);
+        out.b = std::min(stop, right);
+        if (out.a >= out.b) continue;
+        out.s = pixels + first->offset + (out.a - first->x);
+        return true;
+    }
+    return false;
+}
+
+void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r, int A) {
+    const uint32_t* pixels = sprite.Pixels();
+    const int bw = sprite.BandWidth();
+    for (int band = sprite.BandOf(r.left), last = sprite.BandOf(r.right - 1); band <= last; ++band) {
+        const int left = std::max(r.left, band * bw), right = std::min(r.right, (band + 1) * bw);
+        for (int j = r.top; j < r.bottom; ++j) {
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, left), *end = sprite.RunsEnd(band, j);
+            int done = left;
+            FadedSpan span;
+            while (NextFadedSpan(run, end, pixels, left, right, span)) {
+                BlendClearRow(d + done, span.a - done);
+                BlendRowGlobalAlpha<false>(d + span.a, span.s, span.b - span.a, A, true);
+                done = span.b;
+            }
+            BlendClearRow(d + done, right - done);
+        }
+    }
+}
+
+#if defined(QEV_BLEND_AVX2)
+__attribute__((target("avx2"))) void BlitSpriteFadedAvx2(SDL_Surface* bb, const qevSprite& sprite, int x, int y,
+                                                         const qevRect& r, int A) {
+    const uint32_t* pixels = sprite.Pixels();
+    const int bw = sprite.BandWidth();
+    const __m256i kA = _mm256_set1_epi32(A);
+    for (int band = sprite.BandOf(r.left), last = sprite.BandOf(r.right - 1); band <= last; ++band) {
+        const int left = std::max(r.left, band * bw), right = std::min(r.right, (band + 1) * bw);
+        for (int j = r.top; j < r.bottom; ++j) {
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
+            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, left), *end = sprite.RunsEnd(band, j);
+            int done = left;
+            FadedSpan span;
+            while (NextFadedSpan(run, end, pixels, left, right, span)) {
+                BlendClearRowScalar(d + done, span.a - done, BlendClearRowInAvx2(d + done, span.a - done));
+                FadedRowInAvx2(d + span.a, span.s, span.b - span.a, kA);
+                done = span.b;
+            }
+            BlendClearRowScalar(d + done, right - done, BlendClearRowInAvx2(d + done, right - done));
+        }
+    }
+}
+#endif
+
 // A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
-// runs are copied and the rest blended by their own alpha. At a partial alpha every pixel
-// of the rectangle is blended at a' = (a x A + 127) >> 8, clear ones included, from the
-// row made whole.
+// runs are copied and the rest blended by their own alpha; at a partial alpha every pixel
+// of the rectangle is blended (BlitSpriteFaded).
 void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect r, int A) {
     if (!ClipUnscaled(bb, sprite.Width(), sprite.Height(), r, x, y)) return;
     SurfaceLock lockDst(bb);
     if (!lockDst.ok()) return;
     if (A != 256) {
-        const int w = r.Width();
-        std::vector<uint32_t> row(static_cast<size_t>(w));
-        for (int j = r.top; j < r.bottom; ++j) {
-            sprite.DecodeRow(j, r.left, r.right, row.data());
-            BlendRowGlobalAlpha<false>(PixelRow(bb, y + (j - r.top)) + x, row.data(), w, A, true);
+#if defined(QEV_BLEND_AVX2)
+        if (HasAvx2()) {
+            BlitSpriteFadedAvx2(bb, sprite, x, y, r, A);
+            return;
         }
+#endif
+        BlitSpriteFaded(bb, sprite, x, y, r, A);
         return;
     }
 #if defined(QEV_BLEND_AVX2)
@@ -334,6 +427,15 @@ struct BoxMagic {
     }
 };
 const BoxMagic g_boxMagic;
+
+// The narrow shrink's reciprocals in each 16-bit lane, by box size (see NarrowBoxReciprocal).
+struct NarrowMagic {
+    uint64_t m[kNarrowBoxMaxPixels + 1];
+    NarrowMagic() {
+        for (uint32_t n = 0; n <= kNarrowBoxMaxPixels; ++n) m[n] = NarrowMagicLanes(n);
+    }
+};
+const NarrowMagic g_narrowMagic;
 
 // Vertical sums of rows[0..count) over sw pixels: four 16-bit channel sums per column.
 // With widen, the sums of two and three columns from each column follow (a plain 64-bit
@@ -405,29 +507,34 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     SurfaceLock lockDst(bb);
     if (!lockDst.ok() || !reader.ok()) return;
     const bool swap = reader.swap();
-    std::vector<uint32_t> line(static_cast<size_t>(dw));
+    DrawScratch& keep = Scratch();
+    uint32_t* line = Room(keep.line, static_cast<size_t>(dw));
 
     if (scale > 1.0f) {
         // Nearest neighbour; one accumulated coordinate per column and per row. A source
         // row repeated on the next destination row is picked up once.
-        std::vector<int> column(dw);
+        int32_t* column = Room(keep.column, static_cast<size_t>(dw));
         double acc = r.left;
         for (int j = 0; j < dw; ++j) {
             column[j] = std::min(static_cast<int>(acc), r.right - 1) - r.left;
             acc += stepX;
         }
-        std::vector<uint32_t> scratch(static_cast<size_t>(sw));
+        uint32_t* decoded = Room(keep.decoded, static_cast<size_t>(sw));
         double accY = r.top;
         int lastRow = -1;
         for (int i = 0; i < dh; ++i) {
             int sy = std::min(static_cast<int>(accY), r.bottom - 1);
             accY += stepY;
             if (sy != lastRow) {
-                const uint32_t* s = reader.Row(sy, r.left, r.right, scratch.data());
-                for (int j = 0; j < dw; ++j) line[j] = s[column[j]];
+                const uint32_t* s = reader.Row(sy, r.left, r.right, decoded);
+                int j = 0;
+#if defined(QEV_BLEND_AVX2)
+                if (HasAvx2()) j = GatherColumnsAvx2(s, sw, column, dw, line);
+#endif
+                for (; j < dw; ++j) line[j] = s[column[j]];
                 lastRow = sy;
             }
-            ScaledRow(PixelRow(bb, y + i) + x, line.data(), dw, swap, hasAlpha, opaqueGlobal, A);
+            ScaledRow(PixelRow(bb, y + i) + x, line, dw, swap, hasAlpha, opaqueGlobal, A);
         }
         return;
     }
@@ -435,7 +542,9 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     // Box average: each destination pixel averages the block of source pixels it covers.
     // Block ends come from a product, not a running sum: a sum drifts across the integer
     // boundaries (6 -> 5 pixels would move a column into the wrong block).
-    std::vector<int> colStart(dw), colEnd(dw), colWidth(dw);
+    int32_t* colStart = Room(keep.colStart, static_cast<size_t>(dw));
+    int32_t* colEnd = Room(keep.colEnd, static_cast<size_t>(dw));
+    int32_t* colWidth = Room(keep.colWidth, static_cast<size_t>(dw));
     int widest = 0;
     {
         int start = r.left;
@@ -455,13 +564,13 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
 #if defined(QEV_BLEND_AVX2)
     narrow = widest <= 3 && HasAvx2();
 #endif
-    std::vector<int> boxIndex;
+    int32_t* boxIndex = narrow ? Room(keep.boxIndex, static_cast<size_t>(dw)) : nullptr;
     if (narrow) {
-        boxIndex.resize(static_cast<size_t>(dw));
         for (int j = 0; j < dw; ++j) boxIndex[j] = colWidth[j] > 0 ? (colWidth[j] - 1) * sw + colStart[j] : 0;
     }
     // Blocks left empty at the right edge are not drawn: the stretches of columns that are.
-    std::vector<std::pair<int, int>> drawn;
+    std::vector<std::pair<int, int>>& drawn = keep.drawn;
+    drawn.clear();
     for (int j = 0; j < dw;) {
         if (colStart[j] > colEnd[j]) {
             ++j;
@@ -472,12 +581,13 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         drawn.push_back({j, k});
         j = k;
     }
-    std::vector<uint64_t> sums(static_cast<size_t>(sw) * (narrow ? 3 : 1));
-    std::vector<uint32_t> magic(static_cast<size_t>(dw));
-    std::vector<uint64_t> narrowMagic(narrow ? static_cast<size_t>(dw) : 0);
-    int magicRows = 0;  // the box height magic[] was made for
-    std::vector<uint32_t> scratch;
-    std::vector<const uint32_t*> rows;
+    uint64_t* sums = Room(keep.sums, static_cast<size_t>(sw) * (narrow ? 3 : 1));
+    // The reciprocals of each column's box, for the two box heights last used (the rows'
+    // boxes mostly alternate between two heights).
+    uint32_t* magicStore = Room(keep.magic, 2 * static_cast<size_t>(dw));
+    uint64_t* narrowStore = narrow ? Room(keep.narrowMagic, 2 * static_cast<size_t>(dw)) : nullptr;
+    int slotRows[2] = {0, 0};  // the box height each slot was made for
+    int nextSlot = 0;
     int rowStart = r.top;
     const int lastRow = r.top + sh - 1;
     for (int i = 0; i < dh; ++i) {
@@ -486,33 +596,39 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         rowStart = rowEnd + 1;
         if (rs > rowEnd) continue;
         const int count = rowEnd - rs + 1;
-        if (scratch.size() < static_cast<size_t>(count) * sw) scratch.resize(static_cast<size_t>(count) * sw);
-        rows.resize(count);
-        for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, scratch.data() + k * sw);
+        uint32_t* decoded = Room(keep.decoded, static_cast<size_t>(count) * sw);
+        const uint32_t** rows = Room(keep.rows, static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, decoded + static_cast<size_t>(k) * sw);
         int blended = 0;  // pixels of the row already drawn
         if (count * widest <= static_cast<int>(kBoxMaxPixels)) {
-            SumColumns(rows.data(), count, sw, sums.data(), narrow);
+            SumColumns(rows, count, sw, sums, narrow);
             // Narrow boxes of few pixels divide in 16 bits (see NarrowBoxReciprocal).
             const bool fewPixels = narrow && count * widest <= static_cast<int>(kNarrowBoxMaxPixels);
             const bool fuseOver = fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 &&
                                   drawn[0].first == 0;
-            if (magicRows != count) {
-                for (int j = 0; j < dw; ++j) magic[j] = g_boxMagic.m[count * colWidth[j]];
-                if (fewPixels)
-                    for (int j = 0; j < dw; ++j) narrowMagic[j] = NarrowMagicLanes(count * colWidth[j]);
-                magicRows = count;
+            int slot = slotRows[0] == count ? 0 : slotRows[1] == count ? 1 : -1;
+            if (slot < 0) {
+                slot = nextSlot;
+                nextSlot ^= 1;
+                slotRows[slot] = count;
+                uint32_t* m = magicStore + static_cast<size_t>(slot) * dw;
+                for (int j = 0; j < dw; ++j) m[j] = g_boxMagic.m[count * colWidth[j]];
+                if (fewPixels) {
+                    uint64_t* n = narrowStore + static_cast<size_t>(slot) * dw;
+                    for (int j = 0; j < dw; ++j) n[j] = g_narrowMagic.m[count * colWidth[j]];
+                }
             }
+            const uint32_t* magic = magicStore + static_cast<size_t>(slot) * dw;
+            const uint64_t* narrowMagic = fewPixels ? narrowStore + static_cast<size_t>(slot) * dw : nullptr;
             int j = 0;
 #if defined(QEV_BLEND_AVX2)
             if (fewPixels) {
                 // A row drawn whole at full strength: the averages go straight over it.
-                if (fuseOver) blended = j = NarrowBoxOverAvx2(sums.data(), boxIndex.data(), narrowMagic.data(),
-                                                              drawn[0].second, PixelRow(bb, y + i) + x);
-                j += NarrowBoxAveragesAvx2(sums.data(), boxIndex.data() + j, narrowMagic.data() + j, dw - j,
-                                           line.data() + j);
+                if (fuseOver) blended = j = NarrowBoxOverAvx2(sums, boxIndex, narrowMagic, drawn[0].second,
+                                                              PixelRow(bb, y + i) + x);
+                j += NarrowBoxAveragesAvx2(sums, boxIndex + j, narrowMagic + j, dw - j, line + j);
             } else if (HasAvx2())
-                j = BoxAveragesAvx2(sums.data(), colStart.data(), colWidth.data(), magic.data(), dw, widest,
-                                    line.data());
+                j = BoxAveragesAvx2(sums, colStart, colWidth, magic, dw, widest, line);
 #endif
             for (; j < dw; ++j) {
                 uint64_t sum = 0;
@@ -540,7 +656,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         uint32_t* d = PixelRow(bb, y + i) + x;
         for (const auto& [j0, j1] : drawn) {
             const int from = std::max(j0, blended);
-            ScaledRow(d + from, line.data() + from, j1 - from, swap, hasAlpha, opaqueGlobal, A);
+            ScaledRow(d + from, line + from, j1 - from, swap, hasAlpha, opaqueGlobal, A);
         }
     }
 }
@@ -614,35 +730,24 @@ void Bresenham(int x1, int y1, int x2, int y2, Plot plot) {
     }
 }
 
-// Tinted draw of an image with an alpha channel: the tint is mixed into the colour bytes.
+// Tinted draw of an image with an alpha channel: the tint is mixed into the colour bytes
+// (TintRow), a sprite's rows made whole first.
 void TintAlphaImage(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, qevColor tint, int A) {
     if (!ClipUnscaled(bb, source.Width(), source.Height(), r, x, y)) return;
     RowReader reader(source);
     SurfaceLock lockDst(bb);
     if (!lockDst.ok() || !reader.ok()) return;
     const bool swap = reader.swap();
-    const int tA = tint.a;
-    const uint32_t tcB = (tint.b * tA) >> 8, tcG = (tint.g * tA) >> 8, tcR = (tint.r * tA) >> 8;
-    const uint32_t keep = 255 - tA;
+    const TintTerms terms(tint.r, tint.g, tint.b, tint.a, A);
     const int w = r.Width();
-    std::vector<uint32_t> scratch(static_cast<size_t>(w));
+    uint32_t* row = Room(Scratch().row, static_cast<size_t>(w));
     for (int j = r.top; j < r.bottom; ++j) {
-        const uint32_t* s = reader.Row(j, r.left, r.right, scratch.data());
+        const uint32_t* s = reader.Row(j, r.left, r.right, row);
         uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
-        for (int i = 0; i < w; ++i) {
-            uint32_t p = swap ? SwapRB(s[i]) : s[i];
-            uint32_t cB = ((p & 0xFF) * keep >> 8) + tcB;
-            uint32_t cG = (((p >> 8) & 0xFF) * keep >> 8) + tcG;
-            uint32_t cR = (((p >> 16) & 0xFF) * keep >> 8) + tcR;
-            uint32_t a = p >> 24;
-            if (A != 255) a = a * static_cast<uint32_t>(A) / 255;
-            uint32_t q = d[i];
-            uint32_t inv = 255 - a;
-            uint32_t oB = ((q & 0xFF) * inv >> 8) + (cB * a >> 8);
-            uint32_t oG = (((q >> 8) & 0xFF) * inv >> 8) + (cG * a >> 8);
-            uint32_t oR = (((q >> 16) & 0xFF) * inv >> 8) + (cR * a >> 8);
-            d[i] = (q & 0xFF000000u) | (oR << 16) | (oG << 8) | oB;
-        }
+        if (swap)
+            TintRow<true>(d, s, w, terms);
+        else
+            TintRow<false>(d, s, w, terms);
     }
 }
 
@@ -931,11 +1036,78 @@ void qevScreen::DrawFrameTinted(const qevImageGrid* grid, int x, int y, int fram
     if (FrameSource(grid, frame, s)) DrawTinted(this, m_impl, s, x, y, tint, alpha, scale);
 }
 
-// The text operations draw their glyphs through these.
-void qevScreenDrawGlyph(qevScreenImpl* impl, SDL_Surface* surface, qevRect rect, int x, int y, int alphaByte) {
-    if (!PlainClip(impl->clip, rect, x, y) || !surface) return;
-    Source src;
-    src.surface = surface;
-    src.hasAlpha = true;
-    GeneralBlit(impl->backBuffer, src, x, y, rect, alphaByte / 255.0f, 1.0f);
+namespace {
+
+// The glyphs of one string at full strength (A = 256) or a partial alpha, without swap.
+#if defined(QEV_BLEND_AVX2)
+__attribute__((target("avx2"))) void DrawGlyphRunsAvx2(SDL_Surface* bb, SDL_Surface* src, const qevRect& clip,
+                                                       const qevGlyphRun* glyphs, int count, int A) {
+    const __m256i kA = _mm256_set1_epi32(A);
+    for (int g = 0; g < count; ++g) {
+        const qevGlyphRun& glyph = glyphs[g];
+        qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};
+        int x = glyph.x, y = glyph.y;
+        if (!PlainClip(clip, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y)) continue;
+        const int w = r.Width();
+        for (int j = r.top; j < r.bottom; ++j) {
+            const uint32_t* s = PixelRow(src, j) + r.left;
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
+            if (A == 256)
+                OverRowInAvx2(d, s, w);
+            else
+                FadedRowInAvx2(d, s, w, kA);
+        }
+    }
+}
+#endif
+
+void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, const qevRect& clip, const qevGlyphRun* glyphs,
+                   int count, int A) {
+    for (int g = 0; g < count; ++g) {
+        const qevGlyphRun& glyph = glyphs[g];
+        qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};
+        int x = glyph.x, y = glyph.y;
+        if (!PlainClip(clip, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y)) continue;
+        const int w = r.Width();
+        for (int j = r.top; j < r.bottom; ++j) {
+            const uint32_t* s = PixelRow(src, j) + r.left;
+            uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
+            if (A == 256) {
+                if (swap)
+                    BlendRowOver<true>(d, s, w, A, true, true, true);
+                else
+                    BlendRowOver<false>(d, s, w, A, true, true, true);
+            } else if (swap) {
+                BlendRowGlobalAlpha<true>(d, s, w, A, true);
+            } else {
+                BlendRowGlobalAlpha<false>(d, s, w, A, true);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The text operations draw their glyphs through this: each glyph as the general blitter
+// draws a picture with alpha at natural size, the locks and the source's layout settled
+// once for the string.
+void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, const qevGlyphRun* glyphs, int count,
+                         int alphaByte) {
+    SDL_Surface* bb = impl->backBuffer;
+    if (!surface || count <= 0 || !BackBufferUsable(bb)) return;
+    const float alpha = std::min(alphaByte / 255.0f, 1.0f);
+    if (!(alpha > 0.0f)) return;
+    const int A = alpha == 1.0f ? 256 : static_cast<int>(alpha * 255.0f + 0.5f);
+    BlendSource source(surface);
+    SDL_Surface* src = source.surface();
+    if (!src) return;
+    SurfaceLock lockDst(bb), lockSrc(src);
+    if (!lockDst.ok() || !lockSrc.ok()) return;
+#if defined(QEV_BLEND_AVX2)
+    if (!source.swap() && HasAvx2()) {
+        DrawGlyphRunsAvx2(bb, src, impl->clip, glyphs, count, A);
+        return;
+    }
+#endif
+    DrawGlyphRuns(bb, src, source.swap(), impl->clip, glyphs, count, A);
 }

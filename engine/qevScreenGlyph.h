@@ -1,10 +1,20 @@
 #pragma once
 // Glyph drawing shared by the drawing and text sources of the screen.
 #include <SDL.h>
+#include <cstdint>
 #include "engine/qevTypes.h"
 
 class qevScreenImpl;
 
-// Clips the glyph rectangle and draws it: SDL's blit at alpha byte 255, else the
-// general blitter at alphaByte / 255.
-void qevScreenDrawGlyph(qevScreenImpl* impl, SDL_Surface* surface, qevRect rect, int x, int y, int alphaByte);
+// One glyph of a string: its rectangle in the font picture and where it lands (plain
+// fields: a string's worth lives on the stack uninitialised).
+struct qevGlyphRun {
+    int32_t left, top, right, bottom;
+    int32_t x, y;
+};
+
+// Draws a string's glyphs in order, each clipped as a picture is: at alpha byte 255 by
+// their own alpha, else every pixel of each rectangle at alphaByte / 255. The font
+// picture and the back buffer are made ready once for the whole string.
+void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, const qevGlyphRun* glyphs, int count,
+                         int alphaByte);

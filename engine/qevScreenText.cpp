@@ -29,6 +29,10 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
     const int startX = x;
     qevRect inked{x, y, x, y};
     bool anyInk = false;
+    // The glyphs go to the blitter a batch at a time.
+    constexpr int kBatch = 128;
+    qevGlyphRun batch[kBatch];
+    int batched = 0;
     int n = 0;
     for (; n < limit && text[n]; ++n) {
         const unsigned char c = static_cast<unsigned char>(text[n]);
@@ -41,7 +45,11 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         fi->GetGlyphRect(c, glyph);
         if (glyph.Width() == 0) continue;
         if (!measureOnly) {
-            qevScreenDrawGlyph(impl, tinted, glyph, x, y, color.a);
+            if (batched == kBatch) {
+                qevScreenDrawGlyphs(impl, tinted, batch, batched, color.a);
+                batched = 0;
+            }
+            batch[batched++] = qevGlyphRun{glyph.left, glyph.top, glyph.right, glyph.bottom, x, y};
             const qevRect ink = qevDrawRecord::IsOn() ? qevDrawRecord::Ink(tinted, glyph) : qevRect{};
             if (ink.right > ink.left) {
                 const qevRect g{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
@@ -53,6 +61,7 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         }
         x += glyph.Width() + spacing;
     }
+    if (batched > 0) qevScreenDrawGlyphs(impl, tinted, batch, batched, color.a);
     if (anyInk && qevDrawRecord::IsOn()) qevDrawRecord::Text(text, n, inked, color, impl->clip);
     return x - startX;
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 #include "engine/qevScreenBlend.h"
+#include "engine/qevTypes.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ uint32_t RefFill(uint32_t dst, int r, int g, int b, int A) {
 }
 
 enum class Path { Dispatch, Sse2, Avx2 };
+
+#if defined(QEV_BLEND_AVX2)
+__attribute__((target("avx2"))) int ClearRowAvx2(uint32_t* d, int w) { return qevBlend::BlendClearRowInAvx2(d, w); }
+#endif
 
 template <bool Swap>
 void RunBlend(Path path, uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha) {
@@ -197,6 +202,139 @@ TEST(BlendRows, ClearRowIsTheBlendOfAClearPixel) {
     }
     qevBlend::BlendClearRow(d.data(), 256);
     EXPECT_EQ(d, want);
+}
+
+// The same on every path and every row width, rows that start anywhere.
+TEST(BlendRows, ClearRowMatchesTheBlendOnEveryPathAndWidth) {
+    std::mt19937 rng(515);
+    for (Path path : Paths()) {
+        for (int w : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 64, 67}) {
+            std::vector<uint32_t> d(w + 1), want(w + 1);
+            for (int i = 0; i <= w; ++i) {
+                d[i] = rng();
+                want[i] = i == 0 ? d[i] : RefGlobalAlpha(rng() & 0x00FFFFFFu, d[i], 1 + rng() % 255, true, false);
+            }
+            uint32_t* row = d.data() + 1;
+            switch (path) {
+                case Path::Dispatch: qevBlend::BlendClearRow(row, w); break;
+                case Path::Sse2: qevBlend::BlendClearRowScalar(row, w, qevBlend::BlendClearRowSse2(row, w, 0)); break;
+                case Path::Avx2:
+#if defined(QEV_BLEND_AVX2)
+                    qevBlend::BlendClearRowScalar(row, w, ClearRowAvx2(row, w));
+#endif
+                    break;
+            }
+            ASSERT_EQ(d, want) << "path " << static_cast<int>(path) << " w " << w;
+        }
+    }
+}
+
+namespace {
+
+// The tinted draw's pixel written out: the tint mixed into the colour bytes, the alpha
+// scaled by A / 255 (truncating) unless A is 255, then blended by shifts.
+uint32_t RefTint(uint32_t src, uint32_t dst, const qevColor& tint, uint32_t A, bool swap) {
+    if (swap) src = (src & 0xFF00FF00u) | ((src >> 16) & 0xFF) | ((src & 0xFF) << 16);
+    const uint32_t tA = tint.a, t[3] = {tint.b, tint.g, tint.r};
+    uint32_t a = src >> 24;
+    if (A != 255) a = a * A / 255;
+    uint32_t out = dst & 0xFF000000u;
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t c = ((((src >> (8 * k)) & 0xFF) * (255 - tA)) >> 8) + ((t[k] * tA) >> 8);
+        out |= (((((dst >> (8 * k)) & 0xFF) * (255 - a)) >> 8) + ((c * a) >> 8)) << (8 * k);
+    }
+    return out;
+}
+
+template <bool Swap>
+void RunTint(bool vector, uint32_t* d, const uint32_t* s, int w, const qevBlend::TintTerms& t) {
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (vector) i = qevBlend::TintRowAvx2<Swap>(d, s, w, t);
+#else
+    (void)vector;
+#endif
+    qevBlend::TintRowScalar<Swap>(d, s, w, t, i);
+}
+
+std::vector<bool> TintPaths() {
+    std::vector<bool> paths{false};
+#if defined(QEV_BLEND_AVX2)
+    if (qevBlend::HasAvx2()) paths.push_back(true);
+#endif
+    return paths;
+}
+
+}  // namespace
+
+// Every source alpha with every draw alpha (which the vector path divides by 255 with a
+// multiply), and random pixels at the tint alphas that matter, both source layouts.
+TEST(BlendRows, TintMatchesTheReferenceOnEveryPath) {
+    std::mt19937 rng(8080);
+    for (bool vector : TintPaths()) {
+        for (int A = 0; A < 256; ++A) {
+            const qevColor tint(static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                                static_cast<uint8_t>(1 + rng() % 255));
+            std::vector<uint32_t> s(256), d(256), want(256);
+            for (uint32_t a = 0; a < 256; ++a) {
+                s[a] = (a << 24) | (rng() & 0xFFFFFFu);
+                d[a] = rng();
+                want[a] = RefTint(s[a], d[a], tint, static_cast<uint32_t>(A), false);
+            }
+            RunTint<false>(vector, d.data(), s.data(), 256, qevBlend::TintTerms(tint.r, tint.g, tint.b, tint.a, A));
+            ASSERT_EQ(d, want) << "vector " << vector << " A " << A;
+        }
+        for (int w : {1, 7, 8, 9, 16, 23, 40}) {
+            for (int tA : {1, 90, 128, 254, 255}) {
+                for (int A : {0, 1, 153, 204, 254, 255}) {
+                    for (bool swap : {false, true}) {
+                        const qevColor tint(static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                                            static_cast<uint8_t>(rng()), static_cast<uint8_t>(tA));
+                        std::vector<uint32_t> s(w), d(w), want(w);
+                        for (int i = 0; i < w; ++i) {
+                            s[i] = rng();
+                            d[i] = rng();
+                            if (i % 4 == 0) s[i] &= 0x00FFFFFFu;
+                            if (i % 4 == 1) s[i] |= 0xFF000000u;
+                            want[i] = RefTint(s[i], d[i], tint, static_cast<uint32_t>(A), swap);
+                        }
+                        const qevBlend::TintTerms terms(tint.r, tint.g, tint.b, tint.a, A);
+                        if (swap)
+                            RunTint<true>(vector, d.data(), s.data(), w, terms);
+                        else
+                            RunTint<false>(vector, d.data(), s.data(), w, terms);
+                        ASSERT_EQ(d, want) << "vector " << vector << " w " << w << " tA " << tA << " A " << A;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The enlargement's column pick: a load and a permute where eight columns lie within
+// eight source pixels, each pixel on its own elsewhere (steps above one after a cut,
+// the row's last pixels), always s[column[j]].
+TEST(BlendRows, GatheredColumnsAreTheSourcePixelsTheyName) {
+#if defined(QEV_BLEND_AVX2)
+    if (!qevBlend::HasAvx2()) GTEST_SKIP() << "no AVX2";
+    std::mt19937 rng(31337);
+    for (int round = 0; round < 200; ++round) {
+        const int sw = 1 + static_cast<int>(rng() % 80);
+        const double step = (round % 5 == 0 ? 2.5 : 1.0) * (0.05 + (rng() % 1000) / 1000.0);
+        std::vector<uint32_t> s(sw);
+        for (uint32_t& p : s) p = rng();
+        std::vector<int32_t> column;
+        for (double acc = rng() % 3; column.size() < 200; acc += step) column.push_back(std::min(int(acc), sw - 1));
+        const int n = static_cast<int>(rng() % 200);
+        std::vector<uint32_t> out(n, 0xDEADBEEFu);
+        const int done = qevBlend::GatherColumnsAvx2(s.data(), sw, column.data(), n, out.data());
+        ASSERT_EQ(done, n / 8 * 8);
+        for (int j = 0; j < n; ++j)
+            ASSERT_EQ(out[j], j < done ? s[column[j]] : 0xDEADBEEFu) << "round " << round << " column " << j;
+    }
+#else
+    GTEST_SKIP() << "no AVX2 build";
+#endif
 }
 
 // The box shrink's reciprocals give the truncating division for every box size it uses
