@@ -6,6 +6,7 @@
 // Each run is a fresh process (this program started again with the run's name), in a
 // home folder of its own, with the program's data beside the built game.
 #include <SDL.h>
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "core/theGame.h"
@@ -45,6 +48,37 @@ double CpuSeconds(double* system = nullptr, int who = RUSAGE_SELF) {
     return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) * 1e-6 + sys;
 }
 
+// CPU seconds of this process's threads whose name begins with the prefix.
+double ThreadsCpu(const char* prefix) {
+    double total = 0;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return 0;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        const std::string base = std::string("/proc/self/task/") + e->d_name;
+        std::ifstream comm(base + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::ifstream stat(base + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // Fields after the name in parentheses; utime and stime are the 14th and 15th.
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        double utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::atof(field.c_str());
+            if (i == 15) stime = std::atof(field.c_str());
+        }
+        total += (utime + stime) / double(ticks);
+    }
+    closedir(dir);
+    return total;
+}
+
 long ResidentMb() {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -59,7 +93,7 @@ struct Probe {
     bool asked = false;
     double firstPicture = 0;
     double arrived = 0;
-    double cpu = 0, cpuSystem = 0, cpuMain = 0;
+    double cpu = 0, cpuSystem = 0, cpuMain = 0, cpuPictures = 0;
     int arrivedFrame = 0;
     long memory = 0;
     long soundBytes = -1, soundDeviceBytes = -1;
@@ -86,6 +120,7 @@ void Watch(void* context) {
         p.arrived = Now();
         p.cpu = CpuSeconds(&p.cpuSystem);
         p.cpuMain = CpuSeconds(nullptr, RUSAGE_THREAD);
+        p.cpuPictures = ThreadsCpu("hw-pictures");
         p.arrivedFrame = p.frames;
     } else if (p.arrived > 0 && p.frames == p.arrivedFrame + kSettleFrames) {
         p.memory = ResidentMb();
@@ -112,14 +147,14 @@ int RunGame(bool toHouse) {
     delete game;
     theGameState::DestroyInstance();
     qevEventManager::Destroy();
-    std::printf("%.6f %.6f %ld %ld %ld %.6f %.6f %.6f\n", probe.firstPicture, probe.arrived, probe.memory,
-                probe.soundBytes, probe.soundDeviceBytes, probe.cpu, probe.cpuSystem, probe.cpuMain);
+    std::printf("%.6f %.6f %ld %ld %ld %.6f %.6f %.6f %.6f\n", probe.firstPicture, probe.arrived, probe.memory,
+                probe.soundBytes, probe.soundDeviceBytes, probe.cpu, probe.cpuSystem, probe.cpuMain, probe.cpuPictures);
     return probe.arrived > 0 ? 0 : 1;
 }
 
 struct Run {
     double firstPicture = -1, arrived = -1;
-    double cpu = -1, cpuSystem = -1, cpuMain = -1;
+    double cpu = -1, cpuSystem = -1, cpuMain = -1, cpuPictures = -1;
     long memory = -1;
     long soundBytes = -1, soundDeviceBytes = -1;
 };
@@ -152,13 +187,13 @@ Run Launch(const char* self, const char* name) {
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    double first = 0, arrived = 0, cpu = 0, cpuSystem = 0, cpuMain = 0;
+    double first = 0, arrived = 0, cpu = 0, cpuSystem = 0, cpuMain = 0, cpuPictures = 0;
     long memory = 0, soundBytes = -1, soundDeviceBytes = -1;
     // The readings are the last line: whatever the game printed comes before it.
     const size_t last = out.find_last_of('\n', out.size() > 1 ? out.size() - 2 : 0);
     const std::string line = last == std::string::npos ? out : out.substr(last + 1);
-    if (std::sscanf(line.c_str(), "%lf %lf %ld %ld %ld %lf %lf %lf", &first, &arrived, &memory, &soundBytes,
-                    &soundDeviceBytes, &cpu, &cpuSystem, &cpuMain) == 8 &&
+    if (std::sscanf(line.c_str(), "%lf %lf %ld %ld %ld %lf %lf %lf %lf", &first, &arrived, &memory, &soundBytes,
+                    &soundDeviceBytes, &cpu, &cpuSystem, &cpuMain, &cpuPictures) == 9 &&
         arrived > 0) {
         run.firstPicture = first - start;
         run.arrived = arrived - start;
@@ -168,6 +203,7 @@ Run Launch(const char* self, const char* name) {
         run.cpu = cpu;
         run.cpuSystem = cpuSystem;
         run.cpuMain = cpuMain;
+        run.cpuPictures = cpuPictures;
     }
     std::string clean = std::string("rm -rf ") + home;
     if (std::system(clean.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", home);
@@ -212,8 +248,10 @@ int main(int argc, char** argv) {
     Report("house view, F1 at the splash", house.arrived, "1.0 s", 1.0);
     Report("CPU used by the title menu", leanest.cpu, "0.8 s", 0.8);
     if (leanest.cpu > 0)
-        std::printf("%-48s %10.3f s    of it in the kernel, %.3f s on the main thread\n", "", leanest.cpuSystem,
-                    leanest.cpuMain);
+        std::printf("%-48s %10.3f s    of it in the kernel; %.3f s on the main thread, %.3f s reading pictures,\n"
+                    "%-48s %10s      %.3f s on the other threads (sounds)\n",
+                    "", leanest.cpuSystem, leanest.cpuMain, leanest.cpuPictures, "", "",
+                    leanest.cpu - leanest.cpuMain - leanest.cpuPictures);
     ReportMemory("resident memory at the title menu", menu.memory, "150 MB", 150);
     ReportMemory("resident memory in the house (a new player)", house.memory, "200 MB", 200);
     std::printf("%-48s %10.1f MB   peer: %.1f MB in the device's form\n", "sound effects held in memory",

@@ -174,11 +174,19 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
 void theGame::AfterLoading(bool sheetsLoaded) {
     if (m_loadingTrimmed || !sheetsLoaded || m_loadingStep < 7) return;
     m_loadingTrimmed = true;
-    qevImage::ReleaseReadBuffers();
+    qevImage::EndReading();
     platform::ReturnFreedMemory();
 }
 
 void theGame::RunLoadingStep(int step) {
+    // The step's pictures are read on the worker threads while it runs; all are in by
+    // its end.
+    qevImage::OpenBatch();
+    RunLoadingStepWork(step);
+    qevImage::CloseBatch();
+}
+
+void theGame::RunLoadingStepWork(int step) {
     switch (step) {
         case 1:
             g_BirdFlock.LoadImages();

@@ -126,7 +126,65 @@ void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
     Account();
 }
 
-qevImage::qevImage(const char* fileName) : m_impl(new qevImageImpl()) { m_impl->Load(fileName); }
+namespace {
+bool g_batchOpen = false;
+std::vector<qevImage*> g_batch;  // made while the batch was open, in that order
+}  // namespace
+
+qevImage::qevImage(const char* fileName) {
+    if (g_batchOpen && fileName && *fileName) {
+        Defer(fileName);
+        JoinBatch(0);
+        return;
+    }
+    m_impl = new qevImageImpl();
+    m_impl->Load(fileName);
+}
+
+void qevImage::OpenBatch() { g_batchOpen = true; }
+
+void qevImage::CloseBatch() {
+    g_batchOpen = false;
+    std::vector<qevImage*> batch;
+    batch.swap(g_batch);
+    for (qevImage* image : batch) {
+        image->m_inBatch = false;
+        image->Resolve();
+    }
+}
+
+void qevImage::JoinBatch(int columns) {
+    qevPictures::Prefetch(RequestFor(m_deferredFile.c_str(), columns));
+    g_batch.push_back(this);
+    m_inBatch = true;
+}
+
+void qevImage::Defer(const char* fileName) {
+    m_deferred = true;
+    m_deferredFile = fileName ? fileName : "";
+    int w = 0, h = 0;
+    if (!m_deferredFile.empty() && qevPictures::ReadHeaderSize(ImagePath(fileName), w, h)) {
+        m_deferredWidth = w;
+        m_deferredHeight = h;
+    }
+}
+
+void qevImage::ReadDeferredFile(int columns) const {
+    // Reading fills in what the constructor would have; the object stays the same.
+    qevImage* self = const_cast<qevImage*>(this);
+    self->m_deferred = false;
+    self->m_impl = new qevImageImpl();
+    if (!m_deferredFile.empty()) {
+        std::vector<qevDecodedPicture> pictures = Read(RequestFor(m_deferredFile.c_str(), columns));
+        if (pictures[0].missing && m_deferredWidth > 0) {
+            pictures[0].Free();
+            const int bandWidth = columns > 0 ? m_deferredWidth / columns : 0;
+            pictures[0] = qevPictures::ClearStandIn(m_deferredWidth, m_deferredHeight, bandWidth);
+        }
+        self->m_impl->Adopt(pictures[0], m_deferredFile.c_str());
+    }
+    self->m_deferredFile.clear();
+}
 
 qevImage::qevImage(int width, int height, bool hasAlpha) : m_impl(new qevImageImpl()) {
     m_impl->CreateBlank(width, height, hasAlpha);
@@ -134,7 +192,10 @@ qevImage::qevImage(int width, int height, bool hasAlpha) : m_impl(new qevImageIm
 
 qevImage::qevImage() {}
 
-qevImage::~qevImage() { delete m_impl; }
+qevImage::~qevImage() {
+    if (m_inBatch) g_batch.erase(std::find(g_batch.begin(), g_batch.end(), this));
+    delete m_impl;
+}
 
 int qevImage::GetWidth() const {
     ResolveSize();
@@ -215,11 +276,22 @@ void qevImage::Prefetch(const char* fileName) {
 
 void qevImage::DropPrefetched() { qevPictures::DropPrefetched(); }
 
-void qevImage::ReleaseReadBuffers() { qevPictures::ReleaseBuffers(); }
+void qevImage::EndReading() {
+    qevPictures::EndWorkers();
+    qevPictures::ReleaseBuffers();
+}
 
 // Grids.
 
 qevImageGrid::qevImageGrid(const char* fileName, int columns, int rows) {
+    if (g_batchOpen && fileName && *fileName) {
+        m_columns = std::max(1, columns);
+        m_rows = std::max(1, rows);
+        Defer(fileName);
+        if (m_deferredWidth > 0) SetupFrames(columns, rows, m_deferredWidth, m_deferredHeight);
+        JoinBatch(m_columns);
+        return;
+    }
     // Cut into a frame's bands as it is read.
     m_impl = new qevImageImpl();
     m_impl->Load(fileName, std::max(1, columns));
@@ -231,33 +303,16 @@ qevImageGrid* qevImageGrid::Deferred(const char* fileName, int columns, int rows
     qevImageGrid* grid = new qevImageGrid();
     grid->m_columns = std::max(1, columns);
     grid->m_rows = std::max(1, rows);
-    grid->m_deferredFile = fileName ? fileName : "";
-    grid->m_deferred = true;
-    int w = 0, h = 0;
-    if (!grid->m_deferredFile.empty() && qevPictures::ReadHeaderSize(ImagePath(fileName), w, h)) {
-        grid->m_deferredWidth = w;
-        grid->m_deferredHeight = h;
-        grid->SetupFrames(columns, rows, w, h);
-    }
+    grid->Defer(fileName);
+    if (grid->m_deferredWidth > 0) grid->SetupFrames(columns, rows, grid->m_deferredWidth, grid->m_deferredHeight);
     return grid;
 }
 
 void qevImageGrid::ReadDeferred() const {
-    // Reading fills in what the grid's constructor would have; the object stays the same.
+    ReadDeferredFile(m_columns);
     qevImageGrid* self = const_cast<qevImageGrid*>(this);
-    self->m_deferred = false;
-    self->m_impl = new qevImageImpl();
-    if (!m_deferredFile.empty()) {
-        std::vector<qevDecodedPicture> pictures = Read(RequestFor(m_deferredFile.c_str(), m_columns));
-        if (pictures[0].missing && m_deferredWidth > 0) {
-            pictures[0].Free();
-            pictures[0] = qevPictures::ClearStandIn(m_deferredWidth, m_deferredHeight, m_deferredWidth / m_columns);
-        }
-        self->m_impl->Adopt(pictures[0], m_deferredFile.c_str());
-    }
     self->SetupFrames(m_columns, m_rows, m_impl->Width(), m_impl->Height());
     self->m_impl->BandRuns(m_frameWidth);
-    self->m_deferredFile.clear();
 }
 
 void qevImageGrid::Prefetch(const char* fileName, int columns) {

@@ -65,8 +65,10 @@ public:
     static void Prefetch(const char* fileName);
     // Waits for the workers and frees what they read that no image took.
     static void DropPrefetched();
-    // Frees the buffers this thread reads pictures with (kept from picture to picture).
-    static void ReleaseReadBuffers();
+    // Once the pictures asked for ahead are read: ends the worker threads (what they read
+    // stays to be taken) and frees their buffers and this thread's, which are kept from
+    // picture to picture while pictures are being read.
+    static void EndReading();
 
     // The pixels as a surface, made whole from the runs if need be: for code that reads
     // or writes pixels. Drawing reads the runs.
@@ -79,23 +81,40 @@ public:
         return m_impl;
     }
 
-    // A deferred picture (qevImageGrid::Deferred) is read now; any use of its pixels
-    // reads it too, and so does a use of its size when its file's header did not give it.
+    // A deferred picture (qevImageGrid::Deferred, or one made in a batch) is read now;
+    // any use of its pixels reads it too, and so does a use of its size when its file's
+    // header did not give it.
     void Resolve() const {
         if (m_deferred) ReadDeferred();
     }
     bool IsDeferred() const { return m_deferred; }
 
+    // While a batch is open (main thread only), images and plain grids made from a file
+    // are deferred and their files read on the worker threads meanwhile; closing it reads
+    // in every one still deferred, in the order they were made. What the images show is
+    // the same; only the reading overlaps.
+    static void OpenBatch();
+    static void CloseBatch();
+
 protected:
     void ResolveSize() const {
         if (m_deferred && m_deferredWidth < 0) ReadDeferred();
     }
-    virtual void ReadDeferred() const {}
+    // Takes the file to read later, and its size from the header where it gives one.
+    void Defer(const char* fileName);
+    // Into a new m_impl: the deferred file as a worker read it, or read now. A file gone
+    // since its header gave the size is a clear stand-in of that size.
+    void ReadDeferredFile(int columns) const;
+    virtual void ReadDeferred() const { ReadDeferredFile(0); }
+    // In an open batch: reading ahead begins, and closing the batch reads it in.
+    void JoinBatch(int columns);
 
     // A tiled grid points this at the tile of the cell most recently looked up.
     mutable qevImageImpl* m_impl = nullptr;
     mutable bool m_deferred = false;
+    bool m_inBatch = false;
     int32_t m_deferredWidth = -1, m_deferredHeight = -1;  // from the header, while deferred
+    std::string m_deferredFile;                          // a deferred picture's file until read
 };
 
 class qevImageGrid : public qevImage {
@@ -151,7 +170,6 @@ private:
     int32_t m_tilesAcross = 0, m_tilesDown = 0;
     int32_t m_columnsPerTile = 1, m_rowsPerTile = 1;
     qevImageImpl** m_tiles = nullptr;  // owned, tiled grids only
-    std::string m_deferredFile;        // a deferred grid's file until it is read
 };
 
 class qevImageStrip : public qevImageGrid {

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 #include "engine/qevSprite.h"
 
 namespace {
@@ -263,6 +265,16 @@ public:
         return true;
     }
 
+    // The workers read what is queued (it stays to be taken) and end.
+    void Finish() {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_finish = true;
+            m_wake.notify_all();
+        }
+        Join();
+    }
+
     void Stop() {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -270,13 +282,11 @@ public:
             m_queue.clear();
             m_wake.notify_all();
         }
-        for (std::thread& t : m_threads) t.join();
-        m_threads.clear();
+        Join();
         std::unique_lock<std::mutex> lock(m_mutex);
         for (auto& entry : m_jobs)
             for (qevDecodedPicture& p : entry.second->result) p.Free();
         m_jobs.clear();
-        m_stop = false;
     }
 
 private:
@@ -285,15 +295,20 @@ private:
         return std::max(1u, std::min(kMaxWorkers, cores > 1 ? cores - 1 : 1u));
     }
 
+    void Join() {
+        for (std::thread& t : m_threads) t.join();
+        m_threads.clear();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_stop = m_finish = false;
+    }
+
     void Work() {
+        pthread_setname_np(pthread_self(), "hw-pictures");
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_stop) {
+            if (m_queue.empty() && m_finish) break;
             if (m_queue.empty()) {
-                // Nothing left: the buffers go back until the next pictures are asked for.
-                lock.unlock();
-                qevPictures::ReleaseBuffers();
-                lock.lock();
-                m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+                m_wake.wait(lock, [this] { return m_stop || m_finish || !m_queue.empty(); });
                 continue;
             }
             Job* job = m_queue.front();
@@ -313,7 +328,7 @@ private:
     std::map<std::string, std::unique_ptr<Job>> m_jobs;
     std::deque<Job*> m_queue;
     std::vector<std::thread> m_threads;
-    bool m_stop = false;
+    bool m_stop = false, m_finish = false;
 };
 
 Pool& ThePool() {
@@ -371,20 +386,55 @@ qevDecodedPicture ClearStandIn(int width, int height, int bandWidth) {
 }
 
 bool ReadHeaderSize(const std::string& path, int& width, int& height) {
-    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     constexpr uint32_t kMaxSide = 32768;
-    uint8_t head[24];
+    // A photograph's frame header stands after its other headers, within the first
+    // kilobytes; one further on is not looked for.
+    constexpr size_t kLookAhead = 65536;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return false;
-    const size_t got = SDL_RWread(file, head, 1, sizeof head);
+    std::vector<uint8_t> head(24);
+    size_t got = SDL_RWread(file, head.data(), 1, head.size());
+    const bool jpeg = got >= 4 && head[0] == 0xFF && head[1] == 0xD8;
+    if (jpeg) {
+        head.resize(kLookAhead);
+        got += SDL_RWread(file, head.data() + got, 1, head.size() - got);
+    }
     SDL_RWclose(file);
-    if (got != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    auto big16 = [&head](size_t at) { return uint32_t(head[at]) << 8 | head[at + 1]; };
+    uint32_t w = 0, h = 0;
+    if (got == 24 && std::memcmp(head.data(), kPng, 8) == 0 && std::memcmp(head.data() + 12, "IHDR", 4) == 0) {
+        if ((big16(8) << 16 | big16(10)) != 13) return false;
+        w = big16(16) << 16 | big16(18);
+        h = big16(20) << 16 | big16(22);
+    } else if (jpeg) {
+        // Marker segments (0xFF, kind, length) up to the frame header, which gives the size.
+        size_t at = 2;
+        for (;;) {
+            while (at < got && head[at] == 0xFF) ++at;  // a marker and its fill bytes
+            if (at + 3 > got) return false;
+            const uint8_t kind = head[at];
+            if (kind == 0xD9 || kind == 0xDA) return false;  // the picture's end or data first
+            if (kind == 0x01 || (kind >= 0xD0 && kind <= 0xD8)) {
+                ++at;
+                continue;
+            }
+            const uint32_t length = big16(at + 1);
+            if (length < 2) return false;
+            const bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+            if (frame) {
+                if (length < 7 || at + 8 > got) return false;
+                h = big16(at + 4);
+                w = big16(at + 6);
+                break;
+            }
+            at += 1 + length;
+            if (at >= got || head[at] != 0xFF) return false;
+        }
+    } else {
         return false;
-    auto big = [&head](int at) {
-        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
-    };
-    const uint32_t w = big(16), h = big(20);
-    if (big(8) != 13 || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
+    }
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
     width = int(w);
     height = int(h);
     return true;
@@ -450,6 +500,8 @@ bool Take(const qevPictureRequest& request, std::vector<qevDecodedPicture>& out)
 }
 
 void DropPrefetched() { ThePool().Stop(); }
+
+void EndWorkers() { ThePool().Finish(); }
 
 void ReleaseBuffers() {
     t_buffers.builder.Release();

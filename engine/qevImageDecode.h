@@ -32,8 +32,8 @@ namespace qevPictures {
 SDL_Surface* CreateBlankSurface(int width, int height);
 // A clear picture of the size, in bands of bandWidth, marked missing.
 qevDecodedPicture ClearStandIn(int width, int height, int bandWidth);
-// The size a PNG file's header gives, without reading its pixels; false for any other
-// file, a header that does not read, or a side beyond 32,768.
+// The size a PNG or JPEG file's header gives, without reading its pixels; false for any
+// other file, a header that does not read, or a side beyond 32,768.
 bool ReadHeaderSize(const std::string& path, int& width, int& height);
 
 // Reads every file of the request on this thread, one result per path.
@@ -55,6 +55,9 @@ void Prefetch(const qevPictureRequest& request);
 bool Take(const qevPictureRequest& request, std::vector<qevDecodedPicture>& out);
 // Waits for the workers to finish and frees whatever was not taken.
 void DropPrefetched();
+// The workers read what is asked of them (it stays to be taken) and end; their buffers
+// go with them. A later Prefetch starts them again.
+void EndWorkers();
 
 // Frees this thread's reading buffers, which are kept from picture to picture.
 void ReleaseBuffers();

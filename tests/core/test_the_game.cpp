@@ -159,6 +159,29 @@ TEST_F(TheGameTest, TheFigureSheetsAreReadOnceTheMenuShows) {
     EXPECT_EQ(m.FemaleBodies->Impl()->sprite->Bytes(), plain.Impl()->sprite->Bytes());
 }
 
+// Each loading step reads its pictures on the worker threads while it runs; by the end
+// of its frame every picture it made is in, but for the figure sheets, which wait for
+// the title menu.
+TEST_F(TheGameTest, EveryPictureALoadingStepMakesIsInByItsEnd) {
+    PassSplash();
+    const int sheets[] = {581, 577, 582, 578, 583, 579, 22, 7};
+    int made = 0;
+    for (int step = 1; step <= 7; ++step) {
+        Frame();
+        for (const CImageRow& row : g_ImageRows) {
+            const qevImage* objects[] = {row.image, row.strip, row.grid};
+            for (const qevImage* object : objects) {
+                if (!object) continue;
+                ++made;
+                if (object->IsDeferred())
+                    EXPECT_NE(std::find(std::begin(sheets), std::end(sheets), row.id), std::end(sheets))
+                        << "image " << row.id << " still unread after loading step " << step;
+            }
+        }
+    }
+    EXPECT_GT(made, 50);
+}
+
 TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {
     PassSplash();
     // The splash's player scan has set up a family; a light of the test's own stands in.

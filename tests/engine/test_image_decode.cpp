@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <memory>
 #include <thread>
 
 #include "DecodeCompare.h"
+#include "ScratchDir.h"
 #include "EngineTestSupport.h"
 #include "engine/qevImageDecode.h"
 
@@ -281,11 +283,23 @@ TEST_F(ImageDecodeTest, DeferredGridsReadTheirPixelsOnFirstUse) {
     ASSERT_TRUE(late->Impl()->sprite && plain.Impl()->sprite);
     EXPECT_TRUE(SameRuns(*late->Impl()->sprite, *plain.Impl()->sprite));
 
-    // No header to read the size from: the first size asked for reads the picture.
+    // A photograph's header gives its size too.
     std::unique_ptr<qevImageGrid> photo(qevImageGrid::Deferred("late.jpg", 4, 1));
-    EXPECT_TRUE(photo->IsDeferred());
     EXPECT_EQ(photo->GetFrameWidth(), 30);
-    EXPECT_FALSE(photo->IsDeferred());
+    EXPECT_EQ(photo->GetHeight(), 45);
+    EXPECT_TRUE(photo->IsDeferred());
+    qevImageGrid plainPhoto("late.jpg", 4, 1);
+    ASSERT_TRUE(photo->Impl()->sprite && plainPhoto.Impl()->sprite);
+    EXPECT_TRUE(SameRuns(*photo->Impl()->sprite, *plainPhoto.Impl()->sprite));
+
+    // No header to read the size from: the first size asked for reads the picture.
+    SDL_Surface* b = RandomSurface(SDL_PIXELFORMAT_INDEX8, 36, 10, 14);
+    ASSERT_EQ(SDL_SaveBMP(b, (m_dir + "/late.bmp").c_str()), 0);
+    SDL_FreeSurface(b);
+    std::unique_ptr<qevImageGrid> bitmap(qevImageGrid::Deferred("late.bmp", 4, 1));
+    EXPECT_TRUE(bitmap->IsDeferred());
+    EXPECT_EQ(bitmap->GetFrameWidth(), 9);
+    EXPECT_FALSE(bitmap->IsDeferred());
 
     std::unique_ptr<qevImageGrid> gone(qevImageGrid::Deferred("gone.png", 6, 5));
     EXPECT_EQ(gone->GetFrameWidth(), 20);
@@ -317,4 +331,88 @@ TEST_F(ImageDecodeTest, ADeferredGridTakesItsPrefetchedFile) {
     ASSERT_TRUE(grid->Impl()->sprite && plain.Impl()->sprite);
     EXPECT_TRUE(SameRuns(*grid->Impl()->sprite, *plain.Impl()->sprite));
     EXPECT_EQ(Log().find("Missing Graphic"), std::string::npos);
+}
+
+// The headers that give a size and those that do not: a photograph's frame header after
+// other headers, one that is cut off, a PNG of another kind of first chunk.
+TEST_F(ImageDecodeTest, HeaderSizes) {
+    SDL_Surface* s = RandomSurface(SDL_PIXELFORMAT_RGB24, 33, 17, 3);
+    ASSERT_EQ(IMG_SaveJPG(s, (m_dir + "/a.jpg").c_str(), 80), 0);
+    ASSERT_TRUE(SavePng(s, m_dir + "/a.png"));
+    SDL_FreeSurface(s);
+    int w = 0, h = 0;
+    EXPECT_TRUE(qevPictures::ReadHeaderSize(m_dir + "/a.jpg", w, h));
+    EXPECT_EQ(w, 33);
+    EXPECT_EQ(h, 17);
+    EXPECT_TRUE(qevPictures::ReadHeaderSize(m_dir + "/a.png", w, h));
+    EXPECT_EQ(w, 33);
+    const std::string jpeg = ReadFile(m_dir + "/a.jpg"), png = ReadFile(m_dir + "/a.png");
+    // A long comment before the frame header is stepped over.
+    std::string commented = jpeg.substr(0, 2) + "\xFF\xFE" + std::string(1, char(0x30)) + std::string(1, char(0x02)) +
+                            std::string(0x3000, 'c') + jpeg.substr(2);
+    ScratchDir::WriteFile(m_dir + "/c.jpg", commented);
+    w = h = 0;
+    EXPECT_TRUE(qevPictures::ReadHeaderSize(m_dir + "/c.jpg", w, h));
+    EXPECT_EQ(w, 33);
+    EXPECT_EQ(h, 17);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } refused[] = {
+        {"cut.jpg", jpeg.substr(0, 40)},
+        {"cut.png", png.substr(0, 20)},
+        {"wide.png", png.substr(0, 16) + std::string("\x00\x01\x00\x00", 4) + png.substr(20)},
+        {"zero.png", png.substr(0, 16) + std::string(4, '\0') + png.substr(20)},
+        {"chunk.png", png.substr(0, 12) + "IDAT" + png.substr(16)},
+        {"text.txt", "just some words, long enough to be read"},
+    };
+    for (const auto& r : refused) {
+        ScratchDir::WriteFile(m_dir + "/" + r.name, r.bytes);
+        EXPECT_FALSE(qevPictures::ReadHeaderSize(m_dir + "/" + r.name, w, h)) << r.name;
+    }
+    EXPECT_FALSE(qevPictures::ReadHeaderSize(m_dir + "/none.png", w, h));
+}
+
+// A batch defers the images and grids made in it and reads their files on the worker
+// threads; closing it reads every one in as a plain image reads it, and logs the missing
+// ones in the order they were made. An image deleted inside the batch is simply gone.
+TEST_F(ImageDecodeTest, ABatchReadsItsPicturesAhead) {
+    for (int i = 0; i < 4; ++i) {
+        SDL_Surface* s = RandomSurface(i % 2 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888, 80, 24, 60 + i);
+        ASSERT_TRUE(SavePng(s, m_dir + "/b" + std::to_string(i) + ".png"));
+        SDL_FreeSurface(s);
+    }
+    qevImage::OpenBatch();
+    auto image = std::make_unique<qevImage>("b0.png");
+    auto grid = std::make_unique<qevImageGrid>("b1.png", 8, 2);
+    auto strip = std::make_unique<qevImageStrip>("b2.png", 4);
+    auto gone = std::make_unique<qevImage>("b3.png");
+    auto missing1 = std::make_unique<qevImage>("first-missing.png");
+    auto missing2 = std::make_unique<qevImageGrid>("second-missing.png", 2, 2);
+    EXPECT_TRUE(image->IsDeferred() && grid->IsDeferred() && strip->IsDeferred());
+    EXPECT_EQ(grid->GetFrameWidth(), 10);  // from the header: still deferred
+    EXPECT_TRUE(grid->IsDeferred());
+    gone.reset();
+    qevImage::CloseBatch();
+    for (const qevImage* i : {static_cast<const qevImage*>(image.get()), static_cast<const qevImage*>(grid.get()),
+                              static_cast<const qevImage*>(strip.get()), static_cast<const qevImage*>(missing1.get())})
+        EXPECT_FALSE(i->IsDeferred());
+    const std::string log = Log();
+    const size_t first = log.find("first-missing.png"), second = log.find("second-missing.png");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_EQ(missing1->GetWidth(), 100);
+    EXPECT_EQ(missing2->GetFrameWidth(), 50);
+    qevImage plainImage("b0.png");
+    qevImageGrid plainGrid("b1.png", 8, 2);
+    qevImageStrip plainStrip("b2.png", 4);
+    ASSERT_TRUE(image->Impl()->sprite && grid->Impl()->sprite && strip->Impl()->sprite);
+    ASSERT_TRUE(plainImage.Impl()->sprite && plainGrid.Impl()->sprite && plainStrip.Impl()->sprite);
+    EXPECT_TRUE(SameRuns(*image->Impl()->sprite, *plainImage.Impl()->sprite));
+    EXPECT_TRUE(SameRuns(*grid->Impl()->sprite, *plainGrid.Impl()->sprite));
+    EXPECT_TRUE(SameRuns(*strip->Impl()->sprite, *plainStrip.Impl()->sprite));
+    // Closed: images are read at once again.
+    qevImage after("b0.png");
+    EXPECT_FALSE(after.IsDeferred());
 }
