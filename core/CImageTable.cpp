@@ -34,6 +34,7 @@ CImageTable* CImageTable::GetInstance() {
 }
 
 void CImageTable::DestroyInstance() {
+    qevImage::DropPrefetched();
     for (CImageRow& row : g_ImageRows) {
         delete row.image;
         delete row.strip;
@@ -92,6 +93,29 @@ qevImageGrid* CImageTable::GetFrames(int id) {
     }
     row->useCount++;
     return row->grid;
+}
+
+qevImageGrid* CImageTable::GetFramesDeferred(int id) {
+    CImageRow* row = FindImageRow(id);
+    if (!row || row->columns == 0 || row->rows == 0 || row->tilesAcross > 0) return GetFrames(id);
+    if (!row->grid) row->grid = qevImageGrid::Deferred(row->file, row->columns, row->rows);
+    row->useCount++;
+    return row->grid;
+}
+
+void CImageTable::Prefetch(int id) {
+    CImageRow* row = FindImageRow(id);
+    if (!row) return;
+    if (row->columns == 0) {
+        if (!row->image) qevImage::Prefetch(row->file);
+    } else if (row->rows == 0) {
+        if (!row->strip) qevImageGrid::Prefetch(row->file, row->columns);
+    } else if (!row->grid || row->grid->IsDeferred()) {
+        if (row->tilesAcross > 0)
+            qevImageGrid::PrefetchTiled(row->file, row->tileExtension, row->tilesAcross, row->tilesDown, row->columns);
+        else
+            qevImageGrid::Prefetch(row->file, row->columns);
+    }
 }
 
 void CImageTable::Release(int id) {

@@ -39,6 +39,14 @@ public:
     qevImage* GetImage(int id);
     qevImageStrip* GetStrip(int id);
     qevImageGrid* GetFrames(int id);
+    // The grid GetFrames gives, counted as a use, but a plain grid not made yet is made
+    // without its pixels (qevImageGrid::Deferred): they are read when it is first drawn
+    // or its pixels are asked for, or by qevImageGrid::Resolve. Other rows are as
+    // GetFrames.
+    qevImageGrid* GetFramesDeferred(int id);
+    // Begins reading the id's file on a worker thread, for the getter that makes it (or
+    // the deferred grid that reads it) later; nothing for an id whose pixels are in.
+    void Prefetch(int id);
     void Release(int id);
     const char* GetFileName(int id);
 

@@ -11,6 +11,7 @@
 #include "devtools/theAlignVillagerScene.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevFrameHooks.h"
+#include "engine/qevImage.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
 #include "engine/qevUtil.h"
@@ -151,7 +152,7 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
     if (id != eScene_Splash && id != eScene_Loading && m_loadingStep < 7) FinishLoading();
     // Scenes past the menu may show figures: their sheets first.
     if (id != eScene_Splash && id != eScene_Loading && id != eScene_Menu && m_loadingStep >= 7)
-        AfterLoading(g_AnimDB.LoadSheets(7));
+        AfterLoading(g_AnimDB.LoadSheets(CAnimDB::kSheetCount));
     qevScene* scene = SceneFor(id);
     if (!scene || scene->IsActive()) return;
     if (id == eScene_Splash) {
@@ -173,10 +174,19 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
 void theGame::AfterLoading(bool sheetsLoaded) {
     if (m_loadingTrimmed || !sheetsLoaded || m_loadingStep < 7) return;
     m_loadingTrimmed = true;
+    qevImage::EndReading();
     platform::ReturnFreedMemory();
 }
 
 void theGame::RunLoadingStep(int step) {
+    // The step's pictures are read on the worker threads while it runs; all are in by
+    // its end.
+    qevImage::OpenBatch();
+    RunLoadingStepWork(step);
+    qevImage::CloseBatch();
+}
+
+void theGame::RunLoadingStepWork(int step) {
     switch (step) {
         case 1:
             g_BirdFlock.LoadImages();

@@ -37,6 +37,7 @@ private:
     qevScene* SceneFor(int id);
     void ActivateCurrent(int id, bool inUpdate);
     void RunLoadingStep(int step);
+    void RunLoadingStepWork(int step);
     void FinishLoading();
     void DeleteOwnedScenes();
     // Once the loading steps and the figure sheets are in: the freed pages of their decodes go back.

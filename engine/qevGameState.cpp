@@ -12,8 +12,8 @@
 namespace {
 qevGameState* g_state = nullptr;
 
-// Paths are handed out in one buffer that the next call overwrites.
-char g_pathBuffer[511];
+// Paths are handed out in a buffer that the thread's next call overwrites.
+thread_local char g_pathBuffer[511];
 
 const char* ToBuffer(const std::string& path) {
     qevStrCopyN(g_pathBuffer, path.c_str(), sizeof g_pathBuffer - 1);

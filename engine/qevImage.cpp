@@ -5,19 +5,49 @@
 #include <cstdio>
 #include <string>
 #include "engine/qevGameState.h"
+#include "engine/qevImageDecode.h"
 #include "engine/qevLog.h"
 #include "engine/qevSprite.h"
 
 namespace {
 
-const char* ImagePath(const char* fileName) {
+// The lookup answers in a buffer its next call overwrites, and probes the folders: it is
+// asked here, on the thread that makes the image, and the copy goes to any worker.
+std::string ImagePath(const char* fileName) {
     qevGameState* state = qevGameState::Get();
     return state ? state->GetImagePath(fileName) : fileName;
 }
 
-// Blank images keep red in the lowest byte and alpha in the highest.
-SDL_Surface* CreateBlankSurface(int width, int height) {
-    return SDL_CreateRGBSurface(0, width, height, 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+qevPictureRequest RequestFor(const char* fileName, int columns) {
+    qevPictureRequest request;
+    request.paths.push_back(fileName && *fileName ? ImagePath(fileName) : std::string());
+    request.columns = columns;
+    return request;
+}
+
+std::string TileName(const char* baseName, const char* extension, int column, int row) {
+    char name[512];
+    snprintf(name, sizeof name, "%s%d%d%s", baseName ? baseName : "", column, row, extension ? extension : "");
+    return name;
+}
+
+qevPictureRequest TiledRequest(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
+                               int columns) {
+    qevPictureRequest request;
+    request.columns = std::max(1, columns);
+    request.tilesAcross = std::max(1, tilesAcross);
+    for (int r = 0; r < std::max(1, tilesDown); ++r)
+        for (int c = 0; c < request.tilesAcross; ++c)
+            request.paths.push_back(ImagePath(TileName(baseName, extension, c, r).c_str()));
+    return request;
+}
+
+// The request's pictures: as a worker read them, or read now.
+std::vector<qevDecodedPicture> Read(const qevPictureRequest& request) {
+    std::vector<qevDecodedPicture> pictures;
+    if (!qevPictures::Take(request, pictures) || pictures.size() != request.paths.size())
+        pictures = qevPictures::Decode(request);
+    return pictures;
 }
 
 }  // namespace
@@ -68,33 +98,27 @@ void qevImageImpl::BandRuns(int frameWidth) {
 int qevImageImpl::Width() const { return surface ? surface->w : sprite ? sprite->Width() : 0; }
 int qevImageImpl::Height() const { return surface ? surface->h : sprite ? sprite->Height() : 0; }
 
-void qevImageImpl::Load(const char* fileName) {
+void qevImageImpl::Load(const char* fileName, int columns) {
     if (!fileName || !*fileName) return;
-    std::string path = ImagePath(fileName);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        loaded = CreateBlankSurface(100, 100);
-        qevLog::Get()->Printf(" Missing Graphic -> %s", fileName);
-        if (!loaded) return;
-    }
-    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
-    if (format) {
-        surface = SDL_ConvertSurface(loaded, format, 0);
-        SDL_FreeFormat(format);
-    }
-    SDL_FreeSurface(loaded);
+    std::vector<qevDecodedPicture> pictures = Read(RequestFor(fileName, columns));
+    Adopt(pictures[0], fileName);
+}
+
+void qevImageImpl::Adopt(qevDecodedPicture& picture, const char* fileName) {
+    if (picture.missing) qevLog::Get()->Printf(" Missing Graphic -> %s", fileName ? fileName : "");
+    if (surface) SDL_FreeSurface(surface);
+    delete sprite;
+    // Kept as runs only, where it can be: most pictures are mostly clear.
+    surface = picture.surface;
+    sprite = picture.sprite;
+    picture.surface = nullptr;
+    picture.sprite = nullptr;
     hasAlpha = true;
-    // Kept as runs only: most pictures are mostly clear.
-    sprite = qevSprite::FromSurface(surface);
-    if (sprite) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-    }
     Account();
 }
 
 void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
-    surface = CreateBlankSurface(width, height);
+    surface = qevPictures::CreateBlankSurface(width, height);
     if (surface) SDL_FillRect(surface, nullptr, 0);
     // Without alpha the bytes are not coverage: SDL's blit copies instead of blending.
     if (surface && !alpha) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
@@ -102,7 +126,65 @@ void qevImageImpl::CreateBlank(int width, int height, bool alpha) {
     Account();
 }
 
-qevImage::qevImage(const char* fileName) : m_impl(new qevImageImpl()) { m_impl->Load(fileName); }
+namespace {
+bool g_batchOpen = false;
+std::vector<qevImage*> g_batch;  // made while the batch was open, in that order
+}  // namespace
+
+qevImage::qevImage(const char* fileName) {
+    if (g_batchOpen && fileName && *fileName) {
+        Defer(fileName);
+        JoinBatch(0);
+        return;
+    }
+    m_impl = new qevImageImpl();
+    m_impl->Load(fileName);
+}
+
+void qevImage::OpenBatch() { g_batchOpen = true; }
+
+void qevImage::CloseBatch() {
+    g_batchOpen = false;
+    std::vector<qevImage*> batch;
+    batch.swap(g_batch);
+    for (qevImage* image : batch) {
+        image->m_inBatch = false;
+        image->Resolve();
+    }
+}
+
+void qevImage::JoinBatch(int columns) {
+    qevPictures::Prefetch(RequestFor(m_deferredFile.c_str(), columns));
+    g_batch.push_back(this);
+    m_inBatch = true;
+}
+
+void qevImage::Defer(const char* fileName) {
+    m_deferred = true;
+    m_deferredFile = fileName ? fileName : "";
+    int w = 0, h = 0;
+    if (!m_deferredFile.empty() && qevPictures::ReadHeaderSize(ImagePath(fileName), w, h)) {
+        m_deferredWidth = w;
+        m_deferredHeight = h;
+    }
+}
+
+void qevImage::ReadDeferredFile(int columns) const {
+    // Reading fills in what the constructor would have; the object stays the same.
+    qevImage* self = const_cast<qevImage*>(this);
+    self->m_deferred = false;
+    self->m_impl = new qevImageImpl();
+    if (!m_deferredFile.empty()) {
+        std::vector<qevDecodedPicture> pictures = Read(RequestFor(m_deferredFile.c_str(), columns));
+        if (pictures[0].missing && m_deferredWidth > 0) {
+            pictures[0].Free();
+            const int bandWidth = columns > 0 ? m_deferredWidth / columns : 0;
+            pictures[0] = qevPictures::ClearStandIn(m_deferredWidth, m_deferredHeight, bandWidth);
+        }
+        self->m_impl->Adopt(pictures[0], m_deferredFile.c_str());
+    }
+    self->m_deferredFile.clear();
+}
 
 qevImage::qevImage(int width, int height, bool hasAlpha) : m_impl(new qevImageImpl()) {
     m_impl->CreateBlank(width, height, hasAlpha);
@@ -110,13 +192,29 @@ qevImage::qevImage(int width, int height, bool hasAlpha) : m_impl(new qevImageIm
 
 qevImage::qevImage() {}
 
-qevImage::~qevImage() { delete m_impl; }
+qevImage::~qevImage() {
+    if (m_inBatch) g_batch.erase(std::find(g_batch.begin(), g_batch.end(), this));
+    delete m_impl;
+}
 
-int qevImage::GetWidth() const { return m_impl ? m_impl->Width() : 0; }
-int qevImage::GetHeight() const { return m_impl ? m_impl->Height() : 0; }
-bool qevImage::HasAlpha() const { return m_impl && m_impl->hasAlpha; }
+int qevImage::GetWidth() const {
+    ResolveSize();
+    if (m_deferred) return m_deferredWidth;
+    return m_impl ? m_impl->Width() : 0;
+}
+int qevImage::GetHeight() const {
+    ResolveSize();
+    if (m_deferred) return m_deferredHeight;
+    return m_impl ? m_impl->Height() : 0;
+}
+bool qevImage::HasAlpha() const {
+    ResolveSize();
+    // Every read picture has alpha.
+    return m_deferred || (m_impl && m_impl->hasAlpha);
+}
 
 bool qevImage::IsOpaqueAt(int x, int y) const {
+    Resolve();
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!HasAlpha()) return true;
     if (!m_impl->surface && m_impl->sprite) return (m_impl->sprite->PixelAt(x, y) >> 24) != 0;
@@ -130,6 +228,8 @@ bool qevImage::IsOpaqueAt(int x, int y) const {
 }
 
 void qevImage::CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect* sourceRect) {
+    Resolve();
+    if (source) source->Resolve();
     if (!source || !HasAlpha() || !source->HasAlpha()) return;
     SDL_Surface* dst = GetSurface();
     SDL_Surface* src = source->GetSurface();
@@ -164,17 +264,64 @@ void qevImage::CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect
 
 bool qevImage::Exists(const char* fileName) {
     if (!fileName || !*fileName) return false;
-    FILE* f = fopen(ImagePath(fileName), "rb");
+    FILE* f = fopen(ImagePath(fileName).c_str(), "rb");
     if (!f) return false;
     fclose(f);
     return true;
 }
 
+void qevImage::Prefetch(const char* fileName) {
+    if (fileName && *fileName) qevPictures::Prefetch(RequestFor(fileName, 0));
+}
+
+void qevImage::DropPrefetched() { qevPictures::DropPrefetched(); }
+
+void qevImage::EndReading() {
+    qevPictures::EndWorkers();
+    qevPictures::ReleaseBuffers();
+}
+
 // Grids.
 
-qevImageGrid::qevImageGrid(const char* fileName, int columns, int rows) : qevImage(fileName) {
+qevImageGrid::qevImageGrid(const char* fileName, int columns, int rows) {
+    if (g_batchOpen && fileName && *fileName) {
+        m_columns = std::max(1, columns);
+        m_rows = std::max(1, rows);
+        Defer(fileName);
+        if (m_deferredWidth > 0) SetupFrames(columns, rows, m_deferredWidth, m_deferredHeight);
+        JoinBatch(m_columns);
+        return;
+    }
+    // Cut into a frame's bands as it is read.
+    m_impl = new qevImageImpl();
+    m_impl->Load(fileName, std::max(1, columns));
     SetupFrames(columns, rows, GetWidth(), GetHeight());
-    if (m_impl) m_impl->BandRuns(m_frameWidth);
+    m_impl->BandRuns(m_frameWidth);
+}
+
+qevImageGrid* qevImageGrid::Deferred(const char* fileName, int columns, int rows) {
+    qevImageGrid* grid = new qevImageGrid();
+    grid->m_columns = std::max(1, columns);
+    grid->m_rows = std::max(1, rows);
+    grid->Defer(fileName);
+    if (grid->m_deferredWidth > 0) grid->SetupFrames(columns, rows, grid->m_deferredWidth, grid->m_deferredHeight);
+    return grid;
+}
+
+void qevImageGrid::ReadDeferred() const {
+    ReadDeferredFile(m_columns);
+    qevImageGrid* self = const_cast<qevImageGrid*>(this);
+    self->SetupFrames(m_columns, m_rows, m_impl->Width(), m_impl->Height());
+    self->m_impl->BandRuns(m_frameWidth);
+}
+
+void qevImageGrid::Prefetch(const char* fileName, int columns) {
+    if (fileName && *fileName) qevPictures::Prefetch(RequestFor(fileName, std::max(1, columns)));
+}
+
+void qevImageGrid::PrefetchTiled(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
+                                 int columns) {
+    qevPictures::Prefetch(TiledRequest(baseName, extension, tilesAcross, tilesDown, columns));
 }
 
 qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
@@ -183,12 +330,12 @@ qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tile
     m_tilesDown = std::max(1, tilesDown);
     int count = m_tilesAcross * m_tilesDown;
     m_tiles = new qevImageImpl*[count];
-    char name[512];
+    std::vector<qevDecodedPicture> pictures =
+        Read(TiledRequest(baseName, extension, m_tilesAcross, m_tilesDown, columns));
     for (int r = 0; r < m_tilesDown; ++r) {
         for (int c = 0; c < m_tilesAcross; ++c) {
-            snprintf(name, sizeof name, "%s%d%d%s", baseName ? baseName : "", c, r, extension ? extension : "");
             qevImageImpl* tile = new qevImageImpl();
-            tile->Load(name);
+            tile->Adopt(pictures[size_t(r * m_tilesAcross + c)], TileName(baseName, extension, c, r).c_str());
             m_tiles[r * m_tilesAcross + c] = tile;
         }
     }
@@ -232,6 +379,7 @@ qevImageImpl* qevImageGrid::TileFor(int& column, int& row) const {
 }
 
 void qevImageGrid::GetCellRect(int column, int row, qevRect& out) const {
+    ResolveSize();
     column = std::max(0, column);
     row = std::max(0, row);
     if (m_tiles) m_impl = TileFor(column, row);
@@ -249,6 +397,7 @@ void qevImageGrid::GetFrameRect(int frame, qevRect& out) const {
 }
 
 bool qevImageGrid::IsOpaqueAtCell(int column, int row, int x, int y) const {
+    Resolve();
     column = std::max(0, column);
     row = std::max(0, row);
     if (!m_tiles) return IsOpaqueAt(x + m_frameWidth * column, y + m_frameHeight * row);

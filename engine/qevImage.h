@@ -3,15 +3,21 @@
 #include <SDL.h>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include "engine/qevTypes.h"
 
 class qevSprite;
+struct qevDecodedPicture;
 
 class qevImageImpl {
 public:
     ~qevImageImpl();
-    // Reads a file of the images folder; a missing file becomes a blank 100 x 100 stand-in.
-    void Load(const char* fileName);
+    // Reads a file of the images folder, cut into bands of a frame of `columns` across
+    // (0: not cut); a missing file becomes a blank 100 x 100 stand-in. A file asked for
+    // ahead (qevImage::Prefetch) is taken as the worker read it.
+    void Load(const char* fileName, int columns = 0);
+    // Takes a read file's pixels; fileName names it in the log when it was missing.
+    void Adopt(qevDecodedPicture& picture, const char* fileName);
     void CreateBlank(int width, int height, bool hasAlpha);
     // Cuts the runs into bands one frame wide: a cell's runs then lie together.
     void BandRuns(int frameWidth);
@@ -55,15 +61,60 @@ public:
 
     // Whether the file can be opened for reading in the images folder.
     static bool Exists(const char* fileName);
+    // Begins reading a file on a worker thread, for the image of that name made later.
+    static void Prefetch(const char* fileName);
+    // Waits for the workers and frees what they read that no image took.
+    static void DropPrefetched();
+    // Once the pictures asked for ahead are read: ends the worker threads (what they read
+    // stays to be taken) and frees their buffers and this thread's, which are kept from
+    // picture to picture while pictures are being read.
+    static void EndReading();
 
     // The pixels as a surface, made whole from the runs if need be: for code that reads
     // or writes pixels. Drawing reads the runs.
-    SDL_Surface* GetSurface() const { return m_impl ? m_impl->Surface() : nullptr; }
-    qevImageImpl* Impl() const { return m_impl; }
+    SDL_Surface* GetSurface() const {
+        Resolve();
+        return m_impl ? m_impl->Surface() : nullptr;
+    }
+    qevImageImpl* Impl() const {
+        Resolve();
+        return m_impl;
+    }
+
+    // A deferred picture (qevImageGrid::Deferred, or one made in a batch) is read now;
+    // any use of its pixels reads it too, and so does a use of its size when its file's
+    // header did not give it.
+    void Resolve() const {
+        if (m_deferred) ReadDeferred();
+    }
+    bool IsDeferred() const { return m_deferred; }
+
+    // While a batch is open (main thread only), images and plain grids made from a file
+    // are deferred and their files read on the worker threads meanwhile; closing it reads
+    // in every one still deferred, in the order they were made. What the images show is
+    // the same; only the reading overlaps.
+    static void OpenBatch();
+    static void CloseBatch();
 
 protected:
+    void ResolveSize() const {
+        if (m_deferred && m_deferredWidth < 0) ReadDeferred();
+    }
+    // Takes the file to read later, and its size from the header where it gives one.
+    void Defer(const char* fileName);
+    // Into a new m_impl: the deferred file as a worker read it, or read now. A file gone
+    // since its header gave the size is a clear stand-in of that size.
+    void ReadDeferredFile(int columns) const;
+    virtual void ReadDeferred() const { ReadDeferredFile(0); }
+    // In an open batch: reading ahead begins, and closing the batch reads it in.
+    void JoinBatch(int columns);
+
     // A tiled grid points this at the tile of the cell most recently looked up.
     mutable qevImageImpl* m_impl = nullptr;
+    mutable bool m_deferred = false;
+    bool m_inBatch = false;
+    int32_t m_deferredWidth = -1, m_deferredHeight = -1;  // from the header, while deferred
+    std::string m_deferredFile;                          // a deferred picture's file until read
 };
 
 class qevImageGrid : public qevImage {
@@ -74,11 +125,27 @@ public:
                  int rows);
     ~qevImageGrid() override;
 
+    // A grid of the file whose pixels are read only when first used (or taken from a
+    // worker that read them): its columns and rows are there at once, and its size too
+    // when the file's header gives it. A file that then cannot be read is a clear
+    // stand-in of that size, so that no size handed out changes.
+    static qevImageGrid* Deferred(const char* fileName, int columns, int rows);
+    // Begins reading a grid's file on a worker thread, for the grid made later.
+    static void Prefetch(const char* fileName, int columns);
+    static void PrefetchTiled(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
+                              int columns);
+
     int GetColumns() const { return m_columns; }
     int GetRows() const { return m_rows; }
     int GetFrameCount() const { return m_columns * m_rows; }
-    int GetFrameWidth() const { return m_frameWidth; }
-    int GetFrameHeight() const { return m_frameHeight; }
+    int GetFrameWidth() const {
+        ResolveSize();
+        return m_frameWidth;
+    }
+    int GetFrameHeight() const {
+        ResolveSize();
+        return m_frameHeight;
+    }
     bool IsTiled() const { return m_tiles != nullptr; }
 
     // Source rectangle of a cell in the grid's current image; a tiled grid also makes the
@@ -88,7 +155,11 @@ public:
     bool IsOpaqueAtCell(int column, int row, int x, int y) const;
     bool IsOpaqueAtFrame(int frame, int x, int y) const;
 
+protected:
+    void ReadDeferred() const override;
+
 private:
+    qevImageGrid() = default;
     void SetupFrames(int columns, int rows, int sheetWidth, int sheetHeight);
     // Tile of a cell (tiled grids); column and row become the cell inside the tile.
     qevImageImpl* TileFor(int& column, int& row) const;

@@ -1,6 +1,9 @@
 #include "engine/qevSprite.h"
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -15,6 +18,69 @@ inline const uint32_t* SurfaceRow(SDL_Surface* s, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
 }
 
+// The first x in [x, end) whose alpha is (or, with `same` false, is not) `alpha`; end
+// when there is none. Four pixels at a time where SSE2 is there.
+template <bool same>
+inline int Skip(const uint32_t* row, int x, int end, uint32_t alpha) {
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(static_cast<int>(alpha));
+    for (; x + 4 <= end; x += 4) {
+        const __m128i a = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), 24);
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, want)));
+        const int stop = same ? ~equal & 0xF : equal;
+        if (stop) return x + __builtin_ctz(static_cast<unsigned>(stop));
+    }
+#endif
+    while (x < end && (Alpha(row[x]) == alpha) == same) ++x;
+    return x;
+}
+
+// Skips clear pixels; skips pixels that are not clear; likewise for opaque ones.
+inline int PastClear(const uint32_t* row, int x, int end) { return Skip<true>(row, x, end, 0); }
+inline int PastInked(const uint32_t* row, int x, int end) { return Skip<false>(row, x, end, 0); }
+inline int PastOpaque(const uint32_t* row, int x, int end) { return Skip<true>(row, x, end, 255); }
+inline int ToOpaque(const uint32_t* row, int x, int end) { return Skip<false>(row, x, end, 255); }
+
+// The runs of row[left..right): emit(start, end, opaque) for each, left to right.
+template <class Emit>
+inline void ScanRow(const uint32_t* row, int left, int right, Emit emit) {
+    int x = left;
+    while (x < right) {
+        x = PastClear(row, x, right);
+        if (x >= right) break;
+        // A stretch of pixels that are not clear, short clear gaps included.
+        const int start = x;
+        int end;
+        for (;;) {
+            x = PastInked(row, x, right);
+            end = x;
+            if (x >= right) break;
+            const int reach = std::min(right, x + kShortGap);
+            const int next = PastClear(row, x, reach);
+            if (next >= reach) break;
+            x = next;
+        }
+        x = end;
+        // Long opaque stretches become runs of their own.
+        int pending = start, i = start;
+        while (i < end) {
+            i = ToOpaque(row, i, end);
+            if (i >= end) break;
+            const int j = PastOpaque(row, i, end);
+            if (j - i >= kShortOpaque) {
+                if (pending < i) emit(pending, i, false);
+                emit(i, j, true);
+                pending = j;
+            }
+            i = j;
+        }
+        if (pending < end) emit(pending, end, false);
+    }
+}
+
+int BandWidthFor(int w, int bandWidth) { return bandWidth > 0 && bandWidth < w ? bandWidth : std::max(w, 1); }
+int BandCount(int w, int bandWidth) { return w > 0 ? (w + bandWidth - 1) / bandWidth : 0; }
+
 }  // namespace
 
 template <class RowOf>
@@ -22,58 +88,20 @@ qevSprite* qevSprite::Build(int w, int h, int bandWidth, uint32_t clear, RowOf r
     qevSprite* sprite = new qevSprite();
     sprite->m_width = w;
     sprite->m_height = h;
-    sprite->m_bandWidth = bandWidth > 0 && bandWidth < w ? bandWidth : std::max(w, 1);
+    sprite->m_bandWidth = BandWidthFor(w, bandWidth);
     sprite->m_clear = clear;
-    const int bands = w > 0 ? (w + sprite->m_bandWidth - 1) / sprite->m_bandWidth : 0;
+    const int bands = BandCount(w, sprite->m_bandWidth);
     sprite->m_rowFirst.reserve(static_cast<size_t>(bands) * h + 1);
-    auto emit = [sprite](const uint32_t* row, int x, int end, bool opaque) {
-        sprite->m_runs.push_back(Run{x, end - x, static_cast<uint32_t>(sprite->m_pixels.size()), opaque ? 1u : 0u});
-        sprite->m_pixels.insert(sprite->m_pixels.end(), row + x, row + end);
-    };
     for (int band = 0; band < bands; ++band) {
         const int left = band * sprite->m_bandWidth, right = std::min(w, left + sprite->m_bandWidth);
         for (int y = 0; y < h; ++y) {
             sprite->m_rowFirst.push_back(static_cast<uint32_t>(sprite->m_runs.size()));
             const uint32_t* row = rowOf(y);
-            int x = left;
-            while (x < right) {
-                while (x < right && Alpha(row[x]) == 0) ++x;
-                if (x >= right) break;
-                // A stretch of pixels that are not clear, short clear gaps included.
-                const int start = x;
-                int end = ++x;
-                while (x < right) {
-                    if (Alpha(row[x]) != 0) {
-                        end = ++x;
-                        continue;
-                    }
-                    int gap = x;
-                    while (gap < right && gap - x < kShortGap && Alpha(row[gap]) == 0) ++gap;
-                    if (gap < right && gap - x < kShortGap && Alpha(row[gap]) != 0) {
-                        x = gap;
-                        continue;
-                    }
-                    break;
-                }
-                x = end;
-                // Long opaque stretches become runs of their own.
-                int pending = start, i = start;
-                while (i < end) {
-                    if (Alpha(row[i]) != 255) {
-                        ++i;
-                        continue;
-                    }
-                    int j = i;
-                    while (j < end && Alpha(row[j]) == 255) ++j;
-                    if (j - i >= kShortOpaque) {
-                        if (pending < i) emit(row, pending, i, false);
-                        emit(row, i, j, true);
-                        pending = j;
-                    }
-                    i = j;
-                }
-                if (pending < end) emit(row, pending, end, false);
-            }
+            ScanRow(row, left, right, [sprite, row](int x, int end, bool opaque) {
+                sprite->m_runs.push_back(
+                    Run{x, end - x, static_cast<uint32_t>(sprite->m_pixels.size()), opaque ? 1u : 0u});
+                sprite->m_pixels.insert(sprite->m_pixels.end(), row + x, row + end);
+            });
         }
     }
     sprite->m_rowFirst.push_back(static_cast<uint32_t>(sprite->m_runs.size()));
@@ -105,6 +133,98 @@ qevSprite* qevSprite::FromSurface(SDL_Surface* surface, int bandWidth) {
         sameClear ? Build(w, h, bandWidth, clear, [surface](int y) { return SurfaceRow(surface, y); }) : nullptr;
     SDL_UnlockSurface(surface);
     return sprite;
+}
+
+void qevSprite::Builder::Begin(int width, int height, int bandWidth) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_bandWidth = BandWidthFor(m_width, bandWidth);
+    m_bandCount = BandCount(m_width, m_bandWidth);
+    if (m_bands.size() < static_cast<size_t>(m_bandCount)) m_bands.resize(static_cast<size_t>(m_bandCount));
+    for (int b = 0; b < m_bandCount; ++b) {
+        Band& band = m_bands[static_cast<size_t>(b)];
+        band.rowFirst.clear();
+        band.runs.clear();
+        band.pixels.clear();
+    }
+    m_clear = 0;
+    m_seenClear = false;
+    m_sameClear = true;
+}
+
+bool qevSprite::Builder::AddRow(const uint32_t* row) {
+    if (!m_sameClear) return false;
+    int x = 0;
+    if (!m_seenClear) {
+        while (x < m_width && Alpha(row[x]) != 0) ++x;
+        if (x < m_width) {
+            m_clear = row[x];
+            m_seenClear = true;
+        }
+    }
+    // Every clear pixel has the first one's value, or the picture stays a surface.
+    uint32_t differs = 0;
+#if defined(__SSE2__)
+    const __m128i clear = _mm_set1_epi32(static_cast<int>(m_clear)), zero = _mm_setzero_si128();
+    __m128i bad = zero;
+    for (; x + 4 <= m_width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i isClear = _mm_cmpeq_epi32(_mm_srli_epi32(p, 24), zero);
+        bad = _mm_or_si128(bad, _mm_andnot_si128(_mm_cmpeq_epi32(p, clear), isClear));
+    }
+    differs = static_cast<uint32_t>(_mm_movemask_epi8(bad));
+#endif
+    for (; x < m_width; ++x) differs |= static_cast<uint32_t>(Alpha(row[x]) == 0 && row[x] != m_clear);
+    if (differs) {
+        m_sameClear = false;
+        return false;
+    }
+    for (int b = 0; b < m_bandCount; ++b) {
+        Band& band = m_bands[static_cast<size_t>(b)];
+        band.rowFirst.push_back(static_cast<uint32_t>(band.runs.size()));
+        const int left = b * m_bandWidth, right = std::min(m_width, left + m_bandWidth);
+        ScanRow(row, left, right, [&band, row](int start, int end, bool opaque) {
+            band.runs.push_back(Run{start, end - start, static_cast<uint32_t>(band.pixels.size()), opaque ? 1u : 0u});
+            band.pixels.insert(band.pixels.end(), row + start, row + end);
+        });
+    }
+    return true;
+}
+
+qevSprite* qevSprite::Builder::Finish() {
+    if (!m_sameClear) return nullptr;
+    qevSprite* sprite = new qevSprite();
+    sprite->m_width = m_width;
+    sprite->m_height = m_height;
+    sprite->m_bandWidth = m_bandWidth;
+    sprite->m_clear = m_clear;
+    size_t runs = 0, pixels = 0;
+    for (int b = 0; b < m_bandCount; ++b) {
+        runs += m_bands[static_cast<size_t>(b)].runs.size();
+        pixels += m_bands[static_cast<size_t>(b)].pixels.size();
+    }
+    // Exactly as large as the runs need, as Build leaves them.
+    sprite->m_rowFirst.reserve(static_cast<size_t>(m_bandCount) * m_height + 1);
+    sprite->m_runs.reserve(runs);
+    sprite->m_pixels.reserve(pixels);
+    for (int b = 0; b < m_bandCount; ++b) {
+        const Band& band = m_bands[static_cast<size_t>(b)];
+        const uint32_t firstRun = static_cast<uint32_t>(sprite->m_runs.size());
+        const uint32_t firstPixel = static_cast<uint32_t>(sprite->m_pixels.size());
+        for (uint32_t first : band.rowFirst) sprite->m_rowFirst.push_back(firstRun + first);
+        for (Run r : band.runs) {
+            r.offset += firstPixel;
+            sprite->m_runs.push_back(r);
+        }
+        sprite->m_pixels.insert(sprite->m_pixels.end(), band.pixels.begin(), band.pixels.end());
+    }
+    sprite->m_rowFirst.push_back(static_cast<uint32_t>(sprite->m_runs.size()));
+    return sprite;
+}
+
+void qevSprite::Builder::Release() {
+    std::vector<Band>().swap(m_bands);
+    m_bandCount = 0;
 }
 
 qevSprite* qevSprite::Rebanded(int bandWidth) const {

@@ -25,6 +25,32 @@ public:
     // The same picture in bands of bandWidth columns.
     qevSprite* Rebanded(int bandWidth) const;
 
+    // Makes the runs of a picture whose rows come one at a time, top to bottom, each row
+    // whole and read once: the same runs FromSurface makes of the whole surface. The
+    // buffers stay from picture to picture; a builder belongs to one thread.
+    class Builder {
+    public:
+        void Begin(int width, int height, int bandWidth);
+        // False from the first row with a clear pixel unlike the first clear one: the
+        // picture will have no runs, and the rows after it need not come.
+        bool AddRow(const uint32_t* row);
+        // The picture, or null when its clear pixels were not all alike (as FromSurface).
+        qevSprite* Finish();
+        // Gives back the buffers kept for the next picture.
+        void Release();
+
+    private:
+        struct Band {
+            std::vector<uint32_t> rowFirst;  // one entry a row into runs
+            std::vector<Run> runs;           // offsets into this band's pixels
+            std::vector<uint32_t> pixels;
+        };
+        std::vector<Band> m_bands;
+        int m_width = 0, m_height = 0, m_bandWidth = 1, m_bandCount = 0;
+        uint32_t m_clear = 0;
+        bool m_seenClear = false, m_sameClear = true;
+    };
+
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int BandWidth() const { return m_bandWidth; }

@@ -20,7 +20,64 @@ bool IsNumberChar(char ch) {
     return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' || ch == 'e' || ch == 'E';
 }
 
+// Freed blocks of one size, kept for the next tree (up to a limit) instead of going back
+// to the heap one by one. Plain data, so that a tree freed late in the program's exit
+// still finds its list.
+struct FreeBlock {
+    FreeBlock* next;
+};
+struct BlockList {
+    FreeBlock* head;
+    size_t count;
+};
+constexpr size_t kKeptBlocks = 512;
+
+void* TakeBlock(BlockList& list, size_t size) {
+    if (FreeBlock* block = list.head) {
+        list.head = block->next;
+        --list.count;
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void GiveBlock(BlockList& list, void* p) {
+    if (!p) return;
+    if (list.count >= kKeptBlocks) {
+        ::operator delete(p);
+        return;
+    }
+    FreeBlock* block = static_cast<FreeBlock*>(p);
+    block->next = list.head;
+    list.head = block;
+    ++list.count;
+}
+
+thread_local BlockList t_nodes{nullptr, 0}, t_strings{nullptr, 0};
+
+// Keys, array elements' included, and strings are all string blocks.
+char* NewString() { return static_cast<char*>(TakeBlock(t_strings, CJsonValue::kStringBlock)); }
+
+// A number text of digits only, with an optional minus sign and at most 15 digits: its
+// value is exact in a double, as the runtime's conversion gives it.
+bool ReadPlainInteger(const char* text, size_t length, double& value) {
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (length <= i || length - i > 15) return false;
+    int64_t whole = 0;
+    for (; i < length; ++i) {
+        const char ch = text[i];
+        if (ch < '0' || ch > '9') return false;
+        whole = whole * 10 + (ch - '0');
+    }
+    value = text[0] == '-' ? -double(whole) : double(whole);
+    return true;
+}
+
 }  // namespace
+
+void* CJsonValue::operator new(size_t size) { return TakeBlock(t_nodes, size); }
+
+void CJsonValue::operator delete(void* node) { GiveBlock(t_nodes, node); }
 
 // ---- CJsonValue ----
 
@@ -29,7 +86,7 @@ CJsonValue::~CJsonValue() { FreeTree(); }
 void CJsonValue::FreeValue() {
     if (!m_value) return;
     switch (m_type) {
-        case eJsonType_String: delete[] static_cast<char*>(m_value); break;
+        case eJsonType_String: GiveBlock(t_strings, m_value); break;
         case eJsonType_Number:
         case eJsonType_Bool: break;
         case eJsonType_Array:
@@ -40,7 +97,7 @@ void CJsonValue::FreeValue() {
 
 void CJsonValue::FreeTree() {
     FreeValue();
-    delete[] m_key;
+    GiveBlock(t_strings, m_key);
     m_key = nullptr;
     // The siblings one after another, so a long list costs no stack.
     CJsonValue* sibling = m_next;
@@ -232,7 +289,7 @@ CJsonValue* CJsonReader::ReadArray(Cursor& c) {
         auto* node = new CJsonValue();
         node->m_next = list;
         list = node;
-        node->m_key = new char[CJsonValue::kArrayKeyBlock];
+        node->m_key = NewString();
         std::memcpy(node->m_key, kArrayKey, sizeof kArrayKey);
         if (!ReadValue(c, node)) break;
     }
@@ -246,7 +303,7 @@ char* CJsonReader::ReadString(Cursor& c) {
     if (c.pos >= c.length) return nullptr;
     ++c.pos;
     if (c.pos >= c.length) return nullptr;
-    char* block = new char[CJsonValue::kStringBlock];
+    char* block = NewString();
     size_t count = 0;
     bool closed = false;
     while (!closed) {
@@ -262,7 +319,7 @@ char* CJsonReader::ReadString(Cursor& c) {
         if (c.pos >= c.length) break;  // cut off before the closing quote
     }
     if (!closed) {
-        delete[] block;
+        GiveBlock(t_strings, block);
         return nullptr;
     }
     block[count] = '\0';
@@ -279,6 +336,10 @@ bool CJsonReader::ReadNumber(Cursor& c, double& value) {
     SkipWhitespace(c);
     const size_t length = NumberLength(c, c.pos);
     if (length > 31) return false;
+    if (length > 0 && ReadPlainInteger(c.text + c.pos, length, value)) {
+        c.pos += length;
+        return true;
+    }
     char buffer[32];
     std::memcpy(buffer, c.text + c.pos, length);
     buffer[length] = '\0';

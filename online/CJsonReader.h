@@ -38,10 +38,13 @@ enum eJsonToken : int32_t {
 class CJsonValue {
 public:
     static constexpr size_t kStringBlock = 257;  // 255 characters, terminator, spare
-    static constexpr size_t kArrayKeyBlock = 13;
 
     CJsonValue() = default;
     ~CJsonValue();
+    // Nodes come from a list of freed ones kept by each thread: a reply's tree is built
+    // and freed whole, a few hundred nodes at a time.
+    static void* operator new(size_t size);
+    static void operator delete(void* node);
     CJsonValue(const CJsonValue&) = delete;
     CJsonValue& operator=(const CJsonValue&) = delete;
 

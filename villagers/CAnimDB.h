@@ -78,9 +78,11 @@ public:
     // A damaged file is refused or mended and logged; the built-ins then stay. The figure
     // sheets those anchors name are not decoded here (see LoadSheets).
     void Load();
-    // Decodes up to `count` of the seven figure sheets the anchors name that are not yet
-    // loaded, in a fixed order; true once all are. The title menu takes one a frame (it
-    // shows no figure), every other scene all that are left before it shows.
+    // Decodes up to `count` of the figure sheets not yet loaded (the seven the anchors
+    // name, then the pets' grid), in a fixed order; true once all are. The title menu
+    // takes one a frame (it shows no figure), every other scene all that are left before
+    // it shows. The first call begins reading all that are left on worker threads.
+    static constexpr int kSheetCount = 8;
     bool LoadSheets(int count);
     // Writes both files back through temporary files; only the alignment editor calls
     // it. False (and logged) when a file could not be written; the old one then stays.
@@ -113,6 +115,7 @@ public:
 
 private:
     int m_sheetsLoaded = 0;
+    bool m_sheetsQueued = false;  // the sheets left are being read on worker threads
 
 public:
     // A head value of an animation frame made into one that fits the facing.

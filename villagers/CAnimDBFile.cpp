@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/CImageTable.h"
+#include "engine/qevImage.h"
+#include "engine/qevImage.h"
 #include "core/hwBytes.h"
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
@@ -363,16 +365,23 @@ void LoadAnchors(CAnimDB& db) {
 
 void CAnimDB::Load() {
     m_sheetsLoaded = 0;
+    m_sheetsQueued = false;
     LoadAnimations(*this);
     LoadAnchors(*this);
     SetDrawnAnchors(*this);
 }
 
 bool CAnimDB::LoadSheets(int count) {
-    static const int kSheets[] = {581, 577, 582, 578, 583, 579, 22};
-    constexpr int kSheetCount = int(sizeof kSheets / sizeof kSheets[0]);
+    // The seven sheets the anchors name, then the pets' grid.
+    static const int kSheets[kSheetCount] = {581, 577, 582, 578, 583, 579, 22, 7};
     CImageTable* images = CImageTable::GetInstance();
-    for (; m_sheetsLoaded < kSheetCount && count > 0; --count) images->GetFrames(kSheets[m_sheetsLoaded++]);
+    // Those left are read on the worker threads meanwhile; each is taken here in turn,
+    // waited for when it is not read yet.
+    if (!m_sheetsQueued)
+        for (int i = m_sheetsLoaded; i < kSheetCount; ++i) images->Prefetch(kSheets[i]);
+    m_sheetsQueued = true;
+    for (; m_sheetsLoaded < kSheetCount && count > 0; --count)
+        if (qevImageGrid* sheet = images->GetFrames(kSheets[m_sheetsLoaded++])) sheet->Resolve();
     return m_sheetsLoaded >= kSheetCount;
 }
 

@@ -59,11 +59,13 @@ void CVillagerManager::LoadImages() {
     CImageTable* table = CImageTable::GetInstance();
     ShadowImage = table->GetImage(kShadowImage);
     FemaleHeads = table->GetFrames(kFemaleHeadsImage);
-    FemaleBodies = table->GetFrames(kFemaleBodiesImage);
-    FemaleActions = table->GetFrames(kFemaleActionsImage);
+    // The body and action sheets are figure sheets, read once the title menu shows
+    // (CAnimDB::LoadSheets): their grids are taken now and get their pixels then.
+    FemaleBodies = table->GetFramesDeferred(kFemaleBodiesImage);
+    FemaleActions = table->GetFramesDeferred(kFemaleActionsImage);
     MaleHeads = table->GetFrames(kMaleHeadsImage);
-    MaleBodies = table->GetFrames(kMaleBodiesImage);
-    MaleActions = table->GetFrames(kMaleActionsImage);
+    MaleBodies = table->GetFramesDeferred(kMaleBodiesImage);
+    MaleActions = table->GetFramesDeferred(kMaleActionsImage);
     SelectionRing = table->GetImage(kSelectionRingImage);
     CarryingIcons = table->GetFrames(kCarryingImage);
     SmallCollectables = table->GetFrames(kSmallCollectablesImage);

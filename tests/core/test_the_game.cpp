@@ -19,6 +19,8 @@
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
+#include "engine/qevImage.h"
+#include "engine/qevSprite.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "ui/intro/theLoadingScene.h"
@@ -123,6 +125,61 @@ TEST_F(TheGameTest, LoadingStepOneLoadsTheVillagerImages) {
     EXPECT_EQ(m.Ripple, table->GetFrames(585));
     for (qevImage** image : images) EXPECT_NE(*image, nullptr);
     for (qevImageGrid** grid : grids) EXPECT_NE(*grid, nullptr);
+}
+
+// The figure sheets wait for the title menu: loading takes the villagers' body and
+// action grids and the pets' grid without their pixels (only their sizes are asked for,
+// and the files' headers give them); the menu's first frames read them all into the
+// grids already handed out, as a plain grid reads them.
+TEST_F(TheGameTest, TheFigureSheetsAreReadOnceTheMenuShows) {
+    CVillagerManager& m = g_VillagerManager;
+    ForgetVillagerImages();
+    PassSplash();
+    for (int i = 0; i < 40 && state->CurrentScene == eScene_Loading; ++i) Frame();
+    ASSERT_EQ(state->CurrentScene, eScene_Menu);
+    const int sheets[] = {581, 577, 582, 578, 583, 579, 22, 7};
+    for (int id : sheets) {
+        const CImageRow* row = FindImageRow(id);
+        EXPECT_TRUE(!row->grid || row->grid->IsDeferred()) << id << " was read before the menu showed";
+    }
+    qevImageGrid* const bodies[] = {m.FemaleBodies, m.FemaleActions, m.MaleBodies, m.MaleActions};
+    for (int i = 0; i < CAnimDB::kSheetCount; ++i) Frame();
+    for (int id : sheets) {
+        const CImageRow* row = FindImageRow(id);
+        ASSERT_NE(row->grid, nullptr) << id;
+        EXPECT_FALSE(row->grid->IsDeferred()) << id;
+    }
+    EXPECT_EQ(bodies[0], FindImageRow(577)->grid);
+    EXPECT_EQ(bodies[1], FindImageRow(578)->grid);
+    EXPECT_EQ(bodies[2], FindImageRow(581)->grid);
+    EXPECT_EQ(bodies[3], FindImageRow(582)->grid);
+    qevImageGrid plain(FindImageRow(577)->file, 32, 50);
+    ASSERT_TRUE(plain.Impl()->sprite && m.FemaleBodies->Impl()->sprite);
+    EXPECT_EQ(m.FemaleBodies->GetFrameWidth(), plain.GetFrameWidth());
+    EXPECT_EQ(m.FemaleBodies->Impl()->sprite->Bytes(), plain.Impl()->sprite->Bytes());
+}
+
+// Each loading step reads its pictures on the worker threads while it runs; by the end
+// of its frame every picture it made is in, but for the figure sheets, which wait for
+// the title menu.
+TEST_F(TheGameTest, EveryPictureALoadingStepMakesIsInByItsEnd) {
+    PassSplash();
+    const int sheets[] = {581, 577, 582, 578, 583, 579, 22, 7};
+    int made = 0;
+    for (int step = 1; step <= 7; ++step) {
+        Frame();
+        for (const CImageRow& row : g_ImageRows) {
+            const qevImage* objects[] = {row.image, row.strip, row.grid};
+            for (const qevImage* object : objects) {
+                if (!object) continue;
+                ++made;
+                if (object->IsDeferred())
+                    EXPECT_NE(std::find(std::begin(sheets), std::end(sheets), row.id), std::end(sheets))
+                        << "image " << row.id << " still unread after loading step " << step;
+            }
+        }
+    }
+    EXPECT_GT(made, 50);
 }
 
 TEST_F(TheGameTest, LoadingBringsUpTheYardAndSky) {

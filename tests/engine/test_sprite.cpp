@@ -13,6 +13,7 @@
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "engine/qevSprite.h"
+#include "DecodeCompare.h"
 #include "EngineTestSupport.h"
 #include "ScratchDir.h"
 #include "TestGameState.h"
@@ -82,6 +83,41 @@ TEST(Sprite, RunsGiveBackEveryPixel) {
     PixelAt(s, 0, 0) = 0x00FFFFFFu;
     EXPECT_EQ(qevSprite::FromSurface(s), nullptr);
     SDL_FreeSurface(s);
+}
+
+// Rows handed over one at a time make the runs the whole surface makes, cut into bands
+// the same, for widths that end a row at every place of four pixels; one builder serves
+// picture after picture, larger and smaller.
+TEST(Sprite, TheRowBuilderMakesTheWholeSurfacesRuns) {
+    qevSprite::Builder builder;
+    for (int w : {53, 1, 2, 3, 4, 5, 8, 13, 200}) {
+        for (int band : {0, 1, 3, 10, w - 1, w, w + 2}) {
+            SCOPED_TRACE(std::to_string(w) + " band " + std::to_string(band));
+            SDL_Surface* s = FigureSurface(w, 21, uint32_t(w * 31 + band));
+            std::unique_ptr<qevSprite> whole(qevSprite::FromSurface(s));
+            ASSERT_NE(whole, nullptr);
+            if (band > 0 && band < w) whole.reset(whole->Rebanded(band));
+            builder.Begin(w, 21, band);
+            for (int y = 0; y < 21; ++y)
+                ASSERT_TRUE(builder.AddRow(reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)));
+            std::unique_ptr<qevSprite> built(builder.Finish());
+            ASSERT_NE(built, nullptr);
+            EXPECT_TRUE(hwtest::SameRuns(*built, *whole));
+            SDL_FreeSurface(s);
+        }
+    }
+    // A clear pixel unlike the first clear one: no runs, as FromSurface gives none.
+    SDL_Surface* s = FigureSurface(30, 4, 5);
+    PixelAt(s, 29, 2) = 0x00FFFFFFu;
+    EXPECT_EQ(qevSprite::FromSurface(s), nullptr);
+    builder.Begin(30, 4, 7);
+    bool all = true;
+    for (int y = 0; y < 4; ++y)
+        all = builder.AddRow(reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)) && all;
+    EXPECT_FALSE(all);
+    EXPECT_EQ(builder.Finish(), nullptr);
+    SDL_FreeSurface(s);
+    builder.Release();
 }
 
 class SpriteDrawTest : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include <clocale>
 #include <locale.h>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -175,6 +177,46 @@ TEST(JsonReader, NumbersIgnoreTheLocale) {
     if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
     ASSERT_TRUE(tree);
     EXPECT_EQ(CJsonValue::GetNumber(tree.get(), "a"), 2.5);
+}
+
+// Every number text reads as the runtime's conversion reads it, whole numbers read
+// without it included (a negative zero keeps its sign; past 15 digits the conversion
+// decides the rounding).
+TEST(JsonReader, NumbersReadAsTheRuntimeConversionReadsThem) {
+    const char* texts[] = {"0",   "-0",    "7",    "-42",   "007",        "123456789012345", "-999999999999999",
+                           "1234567890123456", "9007199254740993", "99999999999999999999", "1.5", "-1e3",
+                           "12e", "1-2",   "-",    "0.1",   "5E-324",     "1e400",           "-00"};
+    for (const char* t : texts) {
+        Tree tree = Parse(std::string("{\"a\":") + t + "}");
+        ASSERT_TRUE(tree) << t;
+        const double got = CJsonValue::GetNumber(tree.get(), "a");
+        const double want = std::strtod(t, nullptr);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t << ": " << got << " against " << want;
+    }
+}
+
+// Nodes and text blocks go back to be used again by later trees: a shorter text after a
+// longer one holds only itself, and trees freed out of order leave the others whole.
+TEST(JsonReader, TreesBuiltFromUsedBlocksHoldOnlyTheirOwnText) {
+    Tree first = Parse("{\"key-of-some-length\":\"a rather long text here\",\"n\":[1,2,3]}");
+    Tree second = Parse("{\"k\":\"two\",\"o\":{\"x\":\"inner\"}}");
+    ASSERT_TRUE(first && second);
+    first.reset();
+    for (int round = 0; round < 3; ++round) {
+        Tree third = Parse("{\"a\":\"b\",\"c\":[{\"d\":\"e\"}]}");
+        ASSERT_TRUE(third);
+        EXPECT_EQ(Keys(third.get()), "c a ");
+        EXPECT_STREQ(CJsonValue::GetString(third.get(), "a"), "b");
+        const CJsonValue* c = CJsonValue::GetArray(third.get(), "c");
+        ASSERT_NE(c, nullptr);
+        EXPECT_STREQ(c->GetKey(), "ArrayObject");
+        EXPECT_STREQ(CJsonValue::GetString(CJsonValue::GetObject(c, "ArrayObject"), "d"), "e");
+        EXPECT_STREQ(CJsonValue::GetString(second.get(), "k"), "two");
+        EXPECT_STREQ(CJsonValue::GetString(CJsonValue::GetObject(second.get(), "o"), "x"), "inner");
+    }
+    // A failed parse gives its blocks back too.
+    EXPECT_FALSE(Parse("{\"a\":\"b\",\"c\":[{\"d\":}]}"));
+    EXPECT_STREQ(CJsonValue::GetString(second.get(), "k"), "two");
 }
 
 TEST(JsonReader, NestingIsBoundedButAllThatAReplyCanHoldIsRead) {

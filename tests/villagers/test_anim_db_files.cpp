@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/CImageTable.h"
+#include "engine/qevImage.h"
 #include "core/hwBytes.h"
 #include "engine/qevLog.h"
 #include "ScratchDir.h"
@@ -239,14 +240,20 @@ TEST_F(AnimFilesTest, SideZeroAnchorsAreTheFixedOnesWithoutAnyFile) {
         EXPECT_EQ(b.Records[1].ImageId, 0);  // side 1 untouched
     }
     // The sheets wait for LoadSheets: the title menu shows no figure and takes them one a
-    // frame, in this order; any later scene takes what is left at once.
-    const int sheets[] = {581, 577, 582, 578, 583, 579, 22};
+    // frame, in this order (the pets' grid last); any later scene takes what is left at
+    // once. The first call sets them all reading on the worker threads.
+    const int sheets[] = {581, 577, 582, 578, 583, 579, 22, 7};
     for (int id : sheets) EXPECT_EQ(FindImageRow(id)->grid, nullptr) << id;
     EXPECT_FALSE(db->LoadSheets(1));
     EXPECT_NE(FindImageRow(581)->grid, nullptr);
     EXPECT_EQ(FindImageRow(577)->grid, nullptr);
-    EXPECT_TRUE(db->LoadSheets(7));
-    for (int id : sheets) EXPECT_NE(FindImageRow(id)->grid, nullptr) << id;
+    EXPECT_FALSE(db->LoadSheets(CAnimDB::kSheetCount - 2));
+    EXPECT_EQ(FindImageRow(7)->grid, nullptr);
+    EXPECT_TRUE(db->LoadSheets(CAnimDB::kSheetCount));
+    for (int id : sheets) {
+        ASSERT_NE(FindImageRow(id)->grid, nullptr) << id;
+        EXPECT_FALSE(FindImageRow(id)->grid->IsDeferred()) << id;
+    }
     EXPECT_TRUE(db->LoadSheets(1));  // nothing left
 }
 

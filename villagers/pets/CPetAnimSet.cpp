@@ -181,7 +181,9 @@ void CPetAnimSet::LoadAnchors() {
     // Without the picture the cell size is unknown: the points stay as they are rather
     // than divide by nothing.
     int cellWidth = 0, cellHeight = 0;
-    if (qevImageGrid* grid = CImageTable::GetInstance()->GetFrames(kGridImage)) {
+    // Only the grid's size is needed here: its pixels are read after the title menu shows
+    // (CAnimDB::LoadSheets).
+    if (qevImageGrid* grid = CImageTable::GetInstance()->GetFramesDeferred(kGridImage)) {
         qevRect cell;
         grid->GetCellRect(0, 0, cell);
         cellWidth = cell.Width();
