@@ -1,6 +1,8 @@
 // Entry point body; lives in the library so tests can drive it.
 #include <SDL.h>
 
+#include <memory>
+
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
@@ -21,12 +23,12 @@ int hwMain() {
     theGameState* state = theGameState::GetInstance();
     SDL_SetHint(SDL_HINT_APP_NAME, state->GetTitle());
 
-    theGame* game = new theGame();
+    auto game = std::make_unique<theGame>();
     if (game->Init()) {
         game->Run();
         game->Shutdown();
     }
-    delete game;
+    game.reset();  // the engine goes with it, before the game state
 
     theGameState::DestroyInstance();
     qevEventManager::Destroy();
