@@ -167,7 +167,8 @@ void theAlignVillagerScene::CreateControls() {
     AddArrow(m_alignScene, kBodySetDown, kArrowUp, setArrows, 145);
     AddArrow(m_alignScene, kBodySetUp, kArrowDown, setArrows, 145 + kArrowHeight);
     qevImageGrid* checkbox = CImageTable::GetInstance()->GetFrames(kCheckboxStrip);
-    m_maleButton = Keep(std::make_unique<qevRadioButton>(kMale, checkbox, 320, 190, this, "Male", kLabelColour, m_font));
+    m_maleButton =
+        Keep(std::make_unique<qevRadioButton>(kMale, checkbox, 320, 190, this, "Male", kLabelColour, m_font));
     m_femaleButton =
         Keep(std::make_unique<qevRadioButton>(kFemale, checkbox, 440, 190, this, "Female", kLabelColour, m_font));
     m_maleButton->SetNext(m_femaleButton);
@@ -178,8 +179,8 @@ void theAlignVillagerScene::CreateControls() {
     const qevRect extra = ExtraBox();
     const int middle = (extra.left + extra.right) / 2;
     for (auto [id, strip, bx] : {std::tuple{kExtraPrev, kLeftStrip, middle - 50}, std::tuple{kExtraNext, kRightStrip, middle + 6}}) {
-        auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(strip), bx, extra.bottom + 6,
-                                                   this, false));
+        auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(strip), bx,
+                                                   extra.bottom + 6, this, false));
         m_alignScene.AddControl(b);
     }
 }

@@ -121,8 +121,8 @@ CFamilyTreeScene::CFamilyTreeScene()
     qevButton* done = new qevButton(kDoneButton, images->GetFrames(kDoneImage), m_offset + 4, 733, this, false);
     done->SetCaption(Text()->GetString(eSayDone), kWhite, kWhite, kWhite, Text()->GetLargeFont());
     AddControl(done);
-    m_newGeneration =
-        std::make_unique<qevButton>(kNewGenerationButton, images->GetFrames(kNewGenerationImage), m_offset + 423, 119, this, false);
+    m_newGeneration = std::make_unique<qevButton>(kNewGenerationButton, images->GetFrames(kNewGenerationImage),
+                                                  m_offset + 423, 119, this, false);
     m_newGeneration->SetCaption(Text()->GetString(eString_NewGeneration), kWhite, kWhite, kWhite,
                                 Text()->GetFont(eFont_Segoe24Bold));
 }

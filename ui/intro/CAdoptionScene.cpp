@@ -87,7 +87,8 @@ CAdoptionScene::CAdoptionScene()
     qevButton* adopt = new qevButton(kAdoptButton, images->GetFrames(kButtonImage), o + 351, 609, this, false);
     adopt->SetCaption(Text()->GetString(eString_Adopt), kWhite, kWhite, kWhite, Text()->GetLargeFont());
     AddControl(adopt);
-    m_tryAgain = std::make_unique<qevButton>(kTryAgainButton, images->GetFrames(kButtonImage), o + 582, 609, this, false);
+    m_tryAgain =
+        std::make_unique<qevButton>(kTryAgainButton, images->GetFrames(kButtonImage), o + 582, 609, this, false);
     m_tryAgain->SetCaption(Text()->GetString(eString_TryAgain), kWhite, kWhite, kWhite, Text()->GetLargeFont());
 
     m_notice = AddLabel(o + 400, 572, "   ", qevAlign_Centre, eFont_Segoe24, kWhite);

@@ -43,8 +43,8 @@ CStoryScene::CStoryScene() : m_offset(theGameState::GetInstance()->GetWideScreen
     m_skip->SetCaption(text->GetString(eSaySkipIntro), kWhite, kWhite, kWhite, text->GetLargeFont());
     m_ok = std::make_unique<qevButton>(kOkButton, images->GetFrames(kOkImage), m_offset + 439, 718, this, false);
     m_ok->SetCaption(text->GetString(eSayOK), kWhite, kWhite, kWhite, text->GetLargeFont());
-    m_hint = std::make_unique<qevTextControl>(this, m_offset + 920, 10, text->GetString(eSayClickToContinue), qevAlign_Centre,
-                                text->GetLargeFont(), 1.0f);
+    m_hint = std::make_unique<qevTextControl>(this, m_offset + 920, 10, text->GetString(eSayClickToContinue),
+                                              qevAlign_Centre, text->GetLargeFont(), 1.0f);
     m_hint->SetColors(kHintColour, kNoBackground);
     // Centred at its place as long as the large font lets it fit; else moved in to the edge.
     qevRect hint = m_hint->GetLocalRect();
