@@ -46,6 +46,7 @@
 #include "world/sky/CWeatherEffects.h"
 #include "world/yard/CBirdFlock.h"
 #include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseCritters.h"
 #include "world/yard/CHouseOverlay.h"
 #include "world/yard/CMenuCritters.h"
 
@@ -75,6 +76,7 @@ void (*const kReleaseOrder[])() = {
     [] { g_MapBackground.Release(); },
     &CIslandEventManager::Release,
     &CMenuCritters::DestroyInstance,
+    &CHouseCritters::DestroyInstance,
     &CStatBars::DestroyInstance,
     &CPopulationTracker::DestroyInstance,
     &CTextResources::DestroyInstance,
