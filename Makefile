@@ -52,7 +52,8 @@ screens: deps
 	cmake -E copy_directory assets/images $(TEST_DIR)/images
 	rm -rf build/screens && mkdir -p build/screens
 	cd $(TEST_DIR) && HOME=$$(mktemp -d) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-		ASAN_OPTIONS=detect_leaks=0 HW_SCREENS_DIR=$(CURDIR)/build/screens \
+		ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+		HW_SCREENS_DIR=$(CURDIR)/build/screens \
 		./hw_tests --gtest_filter='ScreensTest.*' || true
 	@ls build/screens
 

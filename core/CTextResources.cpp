@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/qevFont.h"
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
@@ -171,14 +173,14 @@ void CTextResources::DestroyInstance() {
 
 CTextResources::CTextResources() {
     qevGameState* state = qevGameState::Get();
-    m_table = new CStringTable(state ? state->GetAssetPath("sm.xml") : nullptr);
+    m_table = std::make_unique<CStringTable>(state ? state->GetAssetPath("sm.xml") : nullptr);
 }
 
-CTextResources::~CTextResources() { delete m_table; }
+CTextResources::~CTextResources() = default;
 
 qevFont* CTextResources::GetFont(int font) const {
     if (font < 0 || font > 3) font = 0;
-    return m_fonts[font];
+    return m_fonts[font].get();
 }
 
 const char* CTextResources::GetString(int id) const { return m_table->GetString(id); }

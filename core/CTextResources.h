@@ -3,6 +3,7 @@
 // formatting and the random-word helpers used for villager names.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include "core/eStringId.h"
 
 class qevFont;
@@ -69,8 +70,8 @@ private:
     void DeleteFonts();
 
     qevFont* m_defaultFont = nullptr;
-    qevFont* m_fonts[4] = {};
-    CStringTable* m_table = nullptr;
+    std::unique_ptr<qevFont> m_fonts[4];
+    std::unique_ptr<CStringTable> m_table;
 };
 
 // Fills text (not a string id) the way FormatString fills a looked-up text.

@@ -1,6 +1,8 @@
 // Entry point body; lives in the library so tests can drive it.
 #include <SDL.h>
 
+#include <memory>
+
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
@@ -24,12 +26,12 @@ int hwMain() {
     if (const char* note = platform::SingleInstanceNote(); note[0] != '\0') qevLog::Get()->Printf("%s", note);
     SDL_SetHint(SDL_HINT_APP_NAME, state->GetTitle());
 
-    theGame* game = new theGame();
+    auto game = std::make_unique<theGame>();
     if (game->Init()) {
         game->Run();
         game->Shutdown();
     }
-    delete game;
+    game.reset();  // the engine goes with it, before the game state
 
     theGameState::DestroyInstance();
     qevEventManager::Destroy();

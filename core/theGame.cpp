@@ -1,5 +1,7 @@
 #include "core/theGame.h"
 
+#include <memory>
+
 #include "core/CGameClock.h"
 #include "core/CGoalTracker.h"
 #include "core/CImageTable.h"
@@ -45,12 +47,43 @@
 #include "world/sky/CWeatherEffects.h"
 #include "world/yard/CBirdFlock.h"
 #include "world/yard/CCollectableItem.h"
+#include "world/yard/CHouseCritters.h"
 #include "world/yard/CHouseOverlay.h"
 #include "world/yard/CMenuCritters.h"
 
 namespace {
 // Ids 3 and 14, negative ids and ids above 15 have no scene.
 bool IsSceneId(int id) { return id >= 0 && id <= 15 && id != 3 && id != 14; }
+
+// What outlives the game's own scenes, released at shutdown in this order and nowhere
+// else: the scene singletons, then the pictures and sounds of the global objects, then
+// the singletons those draw on. The game state and the image table go last, as every row
+// above may still reach them.
+void (*const kReleaseOrder[])() = {
+    // The goal cards' background goes with the goals screen.
+    &CGoalTracker::ReleasePopupBackground,
+    &CAchievementsScene::DestroyInstance,
+    &CAdoptionScene::DestroyInstance,
+    &CCollectionScene::DestroyInstance,
+    &CDatingScene::DestroyInstance,
+    &CFamilyTreeScene::DestroyInstance,
+    &CStoryScene::DestroyInstance,
+    &theMainScene::DestroyInstance,
+    &CScrollingStoreScene::DestroyInstance,
+    &CLogoImages::Release,
+    [] { g_Daylight.Release(); },
+    [] { g_SoundManager.ReleaseAll(); },
+    [] { g_MusicPlayer.Release(); },
+    [] { g_MapBackground.Release(); },
+    &CIslandEventManager::Release,
+    &CMenuCritters::DestroyInstance,
+    &CHouseCritters::DestroyInstance,
+    &CStatBars::DestroyInstance,
+    &CPopulationTracker::DestroyInstance,
+    &CTextResources::DestroyInstance,
+    &theGameState::DestroyInstance,
+    &CImageTable::DestroyInstance,
+};
 }  // namespace
 
 theGame::theGame() {}
@@ -91,8 +124,8 @@ bool theGame::Init() {
         }
     }
 
-    m_splashScene = new theSplashScene();
-    m_loadingScene = new theLoadingScene();
+    m_splashScene = std::make_unique<theSplashScene>();
+    m_loadingScene = std::make_unique<theLoadingScene>();
 
     // Asynchronous: the reply, or its absence, arrives in a later frame.
     g_WebClient.LogIn(eLoginPlatform_PC, nullptr);
@@ -105,12 +138,12 @@ bool theGame::Init() {
 
 qevScene* theGame::SceneFor(int id) {
     switch (id) {
-        case eScene_Menu: return m_menuScene;
-        case eScene_Splash: return m_splashScene;
-        case eScene_Loading: return m_loadingScene;
-        case eScene_Villager: return m_villagerScene;
-        case eScene_Help: return m_helpScene;
-        case eScene_AnimEditor: return m_animEditorScene;
+        case eScene_Menu: return m_menuScene.get();
+        case eScene_Splash: return m_splashScene.get();
+        case eScene_Loading: return m_loadingScene.get();
+        case eScene_Villager: return m_villagerScene.get();
+        case eScene_Help: return m_helpScene.get();
+        case eScene_AnimEditor: return m_animEditorScene.get();
         case eScene_Main: return theMainScene::PeekInstance();
         case eScene_Adoption: return CAdoptionScene::GetInstance();
         case eScene_Story: return CStoryScene::GetInstance();
@@ -163,11 +196,9 @@ void theGame::ActivateCurrent(int id, bool inUpdate) {
     }
     scene->SetActive(true);
     if (id == eScene_Menu || id == eScene_Main) {
-        delete m_loadingScene;
-        m_loadingScene = nullptr;
+        m_loadingScene.reset();
     } else if (id == eScene_Loading) {
-        delete m_splashScene;
-        m_splashScene = nullptr;
+        m_splashScene.reset();
     }
 }
 
@@ -211,10 +242,10 @@ void theGame::RunLoadingStepWork(int step) {
             m_gameState->ScanPlayers();
             g_MusicPlayer.SetVolume(m_gameState->GetMusicVolume());
             g_SoundManager.SetMasterVolume(m_gameState->GetSoundVolume());
-            m_menuScene = new theMenuScene();
+            m_menuScene = std::make_unique<theMenuScene>();
             break;
         case 3:
-            m_villagerScene = new theVillagerScene();
+            m_villagerScene = std::make_unique<theVillagerScene>();
             CAdoptionScene::GetInstance();
             CDatingScene::GetInstance();
             CFamilyTreeScene::GetInstance();
@@ -222,10 +253,10 @@ void theGame::RunLoadingStepWork(int step) {
         case 4:
             CAchievementsScene::GetInstance();
             CCollectionScene::CreateInstance();
-            m_helpScene = new theHelpScene();
+            m_helpScene = std::make_unique<theHelpScene>();
             break;
         case 5:
-            m_animEditorScene = new theAlignVillagerScene();
+            m_animEditorScene = std::make_unique<theAlignVillagerScene>();
             break;
         case 6:
             g_HouseOverlay.Rebuild();
@@ -261,18 +292,12 @@ void theGame::Draw() {
 }
 
 void theGame::DeleteOwnedScenes() {
-    delete m_menuScene;
-    m_menuScene = nullptr;
-    delete m_villagerScene;
-    m_villagerScene = nullptr;
-    delete m_splashScene;
-    m_splashScene = nullptr;
-    delete m_helpScene;
-    m_helpScene = nullptr;
-    delete m_loadingScene;
-    m_loadingScene = nullptr;
-    delete m_animEditorScene;
-    m_animEditorScene = nullptr;
+    m_menuScene.reset();
+    m_villagerScene.reset();
+    m_splashScene.reset();
+    m_helpScene.reset();
+    m_loadingScene.reset();
+    m_animEditorScene.reset();
 }
 
 void theGame::Shutdown() {
@@ -291,28 +316,6 @@ void theGame::Shutdown() {
     }
 
     DeleteOwnedScenes();
-
-    // The goal cards' background goes with the goals screen.
-    CGoalTracker::ReleasePopupBackground();
-    CAchievementsScene::DestroyInstance();
-    CAdoptionScene::DestroyInstance();
-    CCollectionScene::DestroyInstance();
-    CDatingScene::DestroyInstance();
-    CFamilyTreeScene::DestroyInstance();
-    CStoryScene::DestroyInstance();
-    theMainScene::DestroyInstance();
-    CScrollingStoreScene::DestroyInstance();
-    CLogoImages::Release();
-    g_Daylight.Release();
-    g_SoundManager.ReleaseAll();
-    g_MusicPlayer.Release();
-    g_MapBackground.Release();
-    CIslandEventManager::Release();
-    CMenuCritters::DestroyInstance();
-    CStatBars::DestroyInstance();
-    CPopulationTracker::DestroyInstance();
-    CTextResources::DestroyInstance();
-    theGameState::DestroyInstance();
-    m_gameState = nullptr;
-    CImageTable::DestroyInstance();
+    m_gameState = nullptr;  // released below
+    for (void (*release)() : kReleaseOrder) release();
 }

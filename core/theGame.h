@@ -2,6 +2,7 @@
 // The game object: owns the scenes, switches between them by scene id, runs
 // the staged loading while the loading scene is shown, and shuts down in order.
 #include <cstdint>
+#include <memory>
 #include "engine/qevGame.h"
 
 class theGameState;
@@ -25,12 +26,12 @@ public:
 
     // Test aids.
     int32_t GetLoadingStep() const { return m_loadingStep; }
-    theSplashScene* GetSplashScene() const { return m_splashScene; }
-    theLoadingScene* GetLoadingScene() const { return m_loadingScene; }
-    theMenuScene* GetMenuScene() const { return m_menuScene; }
-    qevScene* GetVillagerScene() const { return m_villagerScene; }
-    qevScene* GetAnimEditorScene() const { return m_animEditorScene; }
-    qevScene* GetHelpScene() const { return m_helpScene; }
+    theSplashScene* GetSplashScene() const { return m_splashScene.get(); }
+    theLoadingScene* GetLoadingScene() const { return m_loadingScene.get(); }
+    theMenuScene* GetMenuScene() const { return m_menuScene.get(); }
+    qevScene* GetVillagerScene() const { return m_villagerScene.get(); }
+    qevScene* GetAnimEditorScene() const { return m_animEditorScene.get(); }
+    qevScene* GetHelpScene() const { return m_helpScene.get(); }
 
 private:
     // The scene object of an id, or none (ids without a scene, or scenes not built).
@@ -46,12 +47,13 @@ private:
     static void AutosaveHook(void* self);
 
     theGameState* m_gameState = nullptr;
-    theMenuScene* m_menuScene = nullptr;
-    qevScene* m_villagerScene = nullptr;
-    theSplashScene* m_splashScene = nullptr;
-    qevScene* m_helpScene = nullptr;
-    theLoadingScene* m_loadingScene = nullptr;
-    qevScene* m_animEditorScene = nullptr;
+    // The scenes the game makes itself; the others are singletons of their own.
+    std::unique_ptr<theMenuScene> m_menuScene;
+    std::unique_ptr<qevScene> m_villagerScene;
+    std::unique_ptr<theSplashScene> m_splashScene;
+    std::unique_ptr<qevScene> m_helpScene;
+    std::unique_ptr<theLoadingScene> m_loadingScene;
+    std::unique_ptr<qevScene> m_animEditorScene;
     qevScreen* m_screen = nullptr;
     int32_t m_loadingStep = 0;
     bool m_loadingTrimmed = false;

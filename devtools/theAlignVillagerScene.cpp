@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -87,31 +88,28 @@ theAlignVillagerScene::theAlignVillagerScene() {
 
 theAlignVillagerScene::~theAlignVillagerScene() {
     if (IsActive()) SetActive(false);
-    delete m_dropDown;
-    for (qevControl* c : m_owned) delete c;
+    m_dropDown.reset();
     m_owned.clear();
 }
 
 qevButton* theAlignVillagerScene::AddButton(qevScene& list, int id, const char* caption, int x, int y) {
-    auto* b = new qevButton(id, CImageTable::GetInstance()->GetFrames(kButtonStrip), x, y, this, false);
+    auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(kButtonStrip), x, y, this,
+                                               false));
     b->SetCaption(caption, kCaptionColour, kHoverColour, kPressedColour, m_font);
     list.AddControl(b);
-    m_owned.push_back(b);
     return b;
 }
 
 qevButton* theAlignVillagerScene::AddArrow(qevScene& list, int id, int imageId, int x, int y) {
-    auto* b = new qevButton(id, CImageTable::GetInstance()->GetFrames(imageId), x, y, this, false);
+    auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(imageId), x, y, this, false));
     list.AddControl(b);
-    m_owned.push_back(b);
     return b;
 }
 
 qevTextControl* theAlignVillagerScene::AddLabel(qevScene& list, const char* text, int x, int y) {
-    auto* t = new qevTextControl(this, x, y, text, qevAlign_Left, m_font, 1.0f);
+    auto* t = Keep(std::make_unique<qevTextControl>(this, x, y, text, qevAlign_Left, m_font, 1.0f));
     t->SetColors(kLabelColour, qevColor());
     list.AddControl(t);
-    m_owned.push_back(t);
     return t;
 }
 
@@ -128,12 +126,12 @@ void theAlignVillagerScene::CreateControls() {
     const int nameLeft = labelRight + 6;
     const int longest = m_font ? m_font->GetTextWidth("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW") : 0;
     const int nameRight = std::max(2 * labelWidth + 11, nameLeft + longest);
-    m_nameField = new qevTextControl(this, kNameField, nameLeft, 30, "", m_font, qevAlign_Right, false, 1.0f);
+    m_nameField = Keep(
+        std::make_unique<qevTextControl>(this, kNameField, nameLeft, 30, "", m_font, qevAlign_Right, false, 1.0f));
     const int lineHeight = m_font ? m_font->GetTextHeight(nullptr) : 20;
     m_nameField->SetRect({nameLeft, 30, nameRight, 30 + lineHeight});
     m_nameField->SetColors(kLabelColour, qevColor());
     m_editScene.AddControl(m_nameField);
-    m_owned.push_back(m_nameField);
     int x = nameRight + 8;
     AddArrow(m_editScene, kPrevAnim, kArrowUp, x, 25);
     AddArrow(m_editScene, kNextAnim, kArrowDown, x, 25 + kArrowHeight);
@@ -169,21 +167,21 @@ void theAlignVillagerScene::CreateControls() {
     AddArrow(m_alignScene, kBodySetDown, kArrowUp, setArrows, 145);
     AddArrow(m_alignScene, kBodySetUp, kArrowDown, setArrows, 145 + kArrowHeight);
     qevImageGrid* checkbox = CImageTable::GetInstance()->GetFrames(kCheckboxStrip);
-    m_maleButton = new qevRadioButton(kMale, checkbox, 320, 190, this, "Male", kLabelColour, m_font);
-    m_femaleButton = new qevRadioButton(kFemale, checkbox, 440, 190, this, "Female", kLabelColour, m_font);
+    m_maleButton =
+        Keep(std::make_unique<qevRadioButton>(kMale, checkbox, 320, 190, this, "Male", kLabelColour, m_font));
+    m_femaleButton =
+        Keep(std::make_unique<qevRadioButton>(kFemale, checkbox, 440, 190, this, "Female", kLabelColour, m_font));
     m_maleButton->SetNext(m_femaleButton);
     m_femaleButton->SetNext(m_maleButton);
     m_maleButton->SetChecked(true);
     m_alignScene.AddControl(m_maleButton);
     m_alignScene.AddControl(m_femaleButton);
-    m_owned.push_back(m_maleButton);
-    m_owned.push_back(m_femaleButton);
     const qevRect extra = ExtraBox();
     const int middle = (extra.left + extra.right) / 2;
     for (auto [id, strip, bx] : {std::tuple{kExtraPrev, kLeftStrip, middle - 50}, std::tuple{kExtraNext, kRightStrip, middle + 6}}) {
-        auto* b = new qevButton(id, CImageTable::GetInstance()->GetFrames(strip), bx, extra.bottom + 6, this, false);
+        auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(strip), bx,
+                                                   extra.bottom + 6, this, false));
         m_alignScene.AddControl(b);
-        m_owned.push_back(b);
     }
 }
 
@@ -201,8 +199,7 @@ void theAlignVillagerScene::RebuildNameList() {
         m_sortPos[size_t(m_sorted[size_t(i)])] = i;
         m_names[size_t(i)] = g_AnimDB.Records[m_sorted[size_t(i)]].Name;
     }
-    delete m_dropDown;
-    m_dropDown = new qevDropDown(m_names.data(), count);
+    m_dropDown = std::make_unique<qevDropDown>(m_names.data(), count);
     if (m_current >= 0 && m_current < count) m_dropDown->SetSelection(m_sortPos[size_t(m_current)]);
 }
 

@@ -8,6 +8,7 @@
 // the drawing in theAlignVillagerSceneDraw.cpp.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/qevScene.h"
@@ -147,7 +148,7 @@ public:
     qevPoint GetGuides() const { return {m_guideX, m_guideY}; }
     int GetDropSlot() const { return m_dropSlot; }
     bool GetDropInsert() const { return m_dropInsert; }
-    qevDropDown* GetDropDown() const { return m_dropDown; }
+    qevDropDown* GetDropDown() const { return m_dropDown.get(); }
     qevTextControl* GetNameField() const { return m_nameField; }
     qevScene* GetAlignControls() { return &m_alignScene; }
     qevScene* GetEditControls() { return &m_editScene; }
@@ -191,6 +192,13 @@ private:
     };
 
     void CreateControls();
+    // The editor keeps every control it makes, in whichever of its lists it shows.
+    template <class T>
+    T* Keep(std::unique_ptr<T> control) {
+        T* kept = control.get();
+        m_owned.push_back(std::move(control));
+        return kept;
+    }
     qevButton* AddButton(qevScene& list, int id, const char* caption, int x, int y);
     qevButton* AddArrow(qevScene& list, int id, int imageId, int x, int y);
     qevTextControl* AddLabel(qevScene& list, const char* text, int x, int y);
@@ -257,7 +265,7 @@ private:
     std::vector<int> m_sorted;   // animation indices by name
     std::vector<int> m_sortPos;  // each index's place in that order
     std::vector<const char*> m_names;
-    qevDropDown* m_dropDown = nullptr;
+    std::unique_ptr<qevDropDown> m_dropDown;
 
     int32_t m_guideX = 0, m_guideY = 0;
     int32_t m_grabbedGuide = 0;  // 1 the horizontal line, 2 the vertical one
@@ -285,7 +293,7 @@ private:
     qevTextControl* m_bodySetLabel = nullptr;
     qevRadioButton* m_maleButton = nullptr;
     qevRadioButton* m_femaleButton = nullptr;
-    std::vector<qevControl*> m_owned;
+    std::vector<std::unique_ptr<qevControl>> m_owned;  // every control above and the lists
 };
 
 // Names of the enumerations as the editor shows them.

@@ -1,6 +1,7 @@
 #include "engine/qevControls.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/qevControlsUtil.h"
 #include "engine/qevEventManager.h"
@@ -101,9 +102,9 @@ void qevHintControlImpl::DrawHint() {
 
 // ---- qevControl ----
 
-qevControl::qevControl(int32_t id) : m_id(id), m_hint(new qevHintControlImpl(id, this)) {}
+qevControl::qevControl(int32_t id) : m_id(id), m_hint(std::make_unique<qevHintControlImpl>(id, this)) {}
 
-qevControl::~qevControl() { delete m_hint; }
+qevControl::~qevControl() = default;
 
 // ---- qevHintControl ----
 
@@ -155,9 +156,9 @@ int qevHintControl::GetHeight() { return m_hint->area.Height(); }
 void qevHintControl::SetActive(bool active) {
     m_hint->active = active;
     if (active) {
-        qevEventManager::Get()->Register(m_hint, qevMask_Mouse, false);
+        qevEventManager::Get()->Register(m_hint.get(), qevMask_Mouse, false);
     } else {
-        qevEventManager::Get()->Unregister(m_hint, qevMask_Mouse);
+        qevEventManager::Get()->Unregister(m_hint.get(), qevMask_Mouse);
         m_hint->StopHover();
     }
 }
@@ -279,9 +280,9 @@ bool qevButtonImpl::OnMouse(int type, int x, int y) {
 // ---- qevButton ----
 
 qevButton::qevButton(int32_t id, qevImageGrid* image, int x, int y, qevScene* parent, bool shapeTest)
-    : qevHintControl(id), m_impl(new qevButtonImpl(id, image, x, y, parent, this, shapeTest)) {}
+    : qevHintControl(id), m_impl(std::make_unique<qevButtonImpl>(id, image, x, y, parent, this, shapeTest)) {}
 
-qevButton::~qevButton() { delete m_impl; }
+qevButton::~qevButton() = default;
 
 void qevButton::SetCaption(const char* text, qevColor normal, qevColor hover, qevColor pressed, qevFont* font) {
     m_impl->captionColors[0] = normal;
@@ -329,9 +330,9 @@ void qevButton::SetActive(bool active) {
     m_impl->state = 0;
     m_impl->pressed = false;
     if (active) {
-        qevEventManager::Get()->Register(m_impl, qevMask_Mouse, false);
+        qevEventManager::Get()->Register(m_impl.get(), qevMask_Mouse, false);
     } else {
-        qevEventManager::Get()->Unregister(m_impl, qevMask_Mouse);
+        qevEventManager::Get()->Unregister(m_impl.get(), qevMask_Mouse);
         StopHover();
     }
 }
@@ -355,7 +356,7 @@ void qevButton::DrawPressed() { m_impl->DrawState(2); }
 
 qevRadioButton::qevRadioButton(int32_t id, qevImageGrid* image, int x, int y, qevScene* parent, const char* label,
                                qevColor labelColor, qevFont* font)
-    : qevHintControl(id), m_impl(new qevRadioButtonImpl) {
+    : qevHintControl(id), m_impl(std::make_unique<qevRadioButtonImpl>()) {
     m_impl->owner = this;
     m_impl->id = id;
     m_impl->parent = parent;
@@ -369,9 +370,8 @@ qevRadioButton::qevRadioButton(int32_t id, qevImageGrid* image, int x, int y, qe
 }
 
 qevRadioButton::~qevRadioButton() {
-    if (m_impl->active) qevEventManager::Get()->Unregister(m_impl, qevMask_Mouse);
+    if (m_impl->active) qevEventManager::Get()->Unregister(m_impl.get(), qevMask_Mouse);
     delete[] m_impl->label;
-    delete m_impl;
 }
 
 void qevRadioButton::SetNext(qevRadioButton* next) { m_impl->next = next; }
@@ -411,9 +411,9 @@ void qevRadioButton::SetActive(bool active) {
     m_impl->state = 0;
     m_impl->pressed = false;
     if (active) {
-        qevEventManager::Get()->Register(m_impl, qevMask_Mouse, false);
+        qevEventManager::Get()->Register(m_impl.get(), qevMask_Mouse, false);
     } else {
-        qevEventManager::Get()->Unregister(m_impl, qevMask_Mouse);
+        qevEventManager::Get()->Unregister(m_impl.get(), qevMask_Mouse);
         StopHover();
     }
 }

@@ -3,6 +3,7 @@
 // public object kept in its scene's control list plus an implementation object
 // registered with the event manager while the control is active.
 #include <cstdint>
+#include <memory>
 #include "engine/qevEventHandler.h"
 #include "engine/qevTypes.h"
 
@@ -75,11 +76,11 @@ public:
     virtual void DrawOverlay() {}
 
     int32_t GetId() const { return m_id; }
-    qevHintControlImpl* GetHint() const { return m_hint; }
+    qevHintControlImpl* GetHint() const { return m_hint.get(); }
 
 protected:
     int32_t m_id;
-    qevHintControlImpl* m_hint;  // owned
+    std::unique_ptr<qevHintControlImpl> m_hint;
 
 private:
     qevControl(const qevControl&) = delete;
@@ -166,10 +167,10 @@ public:
 
     int GetState() const { return m_impl->state; }
     bool IsPressed() const { return m_impl->pressed; }
-    qevButtonImpl* Impl() const { return m_impl; }
+    qevButtonImpl* Impl() const { return m_impl.get(); }
 
 private:
-    qevButtonImpl* m_impl;
+    std::unique_ptr<qevButtonImpl> m_impl;
 };
 
 class qevRadioButton;
@@ -217,5 +218,5 @@ public:
     int GetState() const { return m_impl->state; }
 
 private:
-    qevRadioButtonImpl* m_impl;
+    std::unique_ptr<qevRadioButtonImpl> m_impl;
 };

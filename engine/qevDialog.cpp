@@ -1,5 +1,7 @@
 #include "engine/qevDialog.h"
 
+#include <memory>
+
 #include "engine/qevDrawRecord.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevFrameHooks.h"
@@ -129,11 +131,10 @@ void qevTiledBackground::Draw(int x, int y, float alpha) {
 
 qevTiledDialog::qevTiledDialog(bool animate) : m_animate(animate) { m_sceneAtStart = CurrentSceneId(); }
 
-qevTiledDialog::~qevTiledDialog() { delete m_frame; }
+qevTiledDialog::~qevTiledDialog() = default;
 
 void qevTiledDialog::CreateFrame(qevImageGrid* grid, int width, int height) {
-    delete m_frame;
-    m_frame = new qevTiledBackground(grid, width, height);
+    m_frame = std::make_unique<qevTiledBackground>(grid, width, height);
     CentreOnScreen(m_frame->GetWidth(), m_frame->GetHeight());
     qevRect r = GetRect();
     m_frameX = r.left;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include "engine/qevScene.h"
 
 class qevImageGrid;
@@ -84,7 +85,7 @@ public:
     void MoveTo(int x, int y);
 
     float GetAlpha() const { return m_alpha; }
-    qevTiledBackground* GetFrame() const { return m_frame; }
+    qevTiledBackground* GetFrame() const { return m_frame.get(); }
 
 protected:
     void OnDraw() override;
@@ -99,7 +100,7 @@ private:
 
     int32_t m_frameX = 0, m_frameY = 0;
     int32_t m_sceneAtStart = 0;
-    qevTiledBackground* m_frame = nullptr;
+    std::unique_ptr<qevTiledBackground> m_frame;
     bool m_animate;
     bool m_fadingIn = false, m_fadingOut = false;
     float m_alpha = 1.0f;

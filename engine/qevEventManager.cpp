@@ -1,5 +1,7 @@
 #include "engine/qevEventManager.h"
 
+#include <memory>
+
 #include "engine/qevTypes.h"
 #include "engine/qevUtil.h"
 
@@ -103,9 +105,9 @@ namespace {
 qevEventManager* g_manager = nullptr;
 }
 
-qevEventManager::qevEventManager() : m_impl(new qevEventManagerImpl) {}
+qevEventManager::qevEventManager() : m_impl(std::make_unique<qevEventManagerImpl>()) {}
 
-qevEventManager::~qevEventManager() { delete m_impl; }
+qevEventManager::~qevEventManager() = default;
 
 qevEventManager* qevEventManager::Get() {
     if (!g_manager) g_manager = new qevEventManager();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include "engine/qevEventHandler.h"
 
 class qevEventManagerImpl;
@@ -27,5 +28,5 @@ public:
 private:
     qevEventManager();
     ~qevEventManager();
-    qevEventManagerImpl* m_impl;
+    std::unique_ptr<qevEventManagerImpl> m_impl;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include "engine/qevFontTables.h"
 #include "engine/qevGameState.h"
@@ -30,7 +31,6 @@ qevFontImpl::~qevFontImpl() {
         delete m_tinted;
         m_tinted = next;
     }
-    delete m_image;
 }
 
 bool qevFontImpl::Load(const char* name, qevGlyphRecord* table, int spacing) {
@@ -44,7 +44,7 @@ bool qevFontImpl::Load(const char* name, qevGlyphRecord* table, int spacing) {
         g_fatalHandler(3);
         return false;
     }
-    m_image = new qevImage(file.c_str());
+    m_image = std::make_unique<qevImage>(file.c_str());
     m_imageWidth = m_image->GetWidth();
     m_imageHeight = m_image->GetHeight();
     m_table = table;
@@ -125,11 +125,10 @@ int qevFontImpl::CachedTintCount() const {
 
 // ---- qevFont ----
 
-qevFont::~qevFont() { delete m_impl; }
+qevFont::~qevFont() = default;
 
 bool qevFont::Load(const char* imageName, qevGlyphRecord* table, int spacing) {
-    delete m_impl;
-    m_impl = new qevFontImpl();
+    m_impl = std::make_unique<qevFontImpl>();
     return m_impl->Load(imageName, table, spacing);
 }
 

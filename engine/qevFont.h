@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include "engine/qevTypes.h"
 
 class qevImage;
@@ -35,7 +36,7 @@ public:
 
     int32_t GetLineHeight() const { return m_lineHeight; }
     int32_t GetSpacing() const { return m_spacing; }
-    const qevImage* GetImage() const { return m_image; }
+    const qevImage* GetImage() const { return m_image.get(); }
     const qevGlyphRecord* GetTable() const { return m_table; }
     int CachedTintCount() const;
 
@@ -48,7 +49,7 @@ private:
 
     int32_t m_lineHeight = 0;
     int32_t m_spacing = 0;
-    qevImage* m_image = nullptr;  // owned
+    std::unique_ptr<qevImage> m_image;
     int32_t m_imageWidth = 0, m_imageHeight = 0;
     qevGlyphRecord* m_table = nullptr;  // the subclass's, not owned
     int32_t m_index[256] = {};
@@ -73,7 +74,7 @@ public:
     void WrapText(const char* text, char* buffer, size_t size, int width, bool joinNewlines, float scale) const;
     int GetWrappedHeight(const char* text, int width, float scale) const;
 
-    qevFontImpl* Impl() const { return m_impl; }
+    qevFontImpl* Impl() const { return m_impl.get(); }
 
 protected:
     qevFont() = default;
@@ -81,7 +82,7 @@ protected:
 
 private:
     int Advance(unsigned char c, float scale) const;
-    qevFontImpl* m_impl = nullptr;
+    std::unique_ptr<qevFontImpl> m_impl;
 };
 
 // A missing font image ends the program with this code; tests replace the handler

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,10 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }  // namespace
 
-qevLog::qevLog() : m_impl(new qevLogImpl) {}
+qevLog::qevLog() : m_impl(std::make_unique<qevLogImpl>()) {}
 
 qevLog::~qevLog() {
     if (m_impl->file) std::fclose(m_impl->file);
-    delete m_impl;
 }
 
 qevLog* qevLog::Get() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 class qevLogImpl;
 
@@ -19,5 +20,5 @@ public:
 private:
     qevLog();
     ~qevLog();
-    qevLogImpl* m_impl;
+    std::unique_ptr<qevLogImpl> m_impl;
 };

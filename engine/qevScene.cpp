@@ -1,5 +1,6 @@
 #include "engine/qevScene.h"
 
+#include <memory>
 #include <typeinfo>
 
 #include "engine/qevControls.h"
@@ -21,7 +22,7 @@ struct qevSceneData {
     ControlNode* controls = nullptr;  // newest first
 };
 
-qevScene::qevScene() : m_data(new qevSceneData) {
+qevScene::qevScene() : m_data(std::make_unique<qevSceneData>()) {
     m_screen = qevScreen::Get();
     if (m_screen) {
         m_data->rect.right = m_screen->GetWidth();
@@ -38,7 +39,6 @@ qevScene::~qevScene() {
         delete node;
         node = next;
     }
-    delete m_data;
 }
 
 void qevScene::SetActive(bool active) {

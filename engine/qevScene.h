@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/qevEventHandler.h"
 #include "engine/qevTypes.h"
 
@@ -44,5 +46,5 @@ protected:
 private:
     qevScene(const qevScene&) = delete;
     qevScene& operator=(const qevScene&) = delete;
-    qevSceneData* m_data;
+    std::unique_ptr<qevSceneData> m_data;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/qevControlsUtil.h"
 #include "engine/qevEventManager.h"
@@ -126,13 +127,13 @@ bool qevTextControlImpl::OnKey(int type, int code, int character) {
 
 qevTextControl::qevTextControl(qevScene* parent, int x, int y, const char* text, int alignment, qevFont* font,
                                float scale)
-    : qevHintControl(-1), m_impl(new qevTextControlImpl) {
+    : qevHintControl(-1), m_impl(std::make_unique<qevTextControlImpl>()) {
     Init(parent, 0, x, y, text, font, alignment, false, scale);
 }
 
 qevTextControl::qevTextControl(qevScene* parent, int32_t id, int x, int y, const char* text, qevFont* font,
                                int alignment, bool editable, float scale)
-    : qevHintControl(id), m_impl(new qevTextControlImpl) {
+    : qevHintControl(id), m_impl(std::make_unique<qevTextControlImpl>()) {
     Init(parent, id, x, y, text, font, alignment, editable, scale);
 }
 
@@ -158,7 +159,7 @@ void qevTextControl::Init(qevScene* parent, int32_t id, int x, int y, const char
     m_impl->rect = {left, y, left + w + (editable ? 2 : 0), y + h};
 }
 
-qevTextControl::~qevTextControl() { delete m_impl; }
+qevTextControl::~qevTextControl() = default;
 
 void qevTextControl::SetText(const char* text) { m_impl->SetText(text); }
 
@@ -189,9 +190,9 @@ void qevTextControl::SetEditable(bool editable, int32_t maxLength) {
     m_impl->capacity = bytes;
     if (m_impl->active) {
         if (editable)
-            qevEventManager::Get()->Register(m_impl, qevMask_Mouse | qevMask_Keys, false);
+            qevEventManager::Get()->Register(m_impl.get(), qevMask_Mouse | qevMask_Keys, false);
         else if (wasEditable)
-            qevEventManager::Get()->Unregister(m_impl, qevMask_Scene);
+            qevEventManager::Get()->Unregister(m_impl.get(), qevMask_Scene);
     }
 }
 
@@ -240,9 +241,9 @@ int qevTextControl::GetHeight() { return m_impl->rect.Height(); }
 void qevTextControl::SetActive(bool active) {
     m_impl->active = active;
     if (active) {
-        qevEventManager::Get()->Register(m_impl, qevMask_Scene, false);
+        qevEventManager::Get()->Register(m_impl.get(), qevMask_Scene, false);
     } else {
-        qevEventManager::Get()->Unregister(m_impl, qevMask_Scene);
+        qevEventManager::Get()->Unregister(m_impl.get(), qevMask_Scene);
         StopHover();
     }
 }

@@ -2,6 +2,7 @@
 // Labels and one-line editable text fields.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include "engine/qevControls.h"
 
 enum qevTextAlign : int {
@@ -75,7 +76,7 @@ public:
     bool IsEditable() const { return m_impl->editable; }
     int32_t GetMaxLength() const { return m_impl->maxLength; }
     const qevRect& GetLocalRect() const { return m_impl->rect; }
-    qevTextControlImpl* Impl() const { return m_impl; }
+    qevTextControlImpl* Impl() const { return m_impl.get(); }
 
     void GetRect(qevRect& out) override;
     int GetWidth() override;
@@ -86,5 +87,5 @@ public:
 private:
     void Init(qevScene* parent, int32_t id, int x, int y, const char* text, qevFont* font, int alignment,
               bool editable, float scale);
-    qevTextControlImpl* m_impl;
+    std::unique_ptr<qevTextControlImpl> m_impl;
 };

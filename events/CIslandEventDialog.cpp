@@ -1,6 +1,7 @@
 #include "events/CIslandEventDialog.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/CImageTable.h"
 #include "core/CTextResources.h"
@@ -70,8 +71,8 @@ CIslandEventDialog::CIslandEventDialog(CIslandEvent* event) : qevTiledDialog(tru
         tallest = std::max(tallest, Measure(m_text));
         m_textHeight = tallest;
         height = m_textY + 4 * m_choiceA->GetHeight() + m_textHeight;
-        AddControl(m_choiceA);
-        AddControl(m_choiceB);
+        AddControl(m_choiceA.get());
+        AddControl(m_choiceB.get());
         m_choiceAAttached = m_choiceBAttached = true;
     } else {
         m_message = event->IsMessage();
@@ -87,7 +88,7 @@ CIslandEventDialog::CIslandEventDialog(CIslandEvent* event) : qevTiledDialog(tru
         FormatEventText(event->GetDescriptionText());
         m_textHeight = Measure(m_text);
         height = m_textY + 2 * m_ok->GetHeight() + 20 + m_textHeight;
-        AddControl(m_ok);
+        AddControl(m_ok.get());
         m_okAttached = true;
     }
     m_textWidth = kTextWidth;
@@ -105,7 +106,7 @@ CIslandEventDialog::CIslandEventDialog(CIslandEvent* event) : qevTiledDialog(tru
     m_textX += r.left;
     m_textY += r.top;
 
-    auto centred = [](qevButton* b) { return (kWidth - b->GetWidth()) / 2; };
+    auto centred = [](const std::unique_ptr<qevButton>& b) { return (kWidth - b->GetWidth()) / 2; };
     if (choices) {
         const int b = m_choiceA->GetHeight();
         m_choiceA->SetPosition(centred(m_choiceA), height - b / 2 - 3 * b);
@@ -119,14 +120,12 @@ CIslandEventDialog::CIslandEventDialog(CIslandEvent* event) : qevTiledDialog(tru
 
 CIslandEventDialog::~CIslandEventDialog() {
     if (g_showing == this) g_showing = nullptr;
-    // The buttons still attached go with the dialog's controls.
-    if (!m_choiceAAttached) delete m_choiceA;
-    if (!m_choiceBAttached) delete m_choiceB;
-    if (!m_okAttached) delete m_ok;
+    // The buttons are the dialog's own: out of the list, the dialog's controls leave them.
+    for (qevButton* b : {m_choiceA.get(), m_choiceB.get(), m_ok.get()}) RemoveControl(b);
 }
 
-qevButton* CIslandEventDialog::MakeButton(int id, int image, const char* caption) {
-    qevButton* b = new qevButton(id, CImageTable::GetInstance()->GetFrames(image), 0, 0, this, false);
+std::unique_ptr<qevButton> CIslandEventDialog::MakeButton(int id, int image, const char* caption) {
+    auto b = std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(image), 0, 0, this, false);
     b->SetCaption(caption, kWhite, kWhite, kWhite, CTextResources::GetInstance()->GetTitleFont());
     return b;
 }
@@ -146,13 +145,13 @@ bool CIslandEventDialog::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked || !m_event) return false;
     if (param == kChoiceAButton || param == kChoiceBButton) {
         if (!m_choiceAAttached) return true;  // answered already
-        RemoveControl(m_choiceA);
-        RemoveControl(m_choiceB);
+        RemoveControl(m_choiceA.get());
+        RemoveControl(m_choiceB.get());
         m_choiceAAttached = m_choiceBAttached = false;
         m_choice = param == kChoiceAButton ? 0 : 1;
         m_event->ComputeChoiceAward(m_choice);
         FormatEventText(m_event->GetResultText(m_choice));
-        AddControl(m_ok);
+        AddControl(m_ok.get());
         m_okAttached = true;
         return true;
     }

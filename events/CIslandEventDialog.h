@@ -3,6 +3,7 @@
 // about, its text and either OK or two choice buttons. A choice replaces the text by the
 // result of that choice and shows OK; the event takes effect only when OK is pressed.
 #include <cstdint>
+#include <memory>
 
 #include "engine/qevDialog.h"
 #include "engine/qevTypes.h"
@@ -49,7 +50,7 @@ protected:
     void DrawContents() override;
 
 private:
-    qevButton* MakeButton(int id, int image, const char* caption);
+    std::unique_ptr<qevButton> MakeButton(int id, int image, const char* caption);
     int Measure(const char* text) const;
 
     bool m_valid = false;
@@ -66,10 +67,10 @@ private:
     int32_t m_titleX = 0, m_titleY = 0;
     int32_t m_textX = 0, m_textY = 0;
     int32_t m_textWidth = kTextWidth;
-    // Owned: a removed button is no longer deleted with the dialog's controls.
-    qevButton* m_choiceA = nullptr;
-    qevButton* m_choiceB = nullptr;
-    qevButton* m_ok = nullptr;
+    // The dialog's own, in its control list while shown.
+    std::unique_ptr<qevButton> m_choiceA;
+    std::unique_ptr<qevButton> m_choiceB;
+    std::unique_ptr<qevButton> m_ok;
     bool m_choiceAAttached = false, m_choiceBAttached = false, m_okAttached = false;
     bool m_message = false;
     bool m_applied = false;

@@ -1,5 +1,7 @@
 #include "events/CIslandEventManager.h"
 
+#include <memory>
+
 #include "core/CGameClock.h"
 #include "core/CGoalTracker.h"
 #include "core/CSoundManager.h"
@@ -20,11 +22,11 @@ constexpr int kGoalNeverADullMoment = 5;
 constexpr uint32_t kEventSpacing = 3600;  // game seconds
 constexpr int kMailChance = 66;
 
-CIslandEvent* NewEvent(int index) {
-    if (CIslandEvent* e = NewFriendMailEvent(index)) return e;
-    if (CIslandEvent* e = NewMoneyMailEvent(index)) return e;
-    if (CIslandEvent* e = NewHouseEvent(index)) return e;
-    if (CIslandEvent* e = NewDoorOfferEvent(index)) return e;
+std::unique_ptr<CIslandEvent> NewEvent(int index) {
+    if (auto e = NewFriendMailEvent(index)) return e;
+    if (auto e = NewMoneyMailEvent(index)) return e;
+    if (auto e = NewHouseEvent(index)) return e;
+    if (auto e = NewDoorOfferEvent(index)) return e;
     return NewDoorFindEvent(index);
 }
 
@@ -51,16 +53,11 @@ CIslandEventManager::CIslandEventManager() {
     for (int i = 1; i < eEvent_TableSize; ++i) m_events[i] = NewEvent(i);
 }
 
-CIslandEventManager::~CIslandEventManager() {
-    for (CIslandEvent*& e : m_events) {
-        delete e;
-        e = nullptr;
-    }
-}
+CIslandEventManager::~CIslandEventManager() = default;
 
 CIslandEvent* CIslandEventManager::GetEvent(int index) const {
     if (index < 1 || index >= eEvent_TableSize) return nullptr;
-    return m_events[index];
+    return m_events[index].get();
 }
 
 bool CIslandEventManager::Trigger(qevScene* scene, bool wantMessage, bool checkOnly) {
@@ -68,14 +65,14 @@ bool CIslandEventManager::Trigger(qevScene* scene, bool wantMessage, bool checkO
     int count = 0;
     // Every event prepares, of both pools, before its pool is looked at.
     for (int i = 1; i < eEvent_TableSize; ++i) {
-        CIslandEvent* e = m_events[i];
+        CIslandEvent* e = m_events[i].get();
         if (!e) continue;
         if (e->Prepare() && e->IsMessage() == wantMessage) candidates[count++] = i;
     }
     if (count == 0) return false;
     if (checkOnly) return true;
     const int index = candidates[qevRandom(count)];
-    CIslandEventDialog dialog(m_events[index]);
+    CIslandEventDialog dialog(m_events[index].get());
     if (!dialog.IsValid()) return false;
     m_lastShown = index;
     dialog.DoModal(scene, false);

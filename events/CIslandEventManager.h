@@ -5,6 +5,7 @@
 // CheckHouseholdEvent and, after a check-mail step, ReadNextMail; the store's "Roll the
 // Dice" calls TriggerHouseEvent.
 #include <cstdint>
+#include <memory>
 
 #include "events/eEvent.h"
 
@@ -42,7 +43,7 @@ private:
     CIslandEventManager();
     ~CIslandEventManager();
 
-    CIslandEvent* m_events[eEvent_TableSize] = {};
+    std::unique_ptr<CIslandEvent> m_events[eEvent_TableSize];
     int m_lastShown = 0;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The event families and their preparation rules, shared by the files that define the
 // events. Each file makes its own events by index for the event manager.
+#include <memory>
+
 #include "events/CIslandEvent.h"
 
 // An e-mail of the mail pool: a title (the subject line) and a description.
@@ -83,8 +85,8 @@ constexpr int kCortisoneCream = 28;
 int EPACleanupPrice();
 
 // The events of each family, made by index; none for an index of another family.
-CIslandEvent* NewFriendMailEvent(int index);
-CIslandEvent* NewMoneyMailEvent(int index);
-CIslandEvent* NewHouseEvent(int index);
-CIslandEvent* NewDoorOfferEvent(int index);
-CIslandEvent* NewDoorFindEvent(int index);
+std::unique_ptr<CIslandEvent> NewFriendMailEvent(int index);
+std::unique_ptr<CIslandEvent> NewMoneyMailEvent(int index);
+std::unique_ptr<CIslandEvent> NewHouseEvent(int index);
+std::unique_ptr<CIslandEvent> NewDoorOfferEvent(int index);
+std::unique_ptr<CIslandEvent> NewDoorFindEvent(int index);

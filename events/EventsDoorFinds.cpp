@@ -1,6 +1,8 @@
 // Two-choice events about things found at the door, the small children of the family and
 // trouble in the house: an abandoned child, packages and boxes, a misdelivered parcel,
 // the environment agency, diapers, a lost pacifier, a water surge and a power failure.
+#include <memory>
+
 #include "core/CGoalTracker.h"
 #include "core/CInventory.h"
 #include "core/CPantry.h"
@@ -261,23 +263,23 @@ private:
 
 }  // namespace
 
-CIslandEvent* NewDoorFindEvent(int index) {
+std::unique_ptr<CIslandEvent> NewDoorFindEvent(int index) {
     switch (index) {
-        case eEvent_TheLittleVisitor1: return new CEventTheLittleVisitor1;
-        case eEvent_TheLittleVisitor2: return new CEventTheLittleVisitor2;
-        case eEvent_EPAVisit: return new CEventEPAVisit;
-        case eEvent_ChemicalManifest: return new CEventChemicalManifest;
-        case eEvent_RanOutOfDiapers: return new CEventRanOutOfDiapers;
-        case eEvent_DiaperRash: return new CEventDiaperRash;
-        case eEvent_Binky: return new CEventBinky;
-        case eEvent_ASmallPackage: return new CEventASmallPackage;
-        case eEvent_AMediumBrownBox: return new CEventAMediumBrownBox;
-        case eEvent_ACealedGreenBag: return new CEventACealedGreenBag;
-        case eEvent_ATinyWhiteBox: return new CEventATinyWhiteBox;
-        case eEvent_TheWrongAddress: return new CEventTheWrongAddress;
-        case eEvent_TheDeliveryTruck: return new CEventTheDeliveryTruck;
-        case eEvent_TheWaterPressureSurge: return new CEventTheWaterPressureSurge;
-        case eEvent_ThePowerFailure: return new CEventThePowerFailure;
+        case eEvent_TheLittleVisitor1: return std::make_unique<CEventTheLittleVisitor1>();
+        case eEvent_TheLittleVisitor2: return std::make_unique<CEventTheLittleVisitor2>();
+        case eEvent_EPAVisit: return std::make_unique<CEventEPAVisit>();
+        case eEvent_ChemicalManifest: return std::make_unique<CEventChemicalManifest>();
+        case eEvent_RanOutOfDiapers: return std::make_unique<CEventRanOutOfDiapers>();
+        case eEvent_DiaperRash: return std::make_unique<CEventDiaperRash>();
+        case eEvent_Binky: return std::make_unique<CEventBinky>();
+        case eEvent_ASmallPackage: return std::make_unique<CEventASmallPackage>();
+        case eEvent_AMediumBrownBox: return std::make_unique<CEventAMediumBrownBox>();
+        case eEvent_ACealedGreenBag: return std::make_unique<CEventACealedGreenBag>();
+        case eEvent_ATinyWhiteBox: return std::make_unique<CEventATinyWhiteBox>();
+        case eEvent_TheWrongAddress: return std::make_unique<CEventTheWrongAddress>();
+        case eEvent_TheDeliveryTruck: return std::make_unique<CEventTheDeliveryTruck>();
+        case eEvent_TheWaterPressureSurge: return std::make_unique<CEventTheWaterPressureSurge>();
+        case eEvent_ThePowerFailure: return std::make_unique<CEventThePowerFailure>();
         default: return nullptr;
     }
 }

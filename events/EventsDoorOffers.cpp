@@ -1,6 +1,8 @@
 // Two-choice events at the door: children selling things, services, trainers and
 // counsellors for the working parents, a lottery ticket, a talent scout, contests and a
 // collector who buys the whole collection.
+#include <memory>
+
 #include <initializer_list>
 
 #include "core/CGoalTracker.h"
@@ -298,25 +300,25 @@ public:
 
 }  // namespace
 
-CIslandEvent* NewDoorOfferEvent(int index) {
+std::unique_ptr<CIslandEvent> NewDoorOfferEvent(int index) {
     switch (index) {
-        case eEvent_BoySellingCupcakes: return new CEventBoySellingCupcakes;
-        case eEvent_GirlSellingMagazines: return new CEventGirlSellingMagazines;
-        case eEvent_TheBugWhisperer: return new CEventTheBugWhisperer;
-        case eEvent_CollectingContest: return new CEventCollectingContest;
-        case eEvent_AdultProof: return new CEventAdultProof;
-        case eEvent_ASratchOffLotteryTicket: return new CEventASratchOffLotteryTicket;
-        case eEvent_TheTalentScout: return new CEventTheTalentScout;
-        case eEvent_TheBeautyContest: return new CEventTheBeautyContest;
-        case eEvent_LandscapingServices: return new CEventLandscapingServices;
-        case eEvent_HouseKeepingServices: return new CEventHouseKeepingServices;
-        case eEvent_TotalHouseCarePackageServices: return new CEventTotalHouseCarePackageServices;
-        case eEvent_TheCollector: return new CEventTheCollector;
-        case eEvent_ProfessionalCareerTraining: return new CEventProfessionalCareerTraining;
-        case eEvent_TheTrainer: return new CEventTheTrainer;
-        case eEvent_TheCookingClass: return new CEventTheCookingClass;
-        case eEvent_CareerChangeCouncelor: return new CEventCareerChangeCouncelor;
-        case eEvent_TheSchoolFundraiser: return new CEventTheSchoolFundraiser;
+        case eEvent_BoySellingCupcakes: return std::make_unique<CEventBoySellingCupcakes>();
+        case eEvent_GirlSellingMagazines: return std::make_unique<CEventGirlSellingMagazines>();
+        case eEvent_TheBugWhisperer: return std::make_unique<CEventTheBugWhisperer>();
+        case eEvent_CollectingContest: return std::make_unique<CEventCollectingContest>();
+        case eEvent_AdultProof: return std::make_unique<CEventAdultProof>();
+        case eEvent_ASratchOffLotteryTicket: return std::make_unique<CEventASratchOffLotteryTicket>();
+        case eEvent_TheTalentScout: return std::make_unique<CEventTheTalentScout>();
+        case eEvent_TheBeautyContest: return std::make_unique<CEventTheBeautyContest>();
+        case eEvent_LandscapingServices: return std::make_unique<CEventLandscapingServices>();
+        case eEvent_HouseKeepingServices: return std::make_unique<CEventHouseKeepingServices>();
+        case eEvent_TotalHouseCarePackageServices: return std::make_unique<CEventTotalHouseCarePackageServices>();
+        case eEvent_TheCollector: return std::make_unique<CEventTheCollector>();
+        case eEvent_ProfessionalCareerTraining: return std::make_unique<CEventProfessionalCareerTraining>();
+        case eEvent_TheTrainer: return std::make_unique<CEventTheTrainer>();
+        case eEvent_TheCookingClass: return std::make_unique<CEventTheCookingClass>();
+        case eEvent_CareerChangeCouncelor: return std::make_unique<CEventCareerChangeCouncelor>();
+        case eEvent_TheSchoolFundraiser: return std::make_unique<CEventTheSchoolFundraiser>();
         default: return nullptr;
     }
 }

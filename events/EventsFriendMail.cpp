@@ -1,5 +1,7 @@
 // E-mails from friends, spammers and the neighbour: small changes of mood or energy, a
 // nap, a dance of joy, a collectible in the yard or a change of weather.
+#include <memory>
+
 #include "core/CBankAccount.h"
 #include "core/CSoundManager.h"
 #include "core/eStringId.h"
@@ -184,27 +186,27 @@ public:
 
 }  // namespace
 
-CIslandEvent* NewFriendMailEvent(int index) {
+std::unique_ptr<CIslandEvent> NewFriendMailEvent(int index) {
     switch (index) {
-        case eEvent_TheSecretAdmirer: return new CEventTheSecretAdmirer;
-        case eEvent_IAteSoup: return new CEventIAteSoup;
-        case eEvent_IAmOnABoat: return new CEventIAmOnABoat;
-        case eEvent_SoManyBabies: return new CEventSoManyBabies;
-        case eEvent_OhSoClever: return new CEventOhSoClever;
-        case eEvent_StatusSingle: return new CEventStatusSingle;
-        case eEvent_ILostMyPants: return new CEventILostMyPants;
-        case eEvent_Boring: return new CEventBoring;
-        case eEvent_Likes: return new CEventLikes;
-        case eEvent_TheSpam1: return new CEventTheSpam1;
-        case eEvent_TheSpamBiggerBrain: return new CEventTheSpamBiggerBrain;
-        case eEvent_TheSpamNigerianLottery: return new CEventTheSpamNigerianLottery;
-        case eEvent_TheSpamCarInsurance: return new CEventTheSpamCarInsurance;
-        case eEvent_TheSpamWhatsWhat: return new CEventTheSpamWhatsWhat;
-        case eEvent_TheOldFriendGood: return new CEventTheOldFriendGood;
-        case eEvent_TheOldFriendBad: return new CEventTheOldFriendBad;
-        case eEvent_TheOldFriendAngry: return new CEventTheOldFriendAngry;
-        case eEvent_TheNeighborCollectible: return new CEventTheNeighborCollectible;
-        case eEvent_TheNeighborWeather: return new CEventTheNeighborWeather;
+        case eEvent_TheSecretAdmirer: return std::make_unique<CEventTheSecretAdmirer>();
+        case eEvent_IAteSoup: return std::make_unique<CEventIAteSoup>();
+        case eEvent_IAmOnABoat: return std::make_unique<CEventIAmOnABoat>();
+        case eEvent_SoManyBabies: return std::make_unique<CEventSoManyBabies>();
+        case eEvent_OhSoClever: return std::make_unique<CEventOhSoClever>();
+        case eEvent_StatusSingle: return std::make_unique<CEventStatusSingle>();
+        case eEvent_ILostMyPants: return std::make_unique<CEventILostMyPants>();
+        case eEvent_Boring: return std::make_unique<CEventBoring>();
+        case eEvent_Likes: return std::make_unique<CEventLikes>();
+        case eEvent_TheSpam1: return std::make_unique<CEventTheSpam1>();
+        case eEvent_TheSpamBiggerBrain: return std::make_unique<CEventTheSpamBiggerBrain>();
+        case eEvent_TheSpamNigerianLottery: return std::make_unique<CEventTheSpamNigerianLottery>();
+        case eEvent_TheSpamCarInsurance: return std::make_unique<CEventTheSpamCarInsurance>();
+        case eEvent_TheSpamWhatsWhat: return std::make_unique<CEventTheSpamWhatsWhat>();
+        case eEvent_TheOldFriendGood: return std::make_unique<CEventTheOldFriendGood>();
+        case eEvent_TheOldFriendBad: return std::make_unique<CEventTheOldFriendBad>();
+        case eEvent_TheOldFriendAngry: return std::make_unique<CEventTheOldFriendAngry>();
+        case eEvent_TheNeighborCollectible: return std::make_unique<CEventTheNeighborCollectible>();
+        case eEvent_TheNeighborWeather: return std::make_unique<CEventTheNeighborWeather>();
         default: return nullptr;
     }
 }

@@ -1,6 +1,8 @@
 // Simple events of the house pool: callers who collect a fee or hand over a grant, old
 // notes that tell the story of the house's first owners, and happenings that bring the
 // family together, spread allergies, blow trash around or let weeds grow.
+#include <memory>
+
 #include "core/eStringId.h"
 #include "core/strings/eStringsEvents.h"
 #include "engine/qevUtil.h"
@@ -174,27 +176,27 @@ public:
 
 }  // namespace
 
-CIslandEvent* NewHouseEvent(int index) {
+std::unique_ptr<CIslandEvent> NewHouseEvent(int index) {
     switch (index) {
-        case eEvent_TheNCA: return new CEventTheNCA;
-        case eEvent_TheAngryNote: return new CEventTheAngryNote;
-        case eEvent_TheSadNote: return new CEventTheSadNote;
-        case eEvent_TheRoomSpecification: return new CEventTheRoomSpecification;
-        case eEvent_TheRSVP: return new CEventTheRSVP;
-        case eEvent_TheFuneralBook: return new CEventTheFuneralBook;
-        case eEvent_TheAdoptionResponse: return new CEventTheAdoptionResponse;
-        case eEvent_TheDeed: return new CEventTheDeed;
-        case eEvent_TheNAS: return new CEventTheNAS;
-        case eEvent_TheBirdwatcherSociety: return new CEventTheBirdwatcherSociety;
-        case eEvent_AllergySeason: return new CEventAllergySeason;
-        case eEvent_AdoptionDay: return new CEventAdoptionDay;
-        case eEvent_TVNight: return new CEventTVNight;
-        case eEvent_BBQParty: return new CEventBBQParty;
-        case eEvent_TheBrokenWindow: return new CEventTheBrokenWindow;
-        case eEvent_ThePhotoContest: return new CEventThePhotoContest;
-        case eEvent_TheCommunityAssociation: return new CEventTheCommunityAssociation;
-        case eEvent_TheBlowingTrash: return new CEventTheBlowingTrash;
-        case eEvent_TheLawnService: return new CEventTheLawnService;
+        case eEvent_TheNCA: return std::make_unique<CEventTheNCA>();
+        case eEvent_TheAngryNote: return std::make_unique<CEventTheAngryNote>();
+        case eEvent_TheSadNote: return std::make_unique<CEventTheSadNote>();
+        case eEvent_TheRoomSpecification: return std::make_unique<CEventTheRoomSpecification>();
+        case eEvent_TheRSVP: return std::make_unique<CEventTheRSVP>();
+        case eEvent_TheFuneralBook: return std::make_unique<CEventTheFuneralBook>();
+        case eEvent_TheAdoptionResponse: return std::make_unique<CEventTheAdoptionResponse>();
+        case eEvent_TheDeed: return std::make_unique<CEventTheDeed>();
+        case eEvent_TheNAS: return std::make_unique<CEventTheNAS>();
+        case eEvent_TheBirdwatcherSociety: return std::make_unique<CEventTheBirdwatcherSociety>();
+        case eEvent_AllergySeason: return std::make_unique<CEventAllergySeason>();
+        case eEvent_AdoptionDay: return std::make_unique<CEventAdoptionDay>();
+        case eEvent_TVNight: return std::make_unique<CEventTVNight>();
+        case eEvent_BBQParty: return std::make_unique<CEventBBQParty>();
+        case eEvent_TheBrokenWindow: return std::make_unique<CEventTheBrokenWindow>();
+        case eEvent_ThePhotoContest: return std::make_unique<CEventThePhotoContest>();
+        case eEvent_TheCommunityAssociation: return std::make_unique<CEventTheCommunityAssociation>();
+        case eEvent_TheBlowingTrash: return std::make_unique<CEventTheBlowingTrash>();
+        case eEvent_TheLawnService: return std::make_unique<CEventTheLawnService>();
         default: return nullptr;
     }
 }

@@ -1,6 +1,8 @@
 // E-mails that charge or pay coins: bills, fees, rebates, audits, presents and prizes.
 // The amount is fixed when the dialog is built and moved when the player presses OK;
 // the family member reading the mail may sigh or cheer at the computer.
+#include <memory>
+
 #include <algorithm>
 
 #include "core/CBankAccount.h"
@@ -263,31 +265,31 @@ public:
 
 }  // namespace
 
-CIslandEvent* NewMoneyMailEvent(int index) {
+std::unique_ptr<CIslandEvent> NewMoneyMailEvent(int index) {
     switch (index) {
-        case eEvent_TheElectricBillError: return new CEventTheElectricBillError;
-        case eEvent_TheElectricBillGift: return new CEventTheElectricBillGift;
-        case eEvent_TheProfessionalFee: return new CEventTheProfessionalFee;
-        case eEvent_TheProfessionalBonus: return new CEventTheProfessionalBonus;
-        case eEvent_TheProfessionalNetwork: return new CEventTheProfessionalNetwork;
-        case eEvent_TheProfessionalAward: return new CEventTheProfessionalAward;
-        case eEvent_TheInfringementComplaint: return new CEventTheInfringementComplaint;
-        case eEvent_TheTaxAuditFee: return new CEventTheTaxAuditFee;
-        case eEvent_TheTaxAuditGift: return new CEventTheTaxAuditGift;
-        case eEvent_TheGreatAuntPresent: return new CEventTheGreatAuntPresent;
-        case eEvent_ThePreferredCustomer: return new CEventThePreferredCustomer;
-        case eEvent_TheCraftFair: return new CEventTheCraftFair;
-        case eEvent_TheRebateDeny: return new CEventTheRebateDeny;
-        case eEvent_TheRebateAccept: return new CEventTheRebateAccept;
-        case eEvent_TheHelpfulChild: return new CEventTheHelpfulChild;
-        case eEvent_TheBadCookies: return new CEventTheBadCookies;
-        case eEvent_TheOfficeCollectionMower: return new CEventTheOfficeCollectionMower;
-        case eEvent_TheOfficeCollectionBaby: return new CEventTheOfficeCollectionBaby;
-        case eEvent_TheLandscapeAward: return new CEventTheLandscapeAward;
-        case eEvent_TheKiteContest: return new CEventTheKiteContest;
-        case eEvent_TheOverdueBook: return new CEventTheOverdueBook;
-        case eEvent_TheHotDogEatingContest: return new CEventTheHotDogEatingContest;
-        case eEvent_TheBakeSale: return new CEventTheBakeSale;
+        case eEvent_TheElectricBillError: return std::make_unique<CEventTheElectricBillError>();
+        case eEvent_TheElectricBillGift: return std::make_unique<CEventTheElectricBillGift>();
+        case eEvent_TheProfessionalFee: return std::make_unique<CEventTheProfessionalFee>();
+        case eEvent_TheProfessionalBonus: return std::make_unique<CEventTheProfessionalBonus>();
+        case eEvent_TheProfessionalNetwork: return std::make_unique<CEventTheProfessionalNetwork>();
+        case eEvent_TheProfessionalAward: return std::make_unique<CEventTheProfessionalAward>();
+        case eEvent_TheInfringementComplaint: return std::make_unique<CEventTheInfringementComplaint>();
+        case eEvent_TheTaxAuditFee: return std::make_unique<CEventTheTaxAuditFee>();
+        case eEvent_TheTaxAuditGift: return std::make_unique<CEventTheTaxAuditGift>();
+        case eEvent_TheGreatAuntPresent: return std::make_unique<CEventTheGreatAuntPresent>();
+        case eEvent_ThePreferredCustomer: return std::make_unique<CEventThePreferredCustomer>();
+        case eEvent_TheCraftFair: return std::make_unique<CEventTheCraftFair>();
+        case eEvent_TheRebateDeny: return std::make_unique<CEventTheRebateDeny>();
+        case eEvent_TheRebateAccept: return std::make_unique<CEventTheRebateAccept>();
+        case eEvent_TheHelpfulChild: return std::make_unique<CEventTheHelpfulChild>();
+        case eEvent_TheBadCookies: return std::make_unique<CEventTheBadCookies>();
+        case eEvent_TheOfficeCollectionMower: return std::make_unique<CEventTheOfficeCollectionMower>();
+        case eEvent_TheOfficeCollectionBaby: return std::make_unique<CEventTheOfficeCollectionBaby>();
+        case eEvent_TheLandscapeAward: return std::make_unique<CEventTheLandscapeAward>();
+        case eEvent_TheKiteContest: return std::make_unique<CEventTheKiteContest>();
+        case eEvent_TheOverdueBook: return std::make_unique<CEventTheOverdueBook>();
+        case eEvent_TheHotDogEatingContest: return std::make_unique<CEventTheHotDogEatingContest>();
+        case eEvent_TheBakeSale: return std::make_unique<CEventTheBakeSale>();
         default: return nullptr;
     }
 }

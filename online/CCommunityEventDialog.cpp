@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/CImageTable.h"
@@ -79,7 +80,7 @@ CCommunityEventDialog::CCommunityEventDialog(int32_t eventKind, int32_t pollId, 
         std::string text = std::string(shares) + outcome;
         qevStrCopyN(m_body, text.c_str(), kBodySize - 1);
         height = 4 * lh + Measure(m_body) + 2 * m_ok->GetHeight() + 20;
-        AddControl(m_ok);
+        AddControl(m_ok.get());
         m_okAttached = true;
     } else if (m_event->HasChoices()) {
         char caption[kBodySize + 1];
@@ -97,8 +98,8 @@ CCommunityEventDialog::CCommunityEventDialog(int32_t eventKind, int32_t pollId, 
         Format(m_event->GetDescriptionText());
         tallest = std::max(tallest, Measure(m_body));
         height = 4 * lh + 4 * m_voteA->GetHeight() + tallest;
-        AddControl(m_voteA);
-        AddControl(m_voteB);
+        AddControl(m_voteA.get());
+        AddControl(m_voteB.get());
         m_votesAttached = true;
     } else {
         if (m_event->GetAward() < 0)
@@ -106,7 +107,7 @@ CCommunityEventDialog::CCommunityEventDialog(int32_t eventKind, int32_t pollId, 
         else
             Format(m_event->GetDescriptionText());
         height = 4 * lh + Measure(m_body) + 2 * m_ok->GetHeight() + 20;
-        AddControl(m_ok);
+        AddControl(m_ok.get());
         m_okAttached = true;
     }
 
@@ -120,7 +121,7 @@ CCommunityEventDialog::CCommunityEventDialog(int32_t eventKind, int32_t pollId, 
     m_bodyX += r.left;
     m_bodyY += r.top;
 
-    auto centred = [](qevButton* b) { return (kWidth - b->GetWidth()) / 2; };
+    auto centred = [](const std::unique_ptr<qevButton>& b) { return (kWidth - b->GetWidth()) / 2; };
     if (m_voteA) {
         const int bh = m_voteA->GetHeight();
         m_voteA->SetPosition(centred(m_voteA), height - bh / 2 - 3 * bh);
@@ -135,18 +136,16 @@ CCommunityEventDialog::~CCommunityEventDialog() {
     // A vote reply that comes after the dialog has gone reaches no one.
     g_CommunityPolls.Client().ForgetCaller(this);
     if (g_showing == this) g_showing = nullptr;
+    // The buttons are the dialog's own: out of the list, the dialog's controls leave them.
     if (m_votesAttached) {
-        RemoveControl(m_voteA);
-        RemoveControl(m_voteB);
+        RemoveControl(m_voteA.get());
+        RemoveControl(m_voteB.get());
     }
-    delete m_voteA;
-    delete m_voteB;
-    if (m_okAttached) RemoveControl(m_ok);
-    delete m_ok;
+    if (m_okAttached) RemoveControl(m_ok.get());
 }
 
-qevButton* CCommunityEventDialog::MakeButton(int id, int image, const char* caption, qevFont* font) {
-    qevButton* b = new qevButton(id, CImageTable::GetInstance()->GetFrames(image), 0, 0, this, false);
+std::unique_ptr<qevButton> CCommunityEventDialog::MakeButton(int id, int image, const char* caption, qevFont* font) {
+    auto b = std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(image), 0, 0, this, false);
     b->SetCaption(caption, kWhite, kWhite, kWhite, font);
     return b;
 }
@@ -178,8 +177,8 @@ bool CCommunityEventDialog::OnMessage(int message, int param) {
     }
     if (param == kVoteAButton || param == kVoteBButton) {
         if (!m_votesAttached) return false;  // voted already
-        RemoveControl(m_voteA);
-        RemoveControl(m_voteB);
+        RemoveControl(m_voteA.get());
+        RemoveControl(m_voteB.get());
         m_votesAttached = false;
         g_CommunityPolls.Client().Vote(m_pollId, param == kVoteAButton ? kOpinionA : kOpinionB,
                                        &CCommunityEventDialog::OnVoteReply, this);
@@ -193,7 +192,7 @@ void CCommunityEventDialog::OnVoteReply(const char* text, void* dialog) {
     if (!self) return;
     qevStrCopyN(self->m_body, text ? text : kVoteSubmitted, kBodySize - 1);
     if (!self->m_okAttached) {
-        self->AddControl(self->m_ok);
+        self->AddControl(self->m_ok.get());
         self->m_okAttached = true;
     }
 }

@@ -3,6 +3,7 @@
 // then shows what the backend said; a closed poll shows the shares of the votes and the
 // outcome, which its OK applies to the family.
 #include <cstdint>
+#include <memory>
 
 #include "engine/qevDialog.h"
 #include "engine/qevTypes.h"
@@ -44,7 +45,7 @@ protected:
 private:
     void Format(int stringId);
     int Measure(const char* text) const;
-    qevButton* MakeButton(int id, int image, const char* caption, qevFont* font);
+    std::unique_ptr<qevButton> MakeButton(int id, int image, const char* caption, qevFont* font);
 
     int32_t m_pollId = 0;
     int32_t m_result = -1;
@@ -55,9 +56,10 @@ private:
     qevColor m_textColor{0, 0, 0, 255};
     int m_titleX = 0, m_titleY = 0, m_bodyX = 0, m_bodyY = 0, m_bodyWidth = kBodyWidth;
     int m_height = 0;
-    qevButton* m_ok = nullptr;
-    qevButton* m_voteA = nullptr;
-    qevButton* m_voteB = nullptr;
+    // The dialog's own, in its control list while shown.
+    std::unique_ptr<qevButton> m_ok;
+    std::unique_ptr<qevButton> m_voteA;
+    std::unique_ptr<qevButton> m_voteB;
     bool m_okAttached = false;
     bool m_votesAttached = false;
     bool m_applied = false;

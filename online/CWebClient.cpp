@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "engine/qevFrameHooks.h"
 #include "engine/qevLog.h"
@@ -30,7 +31,6 @@ CWebClient::CWebClient() : m_clientIds(&g_ClientId) {}
 CWebClient::~CWebClient() {
     // No frame-hook work here: at the end of the program the hook list may be gone.
     m_transport.Stop();
-    for (CWebRequest* record : m_live) delete record;
     m_live.clear();
 }
 
@@ -142,10 +142,10 @@ bool CWebClient::HttpGet(const char* request, ReplyHandler handler) {
     EnsureHooked();
     if (!m_backendKnown) ReadBackendSetting();
 
-    auto* record = new CWebRequest();
+    m_live.push_back(std::make_unique<CWebRequest>());
+    CWebRequest* record = m_live.back().get();
     record->owner = this;
     record->handler = std::move(handler);
-    m_live.push_back(record);
 
     if (m_backend.empty()) {
         Complete(record);  // offline: no reply, delivered at the next frame
@@ -217,9 +217,8 @@ void CWebClient::DeliverReply(CWebRequest* record, const char* text) {
 }
 
 void CWebClient::Release(CWebRequest* record) {
-    auto it = std::find(m_live.begin(), m_live.end(), record);
+    auto it = std::find_if(m_live.begin(), m_live.end(), [&](const auto& live) { return live.get() == record; });
     if (it != m_live.end()) m_live.erase(it);
-    delete record;
 }
 
 void CWebClient::ForgetCaller(const void* context) {
@@ -237,7 +236,6 @@ void CWebClient::Shutdown() {
         std::lock_guard<std::mutex> hold(m_completedLock);
         m_completed.clear();
     }
-    for (CWebRequest* record : m_live) delete record;
     m_live.clear();
     ++m_generation;
     if (m_hooked) {

@@ -13,6 +13,7 @@
 // its reply is dropped.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -159,9 +160,9 @@ private:
     unsigned m_generation = 0;  // moves on at every Shutdown
 
     platform::HttpWorker m_transport;
-    std::vector<CWebRequest*> m_live;  // every record not yet released (main thread)
+    std::vector<std::unique_ptr<CWebRequest>> m_live;  // every record not yet released (main thread)
     std::mutex m_completedLock;
-    std::vector<CWebRequest*> m_completed;
+    std::vector<CWebRequest*> m_completed;  // of m_live, queued by the transport's thread
 };
 
 // The one web client of the game.

@@ -2,6 +2,8 @@
 // key and control messages.
 #include "ui/theMainScene.h"
 
+#include <memory>
+
 #include "devtools/DevTools.h"
 
 #include "core/CGameClock.h"
@@ -153,7 +155,7 @@ void theMainScene::CreateControls() {
     AddControl(m_bankButton);
 
     // Shown only while a tutorial step can be replayed.
-    m_replayButton = new qevButton(kReplayTutorialButton, nullptr, m_tutorialButtonX, 0, this, false);
+    m_replayButton = std::make_unique<qevButton>(kReplayTutorialButton, nullptr, m_tutorialButtonX, 0, this, false);
     m_replayButton->SetCaption(m_texts->GetString(eReplayTutorialInstruction), kWhite, kWhite, kWhite, panel);
 
     m_nameText = MakeText(this, 55, 666, "XXXXXXXXXXXX", qevAlign_Left, panel, kPanelBlue, true);
@@ -166,19 +168,18 @@ void theMainScene::CreateControls() {
 }
 
 theMainScene::~theMainScene() {
-    RemoveControl(m_replayButton);
+    RemoveControl(m_replayButton.get());
     g_ItemBelt.ForgetHints();  // the hints are among the controls deleted here
     DeleteControls();
-    delete m_replayButton;
     if (g_instance == this) g_instance = nullptr;
 }
 
 void theMainScene::ShowReplayButton(bool show) {
     if (show == m_replayButtonShown) return;
     if (show)
-        AddControl(m_replayButton);
+        AddControl(m_replayButton.get());
     else
-        RemoveControl(m_replayButton);
+        RemoveControl(m_replayButton.get());
     m_replayButtonShown = show;
 }
 

@@ -8,6 +8,7 @@
 // (theMainSceneUpdate.cpp) and the drawing (theMainSceneDraw.cpp).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "core/IDebugger.h"
 #include "engine/qevScene.h"
@@ -123,7 +124,7 @@ public:
     bool IsMailCheckRequested() const { return m_mailCheckRequested; }
     bool IsFamilyEmailRequested() const { return m_familyEmailRequested; }
     qevPoint GetMousePoint() const { return {m_mouseX, m_mouseY}; }
-    qevButton* GetReplayButton() const { return m_replayButton; }
+    qevButton* GetReplayButton() const { return m_replayButton.get(); }
     qevTextControl* GetNameText() const { return m_nameText; }
     qevTextControl* GetStatusText() const { return m_statusText; }
     qevTextControl* GetAgeCareerText() const { return m_ageCareerText; }
@@ -183,7 +184,7 @@ private:
     qevImage* m_normalCursor = nullptr;
     qevButton* m_profileButton = nullptr;
     qevButton* m_bankButton = nullptr;
-    qevButton* m_replayButton = nullptr;  // owned; in the control list only while shown
+    std::unique_ptr<qevButton> m_replayButton;  // in the control list only while shown
     bool m_replayButtonShown = false;
     qevTextControl* m_nameText = nullptr;
     qevTextControl* m_statusText = nullptr;

@@ -24,6 +24,16 @@
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "ui/intro/theLoadingScene.h"
+#include "ui/family/CAchievementsScene.h"
+#include "ui/family/CCollectionScene.h"
+#include "ui/family/CDatingScene.h"
+#include "ui/family/CFamilyTreeScene.h"
+#include "ui/intro/CAdoptionScene.h"
+#include "ui/intro/CStoryScene.h"
+#include "ui/profile/CStatBars.h"
+#include "ui/store/CScrollingStoreScene.h"
+#include "ui/theMainScene.h"
+#include "world/yard/CHouseCritters.h"
 #include "world/sky/CDaylight.h"
 #include "world/yard/CHouseOverlay.h"
 #include "ui/intro/theMenuScene.h"
@@ -256,6 +266,39 @@ TEST_F(TheGameTest, ShutdownUnregistersTheGameAndDeletesTheScenes) {
     EXPECT_FALSE(qevEventManager::Get()->IsRegistered(game));
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
     EXPECT_FALSE(theGameState::HasInstance());
+    state = theGameState::GetInstance();  // TearDown shuts down once more
+}
+
+// Every process-wide object the run made is released by the shutdown, the house view's
+// butterflies too.
+TEST_F(TheGameTest, ShutdownReleasesEverySingletonTheRunMade) {
+    PassSplash();
+    while (state->CurrentScene == eScene_Loading) Frame();
+    ASSERT_EQ(game->GetLoadingStep(), 7);
+    CStoryScene::GetInstance();
+    CScrollingStoreScene::GetInstance();
+    CStatBars::GetInstance();
+    CHouseCritters::GetInstance();
+    struct Singleton {
+        const char* name;
+        bool (*alive)();
+    };
+    const Singleton singletons[] = {
+        {"goals", &CAchievementsScene::HasInstance},
+        {"adoption", &CAdoptionScene::HasInstance},
+        {"collections", &CCollectionScene::HasInstance},
+        {"dating", &CDatingScene::HasInstance},
+        {"family tree", &CFamilyTreeScene::HasInstance},
+        {"story", &CStoryScene::HasInstance},
+        {"house view", [] { return theMainScene::PeekInstance() != nullptr; }},
+        {"store", &CScrollingStoreScene::HasInstance},
+        {"stat bars", &CStatBars::HasInstance},
+        {"house critters", &CHouseCritters::HasInstance},
+        {"game state", &theGameState::HasInstance},
+    };
+    for (const Singleton& s : singletons) ASSERT_TRUE(s.alive()) << s.name << " was not made";
+    game->Shutdown();
+    for (const Singleton& s : singletons) EXPECT_FALSE(s.alive()) << s.name << " outlived the shutdown";
     state = theGameState::GetInstance();  // TearDown shuts down once more
 }
 

@@ -121,20 +121,19 @@ CFamilyTreeScene::CFamilyTreeScene()
     qevButton* done = new qevButton(kDoneButton, images->GetFrames(kDoneImage), m_offset + 4, 733, this, false);
     done->SetCaption(Text()->GetString(eSayDone), kWhite, kWhite, kWhite, Text()->GetLargeFont());
     AddControl(done);
-    m_newGeneration =
-        new qevButton(kNewGenerationButton, images->GetFrames(kNewGenerationImage), m_offset + 423, 119, this, false);
+    m_newGeneration = std::make_unique<qevButton>(kNewGenerationButton, images->GetFrames(kNewGenerationImage),
+                                                  m_offset + 423, 119, this, false);
     m_newGeneration->SetCaption(Text()->GetString(eString_NewGeneration), kWhite, kWhite, kWhite,
                                 Text()->GetFont(eFont_Segoe24Bold));
 }
 
 CFamilyTreeScene::~CFamilyTreeScene() {
-    RemoveControl(m_newGeneration);
-    delete m_newGeneration;
+    RemoveControl(m_newGeneration.get());
     DeleteControls();
 }
 
 void CFamilyTreeScene::OnActivate(bool active) {
-    RemoveControl(m_newGeneration);  // never twice in the list
+    RemoveControl(m_newGeneration.get());  // never twice in the list
     if (!active) return;
     m_velocity = 0.0f;
     m_moved = false;
@@ -143,7 +142,7 @@ void CFamilyTreeScene::OnActivate(bool active) {
     m_maxScroll = m_contentHeight - (kScreenBottom - kViewTop);
     m_dragging = false;
     m_scroll = 0;
-    if (g_FamilyTree.NeedsNewGeneration(true)) AddControl(m_newGeneration);
+    if (g_FamilyTree.NeedsNewGeneration(true)) AddControl(m_newGeneration.get());
 }
 
 void CFamilyTreeScene::OnUpdate() {

@@ -5,6 +5,7 @@
 // person opens the person card. When the family needs one, New Generation leads to the
 // adoption scene.
 #include <cstdint>
+#include <memory>
 #include "engine/qevScene.h"
 
 struct CFamilyPerson;
@@ -45,7 +46,7 @@ public:
     const Card& GetChildCard() const { return m_child; }
     int GetChildWidth() const { return m_childWidth; }
     const qevRect& GetView() const { return m_view; }
-    qevButton* GetNewGenerationButton() const { return m_newGeneration; }
+    qevButton* GetNewGenerationButton() const { return m_newGeneration.get(); }
     // The tip the last notice of the current generation showed, -1 none yet.
     int GetLastNoticeTip() const { return m_lastNoticeTip; }
     // Rows drawn by the last draw.
@@ -85,7 +86,7 @@ private:
     Card m_child{};
     int32_t m_childWidth = 0;
     int32_t m_rowHeight = 0;
-    qevButton* m_newGeneration = nullptr;  // owned; in the list only while offered
+    std::unique_ptr<qevButton> m_newGeneration;  // in the list only while offered
     int32_t m_rowsDrawn = 0;
     int32_t m_lastNoticeTip = -1;
 };

@@ -84,7 +84,8 @@ CAdoptionScene::CAdoptionScene()
     qevButton* adopt = new qevButton(kAdoptButton, images->GetFrames(kButtonImage), o + 351, 609, this, false);
     adopt->SetCaption(Text()->GetString(eString_Adopt), kWhite, kWhite, kWhite, Text()->GetLargeFont());
     AddControl(adopt);
-    m_tryAgain = new qevButton(kTryAgainButton, images->GetFrames(kButtonImage), o + 582, 609, this, false);
+    m_tryAgain =
+        std::make_unique<qevButton>(kTryAgainButton, images->GetFrames(kButtonImage), o + 582, 609, this, false);
     m_tryAgain->SetCaption(Text()->GetString(eString_TryAgain), kWhite, kWhite, kWhite, Text()->GetLargeFont());
 
     m_notice = AddLabel(o + 400, 572, "   ", qevAlign_Centre, eFont_Segoe24, kWhite);
@@ -115,8 +116,7 @@ CAdoptionScene::CAdoptionScene()
 }
 
 CAdoptionScene::~CAdoptionScene() {
-    RemoveControl(m_tryAgain);
-    delete m_tryAgain;
+    RemoveControl(m_tryAgain.get());
     DeleteControls();
 }
 
@@ -126,17 +126,17 @@ const char* CAdoptionScene::GetValueText(int row) const {
 
 void CAdoptionScene::OnActivate(bool active) {
     if (!active) {
-        RemoveControl(m_tryAgain);
+        RemoveControl(m_tryAgain.get());
         return;
     }
     m_candidate = -1;
-    RemoveControl(m_tryAgain);  // never twice in the list
+    RemoveControl(m_tryAgain.get());  // never twice in the list
     if (s_mode == eMode_NextGeneration) {
-        if (g_FamilyTree.CountChildrenInHouse() > 1) AddControl(m_tryAgain);
+        if (g_FamilyTree.CountChildrenInHouse() > 1) AddControl(m_tryAgain.get());
         ChooseCandidates();
     } else {
         g_VillagerManager.ResetFamily();
-        AddControl(m_tryAgain);
+        AddControl(m_tryAgain.get());
     }
     ShowCandidate();
 }

@@ -5,6 +5,7 @@
 // Try Again shows another. In mode 1 the candidates are grown-up copies of the children
 // of the current generation.
 #include <cstdint>
+#include <memory>
 #include "engine/qevScene.h"
 
 class qevButton;
@@ -46,7 +47,7 @@ public:
     int GetCandidateCount() const { return m_count; }
     int GetCandidateSlot(int i) const { return i >= 0 && i < m_count ? m_candidates[i] : -1; }
     int GetHeirLink(int i) const { return i >= 0 && i < m_count ? m_heirs[i] : -1; }
-    qevButton* GetTryAgainButton() const { return m_tryAgain; }
+    qevButton* GetTryAgainButton() const { return m_tryAgain.get(); }
     qevTextControl* GetNameField() const { return m_name; }
     const char* GetValueText(int row) const;  // 0 age, 1 gender, 2 profession, 3 salary, 4 kids, 5 likes, 6 dislikes
 
@@ -74,7 +75,7 @@ private:
     int32_t m_heirs[kMaxCandidates] = {-1, -1, -1, -1, -1, -1};
     int32_t m_count = 0;
     int32_t m_index = -1;
-    qevButton* m_tryAgain = nullptr;  // owned; in the list only while the scene is shown
+    std::unique_ptr<qevButton> m_tryAgain;  // in the list only while the scene is shown
     qevTextControl* m_notice = nullptr;
     qevTextControl* m_name = nullptr;
     qevTextControl* m_values[7] = {};

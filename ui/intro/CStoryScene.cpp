@@ -39,40 +39,37 @@ bool CStoryScene::HasInstance() { return g_instance != nullptr; }
 CStoryScene::CStoryScene() : m_offset(theGameState::GetInstance()->GetWideScreenOffset()) {
     CTextResources* text = CTextResources::GetInstance();
     CImageTable* images = CImageTable::GetInstance();
-    m_skip = new qevButton(kSkipButton, images->GetFrames(kSkipImage), m_offset + 864, 708, this, false);
+    m_skip = std::make_unique<qevButton>(kSkipButton, images->GetFrames(kSkipImage), m_offset + 864, 708, this, false);
     m_skip->SetCaption(text->GetString(eSaySkipIntro), kWhite, kWhite, kWhite, text->GetLargeFont());
-    m_ok = new qevButton(kOkButton, images->GetFrames(kOkImage), m_offset + 439, 718, this, false);
+    m_ok = std::make_unique<qevButton>(kOkButton, images->GetFrames(kOkImage), m_offset + 439, 718, this, false);
     m_ok->SetCaption(text->GetString(eSayOK), kWhite, kWhite, kWhite, text->GetLargeFont());
-    m_hint = new qevTextControl(this, m_offset + 920, 10, text->GetString(eSayClickToContinue), qevAlign_Centre,
-                                text->GetLargeFont(), 1.0f);
+    m_hint = std::make_unique<qevTextControl>(this, m_offset + 920, 10, text->GetString(eSayClickToContinue),
+                                              qevAlign_Centre, text->GetLargeFont(), 1.0f);
     m_hint->SetColors(kHintColour, kNoBackground);
     // Centred at its place as long as the large font lets it fit; else moved in to the edge.
     qevRect hint = m_hint->GetLocalRect();
     qevKeepRectOnScreen(hint);
     m_hint->SetRect(hint);
-    AddControl(m_hint);
+    AddControl(m_hint.get());
     m_hintShown = true;
 }
 
 CStoryScene::~CStoryScene() {
-    RemoveControl(m_skip);
-    RemoveControl(m_ok);
-    RemoveControl(m_hint);
-    delete m_skip;
-    delete m_ok;
-    delete m_hint;
+    RemoveControl(m_skip.get());
+    RemoveControl(m_ok.get());
+    RemoveControl(m_hint.get());
 }
 
 void CStoryScene::OnActivate(bool active) {
     if (active) {
         m_okShown = false;
-        RemoveControl(m_skip);  // never twice in the list
-        AddControl(m_skip);
+        RemoveControl(m_skip.get());  // never twice in the list
+        AddControl(m_skip.get());
         g_StoryBoard.Start();
         return;
     }
-    RemoveControl(m_skip);
-    RemoveControl(m_ok);
+    RemoveControl(m_skip.get());
+    RemoveControl(m_ok.get());
     m_okShown = false;
     CAdoptionScene::SetMode(CAdoptionScene::eMode_NewFamily);
     theGameState* gs = theGameState::GetInstance();
@@ -87,21 +84,21 @@ void CStoryScene::OnActivate(bool active) {
 void CStoryScene::ShowOkButton() {
     if (m_okShown) return;
     m_okShown = true;
-    AddControl(m_ok);
+    AddControl(m_ok.get());
 }
 
-void CStoryScene::HideSkipButton() { RemoveControl(m_skip); }
+void CStoryScene::HideSkipButton() { RemoveControl(m_skip.get()); }
 
 void CStoryScene::ShowClickHint() {
     if (m_hintShown) return;
     m_hintShown = true;
-    AddControl(m_hint);
+    AddControl(m_hint.get());
 }
 
 void CStoryScene::HideClickHint() {
     if (!m_hintShown) return;
     m_hintShown = false;
-    RemoveControl(m_hint);
+    RemoveControl(m_hint.get());
 }
 
 bool CStoryScene::OnMouse(int type, int /*x*/, int /*y*/) {

@@ -2,6 +2,8 @@
 // Scene 9: plays the story board. Skip All leaves at any time, OK leaves the last page;
 // leaving always starts the family: it is marked started, saved, and the adoption
 // scene follows.
+#include <memory>
+
 #include "engine/qevScene.h"
 
 class qevButton;
@@ -25,8 +27,8 @@ public:
     void HideClickHint();
 
     // Test aids.
-    qevButton* GetSkipButton() const { return m_skip; }
-    qevButton* GetOkButton() const { return m_ok; }
+    qevButton* GetSkipButton() const { return m_skip.get(); }
+    qevButton* GetOkButton() const { return m_ok.get(); }
     bool IsOkShown() const { return m_okShown; }
     bool IsClickHintShown() const { return m_hintShown; }
 
@@ -40,9 +42,9 @@ private:
     ~CStoryScene() override;
 
     int m_offset;
-    qevButton* m_skip = nullptr;
-    qevButton* m_ok = nullptr;
-    qevTextControl* m_hint = nullptr;
+    std::unique_ptr<qevButton> m_skip;
+    std::unique_ptr<qevButton> m_ok;
+    std::unique_ptr<qevTextControl> m_hint;
     bool m_okShown = false;
     bool m_hintShown = false;
 };

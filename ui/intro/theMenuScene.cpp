@@ -78,10 +78,10 @@ theMenuScene::theMenuScene()
     quit->SetCaption(m_text->GetString(eSayQuit), kWhite, kWhite, kWhite, m_text->GetFont(eFont_Segoe32Bold));
     AddControl(quit);
 
-    m_manage = new qevButton(kManageGamesButton, images->GetFrames(kManageImage), 0, 0, this, true);
+    m_manage = std::make_unique<qevButton>(kManageGamesButton, images->GetFrames(kManageImage), 0, 0, this, true);
     m_manage->SetCaption(kManageGames, kWhite, kWhite, kWhite, m_text->GetFont(eFont_Segoe24Bold));
     m_manage->SetPosition((m_gameState->GetScreenWidth() - m_manage->GetWidth()) / 2, kManageGamesY);
-    AddControl(m_manage);
+    AddControl(m_manage.get());
 
     char distributor[30];
     qevReadIniString(distributor, sizeof distributor, "Distributor", "QEV", "qev.ini");
@@ -96,16 +96,16 @@ theMenuScene::theMenuScene()
     notice->SetColors(kWhite, kNoBackground);
     AddControl(notice);
 
-    m_playerName = new qevTextControl(this, kPlayerNameField, o + 512, 307, m_text->GetString(eSayCurrentPlayer),
-                                      nullptr, qevAlign_Centre, false, 1.0f);
+    m_playerName = std::make_unique<qevTextControl>(this, kPlayerNameField, o + 512, 307,
+                                                    m_text->GetString(eSayCurrentPlayer), nullptr, qevAlign_Centre,
+                                                    false, 1.0f);
     m_playerName->SetColors(kNameColour, kNoBackground);
 }
 
 theMenuScene::~theMenuScene() {
-    RemoveControl(m_playerName);
-    delete m_playerName;
-    // Manage Games may have left the list; it is deleted all the same.
-    if (!FindControl(kManageGamesButton)) delete m_manage;
+    // The two in or out of the list are the scene's own, not the list's.
+    RemoveControl(m_playerName.get());
+    RemoveControl(m_manage.get());
     DeleteControls();
 }
 
@@ -227,9 +227,9 @@ void theMenuScene::RefreshPlayerName() {
     const bool listed = FindControl(kPlayerNameField) != nullptr;
     if (m_gameState->CurrentSlot != 0) {
         m_playerName->SetText(m_gameState->FamilyName);
-        if (!listed) AddControl(m_playerName);
+        if (!listed) AddControl(m_playerName.get());
     } else if (listed) {
-        RemoveControl(m_manage);
-        RemoveControl(m_playerName);
+        RemoveControl(m_manage.get());
+        RemoveControl(m_playerName.get());
     }
 }

@@ -4,6 +4,7 @@
 // current player's name. Play leads to the house view, or through the name dialog and
 // the intro story to the adoption of a new family.
 #include <cstdint>
+#include <memory>
 #include "engine/qevScene.h"
 
 class CMenuCritters;
@@ -37,8 +38,8 @@ public:
     uint32_t GetCritterTimer() const { return m_critterTimer; }
     qevPoint GetDragPosition() const { return m_drag; }
     qevButton* GetPlayButton() const { return m_play; }
-    qevButton* GetManageGamesButton() const { return m_manage; }
-    qevTextControl* GetPlayerNameField() const { return m_playerName; }
+    qevButton* GetManageGamesButton() const { return m_manage.get(); }
+    qevTextControl* GetPlayerNameField() const { return m_playerName.get(); }
     qevTextControl* GetVersionLabel() const { return m_version; }
 
 protected:
@@ -61,8 +62,8 @@ private:
     qevPoint m_drag;
     qevRect m_hoverRects[4];
     int32_t m_hover = 0;
-    qevButton* m_play = nullptr;  // the controls are owned through the list
-    qevButton* m_manage = nullptr;
+    qevButton* m_play = nullptr;  // the other controls are owned through the list
+    std::unique_ptr<qevButton> m_manage;  // in the list or not
     qevTextControl* m_version = nullptr;
-    qevTextControl* m_playerName = nullptr;  // owned by the scene, in the list or not
+    std::unique_ptr<qevTextControl> m_playerName;  // in the list or not
 };

@@ -1,5 +1,7 @@
 #include "ui/intro/theSplashScene.h"
 
+#include <memory>
+
 #include "core/CMusicPlayer.h"
 #include "core/theGameState.h"
 #include "engine/qevImage.h"
@@ -17,15 +19,10 @@ uint32_t Now() { return uint32_t(qevElapsedSeconds()); }
 theSplashScene::theSplashScene() : m_gameState(theGameState::GetInstance()) {
     // Only the pictures that exist take a place, so they are packed.
     for (const char* file : kPictureFiles)
-        if (qevImage::Exists(file)) m_pictures[m_count++] = new qevImage(file);
+        if (qevImage::Exists(file)) m_pictures[m_count++] = std::make_unique<qevImage>(file);
 }
 
-theSplashScene::~theSplashScene() {
-    for (qevImage*& picture : m_pictures) {
-        delete picture;
-        picture = nullptr;
-    }
-}
+theSplashScene::~theSplashScene() = default;
 
 void theSplashScene::OnActivate(bool active) {
     qevScreen* screen = GetScreen();
@@ -116,6 +113,6 @@ void theSplashScene::OnDraw() {
     if (ShowsMovie()) {
         g_FlashSplash.Draw(offset, 0);
     } else {
-        screen->DrawImage(m_pictures[m_index], offset, 0);
+        screen->DrawImage(m_pictures[m_index].get(), offset, 0);
     }
 }

@@ -3,6 +3,7 @@
 // place of the first), skipped by a key or a click, then the loading scene. Its first
 // frame scans the players and starts the music.
 #include <cstdint>
+#include <memory>
 #include "engine/qevScene.h"
 
 class qevImage;
@@ -22,7 +23,7 @@ public:
     // Test aids.
     int GetPictureCount() const { return m_count; }
     int GetPictureIndex() const { return m_index; }
-    const qevImage* GetPicture(int i) const { return i >= 0 && i < m_count ? m_pictures[i] : nullptr; }
+    const qevImage* GetPicture(int i) const { return i >= 0 && i < m_count ? m_pictures[i].get() : nullptr; }
     bool IsStatic() const { return m_static; }
     bool HasStarted() const { return m_started; }
     uint32_t GetEndTime() const { return m_endTime; }
@@ -44,6 +45,6 @@ private:
     int32_t m_index = 0;
     bool m_started = false;
     bool m_static = true;
-    qevImage* m_pictures[kMaxPictures] = {};
+    std::unique_ptr<qevImage> m_pictures[kMaxPictures];
     int32_t m_count = 0;
 };

@@ -1,13 +1,15 @@
 #include "ui/menus/CFlashSplash.h"
 
+#include <memory>
+
 #include "engine/qevScreen.h"
 #include "platform/FlashPlayer.h"
 
 CFlashSplash g_FlashSplash;
 
-CFlashSplash::CFlashSplash() : m_player(new CFlashPlayer()) {}
+CFlashSplash::CFlashSplash() : m_player(std::make_unique<CFlashPlayer>()) {}
 
-CFlashSplash::~CFlashSplash() { delete m_player; }
+CFlashSplash::~CFlashSplash() = default;
 
 bool CFlashSplash::Open(const char* name, int width, int height) {
     ++m_opens;

@@ -1,6 +1,7 @@
 #pragma once
 // The splash scene's way to its movie: one global object owning the player.
 #include <cstdint>
+#include <memory>
 
 class IFlashPlayer;
 
@@ -23,7 +24,7 @@ public:
     int GetOpenCount() const { return m_opens; }
 
 private:
-    IFlashPlayer* m_player;  // owned
+    std::unique_ptr<IFlashPlayer> m_player;
     int32_t m_width = 0, m_height = 0;
     int m_opens = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/menus/theOptionsDialog.h"
 
 #include <cstring>
+#include <memory>
 
 #include "core/CBankAccount.h"
 #include "core/CFamilyStats.h"
@@ -98,8 +99,6 @@ theOptionsDialog::~theOptionsDialog() {
     if (g_showing == this) g_showing = nullptr;
     // A code reply that comes after the dialog closed reaches no one.
     g_WebClient.ForgetCaller(this);
-    delete m_pendingReply;
-    delete m_evict;
 }
 
 void theOptionsDialog::Layout(const char* closeCaption) {
@@ -116,7 +115,7 @@ void theOptionsDialog::Layout(const char* closeCaption) {
     // Eviction is offered once, and only to a family of fewer than two generations. The
     // button is made as the rule says but not shown: eviction is not reachable from here.
     if (!g_FamilyTree.Started && g_FamilyTree.GenerationCount < 2) {
-        m_evict = new qevButton(kEvictButton, images->GetFrames(kGreenButton), 0, 0, this, false);
+        m_evict = std::make_unique<qevButton>(kEvictButton, images->GetFrames(kGreenButton), 0, 0, this, false);
         m_evict->SetCaption(m_texts->GetString(eString_Evict), kWhite, kWhite, kWhite,
                             m_texts->GetFont(eFont_Segoe32Bold));
         m_evict->SetPosition(466, H - m_evict->GetHeight() - 30);
@@ -242,8 +241,7 @@ void theOptionsDialog::SendPromoCode() {
 
 void theOptionsDialog::SetPendingReply(const char* text) {
     // A second reply before the first was shown replaces it.
-    delete m_pendingReply;
-    m_pendingReply = new theMessageBoxDlg(text, eMsgBoxStyle_Default, false);
+    m_pendingReply = std::make_unique<theMessageBoxDlg>(text, eMsgBoxStyle_Default, false);
 }
 
 void theOptionsDialog::OnPromoCodeReply(const char* type, int64_t value, void* context) {
@@ -277,12 +275,11 @@ void theOptionsDialog::OnUpdate() {
         m_fullScreen = screen->IsFullscreen() ? 1 : 0;
         m_gameState->FullScreen = m_fullScreen;
     }
-    if (m_pendingReply) {
-        theMessageBoxDlg* box = m_pendingReply;
-        box->DoModal(this, false);
-        // A reply that came while the box was up stays for the next frame.
-        if (m_pendingReply == box) m_pendingReply = nullptr;
-        delete box;
+    if (m_pendingReply && !m_shownReply) {
+        // A reply that comes while the box is up stays for the next frame.
+        m_shownReply = std::move(m_pendingReply);
+        m_shownReply->DoModal(this, false);
+        m_shownReply.reset();
     }
     qevTiledDialog::OnUpdate();
 }

@@ -4,6 +4,7 @@
 // takes effect at once and lands in the game state, which the next save writes.
 // Escape does nothing; the close button ends it.
 #include <cstdint>
+#include <memory>
 
 #include "engine/qevDialog.h"
 
@@ -49,7 +50,10 @@ public:
     int GetMusicKnob() const { return m_musicKnob; }
     qevPoint GetOrigin() const { return {m_ox, m_oy}; }
     bool HasEvictButton() const { return m_evict != nullptr; }
-    const theMessageBoxDlg* GetPendingReply() const { return m_pendingReply; }
+    // The reply box up, else the one waiting for the next frame.
+    const theMessageBoxDlg* GetPendingReply() const {
+        return m_shownReply ? m_shownReply.get() : m_pendingReply.get();
+    }
 
 protected:
     void OnUpdate() override;
@@ -80,8 +84,10 @@ private:
     float m_soundVolume = 0.0f;
     float m_musicVolume = 0.0f;
     qevButton* m_close = nullptr;
-    qevButton* m_evict = nullptr;  // built, not shown (not in the control list)
+    std::unique_ptr<qevButton> m_evict;  // built, not shown (not in the control list)
     qevRadioButton* m_boxes[4] = {};
-    theMessageBoxDlg* m_pendingReply = nullptr;
+    std::unique_ptr<theMessageBoxDlg> m_pendingReply;
+    // Held apart while it is up, so that a reply coming meanwhile cannot replace it.
+    std::unique_ptr<theMessageBoxDlg> m_shownReply;
     int32_t m_result = 0;
 };

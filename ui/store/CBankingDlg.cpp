@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "core/CBankAccount.h"
 #include "core/CImageTable.h"
@@ -60,7 +61,8 @@ CBankingDlg::CBankingDlg() : qevTiledDialog(true), m_rowFont(Text()->GetFont(eFo
     const int okY = H - ok->GetHeight() - 28;
     ok->SetPosition((W - ok->GetWidth()) / 2, okY);
     AddControl(ok);
-    m_moreCoins = new qevButton(kMoreCoinsButton, images->GetFrames(kBigOrangeButton), 50, okY, this, false);
+    m_moreCoins =
+        std::make_unique<qevButton>(kMoreCoinsButton, images->GetFrames(kBigOrangeButton), 50, okY, this, false);
     m_moreCoins->SetCaption(Text()->GetString(eSayGetMoreBucks), kWhite, kWhite, kWhite,
                             Text()->GetFont(eFont_Segoe32Bold));
 
@@ -110,7 +112,7 @@ CBankingDlg::CBankingDlg() : qevTiledDialog(true), m_rowFont(Text()->GetFont(eFo
     m_graphTop = r.top + y + 36;
 }
 
-CBankingDlg::~CBankingDlg() { delete m_moreCoins; }
+CBankingDlg::~CBankingDlg() = default;
 
 void CBankingDlg::AddRow(int x, int y, const char* caption, double value, bool money) {
     char text[64];

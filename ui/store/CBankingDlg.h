@@ -3,11 +3,13 @@
 // incomes, today's interest and a bar graph of the balance over the next seven days,
 // reckoned without spending. Closed with OK (Enter and Escape too).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/qevDialog.h"
 
+class qevButton;
 class qevFont;
 class qevTextControl;
 
@@ -51,5 +53,5 @@ private:
     qevTextControl* m_note = nullptr;  // the labels are owned through the list
     int m_noteY = 0;
     std::vector<Row> m_rows;
-    class qevButton* m_moreCoins = nullptr;  // built, never shown
+    std::unique_ptr<qevButton> m_moreCoins;  // built, never shown
 };

@@ -133,7 +133,7 @@ CScrollingStoreScene::CScrollingStoreScene() : m_offset(theGameState::GetInstanc
     qevButton* done = new qevButton(kDoneButton, images->GetFrames(kOrangeButton), o + 16, 733, this, false);
     done->SetCaption(Text()->GetString(eSayDone), kWhite, kWhite, kWhite, large);
     AddControl(done);
-    m_back = new qevButton(kBackButton, images->GetFrames(kOrangeButton), o + 186, 733, this, false);
+    m_back = std::make_unique<qevButton>(kBackButton, images->GetFrames(kOrangeButton), o + 186, 733, this, false);
     m_back->SetCaption(Text()->GetString(eSayBack), kWhite, kWhite, kWhite, large);
     qevButton* bank = new qevButton(kBankButton, images->GetFrames(kBankButtonImage), o + 830, 676, this, true);
     bank->SetCaption(Text()->GetString(eString_Bank), kWhite, kWhite, kWhite, large);
@@ -155,8 +155,7 @@ CScrollingStoreScene::CScrollingStoreScene() : m_offset(theGameState::GetInstanc
 CScrollingStoreScene::~CScrollingStoreScene() {
     // A code reply still out reaches nobody once the store is gone.
     g_WebClient.ForgetCaller(this);
-    RemoveControl(m_back);
-    delete m_back;
+    RemoveControl(m_back.get());
     DeleteControls();
 }
 
@@ -180,8 +179,8 @@ void CScrollingStoreScene::SetCategory(int category) {
 }
 
 void CScrollingStoreScene::ShowBack(bool shown) {
-    RemoveControl(m_back);  // never twice in the list
-    if (shown) AddControl(m_back);
+    RemoveControl(m_back.get());  // never twice in the list
+    if (shown) AddControl(m_back.get());
     m_backShown = shown;
 }
 

@@ -4,6 +4,7 @@
 // purchase does to the family is in StorePurchases.cpp. One instance, made on first use.
 // A long press in the top-right corner asks for a redemption code.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/qevScene.h"
@@ -124,7 +125,7 @@ private:
     int32_t m_firstRowY = kListTop;
     int32_t m_selected = 0;
     qevTextControl* m_title = nullptr;  // the controls but Back are owned through the list
-    qevButton* m_back = nullptr;
+    std::unique_ptr<qevButton> m_back;
     bool m_backShown = false;
     bool m_hold = false;
     uint32_t m_holdDeadline = 0;

@@ -1,6 +1,7 @@
 #include "ui/store/thePurchaseDialog.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/CBankAccount.h"
@@ -30,8 +31,8 @@ thePurchaseDialog* g_showing = nullptr;
 
 CTextResources* Text() { return CTextResources::GetInstance(); }
 
-qevButton* MakeButton(qevScene* dialog, int id, int image, int caption, int font, bool clickSound) {
-    qevButton* b = new qevButton(id, CImageTable::GetInstance()->GetFrames(image), 0, 0, dialog, false);
+std::unique_ptr<qevButton> MakeButton(qevScene* dialog, int id, int image, int caption, int font, bool clickSound) {
+    auto b = std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(image), 0, 0, dialog, false);
     b->SetCaption(Text()->GetString(caption), kWhite, kWhite, kWhite, Text()->GetFont(font));
     if (clickSound) b->SetSounds(g_SoundManager.GetSlot(eSound_ButtonSwitch).sound);
     return b;
@@ -58,9 +59,10 @@ thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const 
     qevFont* current = screen ? screen->GetFont() : nullptr;
     const int lineH = current ? current->GetTextHeight(nullptr) : 0;
 
-    qevButton* buy = MakeButton(this, kBuyButton, kGreenButton, eSayBuy, eFont_Segoe36Bold, false);
-    qevButton* ok = MakeButton(this, kOkButton, kGreenButton, eOK, eFont_Segoe36Bold, true);
-    qevButton* cancel = MakeButton(this, kCancelButton, kRedButton, eCancel, eFont_Segoe36Bold, true);
+    // Either Buy and Cancel or OK: the list takes those shown, the other ones go here.
+    std::unique_ptr<qevButton> buy = MakeButton(this, kBuyButton, kGreenButton, eSayBuy, eFont_Segoe36Bold, false);
+    std::unique_ptr<qevButton> ok = MakeButton(this, kOkButton, kGreenButton, eOK, eFont_Segoe36Bold, true);
+    std::unique_ptr<qevButton> cancel = MakeButton(this, kCancelButton, kRedButton, eCancel, eFont_Segoe36Bold, true);
     m_moreCoins = MakeButton(this, kMoreCoinsButton, kBigOrangeButton, eSayGetMoreBucks, eFont_Segoe32Bold, false);
     const int w = ok->GetWidth(), h = ok->GetHeight();
     const int x0 = 265 + (W - 265 - w * 21 / 5) / 2, y = H - 2 * h;
@@ -72,13 +74,13 @@ thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const 
     const bool hasMessage = message && message[0];
     m_canBuy = !hasMessage;
     if (!hasMessage) {
-        AddControl(buy);
-        AddControl(cancel);
-        delete ok;
+        AddControl(buy.release());
+        AddControl(cancel.release());
+        ok.reset();
     } else {
-        AddControl(ok);
-        delete buy;
-        delete cancel;
+        AddControl(ok.release());
+        buy.reset();
+        cancel.reset();
         m_moreCoins->SetPosition(90, y);
     }
 
@@ -124,7 +126,6 @@ thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const 
 
 thePurchaseDialog::~thePurchaseDialog() {
     if (g_showing == this) g_showing = nullptr;
-    delete m_moreCoins;
 }
 
 bool thePurchaseDialog::OnKey(int type, int code, int /*character*/) { return MessageBoxKeyHandler(*this, type, code); }

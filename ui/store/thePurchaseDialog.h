@@ -3,6 +3,7 @@
 // description with Buy and Cancel, or, when the store refuses the item, the reason with
 // OK. 0 after Buy, 1 after Get more coins, -1 otherwise (OK, Cancel, Escape, Enter).
 #include <cstdint>
+#include <memory>
 
 #include "engine/qevDialog.h"
 
@@ -55,5 +56,5 @@ private:
     bool m_answered = false;
     bool m_canBuy = false;
     int m_messageFont = -1;
-    qevButton* m_moreCoins = nullptr;  // built, never shown
+    std::unique_ptr<qevButton> m_moreCoins;  // built, never shown
 };

@@ -62,6 +62,8 @@ void CHouseCritters::DestroyInstance() {
     g_instance = nullptr;
 }
 
+bool CHouseCritters::HasInstance() { return g_instance != nullptr; }
+
 CHouseCritters::CHouseCritters() {
     for (CHouseCritter& c : Critters) c = CHouseCritter();
     Spawn(kCritters);

@@ -32,8 +32,9 @@ public:
     static constexpr int kScatterReach = 150;
 
     static CHouseCritters* GetInstance();
-    // Only for tests: the next GetInstance makes a fresh swarm.
+    // At shutdown; in tests, so that the next GetInstance makes a fresh swarm.
     static void DestroyInstance();
+    static bool HasInstance();
 
     void Update();
     void Draw();

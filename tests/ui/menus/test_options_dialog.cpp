@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CBankAccount.h"
 #include "core/CFamilyStats.h"
@@ -316,6 +317,37 @@ TEST_F(OptionsDialogTest, CodeRepliesApplyOnlyValidValuesAndShowTheirText) {
         EXPECT_TRUE(boxUp) << c.type;
         EXPECT_EQ(dialog.GetPendingReply(), nullptr) << c.type;
     }
+}
+
+// A second reply that comes while the first one's box is up waits for that box to close
+// and then comes up in its own box.
+TEST_F(OptionsDialogTest, AReplyWhileABoxIsUpComesNextInItsOwnBox) {
+    theOptionsDialog dialog("Done", 0);
+    theOptionsDialog::OnPromoCodeReply("invalid", 0, &dialog);
+    std::vector<std::string> shown;  // the texts of the boxes up, in turn
+    int secondUp = -1;
+    Run(dialog, [&](int step) {
+        const theMessageBoxDlg* box = dialog.GetPendingReply();
+        if (box && box->IsActive()) {
+            auto* label = static_cast<const qevTextControl*>(box->FindControl(-1));
+            const std::string text = label ? label->PeekText() : "";
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+        }
+        if (step == 0) {
+            ASSERT_EQ(shown.size(), 1u);
+            theOptionsDialog::OnPromoCodeReply("coins", 20, &dialog);  // while the first box is up
+            Key(qevKey_Enter);
+        }
+        if (shown.size() == 2 && secondUp < 0) {
+            secondUp = step;
+            Key(qevKey_Enter);
+        }
+        if (step == (secondUp < 0 ? 200 : secondUp + 20)) CloseIt(dialog);
+    });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "The code that was entered is not valid.");
+    EXPECT_EQ(shown[1], "20 coins have been added to your balance.");
+    EXPECT_EQ(dialog.GetPendingReply(), nullptr);
 }
 
 TEST_F(OptionsDialogTest, EnterCodeSendsTheTypedCodeAndShowsTheAnswer) {
