@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/Sound.h"
+#include "platform/SoundDecode.h"
 #include "platform/SoundTestFiles.h"
 
 using namespace platform;
@@ -330,6 +332,100 @@ TEST(SoundLayerNoDevice, RunsSilent) {
 
     SoundClose();
     EXPECT_EQ(SoundSampleCount(), 0);
+}
+
+// A damaged file is loaded (it is a WAV or Ogg) but refused once decoded: it never plays,
+// holds no frames, and nothing on the way asks for more memory than a real sound takes.
+// A chunk that claims more than the file holds plays what the file holds.
+TEST_F(SoundLayer, DamagedSamplesStaySilentAndNeverAskForGiantMemory) {
+    soundtest::WavForm claimsFourGigabytes;
+    claimsFourGigabytes.dataLength = 0xFFFFFFF0u;
+    soundtest::WavForm overLong;
+    overLong.rate = 4000;
+    overLong.frames = 4000 * 300 + 1;
+    ASSERT_TRUE(soundtest::WriteBytes(m_dir.File("claims.wav"), soundtest::WavBytes(claimsFourGigabytes)));
+    ASSERT_TRUE(soundtest::WriteBytes(m_dir.File("overlong.wav"), soundtest::WavBytes(overLong)));
+    struct Case {
+        std::string path;
+        bool plays;
+        const char* why;
+    };
+    const Case cases[] = {
+        {soundtest::DamagedSound("s1-wav-rate-1hz.wav"), false, "is refused: a rate of 1 Hz"},
+        {soundtest::DamagedSound("s2-wav-no-frames.wav"), false, "is refused: it holds no frames"},
+        {soundtest::DamagedSound("s3-ogg-no-frames.ogg"), false, "is refused: it holds no frames"},
+        {m_dir.File("overlong.wav"), false, "is refused: longer than 300 s"},
+        {m_dir.File("claims.wav"), true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        soundtest::LargestAllocation::Start();
+        int sample = SoundLoadSample(c.path.c_str());
+        ASSERT_NE(sample, 0);
+        const int channel = SoundPlaySample(sample);
+        const size_t largest = soundtest::LargestAllocation::Largest();
+        EXPECT_EQ(channel >= 0, c.plays);
+        long asDevice = 0;
+        const long bytes = SoundSampleBytes(&asDevice);
+        EXPECT_EQ(bytes == 0, !c.plays) << bytes;
+        EXPECT_LE(asDevice, 2 * 44100 * 2);
+        if (soundtest::LargestAllocation::Available()) {
+            EXPECT_LT(largest, size_t(16) << 20);
+        }
+        const std::vector<SoundProblem> problems = SoundTakeProblems();
+        if (c.why) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0].path, c.path);
+            EXPECT_EQ(problems[0].what.rfind(c.why, 0), 0u) << problems[0].what;
+        } else {
+            EXPECT_TRUE(problems.empty());
+        }
+        SoundFreeSample(sample);
+    }
+}
+
+// What no real sound has is refused at its edges, and what one has is kept: rates of
+// 4,000 to 192,000 Hz, 1 to 8 channels (more than 2 are mixed down to 2), at most 300 s.
+TEST(SoundDecodeLimits, RefusesWhatNoRealSoundHas) {
+    struct Case {
+        uint32_t rate;
+        uint16_t channels;
+        uint32_t frames;
+        const char* why;  // nullptr: decoded
+        int channelsOut;
+    };
+    const Case cases[] = {
+        {3999, 1, 400, "is refused: a rate of 3999 Hz", 0},
+        {4000, 1, 400, nullptr, 1},
+        {192000, 2, 400, nullptr, 2},
+        {192001, 1, 400, "is refused: a rate of 192001 Hz", 0},
+        {1, 1, 400, "is refused: a rate of 1 Hz", 0},
+        {8000, 8, 400, nullptr, 2},
+        {8000, 9, 400, "is refused: 9 channels", 0},
+        {4000, 1, 4000 * 300, nullptr, 1},
+        {4000, 1, 4000 * 300 + 1, "is refused: longer than 300 s", 0},
+        {8000, 1, 0, "is refused: it holds no frames", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels, " +
+                     std::to_string(c.frames) + " frames");
+        soundtest::WavForm form;
+        form.rate = c.rate;
+        form.channels = c.channels;
+        form.frames = c.frames;
+        SoundPcm pcm;
+        std::string why;
+        const bool ok = SoundDecode(soundtest::WavBytes(form), pcm, why);
+        EXPECT_EQ(ok, c.why == nullptr) << why;
+        if (c.why) {
+            EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+            EXPECT_TRUE(pcm.samples.empty());
+        } else {
+            EXPECT_EQ(pcm.rate, int(c.rate));
+            EXPECT_EQ(pcm.channels, c.channelsOut);
+            EXPECT_EQ(pcm.Frames(), c.frames);
+        }
+    }
 }
 
 }  // namespace
