@@ -174,10 +174,7 @@ struct Device {
     bool feeds = false;  // 16-bit with 1 or 2 channels: the effects can feed it
 };
 
-Device& Dev() {
-    static Device d;
-    return d;
-}
+Device& Dev();
 
 void FeedEffect(int /*channel*/, void* stream, int len, void* udata) {
     Feed* f = static_cast<Feed*>(udata);
@@ -246,6 +243,7 @@ struct Channel {
 
 struct Layer {
     bool open = false;
+    Device dev;
     Decoder decoder;
     std::vector<std::unique_ptr<uint8_t[]>> silences;  // the feeds' chunks point into these
     size_t silenceBytes = 0;                            // the largest
@@ -260,10 +258,20 @@ struct Layer {
     int musicLevel = -1;
 };
 
+// The mixer is closed at exit, before anything it may still be mixing is freed (an exit()
+// with sound playing). The layer itself is never destroyed: a sound freed by a later static
+// destructor finds it closed, not gone.
+struct CloseAtExit {
+    ~CloseAtExit() { SoundClose(); }
+};
+
 Layer& L() {
-    static Layer layer;
-    return layer;
+    static Layer* layer = new Layer;
+    static CloseAtExit closer;
+    return *layer;
 }
+
+Device& Dev() { return L().dev; }
 
 uint32_t NextGeneration(uint32_t generation) {
     generation = (generation + 1) & kGenerationMask;
@@ -364,7 +372,8 @@ bool SoundOpen(int frequency, int channels) {
 
 void SoundClose() {
     Layer& l = L();
-    // Samples and music go before the mixer closes; the mixer still plays them until then.
+    // Nothing plays once the channels and the music are halted (a channel's feed goes with
+    // its play); the mixer's own objects go next, and our frames only after the mixer closed.
     if (l.open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -373,24 +382,25 @@ void SoundClose() {
     l.decoder.Stop();
     for (auto& entry : l.samples) {
         if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
+        entry.second.chunk = nullptr;
     }
-    l.samples.clear();
-    l.silences.clear();
-    l.silenceBytes = 0;
-    l.feeds.clear();
     for (auto& entry : l.musics) {
         if (entry.second.music) Mix_FreeMusic(entry.second.music);
     }
     l.musics.clear();
     l.musicOwner = 0;
     l.musicLevel = -1;
-    l.channels.clear();
     if (l.open) {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         l.open = false;
     }
+    l.samples.clear();
+    l.silences.clear();
+    l.silenceBytes = 0;
+    l.feeds.clear();
+    l.channels.clear();
 }
 
 bool SoundIsOpen() { return L().open; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,44 @@ TEST(SoundDecodeLimits, RefusesWhatNoRealSoundHas) {
             EXPECT_EQ(pcm.Frames(), c.frames);
         }
     }
+}
+
+// Passes of the mixer in the child of the exit test.
+std::atomic<int> g_passesAtExit{0};
+void CountPassAtExit(void*, Uint8*, int) { ++g_passesAtExit; }
+
+// Registered before the layer first exists, so it runs after every exit step of the layer:
+// by then the mixer must be closed. While it still runs, a few passes show whether it
+// mixes memory already freed.
+void AfterTheLayerAtExit() {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+    const int target = g_passesAtExit.load() + 4;
+    for (int guard = 0; guard < 5000 && g_passesAtExit.load() < target; ++guard) SDL_Delay(1);
+    _exit(3);
+}
+
+// exit() with sound playing (a feed at the sample's own rate, looping): the mixer is closed
+// before the frames it mixes are freed, so the child ends cleanly, with the mixer closed.
+TEST(SoundLayerExit, AnExitWithSoundPlayingClosesTheMixerBeforeItsFramesGo) {
+    soundtest::ScratchDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const std::string wav = dir.File("loop.wav");
+    ASSERT_TRUE(soundtest::WriteWav(wav, 1.0));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(AfterTheLayerAtExit);
+            if (!SoundOpen(44100, 32)) _exit(4);
+            const int sample = SoundLoadSample(wav.c_str());
+            SoundSetSampleLoop(sample, true);
+            if (SoundPlaySample(sample) < 0) _exit(5);
+            Mix_SetPostMix(&CountPassAtExit, nullptr);
+            // The child's own scratch folder: its destructors never run.
+            std::error_code ec;
+            std::filesystem::remove_all(dir.Path(), ec);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
