@@ -71,35 +71,47 @@ TEST_F(SoundLayer, SamplePlaysAndStops) {
     EXPECT_EQ(SoundPlaySample(sample + 100), kSoundNoChannel);
 }
 
-// What the mixer put out in its first passes after the hook was set: the peak and
-// whether every frame had the same value on both sides.
+// What the mixer put out in its first passes after the hook was set: the peak, whether
+// every frame had the same value on both sides, and how often the left side changed sign.
 struct MixedOutput {
+    static constexpr int kPasses = 8;
     static void Hook(void*, Uint8* stream, int len) {
-        if (passes.load() >= 8) return;
+        if (passes.load() >= kPasses) return;
         const int16_t* s = reinterpret_cast<const int16_t*>(stream);
         for (int i = 0; i + 1 < len / 2; i += 2) {
             peak = std::max({peak.load(), std::abs(int(s[i])), std::abs(int(s[i + 1]))});
             if (s[i] != s[i + 1]) sidesDiffer = true;
             if (s[i] < 0) sawNegative = true;
+            const bool negative = s[i] < 0;
+            if (frames.load() > 0 && negative != wasNegative) ++crossings;
+            wasNegative = negative;
+            ++frames;
         }
         ++passes;
     }
-    static inline std::atomic<int> passes{0}, peak{0};
-    static inline std::atomic<bool> sidesDiffer{false}, sawNegative{false};
+    static void Reset() {
+        passes = 0;
+        peak = 0;
+        frames = 0;
+        crossings = 0;
+        sidesDiffer = false;
+        sawNegative = false;
+    }
+    static inline std::atomic<int> passes{0}, peak{0}, frames{0}, crossings{0};
+    static inline std::atomic<bool> sidesDiffer{false}, sawNegative{false}, wasNegative{false};
 };
 
 // A sample stays at its file's rate and channels (8,000 Hz mono here: 2 bytes a frame,
 // not the device's 4 bytes at 44,100), one decoding for every sample of the file; played,
-// its frames come out on both sides at the level they were written.
+// its frames come out on both sides at the level they were written, and at their own
+// pitch: a 500 Hz tone changes sign 1,000 times in 44,100 frames of the device.
 TEST_F(SoundLayer, SamplesKeepTheirOwnFormAndPlayAtTheDevicesRate) {
-    int sample = SoundLoadSample(m_long.c_str());
-    int again = SoundLoadSample(m_long.c_str());
+    const std::string tone = m_dir.File("tone.wav");
+    ASSERT_TRUE(soundtest::WriteWav(tone, 5.0, 8000, 8));  // halves of 8 frames: 500 Hz
+    int sample = SoundLoadSample(tone.c_str());
+    int again = SoundLoadSample(tone.c_str());
     ASSERT_NE(sample, 0);
     ASSERT_NE(again, 0);
-    MixedOutput::passes = 0;
-    MixedOutput::peak = 0;
-    MixedOutput::sidesDiffer = false;
-    MixedOutput::sawNegative = false;
     int channel = SoundPlaySample(sample);
     ASSERT_GE(channel, 0);
     SoundPlaySample(again);
@@ -108,15 +120,19 @@ TEST_F(SoundLayer, SamplesKeepTheirOwnFormAndPlayAtTheDevicesRate) {
     channel = SoundPlaySample(sample);  // alone now: the wave's own level
     ASSERT_GE(channel, 0);
     for (int c = 1; c < 32; ++c) Mix_HaltChannel(c);
-    MixedOutput::passes = 0;
-    MixedOutput::peak = 0;
+    MixedOutput::Reset();
     Mix_SetPostMix(&MixedOutput::Hook, nullptr);
-    for (int guard = 0; guard < 20000 && MixedOutput::passes.load() < 8; ++guard) SDL_Delay(1);
+    for (int guard = 0; guard < 20000 && MixedOutput::passes.load() < MixedOutput::kPasses; ++guard) SDL_Delay(1);
     Mix_SetPostMix(nullptr, nullptr);
-    ASSERT_GE(MixedOutput::passes.load(), 8);
+    ASSERT_GE(MixedOutput::passes.load(), MixedOutput::kPasses);
     EXPECT_EQ(MixedOutput::peak.load(), 1000);
     EXPECT_TRUE(MixedOutput::sawNegative.load());
     EXPECT_FALSE(MixedOutput::sidesDiffer.load());
+    int rate = 0, outChannels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &outChannels), 1);
+    const double expected = MixedOutput::frames.load() * 1000.0 / rate;
+    EXPECT_NEAR(MixedOutput::crossings.load(), expected, 2.0) << MixedOutput::frames.load() << " frames";
 }
 
 TEST_F(SoundLayer, LevelsMapToTheMixer) {
