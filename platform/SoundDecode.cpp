@@ -117,8 +117,8 @@ bool DecodeWav(std::vector<uint8_t>& file, SoundPcm& out, std::string& why) {
     return ok;
 }
 
-// ---- Ogg Vorbis, read from memory, as from a file: a seek past the end is allowed, and
-// reading there finds the end ----
+// ---- Ogg Vorbis, read from memory from start to end: as a stream that cannot seek, so
+// the decoder never searches the file for its parts (which, on a damaged file, leaks) ----
 
 struct Memory {
     const uint8_t* data;
@@ -134,17 +134,6 @@ size_t MemoryRead(void* to, size_t size, size_t count, void* source) {
     m.at += n * size;
     return n;
 }
-
-int MemorySeek(void* source, ogg_int64_t offset, int whence) {
-    Memory& m = *static_cast<Memory*>(source);
-    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
-    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m.at) : ogg_int64_t(m.size);
-    if (offset < -base || offset > ogg_int64_t(kSoundMaxFileBytes) * 2) return -1;
-    m.at = size_t(base + offset);
-    return 0;
-}
-
-long MemoryTell(void* source) { return long(static_cast<Memory*>(source)->at); }
 
 const char* VorbisText(long code) {
     switch (code) {
@@ -163,52 +152,59 @@ const char* VorbisText(long code) {
     }
 }
 
+// Each piece the decoder gives is made 16-bit with 1 or 2 channels at once, so what is kept
+// never exceeds the sound's own length in that form, however many channels the file has.
+bool ReadOgg(OggVorbis_File& ogg, long rate, int fileChannels, SoundPcm& out, std::string& why) {
+    const int channels = fileChannels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(fileChannels), int(rate), AUDIO_S16SYS, Uint8(channels),
+                          int(rate)) < 0)
+        return Undecodable(why, SDL_GetError());
+    const int piece = 16384;
+    std::vector<uint8_t> work(size_t(piece) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    const uint64_t most = uint64_t(rate) * uint64_t(kSoundMaxSeconds);
+    for (;;) {
+        int section = 0;
+        const long n = ov_read(&ogg, reinterpret_cast<char*>(work.data()), piece, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2,
+                               1, &section);
+        if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
+        if (n < 0) return Undecodable(why, VorbisText(n));
+        if (n == 0) break;
+        // A chained stream's next part brings its own form.
+        const vorbis_info* now = ov_info(&ogg, -1);
+        if (!now || now->channels != fileChannels || now->rate != rate)
+            return Undecodable(why, "its parts differ in rate or channels");
+        size_t got = size_t(n);
+        if (cvt.needed) {
+            cvt.buf = work.data();
+            cvt.len = int(n);
+            if (SDL_ConvertAudio(&cvt) != 0) return Undecodable(why, SDL_GetError());
+            got = size_t(cvt.len_cvt);
+        }
+        const size_t values = got / 2 / size_t(channels) * size_t(channels);
+        if ((out.samples.size() + values) / size_t(channels) > most) return TooLong(why);
+        const size_t at = out.samples.size();
+        out.samples.resize(at + values);
+        if (values > 0) std::memcpy(&out.samples[at], work.data(), values * 2);
+    }
+    out.rate = int(rate);
+    out.channels = channels;
+    return CheckFrames(out.Frames(), rate, why);
+}
+
 bool DecodeOgg(const std::vector<uint8_t>& file, SoundPcm& out, std::string& why) {
     Memory memory{file.data(), file.size(), 0};
-    const ov_callbacks callbacks = {MemoryRead, MemorySeek, nullptr, MemoryTell};
+    const ov_callbacks callbacks = {MemoryRead, nullptr, nullptr, nullptr};
     OggVorbis_File ogg;
     const int opened = ov_open_callbacks(&memory, &ogg, nullptr, 0, callbacks);
     if (opened != 0) return Undecodable(why, VorbisText(opened));
+    // The form is copied: the decoder rewrites its own record when a chained part begins.
     const vorbis_info* info = ov_info(&ogg, -1);
-    bool ok = info ? CheckForm(info->rate, info->channels, why) : Undecodable(why, VorbisText(OV_EBADHEADER));
-    SDL_AudioSpec audio{};
-    std::vector<uint8_t> bytes;
-    if (ok) {
-        audio.format = AUDIO_S16SYS;
-        audio.channels = Uint8(info->channels);
-        audio.freq = int(info->rate);
-        const size_t frameBytes = 2 * size_t(info->channels);
-        const size_t most = size_t(info->rate) * size_t(kSoundMaxSeconds) * frameBytes;
-        char chunk[16384];
-        int first = -1;
-        for (;;) {
-            int section = 0;
-            const long n = ov_read(&ogg, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
-            if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
-            if (n < 0) {
-                ok = Undecodable(why, VorbisText(n));
-                break;
-            }
-            if (n == 0) break;
-            if (first < 0) first = section;
-            const vorbis_info* now = section == first ? info : ov_info(&ogg, section);
-            if (!now || now->channels != info->channels || now->rate != info->rate) {
-                ok = Undecodable(why, "its parts differ in rate or channels");
-                break;
-            }
-            if (bytes.size() + size_t(n) > most) {
-                ok = TooLong(why);
-                break;
-            }
-            bytes.insert(bytes.end(), chunk, chunk + n);
-        }
-        if (ok) {
-            bytes.resize(bytes.size() / frameBytes * frameBytes);
-            ok = CheckFrames(bytes.size() / frameBytes, info->rate, why);
-        }
-    }
+    const bool ok = info ? CheckForm(info->rate, info->channels, why) &&
+                               ReadOgg(ogg, info->rate, info->channels, out, why)
+                         : Undecodable(why, VorbisText(OV_EBADHEADER));
     ov_clear(&ogg);
-    return ok && ToS16(bytes, audio, out, why);
+    return ok;
 }
 
 }  // namespace

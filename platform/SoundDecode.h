@@ -14,7 +14,7 @@ namespace platform {
 constexpr int kSoundMinRate = 4000;
 constexpr int kSoundMaxRate = 192000;
 constexpr int kSoundMaxChannels = 8;
-constexpr int kSoundMaxSeconds = 300;
+constexpr int kSoundMaxSeconds = 180;
 constexpr size_t kSoundMaxFileBytes = size_t(64) << 20;
 
 struct SoundPcm {

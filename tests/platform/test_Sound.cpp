@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <atomic>
@@ -359,7 +360,7 @@ TEST_F(SoundLayer, DamagedSamplesStaySilentAndNeverAskForGiantMemory) {
     claimsFourGigabytes.dataLength = 0xFFFFFFF0u;
     soundtest::WavForm overLong;
     overLong.rate = 4000;
-    overLong.frames = 4000 * 300 + 1;
+    overLong.frames = 4000 * 180 + 1;
     ASSERT_TRUE(soundtest::WriteBytes(m_dir.File("claims.wav"), soundtest::WavBytes(claimsFourGigabytes)));
     ASSERT_TRUE(soundtest::WriteBytes(m_dir.File("overlong.wav"), soundtest::WavBytes(overLong)));
     struct Case {
@@ -371,7 +372,7 @@ TEST_F(SoundLayer, DamagedSamplesStaySilentAndNeverAskForGiantMemory) {
         {soundtest::DamagedSound("s1-wav-rate-1hz.wav"), false, "is refused: a rate of 1 Hz"},
         {soundtest::DamagedSound("s2-wav-no-frames.wav"), false, "is refused: it holds no frames"},
         {soundtest::DamagedSound("s3-ogg-no-frames.ogg"), false, "is refused: it holds no frames"},
-        {m_dir.File("overlong.wav"), false, "is refused: longer than 300 s"},
+        {m_dir.File("overlong.wav"), false, "is refused: longer than 180 s"},
         {m_dir.File("claims.wav"), true, nullptr},
     };
     for (const Case& c : cases) {
@@ -402,7 +403,7 @@ TEST_F(SoundLayer, DamagedSamplesStaySilentAndNeverAskForGiantMemory) {
 }
 
 // What no real sound has is refused at its edges, and what one has is kept: rates of
-// 4,000 to 192,000 Hz, 1 to 8 channels (more than 2 are mixed down to 2), at most 300 s.
+// 4,000 to 192,000 Hz, 1 to 8 channels (more than 2 are mixed down to 2), at most 180 s.
 TEST(SoundDecodeLimits, RefusesWhatNoRealSoundHas) {
     struct Case {
         uint32_t rate;
@@ -419,8 +420,8 @@ TEST(SoundDecodeLimits, RefusesWhatNoRealSoundHas) {
         {1, 1, 400, "is refused: a rate of 1 Hz", 0},
         {8000, 8, 400, nullptr, 2},
         {8000, 9, 400, "is refused: 9 channels", 0},
-        {4000, 1, 4000 * 300, nullptr, 1},
-        {4000, 1, 4000 * 300 + 1, "is refused: longer than 300 s", 0},
+        {4000, 1, 4000 * 180, nullptr, 1},
+        {4000, 1, 4000 * 180 + 1, "is refused: longer than 180 s", 0},
         {8000, 1, 0, "is refused: it holds no frames", 0},
     };
     for (const Case& c : cases) {
@@ -443,6 +444,35 @@ TEST(SoundDecodeLimits, RefusesWhatNoRealSoundHas) {
             EXPECT_EQ(pcm.Frames(), c.frames);
         }
     }
+}
+
+// Every effect and song the game ships decodes whole: an Ogg to as many frames as its own
+// stream records, a WAV to what its data chunk holds.
+TEST(SoundDecodeContent, TheGamesOwnSoundsDecodeWhole) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HW_SOURCE_DIR) + "/assets/sounds")) {
+        const std::string path = entry.path().string();
+        SCOPED_TRACE(path);
+        SoundPcm pcm;
+        std::string why;
+        ASSERT_TRUE(SoundDecodeFile(path.c_str(), pcm, why)) << why;
+        ++files;
+        OggVorbis_File ogg;
+        if (ov_fopen(path.c_str(), &ogg) == 0) {
+            EXPECT_EQ(int64_t(pcm.Frames()), int64_t(ov_pcm_total(&ogg, -1)));
+            EXPECT_EQ(pcm.rate, int(ov_info(&ogg, -1)->rate));
+            ov_clear(&ogg);
+        } else {
+            SDL_AudioSpec audio;
+            Uint8* buffer = nullptr;
+            Uint32 bytes = 0;
+            ASSERT_NE(SDL_LoadWAV(path.c_str(), &audio, &buffer, &bytes), nullptr);
+            EXPECT_EQ(pcm.Frames(), bytes / (audio.channels * SDL_AUDIO_BITSIZE(audio.format) / 8));
+            EXPECT_EQ(pcm.rate, audio.freq);
+            SDL_FreeWAV(buffer);
+        }
+    }
+    EXPECT_GT(files, 300);
 }
 
 // Passes of the mixer in the child of the exit test.
