@@ -2,9 +2,13 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/qevEventHandler.h"
 #include "engine/qevEventManager.h"
+#include "engine/qevFrameHooks.h"
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevTypes.h"
@@ -19,11 +23,38 @@ constexpr int kMixChannels = 32;
 bool g_initialised = false;
 int g_living = 0;
 
+// The name each sample's path was loaded under: the log names the file as the game does.
+std::unordered_map<std::string, std::string>& NamesByPath() {
+    static std::unordered_map<std::string, std::string> names;
+    return names;
+}
+
+// The files whose decoding failed, each once. Decoding runs on the layer's worker, so
+// this runs at every frame, after a play (which may decode there and then) and at the close.
+void LogSoundProblems() {
+    for (const platform::SoundProblem& problem : platform::SoundTakeProblems()) {
+        auto it = NamesByPath().find(problem.path);
+        const std::string& name = it != NamesByPath().end() ? it->second : problem.path;
+        qevLog::Get()->Printf("qevSoundFx %s %s", name.c_str(), problem.what.c_str());
+    }
+}
+
+void LogSoundProblemsHook(void*) { LogSoundProblems(); }
+
+// Files told to be no sound so far: a file that several effects load is told once, as its
+// decoding is.
+bool FirstTellOf(const std::string& path) {
+    static std::unordered_set<std::string> told;
+    return told.insert(path).second;
+}
+
 void AddSoundObject() {
     if (!g_initialised) {
         // Without a device the layer stays silent; nothing here needs to know.
         platform::SoundOpen(kMixRate, kMixChannels);
         g_initialised = true;
+        // Added once and kept: it costs a look at an empty list a frame.
+        qevAddFrameHook(&LogSoundProblemsHook, nullptr);
     }
     ++g_living;
 }
@@ -33,6 +64,7 @@ void RemoveSoundObject() {
     if (g_living == 0 && g_initialised) {
         platform::SoundClose();
         g_initialised = false;
+        LogSoundProblems();
     }
 }
 
@@ -71,8 +103,17 @@ public:
 
 qevSoundFx::qevSoundFx(const char* fileName) : m_impl(new qevSoundFxImpl) {
     AddSoundObject();
-    m_impl->sample = platform::SoundLoadSample(SoundPath(fileName));
-    if (!m_impl->sample) qevLog::Get()->Printf("qevSoundFx Missing File ->%s", fileName);
+    const char* found = fileName ? SoundPath(fileName) : nullptr;
+    const std::string path = found ? found : "";
+    platform::SoundLoadFailure failure = platform::SoundLoadFailure::None;
+    m_impl->sample = platform::SoundLoadSample(found ? path.c_str() : nullptr, &failure);
+    if (m_impl->sample) {
+        NamesByPath()[path] = fileName;
+    } else if (failure == platform::SoundLoadFailure::NotWavOrOgg) {
+        if (FirstTellOf(path)) qevLog::Get()->Printf("qevSoundFx %s is not a WAV or Ogg Vorbis file", fileName);
+    } else {
+        qevLog::Get()->Printf("qevSoundFx Missing File ->%s", fileName ? fileName : "");
+    }
 }
 
 qevSoundFx::~qevSoundFx() {
@@ -88,6 +129,7 @@ void qevSoundFx::Play(bool loop) {
     platform::SoundSetSampleLoop(m_impl->sample, loop);
     m_impl->channel = platform::SoundPlaySample(m_impl->sample);
     platform::SoundSetChannelLevel(m_impl->channel, ToLevel(m_impl->volume, platform::kSoundMaxLevel));
+    if (m_impl->channel == platform::kSoundNoChannel) LogSoundProblems();
 }
 
 void qevSoundFx::Stop() {

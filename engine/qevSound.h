@@ -1,7 +1,8 @@
 #pragma once
 // Sound effects and music tracks. The sound library is opened when the first
 // sound object is created and closed when the final one is destroyed.
-// Files that cannot be read give silent objects.
+// Files that cannot be read give silent objects. An effect's file that is missing, is no
+// WAV or Ogg Vorbis file, cannot be decoded or holds what no real sound has is logged.
 
 class qevSoundFxImpl;
 class qevSoundTrackImpl;

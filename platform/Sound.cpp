@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <vorbis/vorbisfile.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +14,8 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/SoundDecode.h"
 
 namespace platform {
 namespace {
@@ -38,99 +39,32 @@ constexpr int kMaxChannels = kMusicIndex - 1;
 // own rate and channels (most effects are 22,050 Hz mono: a quarter of the device's
 // form). The worker touches no mixer call; the mixer's side stays on the caller's thread.
 
-struct Pcm {
-    std::vector<int16_t> samples;  // interleaved
-    int rate = 0;
-    int channels = 0;
-    size_t Frames() const { return channels > 0 ? samples.size() / size_t(channels) : 0; }
-};
+using Pcm = SoundPcm;
 
-// Any SDL audio format, rate and channel count to 16-bit at the same rate, 1 or 2 channels.
-bool ToS16(const uint8_t* data, uint32_t bytes, const SDL_AudioSpec& audio, Pcm& out) {
-    const int channels = audio.channels >= 2 ? 2 : 1;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, audio.format, audio.channels, audio.freq, AUDIO_S16SYS, Uint8(channels), audio.freq) < 0)
-        return false;
-    std::vector<uint8_t> work(size_t(bytes) * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
-    if (bytes > 0) std::memcpy(work.data(), data, bytes);
-    cvt.buf = work.data();
-    cvt.len = int(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
-    const size_t got = cvt.needed ? size_t(cvt.len_cvt) : size_t(bytes);
-    out.samples.resize(got / 2);
-    std::memcpy(out.samples.data(), work.data(), out.samples.size() * 2);
-    out.rate = audio.freq;
-    out.channels = channels;
-    return out.rate > 0;
-}
-
-bool DecodeWav(const char* path, Pcm& out) {
-    SDL_AudioSpec audio;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path, &audio, &buffer, &bytes)) return false;
-    const bool ok = ToS16(buffer, bytes, audio, out);
-    SDL_FreeWAV(buffer);
-    return ok;
-}
-
-bool DecodeOgg(const char* path, Pcm& out) {
-    OggVorbis_File file;
-    if (ov_fopen(path, &file) != 0) return false;
-    const vorbis_info* info = ov_info(&file, -1);
-    bool ok = info && info->channels > 0 && info->rate > 0;
-    std::vector<uint8_t> bytes;
-    if (ok) {
-        char chunk[16384];
-        int section = 0;
-        for (;;) {
-            const long n = ov_read(&file, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
-            if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
-            if (n < 0) {
-                ok = false;
-                break;
-            }
-            if (n == 0) break;
-            bytes.insert(bytes.end(), chunk, chunk + n);
-        }
-    }
-    SDL_AudioSpec audio{};
-    if (ok) {
-        audio.format = AUDIO_S16SYS;
-        audio.channels = Uint8(info->channels > 255 ? 255 : info->channels);
-        audio.freq = int(info->rate);
-    }
-    ov_clear(&file);
-    return ok && ToS16(bytes.data(), Uint32(bytes.size()), audio, out);
-}
-
-// What the file says it is; anything else is not a sound we can read.
-enum class FileKind { None, Wav, Ogg };
-FileKind KindOf(const char* path) {
+// What the file's first bytes say it is; false when it cannot be opened.
+bool ReadKind(const char* path, SoundFileKind& kind) {
     std::FILE* f = std::fopen(path, "rb");
-    if (!f) return FileKind::None;
-    char head[12] = {};
+    if (!f) return false;
+    uint8_t head[12] = {};
     const size_t n = std::fread(head, 1, sizeof head, f);
     std::fclose(f);
-    if (n >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return FileKind::Wav;
-    if (n >= 4 && std::memcmp(head, "OggS", 4) == 0) return FileKind::Ogg;
-    return FileKind::None;
+    kind = SoundKindOf(head, n);
+    return true;
 }
 
 // One file's decoding, shared by every sample loaded from that file.
 struct Decode {
     std::string path;
-    FileKind kind = FileKind::None;
     enum State { Queued, Running, Done } state = Queued;
     bool ok = false;
     Pcm pcm;
+    std::string why;  // what is wrong with the file when it is not ok
 };
 
 void RunDecode(Decode& d) {
     Pcm pcm;
-    const bool ok = d.kind == FileKind::Wav ? DecodeWav(d.path.c_str(), pcm) : DecodeOgg(d.path.c_str(), pcm);
+    d.ok = SoundDecodeFile(d.path.c_str(), pcm, d.why);
     d.pcm = std::move(pcm);
-    d.ok = ok && d.pcm.Frames() > 0;
 }
 
 // The worker: decodes the queue in order; a sample wanted before its turn is decoded by
@@ -157,8 +91,7 @@ public:
             lock.unlock();
             RunDecode(d);
             lock.lock();
-            d.state = Decode::Done;
-            m_done.notify_all();
+            Done(d);
             return;
         }
         m_done.wait(lock, [&] { return d.state == Decode::Done; });
@@ -167,6 +100,13 @@ public:
     bool IsDone(const Decode& d) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return d.state == Decode::Done;
+    }
+
+    std::vector<SoundProblem> TakeProblems() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<SoundProblem> taken;
+        taken.swap(m_problems);
+        return taken;
     }
 
     // Drops what is still queued and waits for the one decoding now.
@@ -194,9 +134,15 @@ private:
             lock.unlock();
             RunDecode(*d);
             lock.lock();
-            d->state = Decode::Done;
-            m_done.notify_all();
+            Done(*d);
         }
+    }
+
+    // With the lock held.
+    void Done(Decode& d) {
+        d.state = Decode::Done;
+        if (!d.ok) m_problems.push_back({d.path, d.why});
+        m_done.notify_all();
     }
 
     std::mutex m_mutex;
@@ -204,6 +150,7 @@ private:
     std::deque<std::shared_ptr<Decode>> m_queue;
     std::thread m_thread;
     bool m_stop = false;
+    std::vector<SoundProblem> m_problems;  // kept over a close until taken
 };
 
 // ---- Playing at the sample's own form ----------------------------------------------
@@ -227,10 +174,7 @@ struct Device {
     bool feeds = false;  // 16-bit with 1 or 2 channels: the effects can feed it
 };
 
-Device& Dev() {
-    static Device d;
-    return d;
-}
+Device& Dev();
 
 void FeedEffect(int /*channel*/, void* stream, int len, void* udata) {
     Feed* f = static_cast<Feed*>(udata);
@@ -299,6 +243,7 @@ struct Channel {
 
 struct Layer {
     bool open = false;
+    Device dev;
     Decoder decoder;
     std::vector<std::unique_ptr<uint8_t[]>> silences;  // the feeds' chunks point into these
     size_t silenceBytes = 0;                            // the largest
@@ -313,10 +258,20 @@ struct Layer {
     int musicLevel = -1;
 };
 
+// The mixer is closed at exit, before anything it may still be mixing is freed (an exit()
+// with sound playing). The layer itself is never destroyed: a sound freed by a later static
+// destructor finds it closed, not gone.
+struct CloseAtExit {
+    ~CloseAtExit() { SoundClose(); }
+};
+
 Layer& L() {
-    static Layer layer;
-    return layer;
+    static Layer* layer = new Layer;
+    static CloseAtExit closer;
+    return *layer;
 }
+
+Device& Dev() { return L().dev; }
 
 uint32_t NextGeneration(uint32_t generation) {
     generation = (generation + 1) & kGenerationMask;
@@ -417,7 +372,8 @@ bool SoundOpen(int frequency, int channels) {
 
 void SoundClose() {
     Layer& l = L();
-    // Samples and music go before the mixer closes; the mixer still plays them until then.
+    // Nothing plays once the channels and the music are halted (a channel's feed goes with
+    // its play); the mixer's own objects go next, and our frames only after the mixer closed.
     if (l.open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -426,37 +382,49 @@ void SoundClose() {
     l.decoder.Stop();
     for (auto& entry : l.samples) {
         if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
+        entry.second.chunk = nullptr;
     }
-    l.samples.clear();
-    l.silences.clear();
-    l.silenceBytes = 0;
-    l.feeds.clear();
     for (auto& entry : l.musics) {
         if (entry.second.music) Mix_FreeMusic(entry.second.music);
     }
     l.musics.clear();
     l.musicOwner = 0;
     l.musicLevel = -1;
-    l.channels.clear();
     if (l.open) {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         l.open = false;
     }
+    l.samples.clear();
+    l.silences.clear();
+    l.silenceBytes = 0;
+    l.feeds.clear();
+    l.channels.clear();
 }
 
 bool SoundIsOpen() { return L().open; }
 
-int SoundLoadSample(const char* path) {
+int SoundLoadSample(const char* path, SoundLoadFailure* failure) {
     Layer& l = L();
-    if (!path) return 0;
+    if (failure) *failure = SoundLoadFailure::None;
+    if (!path) {
+        if (failure) *failure = SoundLoadFailure::Missing;
+        return 0;
+    }
     Sample sample;
+    SoundFileKind kind = SoundFileKind::None;
+    if (!ReadKind(path, kind)) {
+        if (failure) *failure = SoundLoadFailure::Missing;
+        return 0;
+    }
+    if (kind == SoundFileKind::None) {
+        if (failure) *failure = SoundLoadFailure::NotWavOrOgg;
+        return 0;
+    }
     if (l.open) {
         // Only the file's kind is read now; its frames come from the worker, or from the
         // first play if that comes sooner. Samples of one file share one decoding.
-        const FileKind kind = KindOf(path);
-        if (kind == FileKind::None) return 0;
         for (const auto& entry : l.samples) {
             const std::shared_ptr<Decode>& d = entry.second.decode;
             if (d && d->path == path) {
@@ -467,15 +435,10 @@ int SoundLoadSample(const char* path) {
         if (!sample.decode) {
             sample.decode = std::make_shared<Decode>();
             sample.decode->path = path;
-            sample.decode->kind = kind;
             l.decoder.Add(sample.decode);
         }
-    } else {
-        // No mixer to decode with: a file that can be read counts as loaded, and stays silent.
-        SDL_RWops* file = SDL_RWFromFile(path, "rb");
-        if (!file) return 0;
-        SDL_RWclose(file);
     }
+    // Without a mixer to decode with, a WAV or Ogg file counts as loaded, and stays silent.
     int id = l.nextSample++;
     l.samples[id] = std::move(sample);
     return id;
@@ -503,15 +466,17 @@ bool Prepare(Sample& s) {
     if (!s.decode->ok) return false;
     const Pcm& pcm = s.decode->pcm;
     const Device& dev = Dev();
-    if (dev.rate <= 0 || dev.channels <= 0) return false;
+    if (dev.rate <= 0 || dev.channels <= 0 || pcm.rate <= 0 || pcm.Frames() == 0) return false;
     if (pcm.rate == dev.rate && pcm.channels == dev.channels && dev.format == AUDIO_S16SYS) {
         // Already the device's form: the frames themselves.
         s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.samples.data())),
                                     Uint32(pcm.samples.size() * 2));
     } else if (dev.feeds) {
-        const size_t outFrames =
-            size_t((uint64_t(pcm.Frames()) * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate));
-        const size_t bytes = outFrames * 2 * size_t(dev.channels);
+        const uint64_t outFrames =
+            (uint64_t(pcm.Frames()) * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate);
+        // The decoding bounds a sample's length in seconds, and so its length here.
+        if (outFrames > uint64_t(kSoundMaxSeconds) * uint64_t(dev.rate) + 1) return false;
+        const size_t bytes = size_t(outFrames) * 2 * size_t(dev.channels);
         s.chunk = Mix_QuickLoad_RAW(Silence(bytes), Uint32(bytes));
         s.feed = s.chunk != nullptr;
     } else {
@@ -709,6 +674,8 @@ long SoundSampleBytes(long* asDeviceForm) {
     if (asDeviceForm) *asDeviceForm = device;
     return bytes;
 }
+
+std::vector<SoundProblem> SoundTakeProblems() { return L().decoder.TakeProblems(); }
 
 int SoundMusicOwner() { return L().musicOwner; }
 

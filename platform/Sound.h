@@ -8,6 +8,9 @@
 // The stream that plays as music gets a channel handle of the same kind.
 // Without an audio device everything still works and stays silent.
 
+#include <string>
+#include <vector>
+
 namespace platform {
 
 constexpr int kSoundNoChannel = -1;
@@ -22,11 +25,14 @@ bool SoundOpen(int frequency, int channels);
 void SoundClose();
 bool SoundIsOpen();
 
-// Samples, loaded whole into memory. A readable file loaded while the layer
+// Samples, loaded whole into memory. A WAV or Ogg Vorbis file loaded while the layer
 // is closed gives a silent sample that never plays. Loading only checks that the file is a
 // WAV or Ogg Vorbis file; a worker thread decodes it (no mixer call off this thread), and a
-// play before its turn decodes it there and then. A file that fails to decode stays silent.
-int SoundLoadSample(const char* path);  // 0 when the file cannot be read
+// play before its turn decodes it there and then. A file that fails to decode, or holds what
+// no real sound has, stays silent and is told once by SoundTakeProblems.
+enum class SoundLoadFailure { None, Missing, NotWavOrOgg };
+// 0 when the file cannot be opened or is not a WAV or Ogg Vorbis file; failure says which.
+int SoundLoadSample(const char* path, SoundLoadFailure* failure = nullptr);
 void SoundFreeSample(int sample);
 void SoundSetSampleLoop(int sample, bool loop);
 int SoundPlaySample(int sample);  // the channel handle, kSoundNoChannel when it did not play
@@ -60,6 +66,13 @@ int SoundSampleCount();   // samples loaded
 // file's own rate and channels, 16-bit, and decoded in the background or at first play);
 // with asDeviceForm, also what the same frames would take in the device's rate and channels.
 long SoundSampleBytes(long* asDeviceForm = nullptr);
+// Files whose decoding failed since the last call, each once; what: "cannot be decoded: ..."
+// or "is refused: ...". Kept over a close until taken.
+struct SoundProblem {
+    std::string path;
+    std::string what;
+};
+std::vector<SoundProblem> SoundTakeProblems();
 int SoundMusicOwner();    // the stream or song that last started the music, 0 none
 int SoundMusicLevel();    // the level last applied to the music (0..255 stream, 0..256 song); -1 none
 

@@ -34,6 +34,9 @@ seed fuzz_qevini "$seeds"/qevini/*
 seed fuzz_json "$seeds"/json/*
 seed fuzz_container "$damaged"/*.qev
 seed fuzz_family "$damaged/r5-oldestage.payload"
+# The shortest of the game's own effects, both kinds, and the damaged ones.
+seed fuzz_sound "$source_dir"/assets/sounds/{kiss,drip,Child7}.wav "$source_dir"/assets/sounds/Child{1,2}.ogg \
+  "$damaged"/sounds/*
 # The other reproducers' payloads, headers cut off.
 mkdir -p "$build/corpus/fuzz_family"
 for f in "$damaged"/*.qev; do
@@ -50,6 +53,7 @@ max_len() {
     fuzz_cmap) echo 262200 ;;
     fuzz_animpts) echo 208800 ;;
     fuzz_smxml | fuzz_qevini | fuzz_json) echo 4096 ;;
+    fuzz_sound) echo 65536 ;;
     *) echo 40000 ;;
   esac
 }

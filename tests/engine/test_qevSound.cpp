@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/qevEventManager.h"
+#include "engine/qevFrameHooks.h"
 #include "engine/qevGameState.h"
 #include "engine/qevLog.h"
 #include "engine/qevSound.h"
@@ -379,6 +380,87 @@ TEST_F(SoundObjects, NoAudioDeviceRunsSilent) {
     EXPECT_NE(log.find("qevSoundFx Missing File ->nothere.wav"), std::string::npos) << log;
     EXPECT_EQ(log.find("ding.wav"), std::string::npos) << log;
     EXPECT_EQ(platform::SoundSampleCount(), 0);
+}
+
+// A file that is there but is no sound we can play is logged once, with its name and what
+// is wrong with it, however many effects load it; "Missing" is kept for a missing file.
+TEST_F(SoundObjects, BrokenFilesAreLoggedOnceWithWhatIsWrong) {
+    auto wav = [](void (*change)(soundtest::WavForm&)) {
+        soundtest::WavForm form;
+        change(form);
+        return soundtest::WavBytes(form);
+    };
+    const std::vector<uint8_t> ogg = soundtest::ReadBytes(soundtest::DamagedSound("s3-ogg-no-frames.ogg"));
+    ASSERT_GT(ogg.size(), 200u);
+    std::vector<uint8_t> oggThenNoise(ogg.begin(), ogg.begin() + 58);  // its first page: the stream's form
+    const std::vector<uint8_t> noise = soundtest::Noise(4000);
+    oggThenNoise.insert(oggThenNoise.end(), noise.begin(), noise.end());
+    std::vector<uint8_t> wavThenNoise = wav([](soundtest::WavForm&) {});
+    wavThenNoise.resize(12);
+    wavThenNoise.insert(wavThenNoise.end(), noise.begin(), noise.end());
+    std::vector<uint8_t> thirtyBytes = wav([](soundtest::WavForm&) {});
+    thirtyBytes.resize(30);
+    const std::vector<uint8_t> mp3 = {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0xFF, 0xFB, 0x90, 0x64, 0, 0, 0, 0};
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"thirteen-bit.wav", wav([](soundtest::WavForm& f) { f.bits = 13; }), "cannot be decoded: "},
+        {"no-channels.wav", wav([](soundtest::WavForm& f) { f.channels = 0; }), "cannot be decoded: "},
+        {"255-channels.wav", wav([](soundtest::WavForm& f) { f.channels = 255; }), "is refused: 255 channels"},
+        {"rate-zero.wav", wav([](soundtest::WavForm& f) { f.rate = 0; }), "cannot be decoded: "},
+        {"rate-all-ones.wav", wav([](soundtest::WavForm& f) { f.rate = 0xFFFFFFFFu; }), "cannot be decoded: "},
+        {"huge-format.wav", wav([](soundtest::WavForm& f) { f.fmtLength = 0xFFFFFFF0u; }), "cannot be decoded: "},
+        {"header-then-noise.wav", wavThenNoise, "cannot be decoded: "},
+        {"header-then-noise.ogg", oggThenNoise, "cannot be decoded: "},
+        {"hundred-bytes.ogg", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 100), "cannot be decoded: "},
+        {"thirty-bytes.wav", thirtyBytes, "cannot be decoded: "},
+        {"rate-1hz.wav", soundtest::ReadBytes(soundtest::DamagedSound("s1-wav-rate-1hz.wav")),
+         "is refused: a rate of 1 Hz"},
+        {"no-frames.wav", soundtest::ReadBytes(soundtest::DamagedSound("s2-wav-no-frames.wav")),
+         "is refused: it holds no frames"},
+        {"no-frames.ogg", ogg, "is refused: it holds no frames"},
+        {"an-mp3.wav", mp3, "is not a WAV or Ogg Vorbis file"},
+        {"empty.wav", {}, "is not a WAV or Ogg Vorbis file"},
+        {"noise.ogg", noise, "is not a WAV or Ogg Vorbis file"},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(soundtest::WriteBytes(m_dir.File(c.name), c.bytes)) << c.name;
+    for (const Case& c : cases) {
+        qevSoundFx first(c.name);
+        qevSoundFx second(c.name);
+        first.Play(false);
+        second.Play(true);
+        EXPECT_FALSE(first.IsPlaying()) << c.name;
+        EXPECT_FALSE(second.IsPlaying()) << c.name;
+    }
+    const std::string log = LogText();
+    EXPECT_EQ(log.find("Missing File"), std::string::npos) << log;
+    for (const Case& c : cases) {
+        const std::string line = std::string("qevSoundFx ") + c.name + " " + c.what;
+        const size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+        EXPECT_EQ(log.find(std::string(" ") + c.name + " ", at + line.size()), std::string::npos) << "twice: " << line;
+    }
+}
+
+// The decoding runs on a worker: a file found broken there is logged at a frame, with no
+// play needed.
+TEST_F(SoundObjects, ABrokenFileIsLoggedAtAFrameWithoutAPlay) {
+    soundtest::WavForm form;
+    form.bits = 13;
+    ASSERT_TRUE(soundtest::WriteBytes(m_dir.File("odd.wav"), soundtest::WavBytes(form)));
+    qevSoundFx fx("odd.wav");
+    const std::string line = "qevSoundFx odd.wav cannot be decoded: ";
+    bool logged = false;
+    for (int guard = 0; guard < 5000 && !logged; ++guard) {
+        qevRunFrameHooks();
+        logged = soundtest::ReadText(m_logPath).find(line) != std::string::npos;
+        if (!logged) SDL_Delay(1);
+    }
+    EXPECT_TRUE(logged) << soundtest::ReadText(m_logPath);
 }
 
 }  // namespace

@@ -10,17 +10,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace soundtest {
 
-// A mono 16-bit PCM WAV with a quiet square wave.
-inline bool WriteWav(const std::string& path, double seconds, int rate = 8000) {
-    uint32_t frames = static_cast<uint32_t>(seconds * rate);
-    if (frames == 0) frames = 1;
-    uint32_t dataBytes = frames * 2;
+// The fields of a WAV file, each free to be damaged. The frames are a quiet square wave
+// (16-bit: +-1000, each half `halfPeriod` frames long); other sizes get a plain pattern.
+struct WavForm {
+    uint16_t tag = 1;  // PCM
+    uint16_t channels = 1;
+    uint32_t rate = 8000;
+    uint16_t bits = 16;
+    uint32_t frames = 800;      // written
+    uint32_t halfPeriod = 20;
+    uint32_t fmtLength = 16;    // as stated; the format fields take 16 bytes whatever it says
+    uint32_t dataLength = 0;    // as stated; 0: what is written
+};
+
+inline std::vector<uint8_t> WavBytes(const WavForm& w) {
+    const uint32_t frameBytes = uint32_t(w.channels) * ((w.bits + 7u) / 8u);
+    const uint32_t dataBytes = w.frames * frameBytes;
     std::vector<uint8_t> out;
     auto put32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -34,20 +46,97 @@ inline bool WriteWav(const std::string& path, double seconds, int rate = 8000) {
     put32(36 + dataBytes);
     tag("WAVE");
     tag("fmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(static_cast<uint32_t>(rate));
-    put32(static_cast<uint32_t>(rate) * 2);
-    put16(2);
-    put16(16);
+    put32(w.fmtLength);
+    put16(w.tag);
+    put16(w.channels);
+    put32(w.rate);
+    put32(w.rate * frameBytes);
+    put16(static_cast<uint16_t>(frameBytes));
+    put16(w.bits);
     tag("data");
-    put32(dataBytes);
-    for (uint32_t i = 0; i < frames; ++i) put16(static_cast<uint16_t>((i / 20) % 2 ? 1000 : -1000));
+    put32(w.dataLength ? w.dataLength : dataBytes);
+    for (uint32_t i = 0; i < w.frames; ++i) {
+        const uint16_t v = static_cast<uint16_t>((i / w.halfPeriod) % 2 ? 1000 : -1000);
+        for (uint32_t c = 0; c < w.channels; ++c) {
+            if (w.bits == 16) {
+                put16(v);
+            } else {
+                for (uint32_t b = 0; b < (w.bits + 7u) / 8u; ++b) out.push_back(0x55);
+            }
+        }
+    }
+    return out;
+}
+
+inline bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Bytes no sound file starts with, the same every run.
+inline std::vector<uint8_t> Noise(size_t size, uint32_t seed = 12345) {
+    std::vector<uint8_t> out(size);
+    for (uint8_t& b : out) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    return out;
+}
+
+// A mono 16-bit PCM WAV with a quiet square wave.
+inline bool WriteWav(const std::string& path, double seconds, int rate = 8000, uint32_t halfPeriod = 20) {
+    WavForm w;
+    w.rate = static_cast<uint32_t>(rate);
+    w.frames = static_cast<uint32_t>(seconds * rate);
+    if (w.frames == 0) w.frames = 1;
+    w.halfPeriod = halfPeriod;
+    return WriteBytes(path, WavBytes(w));
+}
+
+// The reproducers of damaged sound files (tests/data/damaged/sounds, its README says what each holds).
+inline std::string DamagedSound(const std::string& name) {
+    return std::string(HW_SOURCE_DIR) + "/tests/data/damaged/sounds/" + name;
+}
+
+// The largest single allocation of any thread between Start and Largest; only the
+// sanitizer build can see allocations (Available() false otherwise).
+class LargestAllocation {
+public:
+    static bool Available();
+    static void Start() {
+        Install();
+        Value() = 0;
+        Recording() = true;
+    }
+    static size_t Largest() {
+        Recording() = false;
+        return Value().load();
+    }
+
+private:
+    static std::atomic<size_t>& Value() {
+        static std::atomic<size_t> value{0};
+        return value;
+    }
+    static std::atomic<bool>& Recording() {
+        static std::atomic<bool> recording{false};
+        return recording;
+    }
+    static void OnMalloc(const volatile void*, size_t size) {
+        if (!Recording().load()) return;
+        size_t seen = Value().load();
+        while (size > seen && !Value().compare_exchange_weak(seen, size)) {
+        }
+    }
+    static void OnFree(const volatile void*) {}
+    static void Install();
+};
 
 // A scratch folder removed with the object.
 class ScratchDir {
@@ -117,5 +206,26 @@ private:
     std::string m_old;
     bool m_had = false;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HW_SOUNDTEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HW_SOUNDTEST_ASAN 1
+#endif
+#endif
+
+#if defined(HW_SOUNDTEST_ASAN)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+inline bool LargestAllocation::Available() { return true; }
+inline void LargestAllocation::Install() {
+    static const bool installed = (__sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree), true);
+    (void)installed;
+}
+#else
+inline bool LargestAllocation::Available() { return false; }
+inline void LargestAllocation::Install() {}
+#endif
 
 }  // namespace soundtest
