@@ -73,13 +73,7 @@ void PresentToSurface(qevScreenImpl* impl) {
     SDL_Surface* target = SDL_GetWindowSurface(impl->window);
     if (!target) return;
     impl->presentRect = FitRect(impl->width, impl->height, target->w, target->h);
-    SDL_Rect dst = impl->presentRect;
-    if (dst.w == impl->width && dst.h == impl->height) {
-        SDL_BlitSurface(impl->backBuffer, nullptr, target, &dst);
-    } else {
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-        SDL_BlitScaled(impl->backBuffer, nullptr, target, &dst);
-    }
+    qevBlitFrame(impl->backBuffer, target, impl->presentRect);
     SDL_UpdateWindowSurface(impl->window);
 }
 
@@ -151,7 +145,49 @@ int MapKey(SDL_Keycode sym) {
     if (sym >= SDLK_F1 && sym <= SDLK_F10) return qevKey_F1 + static_cast<int>(sym - SDLK_F1);
     return 0;
 }
+
+// A window format that keeps the colour bytes where the back buffer has them (XRGB8888,
+// as X11 makes its windows, or ARGB8888): the fourth byte is the window's to ignore or
+// the same alpha, so rows are copied as they are and nothing is converted.
+bool HoldsTheSameBytes(const SDL_PixelFormat* f) {
+    return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu &&
+           (f->Amask == 0 || f->Amask == 0xFF000000u);
+}
+
+void CopyRows(SDL_Surface* from, SDL_Surface* to, int x, int y) {
+    const bool lockFrom = SDL_MUSTLOCK(from), lockTo = SDL_MUSTLOCK(to);
+    if (lockFrom && SDL_LockSurface(from) != 0) return;
+    if (lockTo && SDL_LockSurface(to) != 0) {
+        if (lockFrom) SDL_UnlockSurface(from);
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(from->w) * 4;
+    const uint8_t* s = static_cast<const uint8_t*>(from->pixels);
+    uint8_t* d = static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch + ptrdiff_t(x) * 4;
+    if (x == 0 && from->pitch == to->pitch && static_cast<size_t>(from->pitch) == bytes) {
+        std::memcpy(d, s, bytes * static_cast<size_t>(from->h));
+    } else {
+        for (int j = 0; j < from->h; ++j, d += to->pitch, s += from->pitch) std::memcpy(d, s, bytes);
+    }
+    if (lockTo) SDL_UnlockSurface(to);
+    if (lockFrom) SDL_UnlockSurface(from);
+}
+
 }  // namespace
+
+void qevBlitFrame(SDL_Surface* frame, SDL_Surface* target, SDL_Rect dst) {
+    if (!frame || !target) return;
+    const bool whole = dst.w == frame->w && dst.h == frame->h;
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h;
+    if (whole && inside && frame->format->format == SDL_PIXELFORMAT_ARGB8888 && HoldsTheSameBytes(target->format)) {
+        CopyRows(frame, target, dst.x, dst.y);
+    } else if (whole) {
+        SDL_BlitSurface(frame, nullptr, target, &dst);
+    } else {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        SDL_BlitScaled(frame, nullptr, target, &dst);
+    }
+}
 
 qevScreen* qevScreen::Create(int width, int height, const char* title, bool windowed, int bitsPerPixel) {
     if (g_screen) return g_screen;

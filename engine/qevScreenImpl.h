@@ -41,3 +41,8 @@ public:
     int32_t msPerFrame = 33;
     uint32_t nextDeadline = 0;
 };
+
+// The frame onto a surface at dst: rows copied as they are where the surface holds the
+// same colour bytes, SDL's conversion where it does not, and scaled over black where dst
+// is another size.
+void qevBlitFrame(SDL_Surface* frame, SDL_Surface* target, SDL_Rect dst);
