@@ -1,6 +1,6 @@
-// The colour blend by an alpha per pixel (the night over the view) against the plain
-// per-pixel loop it stands for, on random inputs: the vector rows, their tails, spans and
-// clips must give the same bytes as that loop.
+// The colour blend by an alpha per pixel (the night over the view) and the fading line
+// (the rain), each against the plain per-pixel loop it stands for, on random inputs: the
+// vector rows, their tails, spans and clips must give the same bytes as that loop.
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -12,6 +12,7 @@ using namespace hwtest;
 namespace {
 
 uint32_t RefBlend(uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) >> 8; }
+uint32_t RefFill(uint32_t d, uint32_t c, uint32_t A) { return ((d * (255 - A)) >> 8) + ((c * A) >> 8); }
 qevColor RandomColour(std::mt19937& rng) {
     const uint32_t v = rng();
     return qevColor(uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
@@ -74,5 +75,68 @@ TEST_F(ShadeTest, ColourRowsBlendAsThePlainLoopDoes) {
             }
         }
         ASSERT_TRUE(Matches(expected)) << "trial " << trial;
+    }
+}
+
+// Every direction and length, ends inside and outside the clip, alphas beyond 0..1 both
+// ways: the walk of the line and its 8.8 alpha as a plain Bresenham with a fill per pixel.
+TEST_F(ShadeTest, FadingLinesWalkAndFadeAsThePlainLoopDoes) {
+    MakeScreen(71, 53);
+    std::mt19937 rng(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto alphaOf = [&] { return std::uniform_real_distribution<float>(-0.3f, 1.3f)(rng); };
+    for (int trial = 0; trial < 600; ++trial) {
+        std::vector<uint32_t> expected = RandomBack(rng);
+        const qevRect clip = trial % 3 ? qevRect{0, 0, 71, 53} : qevRect{pick(0, 10), pick(0, 10), pick(40, 71), pick(30, 53)};
+        m_screen->SetClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        const int x1 = pick(-3, 73), y1 = pick(-3, 55);
+        const int x2 = trial % 5 == 0 ? x1 : pick(-3, 73), y2 = trial % 7 == 0 ? y1 : pick(-3, 55);
+        const float start = trial % 4 ? alphaOf() : 1.0f, end = trial % 6 ? alphaOf() : 0.0f;
+        const qevColor colour = RandomColour(rng);
+        m_screen->DrawFadingLine(x1, y1, x2, y2, colour, start, end);
+
+        auto inside = [&](int x, int y) {
+            return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        };
+        if (inside(x1, y1) && inside(x2, y2)) {
+            auto byte = [](float a) { return std::min(std::max(int(a * 255.0f + 0.5f), 0), 255); };
+            const int A0 = byte(start), A1 = byte(end);
+            const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1), longer = std::max(dx, dy);
+            int step = longer > 0 ? std::abs(A1 - A0) * 256 / (2 * longer) : 0;
+            if (end < start) step = -step;
+            int acc = A0 * 256;
+            auto plot = [&](int x, int y) {
+                const uint32_t a = uint32_t(acc >> 8);
+                uint32_t& d = expected[size_t(y) * 71 + size_t(x)];
+                d = (d & 0xFF000000u) | RefFill(Byte(d, 16), colour.r, a) << 16 | RefFill(Byte(d, 8), colour.g, a) << 8 |
+                    RefFill(Byte(d, 0), colour.b, a);
+            };
+            const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+            int x = x1, y = y1;
+            plot(x, y);
+            if (dx <= dy) {
+                for (int error = 2 * dx - dy; y != y2; error += 2 * dx) {
+                    if (error >= 0) {
+                        x += sx;
+                        error -= 2 * dy;
+                    }
+                    y += sy;
+                    acc += step;
+                    plot(x, y);
+                }
+            } else {
+                for (int error = 2 * dy - dx; x != x2; error += 2 * dy) {
+                    if (error >= 0) {
+                        y += sy;
+                        error -= 2 * dx;
+                    }
+                    x += sx;
+                    acc += step;
+                    plot(x, y);
+                }
+            }
+        }
+        ASSERT_TRUE(Matches(expected)) << "trial " << trial << ": (" << x1 << ", " << y1 << ") to (" << x2 << ", "
+                                       << y2 << ") alpha " << start << " to " << end;
     }
 }
