@@ -100,6 +100,42 @@ TEST_F(ScreenTest, SoftwareRendererPresentsThroughTheWindowSurface) {
     EXPECT_EQ(rgbAt(r.x + 10, 500), 0x204080u);
 }
 
+// In a window of its size and layout (the dummy window system's XRGB8888, as X11's) the
+// back buffer draws straight into the window surface; a resize takes the frame drawn so
+// far along, to the scaled window and back again.
+TEST_F(ScreenTest, TheBackBufferDrawsIntoAWindowOfItsSizeAndAResizeKeepsTheFrame) {
+    qevScreen* s = Make();
+    qevScreenImpl* impl = s->Impl();
+    ASSERT_TRUE(impl->surfacePresent);
+    SDL_FillRect(impl->backBuffer, nullptr, 0xFF204080u);
+    s->FrameTick();
+    SDL_Surface* window = SDL_GetWindowSurface(impl->window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
+    EXPECT_EQ(impl->backBuffer->pixels, window->pixels);
+    auto rgbAt = [&](int x, int y) { return hwtest::PixelAt(window, x, y) & 0x00FFFFFFu; };
+
+    hwtest::PixelAt(impl->backBuffer, 10, 10) = 0xFFFF0000u;
+    SDL_SetWindowSize(impl->window, 2048, 1536);
+    hwtest::PixelAt(impl->backBuffer, 11, 10) = 0xFF00FF00u;  // after the resize, before the present
+    s->FrameTick();
+    window = SDL_GetWindowSurface(impl->window);
+    if (!window || window->w != 2048) GTEST_SKIP() << "this window system does not resize";
+    EXPECT_NE(impl->backBuffer->pixels, window->pixels);
+    EXPECT_EQ(rgbAt(21, 21), 0xFF0000u);
+    EXPECT_EQ(rgbAt(23, 21), 0x00FF00u);
+    EXPECT_EQ(rgbAt(1000, 1000), 0x204080u);
+
+    SDL_SetWindowSize(impl->window, 1024, 768);
+    s->FrameTick();
+    window = SDL_GetWindowSurface(impl->window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(impl->backBuffer->pixels, window->pixels);
+    EXPECT_EQ(rgbAt(10, 10), 0xFF0000u);
+    EXPECT_EQ(rgbAt(11, 10), 0x00FF00u);
+    EXPECT_EQ(rgbAt(1023, 767), 0x204080u);
+}
+
 TEST_F(ScreenTest, DestroyForgetsTheScreenAndIsSafeTwice) {
     Make();
     qevScreen::Destroy();
