@@ -48,7 +48,7 @@ inline Spells TimeSpells(int count, const std::function<double()>& spell) {
 // (a ratio) the best spell's verdict follows.
 inline void ReportSpells(const char* name, const Spells& s, double copyMs, double target = 0) {
     const double best = s.best / copyMs, median = s.median / copyMs;
-    std::printf("%-48s %8.3f ms %5.2fx  median %8.3f ms %5.2fx", name, s.best, best, s.median, median);
+    std::printf("%-48s %8.4f ms %5.2fx  median %8.4f ms %5.2fx", name, s.best, best, s.median, median);
     if (target > 0) std::printf("  target %.1fx %s", target, best <= target ? "ok" : "SLOW");
     std::printf("\n");
 }

@@ -1,6 +1,8 @@
 // Presenting one 1024 x 768 frame to a window surface of the X11 layout (XRGB8888, as the
-// dummy video driver makes it too): the screen's frame tick without its pacing, beside
-// SDL's own conversion of the back buffer to that surface, each as a ratio to a frame copy.
+// dummy video driver makes it too): the screen's frame tick without its pacing (the back
+// buffer draws straight into such a surface, so nothing is copied), beside the row copy
+// that a window of another size takes and SDL's own conversion of the back buffer to that
+// surface, each as a ratio to a frame copy.
 #include <SDL.h>
 
 #include <chrono>
@@ -65,14 +67,19 @@ int main() {
 
     const bench::Spells ours = bench::TimeSpells(7, [&] { return SpellMs([&] { screen->FrameTick(); }); });
     bench::ReportSpells("present to an XRGB8888 window surface", ours, copy, 1.2);
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, back->w, back->h, 32, target->format->format);
+    const bench::Spells rows = bench::TimeSpells(7, [&] {
+        return SpellMs([&] { qevBlitFrame(back, other, SDL_Rect{0, 0, back->w, back->h}); });
+    });
+    bench::ReportSpells("row copy to a surface of that layout", rows, copy);
     const bench::Spells sdl = bench::TimeSpells(7, [&] {
         return SpellMs([&] {
             SDL_Rect dst{0, 0, back->w, back->h};
-            SDL_BlitSurface(back, nullptr, target, &dst);
-            SDL_UpdateWindowSurface(impl->window);
+            SDL_BlitSurface(back, nullptr, other, &dst);
         });
     });
     bench::ReportSpells("peer: SDL's conversion to that surface", sdl, copy);
+    SDL_FreeSurface(other);
 
     qevScreen::Destroy();
     qevEventManager::Destroy();
