@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace bench {
@@ -52,6 +53,28 @@ inline void ReportFrameRatio(const char* name, double ms, double targetRatio) {
     const double ratio = ms / FrameCopyMs();
     std::printf("%-48s %10.3f ms %6.2fx copy   target %.1fx  %s\n", name, ms, ratio, targetRatio,
                 ratio <= targetRatio ? "ok" : "SLOW");
+}
+
+// The best and the median of several spells, each an average time per call in
+// milliseconds (a spell from the caller's timing), so that one busy moment of a shared
+// machine neither sets nor hides a figure.
+struct Spells {
+    double best = 0, median = 0;
+};
+inline Spells TimeSpells(int count, const std::function<double()>& spell) {
+    std::vector<double> ms;
+    for (int i = 0; i < count; ++i) ms.push_back(spell());
+    std::sort(ms.begin(), ms.end());
+    return Spells{ms.front(), ms[ms.size() / 2]};
+}
+
+// The best spell and the median, each also as a ratio to the frame copy; with a target
+// (a ratio) the best spell's verdict follows.
+inline void ReportSpells(const char* name, const Spells& s, double copyMs, double target = 0) {
+    const double best = s.best / copyMs, median = s.median / copyMs;
+    std::printf("%-48s %8.4f ms %5.2fx  median %8.4f ms %5.2fx", name, s.best, best, s.median, median);
+    if (target > 0) std::printf("  target %.1fx %s", target, best <= target ? "ok" : "SLOW");
+    std::printf("\n");
 }
 
 }  // namespace bench

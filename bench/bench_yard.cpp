@@ -1,8 +1,8 @@
 // One frame of the yard and sky at full load (both lying finds and thirty mess items,
 // full rain and full snow, 26 lights cut out of the night, 200 bubbles, a flock, the
 // ball and the butterflies), updated and drawn into the 1024 x 768 back buffer with the
-// game's pictures, beside the same frame with nothing going on. Each prints its time per
-// frame beside its target.
+// game's pictures, beside the same frame with nothing going on. Each is timed over seven
+// spells and prints the best and the median, as ratios to a frame copy.
 #include <SDL.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchFrameCopy.h"
 #include "BenchTiming.h"
 #include "core/CImageTable.h"
 #include "core/theGameState.h"
@@ -39,14 +40,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Average milliseconds of a frame, over about half a second; the setup of each frame
-// (refilling what melted or popped) is not timed.
-double MsPerFrame(const std::function<void()>& setup, const std::function<void()>& frame) {
-    return bench::MsPerFrame(setup, frame, 1, 0.5, 30);
-}
-
-void Report(const char* name, double ms, const char* target, double targetMs) {
-    bench::ReportMs(name, ms, target, targetMs);
+// Milliseconds of a frame, the best and the median of seven spells of about 0.15 s; the
+// setup of each frame (refilling what melted or popped) is not timed.
+bench::Spells FrameSpells(const std::function<void()>& setup, const std::function<void()>& frame) {
+    return bench::TimeSpells(7, [&] { return bench::MsPerFrame(setup, frame, 1, 0.15, 10); });
 }
 
 void FillYard() {
@@ -154,14 +151,16 @@ int main() {
     g_FloatingAnim.LoadKindImages();
     (void)state;
 
+    const double copy = bench::FrameCopyMs();
+    std::printf("%-48s %8.3f ms\n", "frame copy (1024 x 768 x 4, not in cache)", copy);
     std::printf("%-48s %13s\n", "yard and sky", "per frame");
 
     // Nothing going on: clear weather by day, an empty yard, no bubbles.
     g_Daylight.HourOffset = 12.0f - g_Daylight.GetHour();
     for (int i = 0; i < CCollectableItem::kSlots; ++i) g_CollectableItem.RemoveSlot(i);
     g_CollectableItem.AreaCount = 0;
-    const double idle = MsPerFrame([] {}, [] { Frame(false); });
-    Report("frame with nothing active", idle, "none", 0);
+    const bench::Spells idle = FrameSpells([] {}, [] { Frame(false); });
+    bench::ReportSpells("frame with nothing active", idle, copy);
 
     // Full load at two in the morning.
     g_Daylight.HourOffset = 0.0f;
@@ -180,8 +179,8 @@ int main() {
     g_BirdFlock.Reset(true);
     state->GameFlags[CBallToy::kFlagRecord].Flag = 1;
     g_BallToy.Throw(500, 300);
-    const double full = MsPerFrame(FillYard, [] { Frame(true); });
-    Report("frame at full load", full, "2.0 ms", 2.0);
+    const bench::Spells full = FrameSpells(FillYard, [] { Frame(true); });
+    bench::ReportSpells("frame at full load", full, copy, 4.0);
 
     qevScreen::Destroy();
     qevEventManager::Destroy();

@@ -69,17 +69,78 @@ SDL_Rect FitRect(int width, int height, int windowW, int windowH) {
     return r;
 }
 
+// A window format that keeps the colour bytes where the back buffer has them (XRGB8888,
+// as X11 makes its windows, or ARGB8888): the fourth byte is the window's to ignore or
+// the same alpha, so rows are copied as they are and nothing is converted.
+bool HoldsTheSameBytes(const SDL_PixelFormat* f) {
+    return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu &&
+           (f->Amask == 0 || f->Amask == 0xFF000000u);
+}
+
+void CopyPixelRows(void* to, int toPitch, const void* from, int fromPitch, size_t rowBytes, int rows) {
+    uint8_t* d = static_cast<uint8_t*>(to);
+    const uint8_t* s = static_cast<const uint8_t*>(from);
+    if (toPitch == fromPitch && static_cast<size_t>(toPitch) == rowBytes) {
+        std::memcpy(d, s, rowBytes * static_cast<size_t>(rows));
+        return;
+    }
+    for (int j = 0; j < rows; ++j, d += toPitch, s += fromPitch) std::memcpy(d, s, rowBytes);
+}
+
+void CopyRows(SDL_Surface* from, SDL_Surface* to, int x, int y) {
+    const bool lockFrom = SDL_MUSTLOCK(from), lockTo = SDL_MUSTLOCK(to);
+    if (lockFrom && SDL_LockSurface(from) != 0) return;
+    if (lockTo && SDL_LockSurface(to) != 0) {
+        if (lockFrom) SDL_UnlockSurface(from);
+        return;
+    }
+    uint8_t* d = static_cast<uint8_t*>(to->pixels) + static_cast<ptrdiff_t>(y) * to->pitch + ptrdiff_t(x) * 4;
+    CopyPixelRows(d, to->pitch, from->pixels, from->pitch, static_cast<size_t>(from->w) * 4, from->h);
+    if (lockTo) SDL_UnlockSurface(to);
+    if (lockFrom) SDL_UnlockSurface(from);
+}
+
+// The back buffer draws straight into the window surface from here on, the frame so far
+// taken along; its own pixels wait.
+void DrawIntoWindow(qevScreenImpl* impl, SDL_Surface* target) {
+    SDL_Surface* bb = impl->backBuffer;
+    CopyRows(bb, target, 0, 0);
+    impl->ownPixels = bb->pixels;
+    impl->ownPitch = bb->pitch;
+    bb->pixels = target->pixels;
+    bb->pitch = target->pitch;
+    impl->windowPixels = target;
+}
+
+// Back on the back buffer's own pixels, the frame so far taken along (the window surface
+// is still there: SDL frees an old one only when asked for the new).
+void DrawIntoOwnPixels(qevScreenImpl* impl) {
+    if (!impl->windowPixels) return;
+    SDL_Surface* bb = impl->backBuffer;
+    CopyPixelRows(impl->ownPixels, impl->ownPitch, bb->pixels, bb->pitch, static_cast<size_t>(bb->w) * 4, bb->h);
+    bb->pixels = impl->ownPixels;
+    bb->pitch = impl->ownPitch;
+    impl->windowPixels = nullptr;
+}
+
+// A frame the size of the window, in its layout, is the window's already: showing it is
+// all. Otherwise (the first frame, a window of another size or layout, or a surface SDL
+// no longer shows after a resize) the frame goes onto the window's current surface.
 void PresentToSurface(qevScreenImpl* impl) {
+    if (SDL_Surface* shown = impl->windowPixels) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(impl->window, &w, &h);
+        if (w == shown->w && h == shown->h && SDL_UpdateWindowSurface(impl->window) == 0) return;
+        DrawIntoOwnPixels(impl);
+    }
     SDL_Surface* target = SDL_GetWindowSurface(impl->window);
     if (!target) return;
     impl->presentRect = FitRect(impl->width, impl->height, target->w, target->h);
-    SDL_Rect dst = impl->presentRect;
-    if (dst.w == impl->width && dst.h == impl->height) {
-        SDL_BlitSurface(impl->backBuffer, nullptr, target, &dst);
-    } else {
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-        SDL_BlitScaled(impl->backBuffer, nullptr, target, &dst);
-    }
+    if (target->w == impl->width && target->h == impl->height && HoldsTheSameBytes(target->format) &&
+        impl->backBuffer->format->format == SDL_PIXELFORMAT_ARGB8888)
+        DrawIntoWindow(impl, target);
+    else
+        qevBlitFrame(impl->backBuffer, target, impl->presentRect);
     SDL_UpdateWindowSurface(impl->window);
 }
 
@@ -152,6 +213,20 @@ int MapKey(SDL_Keycode sym) {
     return 0;
 }
 }  // namespace
+
+void qevBlitFrame(SDL_Surface* frame, SDL_Surface* target, SDL_Rect dst) {
+    if (!frame || !target) return;
+    const bool whole = dst.w == frame->w && dst.h == frame->h;
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h;
+    if (whole && inside && frame->format->format == SDL_PIXELFORMAT_ARGB8888 && HoldsTheSameBytes(target->format)) {
+        CopyRows(frame, target, dst.x, dst.y);
+    } else if (whole) {
+        SDL_BlitSurface(frame, nullptr, target, &dst);
+    } else {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        SDL_BlitScaled(frame, nullptr, target, &dst);
+    }
+}
 
 qevScreen* qevScreen::Create(int width, int height, const char* title, bool windowed, int bitsPerPixel) {
     if (g_screen) return g_screen;
@@ -273,6 +348,7 @@ void qevScreen::Destroy() {
     qevScreenImpl* impl = g_screen->m_impl;
     impl->quit = true;
     if (!impl->windowed) g_screen->LeaveFullscreen();
+    DrawIntoOwnPixels(impl);
     if (impl->texture) SDL_DestroyTexture(impl->texture);
     if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
     if (impl->window) SDL_DestroyWindow(impl->window);

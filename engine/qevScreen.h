@@ -7,6 +7,14 @@ class qevImageGrid;
 class qevFont;
 class qevScreenImpl;
 
+// One row of qevScreen::BlendColourRows: an alpha for each of the columns [left, right)
+// (alpha[0] is column left); the rest of the row, or all of it without alphas, takes the
+// even alpha.
+struct qevAlphaRow {
+    const uint8_t* alpha = nullptr;
+    int left = 0, right = 0;
+};
+
 // The single screen: window, back buffer, frame tick and all drawing.
 // Screen and window handling live in qevScreen.cpp, the drawing primitives in
 // qevScreenDraw.cpp, the text operations in qevScreenText.cpp.
@@ -59,6 +67,10 @@ public:
     void DrawRect(const qevRect& rect, qevColor color);
     void CopyPixels(int x, int y, int width, int height, int format, const void* pixels, int pitch);
     void CopyToImage(qevImage* image, const qevRect& source, int x, int y);
+    // The colour over the area (within the clip), each pixel by its alpha a: colour bytes
+    // become (c x a + d x (255 - a) + 127) >> 8, alpha bytes stay. rows: one per row of
+    // the area, from its top.
+    void BlendColourRows(const qevRect& area, qevColor colour, uint8_t evenAlpha, const qevAlphaRow* rows);
 
     // Image drawing.
     void DrawImage(const qevImage* image, int x, int y);

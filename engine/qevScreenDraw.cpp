@@ -823,17 +823,37 @@ void qevScreen::DrawFadingLine(int x1, int y1, int x2, int y2, qevColor color, f
     if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
     auto alphaByte = [](float a) { return std::min(std::max(static_cast<int>(a * 255.0f + 0.5f), 0), 255); };
     const int A0 = alphaByte(startAlpha), A1 = alphaByte(endAlpha);
-    const int longer = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const int longer = std::max(dx, dy);
     int step = longer > 0 ? (std::abs(A1 - A0) * 256) / (2 * longer) : 0;
     if (endAlpha < startAlpha) step = -step;
-    int acc = A0 * 256;
     SurfaceLock lock(bb);
     if (!lock.ok()) return;
-    Bresenham(x1, y1, x2, y2, [&](int x, int y, int n) {
-        if (n > 0) acc += step;
-        const FillTerms terms(color.r, color.g, color.b, acc >> 8);
-        FillRow(PixelRow(bb, y) + x, 1, terms);
-    });
+    // The walk of Bresenham above, along the longer side, in pointer steps, with the alpha
+    // in 8.8. Each colour byte becomes ((d x (255 - a)) >> 8) + ((c x a) >> 8), red and
+    // blue side by side in one word.
+    const bool steep = dx <= dy;
+    const ptrdiff_t xStep = x2 > x1 ? 1 : -1, yStep = (y2 > y1 ? 1 : -1) * static_cast<ptrdiff_t>(bb->pitch / 4);
+    const ptrdiff_t major = steep ? yStep : xStep, minor = steep ? xStep : yStep;
+    const int dMajor = steep ? dy : dx, dMinor = steep ? dx : dy;
+    const uint32_t colourRB = (static_cast<uint32_t>(color.r) << 16) | color.b, colourG = color.g;
+    uint32_t* p = PixelRow(bb, y1) + x1;
+    int acc = A0 * 256;
+    int error = 2 * dMinor - dMajor;
+    for (int n = 0;; ++n) {
+        const uint32_t a = static_cast<uint32_t>(acc >> 8), inv = 255u - a, q = *p;
+        const uint32_t rb = ((((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu) + (((colourRB * a) >> 8) & 0x00FF00FFu);
+        const uint32_t g = ((((q >> 8) & 0xFFu) * inv) >> 8) + ((colourG * a) >> 8);
+        *p = (q & 0xFF000000u) | rb | (g << 8);
+        if (n == dMajor) break;
+        if (error >= 0) {
+            p += minor;
+            error -= 2 * dMajor;
+        }
+        p += major;
+        error += 2 * dMinor;
+        acc += step;
+    }
 }
 
 void qevScreen::DrawRect(const qevRect& rect, qevColor color) {

@@ -28,6 +28,13 @@ public:
     // to the window surface instead of through a texture; renderer and texture are then none.
     bool surfacePresent = false;
     SDL_Rect presentRect{};  // where the back buffer lands in the window, surface presenting only
+    // While the window surface has the back buffer's size and layout, the back buffer's
+    // pixels are the window surface's (windowPixels), so the present copies nothing; its
+    // own pixels wait meanwhile. Only the present asks SDL for the window surface then:
+    // asking after a resize frees the surface drawn into.
+    SDL_Surface* windowPixels = nullptr;
+    void* ownPixels = nullptr;
+    int ownPitch = 0;
 
     int32_t savedX = 0, savedY = 0, savedW = 0, savedH = 0;
 
@@ -41,3 +48,8 @@ public:
     int32_t msPerFrame = 33;
     uint32_t nextDeadline = 0;
 };
+
+// The frame onto a surface at dst: rows copied as they are where the surface holds the
+// same colour bytes, SDL's conversion where it does not, and scaled over black where dst
+// is another size.
+void qevBlitFrame(SDL_Surface* frame, SDL_Surface* target, SDL_Rect dst);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <cstring>
 
 #include "EngineTestSupport.h"
 #include "FakeClock.h"
@@ -97,6 +98,42 @@ TEST_F(ScreenTest, SoftwareRendererPresentsThroughTheWindowSurface) {
     EXPECT_EQ(r.y, 0);
     EXPECT_EQ(rgbAt(r.x - 1, 500), 0u);  // the bar
     EXPECT_EQ(rgbAt(r.x + 10, 500), 0x204080u);
+}
+
+// In a window of its size and layout (the dummy window system's XRGB8888, as X11's) the
+// back buffer draws straight into the window surface; a resize takes the frame drawn so
+// far along, to the scaled window and back again.
+TEST_F(ScreenTest, TheBackBufferDrawsIntoAWindowOfItsSizeAndAResizeKeepsTheFrame) {
+    qevScreen* s = Make();
+    qevScreenImpl* impl = s->Impl();
+    ASSERT_TRUE(impl->surfacePresent);
+    SDL_FillRect(impl->backBuffer, nullptr, 0xFF204080u);
+    s->FrameTick();
+    SDL_Surface* window = SDL_GetWindowSurface(impl->window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
+    EXPECT_EQ(impl->backBuffer->pixels, window->pixels);
+    auto rgbAt = [&](int x, int y) { return hwtest::PixelAt(window, x, y) & 0x00FFFFFFu; };
+
+    hwtest::PixelAt(impl->backBuffer, 10, 10) = 0xFFFF0000u;
+    SDL_SetWindowSize(impl->window, 2048, 1536);
+    hwtest::PixelAt(impl->backBuffer, 11, 10) = 0xFF00FF00u;  // after the resize, before the present
+    s->FrameTick();
+    window = SDL_GetWindowSurface(impl->window);
+    if (!window || window->w != 2048) GTEST_SKIP() << "this window system does not resize";
+    EXPECT_NE(impl->backBuffer->pixels, window->pixels);
+    EXPECT_EQ(rgbAt(21, 21), 0xFF0000u);
+    EXPECT_EQ(rgbAt(23, 21), 0x00FF00u);
+    EXPECT_EQ(rgbAt(1000, 1000), 0x204080u);
+
+    SDL_SetWindowSize(impl->window, 1024, 768);
+    s->FrameTick();
+    window = SDL_GetWindowSurface(impl->window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(impl->backBuffer->pixels, window->pixels);
+    EXPECT_EQ(rgbAt(10, 10), 0xFF0000u);
+    EXPECT_EQ(rgbAt(11, 10), 0x00FF00u);
+    EXPECT_EQ(rgbAt(1023, 767), 0x204080u);
 }
 
 TEST_F(ScreenTest, DestroyForgetsTheScreenAndIsSafeTwice) {
@@ -328,4 +365,59 @@ TEST_F(ScreenTest, CustomCursorIsDrawnAtItsHotSpotOnlyInsideTheEdge) {
         EXPECT_EQ(corner, c.drawn ? 0xFF123456u : 0u) << c.x << "," << c.y;
     }
     s->SetCursorImage(nullptr, 0, 0);
+}
+
+// Presenting the frame onto window surfaces of several layouts, at the window's corner and
+// inside a larger one: what lands there has the colours SDL's own conversion gives, and a
+// surface that holds the back buffer's bytes (the X11 window's XRGB8888) gets them as they
+// are, its fourth byte left to the window. A layout with red and blue the other way round
+// must still be converted.
+TEST(ScreenPresent, EveryWindowLayoutGetsTheColoursOfSDLsConversion) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(frame, nullptr);
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    uint32_t seed = 12345;
+    for (int y = 0; y < frame->h; ++y)
+        for (int x = 0; x < frame->w; ++x) hwtest::PixelAt(frame, x, y) = seed = seed * 1664525u + 1013904223u;
+    const struct {
+        Uint32 format;
+        bool sameBytes;
+    } cases[] = {
+        {SDL_PIXELFORMAT_RGB888, true},    {SDL_PIXELFORMAT_ARGB8888, true}, {SDL_PIXELFORMAT_BGR888, false},
+        {SDL_PIXELFORMAT_ABGR8888, false}, {SDL_PIXELFORMAT_RGBA8888, false}, {SDL_PIXELFORMAT_RGB565, false},
+        {SDL_PIXELFORMAT_RGB24, false},
+    };
+    for (const auto& c : cases) {
+        for (const SDL_Rect dst : {SDL_Rect{0, 0, 37, 23}, SDL_Rect{5, 3, 37, 23}}) {
+            SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 45, 29, 32, c.format);
+            SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 45, 29, 32, c.format);
+            ASSERT_TRUE(window && expected) << SDL_GetPixelFormatName(c.format);
+            SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 9, 8, 7));
+            SDL_FillRect(expected, nullptr, SDL_MapRGB(expected->format, 9, 8, 7));
+            qevBlitFrame(frame, window, dst);
+            SDL_Rect at = dst;
+            SDL_BlitSurface(frame, nullptr, expected, &at);
+            const int bpp = window->format->BytesPerPixel;
+            for (int y = 0; y < window->h; ++y) {
+                for (int x = 0; x < window->w; ++x) {
+                    auto read = [&](SDL_Surface* s) {
+                        Uint32 v = 0;
+                        std::memcpy(&v, static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * bpp, size_t(bpp));
+                        Uint8 r = 0, g = 0, b = 0, a = 0;
+                        SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+                        return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+                    };
+                    ASSERT_EQ(read(window), read(expected))
+                        << SDL_GetPixelFormatName(c.format) << " at (" << x << ", " << y << ") placed at " << dst.x;
+                    const bool inFrame = x >= dst.x && x < dst.x + 37 && y >= dst.y && y < dst.y + 23;
+                    if (c.sameBytes && inFrame) {
+                        ASSERT_EQ(hwtest::PixelAt(window, x, y), hwtest::PixelAt(frame, x - dst.x, y - dst.y));
+                    }
+                }
+            }
+            SDL_FreeSurface(window);
+            SDL_FreeSurface(expected);
+        }
+    }
+    SDL_FreeSurface(frame);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,15 +86,19 @@ protected:
     // w x h pixels opaque in its own colour (or with the given alpha). Call before the
     // picture is first used.
     void WriteImage(int id, int w, int h, uint8_t alpha = 255) {
+        WritePicture(id, w, h, [alpha](int k, int, int) { return (FrameColour(k) & 0x00FFFFFFu) | uint32_t(alpha) << 24; });
+    }
+    // The same with each pixel of frame k at (x, y) within the frame from pixel(k, x, y).
+    void WritePicture(int id, int w, int h, const std::function<uint32_t(int, int, int)>& pixel) {
         UseScratchProgram();
         const CImageRow* row = FindImageRow(id);
         ASSERT_NE(row, nullptr);
         const int across = std::max(1, row->columns), down = std::max(1, row->rows);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * across, h * down, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(s, nullptr);
-        for (int k = 0; k < across * down; ++k) {
-            SDL_Rect r{(k % across) * w, (k / across) * h, w, h};
-            SDL_FillRect(s, &r, (FrameColour(k) & 0x00FFFFFFu) | uint32_t(alpha) << 24);
+        for (int y = 0; y < s->h; ++y) {
+            uint32_t* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) p[x] = pixel((y / h) * across + x / w, x % w, y % h);
         }
         const std::string file = m_images->path + "/bin/images/" + row->file;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());

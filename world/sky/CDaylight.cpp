@@ -1,5 +1,7 @@
 #include "world/sky/CDaylight.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +16,6 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
-#include "engine/qevScreenBlend.h"
-#include "engine/qevScreenImpl.h"
 #include "engine/qevUtil.h"
 #include "platform/ReplaceFile.h"
 #include "villagers/CVillagerManager.h"
@@ -100,7 +100,10 @@ CDaylight::CDaylight() { Reset(); }
 
 CDaylight::~CDaylight() { Release(); }
 
-void CDaylight::EmptyLight(CLightSource& light) { light = CLightSource(); }
+void CDaylight::EmptyLight(CLightSource& light) {
+    light = CLightSource();
+    ++m_maskChanges;
+}
 
 void CDaylight::Reset() {
     Latitude = kDefaultLatitude;
@@ -115,11 +118,18 @@ void CDaylight::Release() {
         std::vector<uint8_t>().swap(light.MaskAlpha);
         light.Visible = 0;
     }
+    ++m_maskChanges;
     std::vector<uint8_t>().swap(m_shade);
-    std::vector<uint32_t>().swap(m_row);
+    std::vector<uint8_t>().swap(m_alpha);
+    std::vector<LitSpan>().swap(m_spans);
+    std::vector<qevAlphaRow>().swap(m_rows);
+    std::vector<LitKey>().swap(m_lit);
+    std::vector<LitKey>().swap(m_litNow);
+    m_shadeKept = m_alphaKept = false;
 }
 
 void CDaylight::CreateLightImage(CLightSource& light) {
+    ++m_maskChanges;
     light.Strip = 0;
     if (!IsLightKind(light.Kind)) return;
     const MaskRow& row = kMasks[light.Kind];
@@ -377,40 +387,83 @@ inline uint8_t Mul255(uint32_t x, uint32_t y) {
 
 }  // namespace
 
-// Drawing the night and then each light's part of the unlit scene over it through the
-// light's mask comes to one pass: the night's alpha at a pixel is its alpha times what
-// every light over it leaves, (255 - mask alpha) / 255 each.
-void CDaylight::ShadeUnderLights(const qevRect& area) {
-    const int w = area.Width(), h = area.Height();
-    m_shade.assign(size_t(w) * size_t(h), 255);
+bool CDaylight::LitKey::operator==(const LitKey& o) const {
+    return Kind == o.Kind && MaskImageId == o.MaskImageId && Width == o.Width && Height == o.Height &&
+           Mask == o.Mask && ScreenClip == o.ScreenClip && LocalClip == o.LocalClip;
+}
+
+bool CDaylight::LightsOrViewChanged(const qevRect& area) {
+    m_litNow.clear();
     for (const CLightSource& light : Lights) {
         if (light.Kind == eLight_None || !light.Visible) continue;
-        const int x0 = std::max(light.ScreenClip.left, area.left), x1 = std::min(light.ScreenClip.right, area.right);
-        const int y0 = std::max(light.ScreenClip.top, area.top), y1 = std::min(light.ScreenClip.bottom, area.bottom);
-        if (x0 >= x1 || y0 >= y1) continue;
-        const int maskLeft = light.LocalClip.left + (x0 - light.ScreenClip.left);
-        for (int y = y0; y < y1; ++y) {
+        m_litNow.push_back(LitKey{light.Kind, light.MaskImageId, light.Width, light.Height, light.MaskAlpha.data(),
+                                  light.ScreenClip, light.LocalClip});
+    }
+    const bool same = m_shadeKept && area == m_shadeArea && m_maskChanges == m_shadeMasks && m_litNow == m_lit;
+    m_lit.swap(m_litNow);
+    m_shadeArea = area;
+    m_shadeMasks = m_maskChanges;
+    return !same;
+}
+
+// Drawing the night and then each light's part of the unlit scene over it through the
+// light's mask comes to one pass: the night's alpha at a pixel is its alpha times what
+// every light over it leaves, (255 - mask alpha) / 255 each. Only the rows' spans that
+// some light crosses are kept; the rest of the view has the night's own alpha.
+void CDaylight::ShadeUnderLights(const qevRect& area) {
+    ++m_shadeBuilds;
+    const int w = area.Width(), h = area.Height();
+    m_shade.resize(size_t(w) * size_t(h));
+    m_spans.assign(size_t(h), LitSpan{w, 0});
+    const auto lightArea = [&](const CLightSource& light, qevRect& out) {
+        out = qevRect{std::max(light.ScreenClip.left, area.left), std::max(light.ScreenClip.top, area.top),
+                      std::min(light.ScreenClip.right, area.right), std::min(light.ScreenClip.bottom, area.bottom)};
+        return light.Kind != eLight_None && light.Visible && out.left < out.right && out.top < out.bottom;
+    };
+    qevRect r;
+    for (const CLightSource& light : Lights) {
+        if (!lightArea(light, r)) continue;
+        for (int y = r.top; y < r.bottom; ++y) {
+            LitSpan& span = m_spans[size_t(y - area.top)];
+            span.Left = std::min(span.Left, r.left - area.left);
+            span.Right = std::max(span.Right, r.right - area.left);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const LitSpan& span = m_spans[size_t(y)];
+        if (span.Left < span.Right)
+            std::fill_n(m_shade.data() + size_t(y) * size_t(w) + size_t(span.Left), span.Right - span.Left, uint8_t(255));
+    }
+    for (const CLightSource& light : Lights) {
+        if (!lightArea(light, r)) continue;
+        const int maskLeft = light.LocalClip.left + (r.left - light.ScreenClip.left);
+        for (int y = r.top; y < r.bottom; ++y) {
             const int maskRow = light.LocalClip.top + (y - light.ScreenClip.top);
             const uint8_t* mask = light.MaskAlpha.data() + size_t(maskRow) * size_t(light.Width) + size_t(maskLeft);
-            uint8_t* shade = m_shade.data() + size_t(y - area.top) * size_t(w) + size_t(x0 - area.left);
-            for (int i = 0; i < x1 - x0; ++i) shade[i] = Mul255(shade[i], 255u - mask[i]);
+            uint8_t* shade = m_shade.data() + size_t(y - area.top) * size_t(w) + size_t(r.left - area.left);
+            for (int i = 0; i < r.right - r.left; ++i) shade[i] = Mul255(shade[i], 255u - mask[i]);
         }
     }
 }
 
-void CDaylight::BlendNight(const qevRect& area, uint8_t alpha) {
-    SDL_Surface* bb = qevScreen::Get()->Impl()->backBuffer;
-    const int w = area.Width();
-    m_row.resize(size_t(w));
-    const uint32_t colour = uint32_t(NightColour.r) << 16 | uint32_t(NightColour.g) << 8 | NightColour.b;
-    if (SDL_MUSTLOCK(bb) && SDL_LockSurface(bb) != 0) return;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const uint8_t* shade = m_shade.data() + size_t(y - area.top) * size_t(w);
-        for (int i = 0; i < w; ++i) m_row[size_t(i)] = uint32_t(Mul255(alpha, shade[i])) << 24 | colour;
-        uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + y * bb->pitch) + area.left;
-        qevBlend::BlendRowGlobalAlpha<false>(d, m_row.data(), w, 255, true);
+// The blend's alpha at each kept pixel: the night's alpha taken down by the shade, then
+// as a source alpha at full strength takes it, (a x 255 + 127) >> 8.
+void CDaylight::AlphaUnderLights(const qevRect& area, uint8_t night) {
+    uint8_t byShade[256];
+    for (uint32_t s = 0; s < 256; ++s) byShade[s] = uint8_t((uint32_t(Mul255(night, s)) * 255u + 127u) >> 8);
+    const int w = area.Width(), h = area.Height();
+    m_alpha.resize(m_shade.size());
+    m_rows.assign(size_t(h), qevAlphaRow());
+    for (int y = 0; y < h; ++y) {
+        const LitSpan& span = m_spans[size_t(y)];
+        if (span.Left >= span.Right) continue;
+        const size_t at = size_t(y) * size_t(w) + size_t(span.Left);
+        const uint8_t* shade = m_shade.data() + at;
+        uint8_t* alpha = m_alpha.data() + at;
+        for (int i = 0; i < span.Right - span.Left; ++i) alpha[i] = byShade[shade[i]];
+        m_rows[size_t(y)] = qevAlphaRow{alpha, area.left + span.Left, area.left + span.Right};
     }
-    if (SDL_MUSTLOCK(bb)) SDL_UnlockSurface(bb);
+    m_evenAlpha = byShade[255];
 }
 
 void CDaylight::DrawNight() {
@@ -422,16 +475,27 @@ void CDaylight::DrawNight() {
     qevRect view = g_Camera.GetViewRect();
     bool lit = false;
     for (const CLightSource& light : Lights) lit = lit || (light.Kind != eLight_None && light.Visible);
-    SDL_Surface* bb = screen->Impl() ? screen->Impl()->backBuffer : nullptr;
-    if (!lit || !bb || night.a == 0) {
+    if (!lit || night.a == 0) {
         screen->FillRect(view, night);
         return;
     }
     // Within the clip and the back buffer only.
     const qevRect clip = screen->GetClipRect();
     qevRect area;
-    if (!IntersectRectangles(view, clip, area) || !IntersectRectangles(area, qevRect{0, 0, bb->w, bb->h}, area)) return;
+    if (!IntersectRectangles(view, clip, area) ||
+        !IntersectRectangles(area, qevRect{0, 0, screen->GetWidth(), screen->GetHeight()}, area))
+        return;
     if (area.Width() <= 0 || area.Height() <= 0) return;
-    ShadeUnderLights(area);
-    BlendNight(area, night.a);
+    // The shade stays while the lights and the view do; the alphas while the darkness does too.
+    if (LightsOrViewChanged(area)) {
+        ShadeUnderLights(area);
+        m_shadeKept = true;
+        m_alphaKept = false;
+    }
+    if (!m_alphaKept || m_alphaNight != night.a) {
+        AlphaUnderLights(area, night.a);
+        m_alphaKept = true;
+        m_alphaNight = night.a;
+    }
+    screen->BlendColourRows(area, night, m_evenAlpha, m_rows.data());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/qevScreen.h"
 #include "engine/qevTypes.h"
 
 
@@ -92,6 +93,9 @@ public:
     void PrepareLights();
     // The night colour over the view, lighter under the lights by their masks.
     void DrawNight();
+    // How many times the shade under the lights has been worked out: once, and again
+    // only when the visible lights, their masks or the view change.
+    uint32_t ShadeBuilds() const { return m_shadeBuilds; }
 
     static float ComputeTwilightHours(int day, float latitude);
 
@@ -106,16 +110,37 @@ public:
     uint32_t ForcedUntil = 0;      // game second; 0 none
 
 private:
+    // What of a visible light the shade depends on.
+    struct LitKey {
+        int32_t Kind, MaskImageId, Width, Height;
+        const uint8_t* Mask;
+        qevRect ScreenClip, LocalClip;
+        bool operator==(const LitKey& o) const;
+    };
+    // The columns [Left, Right) of a view row, relative to the view's left, that lights cross.
+    struct LitSpan {
+        int Left, Right;
+    };
+
     void RefreshSunTimes();
+    bool LightsOrViewChanged(const qevRect& area);
     void ShadeUnderLights(const qevRect& area);
-    void BlendNight(const qevRect& area, uint8_t alpha);
+    void AlphaUnderLights(const qevRect& area, uint8_t night);
     bool IsForced();
     void EmptyLight(CLightSource& light);
 
-    // How dark each pixel of the view stays under the lights (255: no light), and one
-    // row of night colour to blend.
+    // How dark each lit pixel of the view stays under the lights (255: no light) and the
+    // night's alpha there, kept from frame to frame while the visible lights, their masks
+    // (counted by m_maskChanges), the view and the darkness stay as they were.
     std::vector<uint8_t> m_shade;
-    std::vector<uint32_t> m_row;
+    std::vector<uint8_t> m_alpha;
+    std::vector<LitSpan> m_spans;
+    std::vector<qevAlphaRow> m_rows;
+    std::vector<LitKey> m_lit, m_litNow;
+    qevRect m_shadeArea{};
+    uint32_t m_maskChanges = 0, m_shadeMasks = 0, m_shadeBuilds = 0;
+    bool m_shadeKept = false, m_alphaKept = false;
+    uint8_t m_alphaNight = 0, m_evenAlpha = 0;
 };
 
 extern CDaylight g_Daylight;

@@ -1,0 +1,124 @@
+// A colour blended over an area of the back buffer by an alpha per pixel: how the night
+// lies over the view with the lights cut out of it. Most rows have one even alpha and
+// take a constant-alpha loop; only where a row has alphas of its own are they read.
+#include <SDL.h>
+#include <algorithm>
+#include "engine/qevScreen.h"
+#include "engine/qevScreenBlend.h"
+#include "engine/qevScreenImpl.h"
+
+namespace {
+
+// The colour's terms of (c a + d (255 - a) + 127) >> 8 at an even alpha.
+struct EvenTerms {
+    EvenTerms(qevColor c, int a)
+        : inv(255u - uint32_t(a)),
+          tB(uint32_t(c.b) * uint32_t(a) + 127u),
+          tG(uint32_t(c.g) * uint32_t(a) + 127u),
+          tR(uint32_t(c.r) * uint32_t(a) + 127u) {}
+    uint32_t inv, tB, tG, tR;
+};
+
+inline uint32_t EvenPixel(uint32_t q, const EvenTerms& t) {
+    const uint32_t b = ((q & 0xFF) * t.inv + t.tB) >> 8;
+    const uint32_t g = (((q >> 8) & 0xFF) * t.inv + t.tG) >> 8;
+    const uint32_t r = (((q >> 16) & 0xFF) * t.inv + t.tR) >> 8;
+    return (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(QEV_BLEND_AVX2)
+// Eight pixels at a time; returns how many were done.
+__attribute__((target("avx2"), noinline)) int EvenRowAvx2(uint32_t* d, int w, const EvenTerms& t) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i inv = _mm256_set1_epi16(short(t.inv));
+    const __m256i add = _mm256_set1_epi64x(int64_t(uint64_t(t.tR) << 32 | uint64_t(t.tG) << 16 | t.tB));
+    const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i lo =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), inv), add), 8);
+        const __m256i hi =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), inv), add), 8);
+        const __m256i out = _mm256_packus_epi16(lo, hi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
+    }
+    return i;
+}
+
+// Each pixel by its own alpha; returns how many were done.
+__attribute__((target("avx2"), noinline)) int MappedRowAvx2(uint32_t* d, const uint8_t* alpha, int w, qevColor c) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
+    const __m256i colour = _mm256_set1_epi64x(int64_t(uint64_t(c.r) << 32 | uint64_t(c.g) << 16 | c.b));
+    const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= w; i += 8) {
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        // Pixel k's alpha in dword k, then in the four words of that pixel as the unpacks order them.
+        const __m256i a = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + i)));
+        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
+        const __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, aLo),
+                                              _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
+                             k127),
+            8);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, aHi),
+                                              _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
+                             k127),
+            8);
+        const __m256i out = _mm256_packus_epi16(lo, hi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                            _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
+    }
+    return i;
+}
+#endif
+
+void EvenRow(uint32_t* d, int w, const EvenTerms& t) {
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (w >= 8 && qevBlend::HasAvx2()) i = EvenRowAvx2(d, w, t);
+#endif
+    for (; i < w; ++i) d[i] = EvenPixel(d[i], t);
+}
+
+void MappedRow(uint32_t* d, const uint8_t* alpha, int w, qevColor c) {
+    int i = 0;
+#if defined(QEV_BLEND_AVX2)
+    if (w >= 8 && qevBlend::HasAvx2()) i = MappedRowAvx2(d, alpha, w, c);
+#endif
+    const uint32_t colour = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    for (; i < w; ++i) d[i] = qevBlend::BlendPixel(d[i], colour, alpha[i]);
+}
+
+}  // namespace
+
+void qevScreen::BlendColourRows(const qevRect& area, qevColor colour, uint8_t evenAlpha, const qevAlphaRow* rows) {
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!rows || !bb || bb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    const qevRect& c = m_impl->clip;
+    const int left = std::max({area.left, c.left, 0}), right = std::min({area.right, c.right, bb->w});
+    const int top = std::max({area.top, c.top, 0}), bottom = std::min({area.bottom, c.bottom, bb->h});
+    if (left >= right || top >= bottom) return;
+    if (SDL_MUSTLOCK(bb) && SDL_LockSurface(bb) != 0) return;
+    const EvenTerms even(colour, evenAlpha);
+    for (int y = top; y < bottom; ++y) {
+        const qevAlphaRow& row = rows[y - area.top];
+        uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + ptrdiff_t(y) * bb->pitch);
+        const int from = row.alpha ? std::max(row.left, left) : right;
+        const int to = row.alpha ? std::min(row.right, right) : right;
+        if (from >= to) {
+            EvenRow(d + left, right - left, even);
+            continue;
+        }
+        EvenRow(d + left, from - left, even);
+        MappedRow(d + from, row.alpha + (from - row.left), to - from, colour);
+        EvenRow(d + to, right - to, even);
+    }
+    if (SDL_MUSTLOCK(bb)) SDL_UnlockSurface(bb);
+}
