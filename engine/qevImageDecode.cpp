@@ -304,6 +304,10 @@ private:
 
     void Work() {
         pthread_setname_np(pthread_self(), "hw-pictures");
+        // SDL keeps its error text per thread and frees it only for threads it made.
+        struct TlsCleanup {
+            ~TlsCleanup() { SDL_TLSCleanup(); }
+        } tlsCleanup;
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_stop) {
             if (m_queue.empty() && m_finish) break;

@@ -122,6 +122,10 @@ public:
 
 private:
     void Work() {
+        // SDL keeps its error text per thread and frees it only for threads it made.
+        struct TlsCleanup {
+            ~TlsCleanup() { SDL_TLSCleanup(); }
+        } tlsCleanup;
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
