@@ -1,6 +1,7 @@
 // Entry point body; lives in the library so tests can drive it.
 #include <SDL.h>
 
+#include "core/hwMain.h"
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"
