@@ -119,7 +119,7 @@ int main() {
            "0.5 ms", 0.5e-3);
     if (!ok) std::printf("(a plan found no path)\n");
     path->Plan(Px(cornerA.Column), Px(cornerA.Row), Px(cornerB.Column), Px(cornerB.Row), true);
-    std::printf("(the cross-house path has %d points)\n", int(path->Count));
+    std::printf("(the cross-house path has %d points)\n", path->Count);
 
     // Thirty villagers, each walking to the far corner and back again.
     constexpr int kWalkers = 30;

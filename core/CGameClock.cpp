@@ -75,7 +75,7 @@ namespace {
 // is damage and runs in real time.
 int32_t CheckedSpeed(int32_t speed, const char* what) {
     if (speed >= 0 && speed <= CGameClock::kMaxSpeed) return speed;
-    qevLog::Get()->Printf("Game clock %s %d out of range; real time used", what, int(speed));
+    qevLog::Get()->Printf("Game clock %s %d out of range; real time used", what, speed);
     return 10;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/hwMain.h"
 #include "core/theGame.h"
 #include "core/theGameState.h"
 #include "engine/qevEventManager.h"

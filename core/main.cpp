@@ -1,3 +1,3 @@
-int hwMain();
+#include "core/hwMain.h"
 
 int main() { return hwMain(); }

@@ -168,7 +168,7 @@ void theGameData::ReadData(const uint8_t* p) {
     ProposalsReceived = GetI32(p, kProposalsReceivedAt);
     // Each proposal puts 300 game seconds on the next one's time.
     if (ProposalsReceived < 0 || ProposalsReceived > kMaxProposals) {
-        qevLog::Get()->Printf("Saved proposal count %d out of range", int(ProposalsReceived));
+        qevLog::Get()->Printf("Saved proposal count %d out of range", ProposalsReceived);
         ProposalsReceived = ProposalsReceived < 0 ? 0 : kMaxProposals;
     }
     NextFamilyEmailTime = GetU32(p, kNextFamilyEmailAt);
@@ -186,7 +186,7 @@ void theGameData::ReadData(const uint8_t* p) {
     TimeSpeed = GetI32(p, kTimeSpeedAt);
     // A running speed, or one stopped with 999 added; the clock and the ageing scale by it.
     if (TimeSpeed < 1 || TimeSpeed > CGameClock::kMaxSpeed) {
-        qevLog::Get()->Printf("Saved time speed %d out of range; 10 used", int(TimeSpeed));
+        qevLog::Get()->Printf("Saved time speed %d out of range; 10 used", TimeSpeed);
         TimeSpeed = 10;
     }
     ReverseDayNight = GetU8(p, kReverseDayNightAt);

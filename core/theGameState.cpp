@@ -467,7 +467,7 @@ bool theGameState::SaveAll(bool* familyWritten) {
     // No family is written over a player's that this run has not loaded or made, nor
     // into a row whose name is still being typed.
     if (!HoldsFamilyOf(int(CurrentSlot))) {
-        qevLog::Get()->Printf("Save slot %u skipped: %s", unsigned(CurrentSlot),
+        qevLog::Get()->Printf("Save slot %u skipped: %s", CurrentSlot,
                               int32_t(CurrentSlot) == SlotBeingNamed ? "its player has no name yet"
                                                                      : "its family is not the one in play");
         return ok;
@@ -485,7 +485,7 @@ void theGameState::AutosaveTick() {
     NextAutosave = now + kAutosaveSeconds;
     bool familyWritten = false;
     if (!SaveAll(&familyWritten)) {
-        qevLog::Get()->Printf("Autosave failed (slot %u)", unsigned(CurrentSlot));
+        qevLog::Get()->Printf("Autosave failed (slot %u)", CurrentSlot);
     } else if (familyWritten) {
         CNoticeLine::ShowString(kGameSavedString, -1);
     }

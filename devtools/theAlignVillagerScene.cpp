@@ -513,7 +513,7 @@ CAnchorRecord& theAlignVillagerScene::EditRecord(int block) {
 }
 
 qevPoint& theAlignVillagerScene::ExtraPoint() {
-    return g_AnimDB.HeadRecords[m_gender][std::clamp(int(m_extra), 0, kExtraRecords - 1)].AttachPoints[m_headSet];
+    return g_AnimDB.HeadRecords[m_gender][std::clamp(m_extra, 0, kExtraRecords - 1)].AttachPoints[m_headSet];
 }
 
 std::vector<int> theAlignVillagerScene::SelectedBlocks() const {

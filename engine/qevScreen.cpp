@@ -209,7 +209,7 @@ int MapKey(SDL_Keycode sym) {
         case SDLK_DELETE: return qevKey_Delete;
         default: break;
     }
-    if (sym >= SDLK_F1 && sym <= SDLK_F10) return qevKey_F1 + static_cast<int>(sym - SDLK_F1);
+    if (sym >= SDLK_F1 && sym <= SDLK_F10) return qevKey_F1 + (sym - SDLK_F1);
     return 0;
 }
 }  // namespace
@@ -442,7 +442,7 @@ void qevScreen::PumpEvents() {
                 if (sym == SDLK_BACKSPACE) {
                     events->PostKey(qevEvent_Char, 8, 8);
                 } else if (int code = MapKey(sym)) {
-                    events->PostKey(qevEvent_Key, code, static_cast<int>(sym));
+                    events->PostKey(qevEvent_Key, code, sym);
                 }
                 break;
             }

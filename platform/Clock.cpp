@@ -4,19 +4,19 @@
 
 namespace platform {
 
-int64_t Clock::CalendarNow() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t Clock::CalendarNow() { return std::time(nullptr); }
 
 uint32_t Clock::Ticks() { return SDL_GetTicks(); }
 
 void Clock::Sleep(uint32_t ms) { SDL_Delay(ms); }
 
 bool Clock::LocalTime(int64_t t, std::tm* out) {
-    std::time_t tt = static_cast<std::time_t>(t);
+    std::time_t tt = t;
     return localtime_r(&tt, out) != nullptr;
 }
 
 bool Clock::UtcTime(int64_t t, std::tm* out) {
-    std::time_t tt = static_cast<std::time_t>(t);
+    std::time_t tt = t;
     return gmtime_r(&tt, out) != nullptr;
 }
 

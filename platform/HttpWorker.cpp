@@ -30,7 +30,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 
 // Frees the easy handle and the header list kept as its private value.
 void Release(HttpTransfer* t) {
-    CURL* easy = static_cast<CURL*>(t->handle);
+    CURL* easy = t->handle;
     char* headers = nullptr;
     curl_easy_getinfo(easy, CURLINFO_PRIVATE, &headers);
     curl_easy_cleanup(easy);
@@ -73,7 +73,7 @@ bool HttpWorker::Begin(HttpTransfer* transfer) {
         std::lock_guard<std::mutex> hold(m_lock);
         m_incoming.push_back(transfer);
     }
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+    curl_multi_wakeup(m_multi);
     return true;
 }
 
@@ -83,16 +83,16 @@ void HttpWorker::Stop() {
         std::lock_guard<std::mutex> hold(m_lock);
         m_stop = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+    curl_multi_wakeup(m_multi);
     m_thread.join();
-    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+    curl_multi_cleanup(m_multi);
     m_multi = nullptr;
     // Transfers handed over but never picked up stay their owners'.
     m_incoming.clear();
 }
 
 void HttpWorker::Run() {
-    CURLM* multi = static_cast<CURLM*>(m_multi);
+    CURLM* multi = m_multi;
     std::vector<HttpTransfer*> active;
     std::vector<HttpTransfer*> fresh;
     for (;;) {
@@ -157,7 +157,7 @@ void HttpWorker::Run() {
     }
     // Cancelled: the transfers end here without a callback.
     for (HttpTransfer* t : active) {
-        curl_multi_remove_handle(multi, static_cast<CURL*>(t->handle));
+        curl_multi_remove_handle(multi, t->handle);
         Release(t);
     }
 }

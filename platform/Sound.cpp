@@ -191,8 +191,8 @@ void FeedEffect(int /*channel*/, void* stream, int len, void* udata) {
     const int inChannels = f->channels;
     const size_t last = f->frames - 1;
     size_t position = f->played % f->outFrames;
-    uint64_t step = uint64_t(position) * srcRate;
-    size_t i = size_t(step / devRate);
+    uint64_t step = position * srcRate;
+    size_t i = step / devRate;
     uint64_t frac = step % devRate;
     for (size_t k = 0; k < count; ++k) {
         const size_t a = i < last ? i : last, b = i + 1 < last ? i + 1 : last;
@@ -477,10 +477,10 @@ bool Prepare(Sample& s) {
                                     Uint32(pcm.samples.size() * 2));
     } else if (dev.feeds) {
         const uint64_t outFrames =
-            (uint64_t(pcm.Frames()) * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate);
+            (pcm.Frames() * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate);
         // The decoding bounds a sample's length in seconds, and so its length here.
         if (outFrames > uint64_t(kSoundMaxSeconds) * uint64_t(dev.rate) + 1) return false;
-        const size_t bytes = size_t(outFrames) * 2 * size_t(dev.channels);
+        const size_t bytes = outFrames * 2 * size_t(dev.channels);
         s.chunk = Mix_QuickLoad_RAW(Silence(bytes), Uint32(bytes));
         s.feed = s.chunk != nullptr;
     } else {
@@ -672,7 +672,7 @@ long SoundSampleBytes(long* asDeviceForm) {
         seen.push_back(d);
         bytes += long(d->pcm.samples.size() * 2);
         if (d->pcm.rate > 0)
-            device += long(uint64_t(d->pcm.Frames()) * uint64_t(Dev().rate) / uint64_t(d->pcm.rate)) * 2 *
+            device += long(d->pcm.Frames() * uint64_t(Dev().rate) / uint64_t(d->pcm.rate)) * 2 *
                       long(Dev().channels);
     }
     if (asDeviceForm) *asDeviceForm = device;

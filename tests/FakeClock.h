@@ -21,13 +21,13 @@ public:
     }
     // Local time is UTC here, so results do not depend on the machine's zone.
     bool LocalTime(int64_t t, std::tm* out) override {
-        std::time_t tt = static_cast<std::time_t>(t);
+        std::time_t tt = t;
         if (!gmtime_r(&tt, out)) return false;
         out->tm_isdst = dst ? 1 : 0;
         return true;
     }
     bool UtcTime(int64_t t, std::tm* out) override {
-        std::time_t tt = static_cast<std::time_t>(t);
+        std::time_t tt = t;
         return gmtime_r(&tt, out) != nullptr;
     }
 };

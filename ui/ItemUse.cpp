@@ -27,7 +27,6 @@ constexpr int kFirstMedicine = 24, kLastSymptomMedicine = 29;
 constexpr int kPenicillin = 30, kVancomycin = 31, kBabyBoost = 32, kDoctorConsultation = 33;
 constexpr int kFirstGroceries = 4, kFirstOrganics = 8, kLastGroceries = 11;
 constexpr int kGroceriesOnCounterSlot = 4;
-constexpr int kChildAge = 280;
 constexpr int kSleepAnyBedAge = 281;  // from here on any bed will do
 
 constexpr qevRect kKitchen{1231, 1220, 1363, 1300};

@@ -20,7 +20,7 @@ void FormatNumbers(char* out, size_t size, const char* text, int64_t first, int6
             ++used;
             char number[24];
             if (p[1] == 'u')
-                std::snprintf(number, sizeof number, "%u", unsigned(uint32_t(value)));
+                std::snprintf(number, sizeof number, "%u", uint32_t(value));
             else
                 std::snprintf(number, sizeof number, "%lld", static_cast<long long>(value));
             for (const char* d = number; *d; ++d) put(*d);

@@ -221,7 +221,7 @@ void theMainScene::UpdatePanel() {
     const CVillager& v = g_VillagerManager.GetVillager(s);
     char line[64];
     if (s < CVillagerManager::kFamilySlots) {
-        std::snprintf(line, sizeof line, "%s, %d", v.Identity.Name, int(v.Identity.Age / eAge_UnitsPerYear));
+        std::snprintf(line, sizeof line, "%s, %d", v.Identity.Name, v.Identity.Age / eAge_UnitsPerYear);
         SetTextIfChanged(m_nameText, line);
         SetTextIfChanged(m_statusText, Text(StatusString(v.Stats)));
         if (v.Identity.Age < eAge_Adult)
@@ -396,7 +396,7 @@ bool theMainScene::HouseholdTick() {
     if (!triedEvent) {
         const uint32_t wall = uint32_t(qevTimeNow());
         if (m_nextTickTime - wall > 3u)
-            qevLog::Get()->Printf("Seconds Timer out of bounds (%d)!", int(int32_t(m_nextTickTime - wall)));
+            qevLog::Get()->Printf("Seconds Timer out of bounds (%d)!", int32_t(m_nextTickTime - wall));
     }
 
     RequestTutorialTips();

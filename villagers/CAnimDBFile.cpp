@@ -398,7 +398,7 @@ bool CAnimDB::Save() const {
 
     const int count = Count < 0 ? 0 : Count > kMaxRecords ? kMaxRecords : Count;
     std::vector<uint8_t> anims(8 + kRecordBytes * size_t(count));
-    PutI32(anims.data(), 0, int32_t(count * int(kRecordBytes)));
+    PutI32(anims.data(), 0, count * int(kRecordBytes));
     PutI32(anims.data(), 4, count);
     for (int i = 0; i < count; ++i) PutRecord(anims.data() + 8 + kRecordBytes * size_t(i), Records[i]);
     const bool animsWritten = WriteReplacing(kAnimsFile, anims);

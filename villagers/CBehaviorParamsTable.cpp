@@ -17,7 +17,7 @@ constexpr int kIds = eBehavior_NumberOf;
 // One row being written; each call sets one field the way the rows read.
 class Row {
 public:
-    explicit Row(CBehaviorParams& p) : p(p) {}
+    explicit Row(CBehaviorParams& params) : p(params) {}
 
     // Clock gates.
     Row& Day() { return Set(p.DayOnly); }

@@ -31,7 +31,7 @@ constexpr int kBubbles = 0;
 constexpr float kSpiritFadeTime = 30.0f;
 
 // Draws the list's entries of kind 7.
-class VillagerOwner : public IDrawListOwner {
+class VillagerOwner final : public IDrawListOwner {
 public:
     void DrawListEntry(int index) override { g_VillagerManager.DrawVillager(index, 1.0f); }
 };

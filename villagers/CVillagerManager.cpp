@@ -622,12 +622,12 @@ void CVillagerManager::DrawDebug() {
     CVillager* v = GetSelected();
     if (!v) return;
     const qevPoint feet = v->GetFeetPosition();
-    g_DebugText.Printf("Pos: %d, %d", int(v->PosX), int(v->PosY));
+    g_DebugText.Printf("Pos: %d, %d", v->PosX, v->PosY);
     g_DebugText.Printf("FeetPos: %d, %d", int(feet.x), int(feet.y));
-    g_DebugText.Printf("Current behavior: %d", int(v->CurrentBehavior));
-    g_DebugText.Printf("Current action: %d", int(v->Plan.Steps[0].Opcode));
-    g_DebugText.Printf("Next action: %d", int(v->Plan.Steps[1].Opcode));
-    g_DebugText.Printf("Frame: %d", int(v->BodyFrame));
+    g_DebugText.Printf("Current behavior: %d", v->CurrentBehavior);
+    g_DebugText.Printf("Current action: %d", v->Plan.Steps[0].Opcode);
+    g_DebugText.Printf("Next action: %d", v->Plan.Steps[1].Opcode);
+    g_DebugText.Printf("Frame: %d", v->BodyFrame);
 }
 
 // Activity places.

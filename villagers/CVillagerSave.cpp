@@ -152,14 +152,14 @@ void CVillager::Load(const CSavedVillager& saved) {
     // behaviour weights are worked out from the record, so it is made sound first.
     int repairs = 0;
     if (!MakeSound(*this, repairs)) {
-        LogOf(*this)->Printf("Saved villager %d dropped: age %d, gender %d", int(SlotIndex), int(Identity.Age),
-                             int(Identity.Gender));
+        LogOf(*this)->Printf("Saved villager %d dropped: age %d, gender %d", SlotIndex, Identity.Age,
+                             Identity.Gender);
         Reset();
         InitBehaviorParams();
         return;
     }
     if (repairs > 0)
-        LogOf(*this)->Printf("Saved villager %d: %d damaged values brought into range", int(SlotIndex), repairs);
+        LogOf(*this)->Printf("Saved villager %d: %d damaged values brought into range", SlotIndex, repairs);
     LoadBehaviorWeights(saved);
 }
 

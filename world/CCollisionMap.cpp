@@ -78,7 +78,7 @@ bool ReadFootprint(const uint8_t* data, size_t size, uint32_t offset, CFootprint
     if (width < 0 || height < 0) return false;
     const int64_t cells = int64_t(width) * int64_t(height);
     if (cells > CCollisionMap::kCellCount) return false;
-    if (uint64_t(cells) * 4 > uint64_t(size - 16 - offset)) return false;
+    if (uint64_t(cells) * 4 > size - 16 - offset) return false;
     out.OriginX = int32_t(ReadU32(p));
     out.OriginY = int32_t(ReadU32(p + 4));
     out.Resize(width, height);

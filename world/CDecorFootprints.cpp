@@ -24,7 +24,7 @@ bool IsDecorId(int id) { return id >= CDecorCatalog::kFirstId && id <= CDecorCat
 int RowIndex(const CDecorCatalogRow* row) {
     if (!row) return -1;
     const CDecorCatalogRow* first = CDecorCatalog::Row(0);
-    long at = long(row - first);
+    long at = row - first;
     return at >= 0 && at < CDecorCatalog::kRowCount ? int(at) : -1;
 }
 

@@ -205,7 +205,7 @@ bool CHouseObjects::LoadFrom(const hwBlocks::HouseObjectsBlock& block) {
     Dragging = HoverButtons = 0;
     uint32_t stored = hwBytes::GetU32(p, 0);
     if (stored > uint32_t(kMaxObjects)) {
-        qevLog::Get()->Printf("House objects: %u records saved, %d kept", unsigned(stored), kMaxObjects);
+        qevLog::Get()->Printf("House objects: %u records saved, %d kept", stored, kMaxObjects);
         stored = kMaxObjects;
     }
     Count = 0;
@@ -213,7 +213,7 @@ bool CHouseObjects::LoadFrom(const hwBlocks::HouseObjectsBlock& block) {
         const size_t at = 4 + size_t(r) * kRecordSize;
         const int32_t item = hwBytes::GetI32(p, at + 0);
         if (!IsDecorId(item)) {
-            qevLog::Get()->Printf("House objects: record %u has item %d, dropped", unsigned(r), int(item));
+            qevLog::Get()->Printf("House objects: record %u has item %d, dropped", r, int(item));
             continue;
         }
         const int i = Count++;

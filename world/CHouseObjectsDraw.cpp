@@ -25,7 +25,7 @@ constexpr int kSoldString = 31, kPetSoldString = 32;
 constexpr float kPi = 3.14159265358979f;
 
 // The draw list's kind-9 owner.
-class HouseObjectOwner : public IDrawListOwner {
+class HouseObjectOwner final : public IDrawListOwner {
 public:
     void DrawListEntry(int index) override { CHouseObjects::DrawObject(index); }
 };

@@ -258,6 +258,7 @@ void LookingForSnacksStanding(CVillager& v) {
     v.Plan.StartStep(v);
 }
 
+namespace {
 // The seat variants of the snack (ids 39 to 42), which nothing in the game starts: the
 // snack as standing, then a while at that dining seat when it is free.
 void LookingForSnacksAtSeat(CVillager& v, int seat) {
@@ -272,6 +273,7 @@ void LookingForSnacksAtSeat(CVillager& v, int seat) {
     v.Plan.AddIdle(Seconds(6, 5), ePose_Sit);
     v.Plan.AddReleaseSlots();
 }
+}  // namespace
 
 void LookingForSnacksSeat2(CVillager& v) { LookingForSnacksAtSeat(v, 2); }
 void LookingForSnacksSeat3(CVillager& v) { LookingForSnacksAtSeat(v, 3); }

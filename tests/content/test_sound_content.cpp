@@ -151,7 +151,7 @@ TEST_F(DecodedSounds, MusicTracksOpenAsMusicAndLastHalfAMinuteToAMinuteAndAHalf)
         EXPECT_GE(seconds, 30.0) << file;
         EXPECT_LE(seconds, 90.0) << file;
         Mix_FreeMusic(music);
-        sizes.insert(static_cast<size_t>(fs::file_size(path)));
+        sizes.insert(fs::file_size(path));
         // Gentle: well below full scale, and fading in and out so the rotation never clicks.
         Decoded d;
         ASSERT_TRUE(Decode(path, &d)) << file;

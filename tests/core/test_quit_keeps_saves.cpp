@@ -255,8 +255,8 @@ TEST_P(QuitMomentTest, CtrlCDuringTheStartLeavesTheFamilyAsSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuitMomentTest, ::testing::Values(-1, 0, 200, 600, 1500),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param < 0 ? std::string("AtOnce") : "After" + std::to_string(info.param) + "ms";
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return p.param < 0 ? std::string("AtOnce") : "After" + std::to_string(p.param) + "ms";
                          });
 
 // A full start: with no settings slot the player scan writes one, then the family is loaded.

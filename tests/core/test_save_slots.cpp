@@ -468,7 +468,7 @@ struct WelcomeCase {
     std::vector<int> present;
     bool welcome;
 };
-void PrintTo(const WelcomeCase& c, std::ostream* os) {
+static void PrintTo(const WelcomeCase& c, std::ostream* os) {
     *os << (c.welcome ? "welcome" : "no welcome") << " for " << c.present.size() << " flags";
 }
 
@@ -494,9 +494,9 @@ INSTANTIATE_TEST_SUITE_P(Trees, WelcomeDecisionTest,
                          ::testing::Values(WelcomeCase{{}, true}, WelcomeCase{{1}, false},
                                            WelcomeCase{{1, 1, 0, 1}, false}, WelcomeCase{{0, 1}, true},
                                            WelcomeCase{{7}, false}, WelcomeCase{std::vector<int>(30, 1), false}),
-                         [](const ::testing::TestParamInfo<WelcomeCase>& info) {
+                         [](const ::testing::TestParamInfo<WelcomeCase>& p) {
                              std::string name = "Present";
-                             for (int flag : info.param.present) name += std::to_string(flag);
+                             for (int flag : p.param.present) name += std::to_string(flag);
                              return name;
                          });
 

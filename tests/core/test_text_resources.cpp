@@ -224,14 +224,14 @@ TEST_F(OverrideTest, OnlyTheGivenKeyChangesAndOthersAreLogged) {
     EXPECT_STREQ(text->GetString(30), "Saved &amp; sound");
     EXPECT_STREQ(text->GetString(1988), "He");
     std::string log = LogText();
-    EXPECT_EQ(CountOf(log, "String Table (sm.xml) malformed near "), static_cast<int>(std::set<int>([] {
+    EXPECT_EQ(CountOf(log, "String Table (sm.xml) malformed near "), static_cast<int>([] {
                   std::set<int> ids;
                   int blockCount = 0;
                   const CStringRowBlock* blocks = StringRowBlocks(&blockCount);
                   for (int b = 0; b < blockCount; ++b)
                       for (int i = 0; i < blocks[b].count; ++i) ids.insert(blocks[b].rows[i].id);
                   return ids;
-              }()).size()) - 1);
+              }().size()) - 1);
     EXPECT_NE(log.find("String Table (sm.xml) malformed near id=\"eSayHe\"\n"), std::string::npos);
     EXPECT_EQ(log.find("id=\"eString_GameSaved\""), std::string::npos);
 }

@@ -13,7 +13,7 @@ std::vector<std::string> g_calls;
 
 class Recorder : public qevEventHandler {
 public:
-    explicit Recorder(std::string name) : name(std::move(name)) {}
+    explicit Recorder(std::string label) : name(std::move(label)) {}
     bool OnMouse(int type, int x, int y) override {
         g_calls.push_back(name + ":m" + std::to_string(type) + "@" + std::to_string(x) + "," + std::to_string(y));
         if (onCall) onCall();

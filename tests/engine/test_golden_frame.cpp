@@ -65,12 +65,13 @@ struct Picture {
 
 // A sheet of equal cells, from one file or from tiles named base + column + row + extension.
 struct Sheet {
-    Sheet(const char* name, int columns, int rows) : grid(name, columns, rows), columns(columns), rows(rows) {
+    Sheet(const char* name, int columnCount, int rowCount)
+        : grid(name, columnCount, rowCount), columns(columnCount), rows(rowCount) {
         tiles.emplace_back(LoadSurface(name));
     }
-    Sheet(const char* base, const char* ext, int across, int columns, int rows)
-        : grid(base, ext, across, 1, columns, rows), columns(columns), rows(rows), across(across) {
-        for (int c = 0; c < across; ++c)
+    Sheet(const char* base, const char* ext, int count, int columnCount, int rowCount)
+        : grid(base, ext, count, 1, columnCount, rowCount), columns(columnCount), rows(rowCount), across(count) {
+        for (int c = 0; c < count; ++c)
             tiles.emplace_back(LoadSurface(base + std::to_string(c) + "0" + ext));
     }
     bool Loaded() const {

@@ -207,7 +207,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsSlotAndBackup) {
 // No save folder can be made: the save fails and says so where it still can.
 TEST_F(SaveFileTest, SaveFolderThatCannotBeMadeIsReportedOnStandardError) {
     ScratchDir other;
-    ScopedHome home(other.path + "/home");
+    ScopedHome otherHome(other.path + "/home");
     ScratchDir::WriteFile(other.path + "/home/Documents/QEV", "a file where the folder should be");
     std::vector<uint8_t> p = Payload(16, 1);
     ::testing::internal::CaptureStderr();
@@ -341,7 +341,9 @@ TEST_F(SaveFileTest, UnreadableFilesAreSetAsideAndADamagedSlotNeverReplacesItsBa
         ASSERT_TRUE(state->SaveFile(second.data(), 16, 1)) << what;
         ASSERT_TRUE(state->LoadFile(buffer.data(), 16, 21)) << what;
         EXPECT_EQ(buffer, first) << what;
-        if (backupUnreadable) EXPECT_EQ(ReadAll(SlotPath(21) + stamp), backupBefore) << what;
+        if (backupUnreadable) {
+            EXPECT_EQ(ReadAll(SlotPath(21) + stamp), backupBefore) << what;
+        }
     }
     qevLog::Destroy();
     std::ifstream in(folder + "/qevLog.txt");

@@ -381,7 +381,7 @@ TEST(BlendRows, NarrowBoxAveragesMatchThePlainDivision) {
         // Each sum is one a box of its reader's size could have.
         for (int j = 0; j < n; ++j) {
             uint64_t v = 0;
-            for (int lane = 0; lane < 4; ++lane) v |= uint64_t(rng() % (255 * sizes[j] + 1)) << (16 * lane);
+            for (int lane = 0; lane < 4; ++lane) v |= (rng() % (255 * sizes[j] + 1)) << (16 * lane);
             sums[index[j]] = v;
         }
         const int done = qevBlend::NarrowBoxAveragesAvx2(sums.data(), index.data(), magic.data(), n, out.data());

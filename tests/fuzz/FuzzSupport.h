@@ -15,6 +15,9 @@
 #include "engine/qevLog.h"
 #include "platform/Paths.h"
 
+// libFuzzer's entry point, which each target defines.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 namespace fuzz {
 
 // The scratch folder: made once, the home and the program's folder inside it.

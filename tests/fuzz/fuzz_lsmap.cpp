@@ -5,12 +5,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Setup();
-    CDaylight& daylight = g_Daylight;
-    daylight.Reset();
-    daylight.LoadLightMapFrom(data, size);
-    (void)daylight.FindLightAt(1024, 1024, 40);
+    CDaylight& lights = g_Daylight;
+    lights.Reset();
+    lights.LoadLightMapFrom(data, size);
+    (void)lights.FindLightAt(1024, 1024, 40);
     uint8_t out[CDaylight::kFileSize];
-    daylight.WriteLightMap(out);
-    daylight.Release();
+    lights.WriteLightMap(out);
+    lights.Release();
     return 0;
 }

@@ -18,7 +18,7 @@ constexpr int kScrollX = 800, kScrollY = 900;
 constexpr int kHeldSlot = 3;
 
 // The house view as item use sees it: records what it was asked.
-class FakeHost : public IItemUseHost {
+class FakeHost final : public IItemUseHost {
 public:
     void PraiseVillager(CVillager& v) override {
         calls.push_back("praise " + std::to_string(v.SlotIndex));

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kHeldSlot = 3;
 
-class PetHost : public IItemUseHost {
+class PetHost final : public IItemUseHost {
 public:
     explicit PetHost(qevScene* scene) : m_scene(scene) {}
     void PraiseVillager(CVillager&) override {}

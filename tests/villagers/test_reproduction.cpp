@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {0, 100}, 0},
         AttemptCase{"EighteenMayMate", [] { Woman().Identity.Age = 360; }, {0, 114}, 0}),
-    [](const ::testing::TestParamInfo<AttemptCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AttemptCase>& p) { return p.param.name; });
 
 TEST_F(ReproductionTest, NobodyWaitingMeansNoAttempt) {
     Couple();
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Litters, ConceptionTest,
                                            LitterCase{"Triplets", {36, 54}, 6, 3},
                                            LitterCase{"TwinsForTwoEntries", {0, 0}, 2, 2},
                                            LitterCase{"OneEntryOneBaby", {0}, 1, 1}),
-                         [](const ::testing::TestParamInfo<LitterCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LitterCase>& p) { return p.param.name; });
 
 TEST_F(ReproductionTest, TripletsAreHiddenInTheirReservedSlotsUntilTheirBirth) {
     Couple();

@@ -144,9 +144,9 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
         {"grime window", [](P& p) { p.GrimeMin = 60; }, none, false},
         {"bladder window", [](P& p) { p.BladderMax = 40; }, none, false},
         {"a child's row for an adult", [](P& p) { p.AgeMax = 280; }, none, false},
-        {"a child's row for a child of 280", [](P& p) { p.AgeMax = 280; }, [](T&, V& v) { v.Identity.Age = 280; },
+        {"a child's row for a child of 280", [](P& p) { p.AgeMax = 280; }, [](T&, V& w) { w.Identity.Age = 280; },
          true},
-        {"an adult's row for a child of 279", [](P& p) { p.AgeMin = 280; }, [](T&, V& v) { v.Identity.Age = 279; },
+        {"an adult's row for a child of 279", [](P& p) { p.AgeMin = 280; }, [](T&, V& w) { w.Identity.Age = 279; },
          false},
         {"day at midday", [](P& p) { p.DayOnly = 1; }, none, true},
         {"day at night", [](P& p) { p.DayOnly = 1; }, [](T&, V&) { SetHour(2); },
@@ -185,29 +185,29 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
         {"a free slot that is taken", [](P& p) { p.FreeSlot = 20; },
          [](T&, V&) { theGameState::GetInstance()->ActivitySlots[20] = 4; }, false},
         {"a free slot that is free", [](P& p) { p.FreeSlot = 20; }, none, true},
-        {"not when sick, sick", [](P&) {}, [](T&, V& v) { v.Stats.Symptoms[eSymptom_Cough] = 1; }, false},
+        {"not when sick, sick", [](P&) {}, [](T&, V& w) { w.Stats.Symptoms[eSymptom_Cough] = 1; }, false},
         {"sick allowed, sick", [](P& p) { p.NotWhenSick = 0; },
-         [](T&, V& v) { v.Stats.Symptoms[eSymptom_Cough] = 1; }, true},
+         [](T&, V& w) { w.Stats.Symptoms[eSymptom_Cough] = 1; }, true},
         {"sick only, well", [](P& p) { p.NotWhenSick = 0, p.OnlyWhenSick = 1; }, none, false},
         {"the wrong symptom", [](P& p) { p.NotWhenSick = 0, p.NeedsSymptom[3] = 1; },
-         [](T&, V& v) { v.Stats.Symptoms[2] = 1; }, false},
+         [](T&, V& w) { w.Stats.Symptoms[2] = 1; }, false},
         {"the right symptom", [](P& p) { p.NotWhenSick = 0, p.NeedsSymptom[3] = 1; },
-         [](T&, V& v) { v.Stats.Symptoms[3] = 1; }, true},
+         [](T&, V& w) { w.Stats.Symptoms[3] = 1; }, true},
         {"an infection, none", [](P& p) { p.NeedsInfection = 1; }, none, false},
         {"an infection, a severe one", [](P& p) { p.NeedsInfection = 1; },
-         [](T&, V& v) { v.Stats.SevereInfection = 1; }, true},
+         [](T&, V& w) { w.Stats.SevereInfection = 1; }, true},
         {"a severe infection, a mild one", [](P& p) { p.NeedsSevereInfection = 1; },
-         [](T&, V& v) { v.Stats.MildInfection = 1; }, false},
+         [](T&, V& w) { w.Stats.MildInfection = 1; }, false},
         {"pregnant, not", [](P& p) { p.NeedsPregnancy = 1; }, none, false},
         {"not pregnant, pregnant", [](P& p) { p.NeedsNoPregnancy = 1; },
-         [](T&, V& v) { v.Stats.PregnancyStart = 400; }, false},
+         [](T&, V& w) { w.Stats.PregnancyStart = 400; }, false},
         {"an office career, none", [](P& p) { p.CareerCategory = 2; }, none, false},
-        {"an office career, a cook", [](P& p) { p.CareerCategory = 2; }, [](T&, V& v) { v.Career.CareerId = 10; },
+        {"an office career, a cook", [](P& p) { p.CareerCategory = 2; }, [](T&, V& w) { w.Career.CareerId = 10; },
          false},
         {"an office career, a clerk", [](P& p) { p.CareerCategory = 2; },
-         [](T&, V& v) { v.Career.CareerId = 50; }, true},
+         [](T&, V& w) { w.Career.CareerId = 50; }, true},
         {"not the office, a clerk", [](P& p) { p.NotCareerCategory = 2; },
-         [](T&, V& v) { v.Career.CareerId = 50; }, false},
+         [](T&, V& w) { w.Career.CareerId = 50; }, false},
         {"a zone that is missing", [](P& p) { p.NeedsZone = 31; }, none, false},
         {"a zone with a free cell", [](P& p) { p.NeedsZone = 31; },
          [](T& t, V&) { t.ZoneCell(100, 100, 31, false); }, true},
@@ -216,13 +216,13 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
         {"bed gate without a career", [](P& p) { p.NoCareerOrNoBedZone = 1; },
          [](T& t, V&) { t.ZoneCell(50, 50, 18, false); }, true},
         {"bed gate with a career and a bed", [](P& p) { p.NoCareerOrNoBedZone = 1; },
-         [](T& t, V& v) {
-             v.Career.CareerId = 50;
+         [](T& t, V& w) {
+             w.Career.CareerId = 50;
              t.ZoneCell(50, 50, 18, false);
          },
          false},
         {"bed gate with a career and no bed", [](P& p) { p.NoCareerOrNoBedZone = 1; },
-         [](T&, V& v) { v.Career.CareerId = 50; }, true},
+         [](T&, V& w) { w.Career.CareerId = 50; }, true},
     };
     for (const GateCase& c : cases) {
         BlankParams();
@@ -296,34 +296,34 @@ TEST_F(ThinkTest, OneWeightRuleAppliesTheFirstThatMatches) {
         {"grime above", [](CBehaviorParams& p, CVillager&) { p.UrgentGrimeAbove = 40; }, 300},
         {"bladder above", [](CBehaviorParams& p, CVillager&) { p.UrgentBladderAbove = 40; }, 300},
         {"happiness below", [](CBehaviorParams& p, CVillager&) { p.UrgentHappinessBelow = 60; }, 300},
-        {"a symptom row", [](CBehaviorParams& p, CVillager& v) {
+        {"a symptom row", [](CBehaviorParams& p, CVillager& w) {
              p.NotWhenSick = 0, p.NeedsSymptom[1] = 1;
-             v.Stats.Symptoms[1] = 1;
+             w.Stats.Symptoms[1] = 1;
          }, 300},
-        {"liked trait, liked", [](CBehaviorParams& p, CVillager& v) {
+        {"liked trait, liked", [](CBehaviorParams& p, CVillager& w) {
              p.LikedTrait = 57;
-             v.Likes.Add(57);
+             w.Likes.Add(57);
          }, 300},
-        {"disliked trait, disliked", [](CBehaviorParams& p, CVillager& v) {
+        {"disliked trait, disliked", [](CBehaviorParams& p, CVillager& w) {
              p.DislikedTrait = 2;
-             v.Dislikes.Add(2);
+             w.Dislikes.Add(2);
          }, 300},
-        {"both, counted once", [](CBehaviorParams& p, CVillager& v) {
+        {"both, counted once", [](CBehaviorParams& p, CVillager& w) {
              p.LikedTrait = 57, p.DislikedTrait = 2;
-             v.Likes.Add(57);
-             v.Dislikes.Add(2);
+             w.Likes.Add(57);
+             w.Dislikes.Add(2);
          }, 300},
-        {"liked trait, disliked", [](CBehaviorParams& p, CVillager& v) {
+        {"liked trait, disliked", [](CBehaviorParams& p, CVillager& w) {
              p.LikedTrait = 57;
-             v.Dislikes.Add(57);
+             w.Dislikes.Add(57);
          }, 25},
-        {"disliked trait, liked", [](CBehaviorParams& p, CVillager& v) {
+        {"disliked trait, liked", [](CBehaviorParams& p, CVillager& w) {
              p.DislikedTrait = 2;
-             v.Likes.Add(2);
+             w.Likes.Add(2);
          }, 25},
-        {"urgent wins over a dislike", [](CBehaviorParams& p, CVillager& v) {
+        {"urgent wins over a dislike", [](CBehaviorParams& p, CVillager& w) {
              p.LikedTrait = 57, p.UrgentEnergyAbove = 10;
-             v.Dislikes.Add(57);
+             w.Dislikes.Add(57);
          }, 300},
     };
     for (const WeightCase& c : cases) {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AbsenceCase{"SlowSpeed", 30, 72000, false, 17, 400},
                       AbsenceCase{"Stopped", 999, 72000, true, 0, 0},
                       AbsenceCase{"StoppedFromDouble", 1019, 72000, false, 0, 0}),
-    [](const ::testing::TestParamInfo<AbsenceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AbsenceCase>& p) { return p.param.name; });
 
 TEST_F(AgeingTest, BankedSecondsCarryOverAndAStoppedClockDiscardsThem) {
     CVillager& v = Absent(300);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"SickHolds", 402, 50, 2, 100, true, {61}, 50},
         StepCase{"SickWeakLoses", 402, 20, 2, 100, true, {60, 30}, 19},
         StepCase{"SickWeakHolds", 402, 20, 2, 100, true, {60, 31}, 20}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StepCase>& p) { return p.param.name; });
 
 // Old age: at a birthday p past 1100 + 20 x food groups, a roll below 10 per year past.
 struct OldAgeCase {
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Birthdays, OldAgeTest,
                                            OldAgeCase{"FiftyNineLives", 1180, 0, {99, 40}, false},
                                            // With all four food groups the risk starts at 60.
                                            OldAgeCase{"FiftyNineWellFed", 1180, 4, {99}, false}),
-                         [](const ::testing::TestParamInfo<OldAgeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<OldAgeCase>& p) { return p.param.name; });
 
 TEST_F(AgeingTest, EatingTakesFromThePantryAndTheDeliveryTopsItUp) {
     CVillager& v = Person(0, eGender_Male, 402, false);

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, RandomMemberTest,
                                            RandomCase{"WorkingMen", 2, eGender_Male, {1, 3}},
                                            RandomCase{"ChildrenAndElders", 5, -1, {0, 3}},
                                            RandomCase{"WomenAtWork", 2, eGender_Female, {}}),
-                         [](const ::testing::TestParamInfo<RandomCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RandomCase>& p) { return p.param.name; });
 
 TEST_F(VillagerManagerTest, RandomSlotsAndTheOnesLivingAway) {
     CVillagerManager& m = g_VillagerManager;

@@ -76,7 +76,7 @@ protected:
 };
 
 // Records what each owner was asked to draw, in order.
-class FakeOwner : public IDrawListOwner {
+class FakeOwner final : public IDrawListOwner {
 public:
     FakeOwner(int kind, std::vector<std::pair<int, int>>* log) : m_kind(kind), m_log(log) {}
     void DrawListEntry(int index) override { m_log->emplace_back(m_kind, index); }

@@ -154,7 +154,7 @@ void CDatingScene::FillCard() {
     CVillager& v = g_VillagerManager.GetFamilyMember(m_candidate);
     char line[256];
     m_name->SetText(v.Identity.Name);
-    std::snprintf(line, sizeof line, "%i", int(v.Identity.Age / kAgeUnitsPerYear));
+    std::snprintf(line, sizeof line, "%i", v.Identity.Age / kAgeUnitsPerYear);
     m_values[eValue_Age]->SetText(line);
     m_values[eValue_Gender]->SetText(Text()->GetString(v.Identity.Gender == 0 ? eSayMale : eSayFemale));
     std::snprintf(line, sizeof line, v.Career.Level >= 1 ? "%s, Lvl 2" : "%s, Lvl 1", v.Career.Name());

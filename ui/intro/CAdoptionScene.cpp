@@ -194,7 +194,7 @@ void CAdoptionScene::ShowCandidate() {
     CVillager& v = g_VillagerManager.GetFamilyMember(m_candidate);
     char line[256];
     m_name->SetText(v.Identity.Name);
-    std::snprintf(line, sizeof line, "%i", int(v.Identity.Age / 20));
+    std::snprintf(line, sizeof line, "%i", v.Identity.Age / 20);
     m_values[0]->SetText(line);
     m_values[1]->SetText(Text()->GetString(v.Identity.Gender == 0 ? eSayMale : eSayFemale));
     std::snprintf(line, sizeof line, v.Career.Level >= 1 ? "%s, Lvl 2" : "%s, Lvl 1", v.Career.Name());

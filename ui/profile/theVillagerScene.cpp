@@ -185,12 +185,12 @@ void theVillagerScene::UpdateValues() {
     const char* na = Text()->GetString(eString_NA);
     char line[256];
 
-    std::snprintf(line, sizeof line, "%i", int(v.Identity.Age / 20));
+    std::snprintf(line, sizeof line, "%i", v.Identity.Age / 20);
     m_values[eValue_Age]->SetText(line);
     if (career) {
-        std::snprintf(line, sizeof line, "%i", int(v.Career.Salary * 6));
+        std::snprintf(line, sizeof line, "%i", v.Career.Salary * 6);
         m_values[eValue_Salary]->SetText(line);
-        std::snprintf(line, sizeof line, "%s (%i)", v.Career.LevelName(), int(v.Career.Level + 1));
+        std::snprintf(line, sizeof line, "%s (%i)", v.Career.LevelName(), v.Career.Level + 1);
         m_values[eValue_Level]->SetText(line);
         std::snprintf(line, sizeof line, "%i", 6 - g_FamilyTree.FreeChildSlots());
         m_values[eValue_Children]->SetText(line);

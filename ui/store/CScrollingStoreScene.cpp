@@ -41,7 +41,6 @@ CScrollingStoreScene* g_instance = nullptr;
 constexpr int kOrangeButton = 297;
 constexpr int kBankButtonImage = 299;
 constexpr int kBackground = 365;
-constexpr int kCodeIcon = 10;  // coins_level1.png: the first "Coins and More!" icon
 constexpr int kScrollShadow = 631;
 constexpr int kButtonBar = 628;
 constexpr int kBankLabel = 300;

@@ -26,7 +26,7 @@ constexpr float kTurtleSpeed = 0.12f;
 constexpr float kMaxSpeedFactor = 10.0f;
 
 // The draw list's kind-8 owner.
-class PetDrawOwner : public IDrawListOwner {
+class PetDrawOwner final : public IDrawListOwner {
 public:
     void DrawListEntry(int index) override { g_PetManager.DrawPet(index); }
 };

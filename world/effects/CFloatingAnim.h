@@ -112,7 +112,7 @@ struct CFloatingAnimEntry {
     bool IsLive() const { return Kind != -1; }
 };
 
-class CFloatingAnim : public IDrawListOwner {
+class CFloatingAnim final : public IDrawListOwner {
 public:
     static constexpr int kEntries = 512;
     static constexpr int kLastSmallEntry = 100;  // kinds 3, 17 and 18 stay in 0..100

@@ -79,7 +79,7 @@ public:
     CFadingPatch Beams[kBeams];
 };
 
-class CSnowEffect : public IDrawListOwner {
+class CSnowEffect final : public IDrawListOwner {
 public:
     static constexpr int kLayers = 4;
     static constexpr int kFlakesPerLayer = 32;

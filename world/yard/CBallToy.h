@@ -7,7 +7,7 @@
 #include "engine/qevTypes.h"
 #include "world/CDrawList.h"
 
-class CBallToy : public IDrawListOwner {
+class CBallToy final : public IDrawListOwner {
 public:
     static constexpr int kFlagRecord = 3;
     static constexpr int kTrailLength = 10;

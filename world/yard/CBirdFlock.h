@@ -35,7 +35,7 @@ struct CBird {
     int32_t HopHeight = 0;
 };
 
-class CBirdFlock : public IDrawListOwner {
+class CBirdFlock final : public IDrawListOwner {
 public:
     static constexpr int kBirds = 9;
     static constexpr int kMaxZones = 4;

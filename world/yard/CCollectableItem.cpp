@@ -380,7 +380,7 @@ bool CCollectableItem::LoadFrom(const hwBlocks::CollectiblesBlock& block) {
 
     int32_t count = hwBytes::GetI32(p, kAreaCountAt);
     if (count < 0 || count > kMaxAreas) {
-        qevLog::Get()->Printf("Collectibles: spawn area count %d out of range", int(count));
+        qevLog::Get()->Printf("Collectibles: spawn area count %d out of range", count);
         count = count < 0 ? 0 : kMaxAreas;
     }
     AreaCount = 0;
@@ -394,7 +394,7 @@ bool CCollectableItem::LoadFrom(const hwBlocks::CollectiblesBlock& block) {
         }
         // An area of no set would spawn types outside every table.
         if (CollectableSetOf(a.SetBase) != a.SetBase) {
-            qevLog::Get()->Printf("Collectibles: spawn area %d of set %d dropped", i, int(a.SetBase));
+            qevLog::Get()->Printf("Collectibles: spawn area %d of set %d dropped", i, a.SetBase);
             continue;
         }
         Areas[AreaCount++] = a;

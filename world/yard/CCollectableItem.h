@@ -94,7 +94,7 @@ struct CSpawnArea {
     int32_t SetBase = 0;
 };
 
-class CCollectableItem : public ICollectable, public IDrawListOwner {
+class CCollectableItem final : public ICollectable, public IDrawListOwner {
 public:
     static constexpr int kCollectibleSlots = 2;
     static constexpr int kMessSlots = 30;

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusingCase{"negative number", 400, true, -20, -1, "You have been awarded -20 coins!"},
                       RefusingCase{"not selected", 400, false, 75, -1, ""},
                       RefusingCase{"a child", 150, true, 5, -1, "You have been awarded 5 coins!"}),
-    [](const ::testing::TestParamInfo<RefusingCase>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<RefusingCase>& p) {
+        std::string name = p.param.name;
         for (char& ch : name)
             if (ch == ' ') ch = '_';
         return name;
@@ -232,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlightCase{"bugs", Behavior::RunFromBugs, "Running away in disgust!"},
                       FlightCase{"mud", Behavior::RunAwayFromNorthBathroom, "Cleaning off mud"},
                       FlightCase{"contaminated", Behavior::RoomContaminated, "Ew! This room is contaminated!"}),
-    [](const ::testing::TestParamInfo<FlightCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FlightCase>& p) { return std::string(p.param.name); });

@@ -78,7 +78,7 @@ struct MissingCase {
     bool cleared;  // else nothing at all happens
 };
 
-void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenDecorMissingTest : public KitchenDecorTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -161,7 +161,7 @@ struct OutfitCase {
     int zone;   // the walk's zone, 0: the fixed point by the second bathroom
 };
 
-void PrintTo(const OutfitCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const OutfitCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenDecorOutfitTest : public KitchenDecorTest, public ::testing::WithParamInterface<OutfitCase> {};
 

@@ -85,7 +85,7 @@ struct FridgeCase {
     bool grill;
 };
 
-void PrintTo(const FridgeCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const FridgeCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenDecorFridgeTest : public KitchenDecorTest, public ::testing::WithParamInterface<FridgeCase> {};
 
@@ -124,7 +124,7 @@ struct BreakfastCase {
     void (*expect)(KitchenDecorTest&);
 };
 
-void PrintTo(const BreakfastCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const BreakfastCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenDecorBreakfastTest : public KitchenDecorTest, public ::testing::WithParamInterface<BreakfastCase> {
 public:
@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BreakfastCase{"drink",
                       {10, 0, 0, 0},
-                      [](KitchenDecorTest& t) {
-                          auto& k = static_cast<KitchenDecorBreakfastTest&>(t);
+                      [](KitchenDecorTest& fixture) {
+                          auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
                           k.ExpectSpot(25, 0);
                           k.Expect().AddHouseStateOn(3);
                           k.Expect().AddWork(2);
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         BreakfastCase{"cereal",
                       {60, 0, 0, 0, 1, 1, 1, 1, 2},
-                      [](KitchenDecorTest& t) {
-                          auto& k = static_cast<KitchenDecorBreakfastTest&>(t);
+                      [](KitchenDecorTest& fixture) {
+                          auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
                           k.ExpectSpot(22, 0);
                           k.Expect().AddBend(1, 0);
                           k.Expect().AddSound(eSound_DrawerClose, 1.0f, 2);
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         BreakfastCase{"plate",
                       {60, 1, 0, 0, 1, 2, 0, 2, 2},
-                      [](KitchenDecorTest& t) {
-                          auto& k = static_cast<KitchenDecorBreakfastTest&>(t);
+                      [](KitchenDecorTest& fixture) {
+                          auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
                           k.ExpectSpot(23, 0);
                           k.Expect().AddBend(1, 0);
                           k.Expect().AddSound(eSound_DrawerClose, 1.0f, 2);

@@ -142,7 +142,7 @@ struct FixedSeatCase {
     bool walksBack;
 };
 
-void PrintTo(const FixedSeatCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const FixedSeatCase& c, std::ostream* os) { *os << c.name; }
 
 class LeisureFixedSeatTest : public LeisureTvTest, public ::testing::WithParamInterface<FixedSeatCase> {};
 

@@ -96,7 +96,7 @@ struct OldFoodCase {
     int prop;
 };
 
-void PrintTo(const OldFoodCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const OldFoodCase& c, std::ostream* os) { *os << c.name; }
 
 class MealsKitchenOldFoodTest : public MealsKitchenTest, public ::testing::WithParamInterface<OldFoodCase> {};
 

@@ -180,7 +180,7 @@ struct StoveCase {
     bool washed;
 };
 
-void PrintTo(const StoveCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const StoveCase& c, std::ostream* os) { *os << c.name; }
 
 class MealsKitchenStoveDishTest : public MealsKitchenTest, public ::testing::WithParamInterface<StoveCase> {};
 
@@ -278,7 +278,7 @@ struct SeatCase {
     int seat;                // 1..5, 0 for none
 };
 
-void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const SeatCase& c, std::ostream* os) { *os << c.name; }
 
 class MealsKitchenSeatTest : public MealsKitchenTest, public ::testing::WithParamInterface<SeatCase> {};
 

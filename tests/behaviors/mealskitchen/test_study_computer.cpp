@@ -41,7 +41,7 @@ struct StudyCase {
     Script variant;
 };
 
-void PrintTo(const StudyCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const StudyCase& c, std::ostream* os) { *os << c.name; }
 
 class MealsKitchenStudyChooserTest : public MealsKitchenStudyTest, public ::testing::WithParamInterface<StudyCase> {};
 
@@ -91,7 +91,7 @@ struct ComputerCase {
     const char* text;
 };
 
-void PrintTo(const ComputerCase& c, std::ostream* os) { *os << c.name; }
+static void PrintTo(const ComputerCase& c, std::ostream* os) { *os << c.name; }
 
 class MealsKitchenComputerTest : public MealsKitchenStudyTest, public ::testing::WithParamInterface<ComputerCase> {};
 

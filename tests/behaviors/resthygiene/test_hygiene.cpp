@@ -267,7 +267,7 @@ struct ChoiceCase {
     int sink;  // -1: none free
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) {
+static void PrintTo(const ChoiceCase& c, std::ostream* os) {
     *os << (c.secondBathroom ? "four sinks" : "two sinks") << ", name " << c.nameIndex << ", " << c.taken.size()
         << " taken";
 }

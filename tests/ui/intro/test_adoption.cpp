@@ -86,7 +86,7 @@ TEST_F(AdoptionTest, AdoptingFoundsTheFamilyWithTheCandidatesSavings) {
     const int slot = scene->GetCandidate();
     const double savings = scene->GetSavings();
     char salary[64];
-    std::snprintf(salary, sizeof salary, "%d/day. %u in bank", int(g_VillagerManager.Villagers[slot].Career.Salary * 6),
+    std::snprintf(salary, sizeof salary, "%d/day. %u in bank", g_VillagerManager.Villagers[slot].Career.Salary * 6,
                   unsigned(savings));
     EXPECT_STREQ(scene->GetValueText(3), salary);
     scene->GetNameField()->SetText("Marigold");

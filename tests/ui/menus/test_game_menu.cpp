@@ -31,7 +31,9 @@ protected:
     // Clicks the control once the menu has faded in; returns the menu's answer.
     int Choose(theGameMenuDialog& menu, int id) {
         Play([&, id](int frame) {
-            if (frame == kFadeInFrames) EXPECT_TRUE(ClickControl(menu, id)) << id;
+            if (frame == kFadeInFrames) {
+                EXPECT_TRUE(ClickControl(menu, id)) << id;
+            }
         });
         return menu.DoModal(&parent, false);
     }
@@ -140,7 +142,9 @@ TEST_F(GameMenuTest, SettingsOpenTheOptionsInItsPlaceAndLeaveTheGameInTheHouseVi
             optionsUp = true;
             // The menu is not shown under the options.
             EXPECT_EQ(theGameMenuDialog::Showing(), nullptr);
-            if (frame == kFadeInFrames + 8) EXPECT_TRUE(ClickControl(*options, theOptionsDialog::kCloseButton));
+            if (frame == kFadeInFrames + 8) {
+                EXPECT_TRUE(ClickControl(*options, theOptionsDialog::kCloseButton));
+            }
             return;
         }
         if (frame == kFadeInFrames) {

@@ -254,7 +254,9 @@ TEST_F(OptionsDialogTest, TheFullScreenDotsSwitchTheScreenAndTheSetting) {
 TEST_F(OptionsDialogTest, TheSongBoxesSetTheTrackFlags) {
     theOptionsDialog dialog("Done", 0);
     Run(dialog, [&](int step) {
-        if (step == 0) EXPECT_TRUE(ClickControl(dialog, theOptionsDialog::kFirstTrackBox + 1));  // song 2 off
+        if (step == 0) {
+            EXPECT_TRUE(ClickControl(dialog, theOptionsDialog::kFirstTrackBox + 1));  // song 2 off
+        }
         if (step == 1) {
             EXPECT_FALSE(gs->IsMusicTrackEnabled(2));
             EXPECT_TRUE(gs->IsMusicTrackEnabled(1));

@@ -83,7 +83,7 @@ TEST_F(VillagerSceneTest, WithACareerTheRowsShowTheJobAndTheCouple) {
     Show(0);
     Frame(*m_scene);
     char line[64];
-    std::snprintf(line, sizeof line, "%d", int(father.Career.Salary * 6));
+    std::snprintf(line, sizeof line, "%d", father.Career.Salary * 6);
     EXPECT_STREQ(m_scene->GetValueText(theVillagerScene::eValue_Salary), line);
     std::snprintf(line, sizeof line, "%s (3)", father.Career.LevelName());
     EXPECT_STREQ(m_scene->GetValueText(theVillagerScene::eValue_Level), line);

@@ -21,7 +21,7 @@ class ZoneClock : public FakeClock {
 public:
     int offsetSeconds = 0;
     bool LocalTime(int64_t t, std::tm* out) override {
-        std::time_t tt = static_cast<std::time_t>(t + offsetSeconds + (dst ? 3600 : 0));
+        std::time_t tt = t + offsetSeconds + (dst ? 3600 : 0);
         if (!gmtime_r(&tt, out)) return false;
         out->tm_isdst = dst ? 1 : 0;
         return true;
@@ -34,7 +34,7 @@ int64_t Utc(int year, int month, int day, double hour) {
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
-    return int64_t(timegm(&tm)) + int64_t(hour * 3600.0);
+    return timegm(&tm) + int64_t(hour * 3600.0);
 }
 
 class DaylightTest : public YardTest {

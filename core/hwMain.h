@@ -1,0 +1,3 @@
+#pragma once
+// The entry point's body; main.cpp only calls it.
+int hwMain();
