@@ -183,9 +183,10 @@ TEST_F(TheGameTest, EveryPictureALoadingStepMakesIsInByItsEnd) {
             for (const qevImage* object : objects) {
                 if (!object) continue;
                 ++made;
-                if (object->IsDeferred())
+                if (object->IsDeferred()) {
                     EXPECT_NE(std::find(std::begin(sheets), std::end(sheets), row.id), std::end(sheets))
                         << "image " << row.id << " still unread after loading step " << step;
+                }
             }
         }
     }

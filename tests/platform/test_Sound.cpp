@@ -459,7 +459,7 @@ TEST(SoundDecodeContent, TheGamesOwnSoundsDecodeWhole) {
         ++files;
         OggVorbis_File ogg;
         if (ov_fopen(path.c_str(), &ogg) == 0) {
-            EXPECT_EQ(int64_t(pcm.Frames()), int64_t(ov_pcm_total(&ogg, -1)));
+            EXPECT_EQ(int64_t(pcm.Frames()), ov_pcm_total(&ogg, -1));
             EXPECT_EQ(pcm.rate, int(ov_info(&ogg, -1)->rate));
             ov_clear(&ogg);
         } else {
