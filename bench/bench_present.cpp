@@ -57,7 +57,7 @@ int main() {
     SDL_Surface* back = impl->backBuffer;
     for (int y = 0; y < back->h; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(back->pixels) + y * back->pitch);
-        for (int x = 0; x < back->w; ++x) row[x] = 0xFF000000u | uint32_t(x * 2654435761u ^ y * 40503u) >> 8;
+        for (int x = 0; x < back->w; ++x) row[x] = 0xFF000000u | (x * 2654435761u ^ y * 40503u) >> 8;
     }
 
     const double copy = bench::FrameCopyMs();
