@@ -16,13 +16,14 @@ uint32_t Secs(int a, int n);
 // qevRandom(100) < percent.
 bool Chance(int percent);
 
-// A walk to a point, or to (x0 + rand(w), y0 + rand(h)) (x drawn before y).
+// A walk to a point, or to (x0 + rand(w), y0 + rand(h)) (x drawn before y), as
+// WalkIfFreeQuietly walks.
 void Walk(CVillager& v, int x, int y, int speed);
-void WalkBox(CVillager& v, int x0, int w, int y0, int h, int speed);
+void WalkToBoxIfFree(CVillager& v, int x0, int w, int y0, int h, int speed);
 // A drawn point can fall on furniture or a wall (wide boxes reach over them, wanders are
-// measured from wherever the villager stands): such a walk could never arrive, so it is
-// left out and the villager carries on where it is. WalkBox walks this way.
-void WalkIfFree(CVillager& v, int x, int y, int speed);
+// measured from wherever the villager stands), or outside the world: such a walk could
+// never arrive, so it is left out, unlogged, and the villager carries on where it is.
+void WalkIfFreeQuietly(CVillager& v, int x, int y, int speed);
 
 // Play once, at full volume unless given.
 void Sound(CVillager& v, int soundId, float volume = 1.0f);

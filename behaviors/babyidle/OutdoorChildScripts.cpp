@@ -22,8 +22,8 @@ struct Box {
     int x0, w, y0, h;
 };
 
-void RunTo(CVillager& v, const Box& b) { WalkBox(v, b.x0, b.w, b.y0, b.h, kRunSpeed); }
-void WalkTo(CVillager& v, const Box& b) { WalkBox(v, b.x0, b.w, b.y0, b.h, kWalkSpeed); }
+void RunTo(CVillager& v, const Box& b) { WalkToBoxIfFree(v, b.x0, b.w, b.y0, b.h, kRunSpeed); }
+void WalkTo(CVillager& v, const Box& b) { WalkToBoxIfFree(v, b.x0, b.w, b.y0, b.h, kWalkSpeed); }
 
 void Spin(CVillager& v) { v.Plan.AddTwirlCCW(1); }
 

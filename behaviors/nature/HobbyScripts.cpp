@@ -55,7 +55,7 @@ void ToolProp(CVillager& v) {
 
 void Idle(CVillager& v, int a, int b, int kind) { v.Plan.AddIdle(Seconds(a, b), kind); }
 void Work(CVillager& v, int a, int b) { v.Plan.AddWork(Seconds(a, b)); }
-void Hmm(CVillager& v) { Sound(v, Voice(v, kOhWoman, kHmmMan)); }
+void Hmm(CVillager& v) { Sound(v, VoiceOf(v, kOhWoman, kHmmMan)); }
 void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
 
 }  // namespace
@@ -198,7 +198,7 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddSetProp(kBoardGameProp);
     }
     int32_t* seats = theGameState::GetInstance()->ActivitySlots;
-    const int hmm = Voice(v, kHmmWoman, kHmmMan);
+    const int hmm = VoiceOf(v, kHmmWoman, kHmmMan);
     if (offset == 0) {
         seats[kFirstGameSeat] = v.SlotIndex;
         Spot(v, 100, kWalkSpeed);

@@ -80,10 +80,10 @@ void DoingLaundry(CVillager& v) {
     v.Plan.AddObjectOff(washer.Serial);
 
     if (hasDryer) {
-        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         v.Plan.AddSetProp(kDryerProp);
         WalkToPoint(v, dryer.X, dryer.Y, kWalkSpeed);
-        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         for (int press = 0; press < 2; ++press) {
             v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(dryer));
             Sound(v, eSound_ButtonSwitch);
@@ -108,7 +108,7 @@ void DustingFurniture(CVillager& v) {
     v.Plan.AddSetProp(kDusterProp);
     WalkToZone(v, eZone_Finds, kWalkSpeed);
     Sound(v, eSound_Sweeping);
-    Anim(v, Secs(qevRandom(2), 2), "SwingArm", kOwnSpeed);
+    AnimIfKnown(v, Secs(qevRandom(2), 2), "SwingArm", kOwnSpeed);
 
     // The places to dust: seats and the other furniture, each when one is placed.
     struct Search {
@@ -128,7 +128,7 @@ void DustingFurniture(CVillager& v) {
             const int zone = places[qevRandom(count)];
             WalkToZone(v, zone, kWalkSpeed);
             Sound(v, eSound_Sweeping);
-            Anim(v, Secs(qevRandom(5), 4), "SwingArm", kOwnSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 4), "SwingArm", kOwnSpeed);
         }
     }
     v.Plan.AddClearProp();
@@ -169,14 +169,14 @@ void FeelingDepressed(CVillager& v) {
             v.Plan.AddPose(Secs(qevRandom(20), 30), ePose_Stand, 3, 3);
         } else {
             WalkToPoint(v, 976, 1349, kSlowSpeed);
-            Anim(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlow);
         }
         v.Plan.StartStep(v);
         return;
     }
     if (qevRandom(100) < 15) {
         Sound(v, eSound_Knocking);
-        Anim(v, 3, "Knocking", 0.2f);
+        AnimIfKnown(v, 3, "Knocking", 0.2f);
     }
     if (where < 33) {
         WalkNearBox(v, 724, 475, 68, 52, kSlowSpeed);
@@ -210,16 +210,16 @@ void FeelingVerySick(CVillager& v) {
         const qevPoint& p = kRestingPlaces[qevRandom(3)];
         WalkToPoint(v, p.x, p.y, kSlowSpeed);
         Sound(v, whine);
-        Anim(v, Secs(qevRandom(50), 50), "ScaredSitting", kOwnSpeed);
+        AnimIfKnown(v, Secs(qevRandom(50), 50), "ScaredSitting", kOwnSpeed);
         v.Plan.StartStep(v);
         return;
     }
     WalkToPoint(v, bed.X, bed.Y, kSlowSpeed);
     Sound(v, whine);
-    Anim(v, 3, "Sigh", kSlow);
+    AnimIfKnown(v, 3, "Sigh", kSlow);
     const bool turned = bed.Direction == 1;
     v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? ePose_LieSW : ePose_Lie);
-    Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlow);
+    AnimIfKnown(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlow);
     WalkToZone(v, eZone_Bed, kSlowSpeed);
     v.Plan.StartStep(v);
 }

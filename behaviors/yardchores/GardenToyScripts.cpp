@@ -83,7 +83,7 @@ void ToyDrumForKids(CVillager& v) {
     if (!WalkToZone(v, kDrumZone, kWalkSpeed)) return;
     switch (qevRandom(3)) {
     case 0: v.Plan.AddBend(1, 0); break;
-    case 1: Anim(v, 1, "StandStillNW", kSlow); break;
+    case 1: AnimIfKnown(v, 1, "StandStillNW", kSlow); break;
     default: DrumIdle(v); break;
     }
     Giggle(v);
@@ -142,7 +142,7 @@ void ToyHugePlushBear(CVillager& v) {
         // Only these two hugs need to know which way the bear looks.
         if (placed && bear.Direction == 0) {
             Sound(v, eSound_Ohkid3);
-            Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         } else if (placed && bear.Direction == 1) {
             v.Plan.AddIdle(2, ePose_PointNW);
             v.Plan.AddBend(1, 0);
@@ -150,19 +150,19 @@ void ToyHugePlushBear(CVillager& v) {
         break;
     case 1:
         Sound(v, eSound_Ohkid6);
-        Anim(v, Secs(qevRandom(6), 2), "UnrestfulSleepW", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepW", kSlow);
         break;
     case 2:
         Sound(v, eSound_Ohkid6);
-        Anim(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlow);
         break;
     case 3:
         v.Plan.AddIdle(2, ePose_Lie);
-        Anim(v, Secs(qevRandom(2), 2), "SleepNW", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(2), 2), "SleepNW", kSlow);
         break;
     default:
         if (placed && bear.Direction == 0) {
-            Anim(v, Secs(qevRandom(3), 2), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(3), 2), "Bend", kSlow);
             v.Plan.AddBend(5, 0);
         }
         break;
@@ -185,21 +185,21 @@ void ToyLargePlasticPlayCar(CVillager& v) {
             switch (FavourFirst(5)) {
             case 0:
                 Sound(v, eSound_toycar);
-                Anim(v, Secs(qevRandom(4), 4), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
                 break;
             case 1:
                 Sound(v, eSound_vroom);
-                Anim(v, Secs(qevRandom(4), 4), east ? "RestingLegsE" : "RestingLegsW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "RestingLegsE" : "RestingLegsW", kSlow);
                 break;
             case 2:
-                Anim(v, Secs(qevRandom(4), 2), east ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
                 Sound(v, eSound_ChildGiggle1);
                 v.Plan.AddHop(5);
                 v.Plan.AddHop(5);
                 break;
             default:
                 Sound(v, eSound_vroom);
-                Anim(v, Secs(qevRandom(4), 2), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
                 break;
             }
         }
@@ -207,11 +207,11 @@ void ToyLargePlasticPlayCar(CVillager& v) {
         for (int turn = 0; turn < 4; ++turn) {
             if (FavourFirst(3) == 0) {
                 Sound(v, eSound_toycar);
-                Anim(v, Secs(qevRandom(2), 1), "SitSHeadDown", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "SitSHeadDown", kSlow);
             } else {
                 Sound(v, eSound_vroom);
-                Anim(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenE", kSlow);
-                Anim(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenE", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenW", kSlow);
             }
         }
     }
@@ -231,11 +231,11 @@ void ToySandbox(CVillager& v) {
             break;
         case 1:
             Sound(v, eSound_Sanding);
-            Anim(v, Secs(qevRandom(4), 3), "Sit NE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "Sit NE", kSlow);
             break;
         case 2:
             Sound(v, eSound_ChildrenGiggle1 + qevRandom(4));
-            Anim(v, Secs(qevRandom(4), 3), "RestingLegsE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "RestingLegsE", kSlow);
             break;
         case 3:
             Sound(v, eSound_Brush);
@@ -244,15 +244,15 @@ void ToySandbox(CVillager& v) {
             break;
         case 4:
             Sound(v, eSound_DirtCrunch2);
-            Anim(v, Secs(qevRandom(4), 2), "Sit NW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "Sit NW", kSlow);
             break;
         case 5:
             Sound(v, eSound_Sanding);
-            Anim(v, Secs(qevRandom(4), 2), "RestingLegsW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "RestingLegsW", kSlow);
             break;
         default:
             Sound(v, eSound_toysfall);
-            Anim(v, Secs(qevRandom(2), 2), "SitSHeadDown", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 2), "SitSHeadDown", kSlow);
             break;
         }
         MaybeNewCell(v, kSandboxZone);
@@ -278,8 +278,8 @@ void ToySandbox(CVillager& v) {
             v.Plan.AddHop(5);
         }
         if (qevRandom(100) < 30) {
-            Anim(v, Secs(qevRandom(4), 3), "LyingInBedE", kSlow);
-            Anim(v, Secs(qevRandom(4), 3), "UnrestfulSleepE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "LyingInBedE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "UnrestfulSleepE", kSlow);
         }
     }
     v.Plan.AddMoodUp(5);
@@ -311,7 +311,7 @@ void ToySmallKitchenForKids(CVillager& v) {
             break;
         case 3:
             Sound(v, eSound_Mixing);
-            Anim(v, Secs(qevRandom(2), 2), "StandStillNW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 2), "StandStillNW", kSlow);
             break;
         case 4:
             Sound(v, eSound_Boiling);
@@ -369,7 +369,7 @@ void ToyTrainTableForKids(CVillager& v) {
         switch (FavourFirst(7)) {
         case 0:
             Sound(v, eSound_toysfall);
-            Anim(v, Secs(qevRandom(2), 1), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 1), "Bend", kSlow);
             break;
         case 1:
             v.Plan.AddWork(Secs(qevRandom(2), 1));
@@ -393,14 +393,14 @@ void ToyTrainTableForKids(CVillager& v) {
         default:
             Sound(v, eSound_toysfall);
             v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
-            Anim(v, Secs(qevRandom(2), 1), "StandStillNW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 1), "StandStillNW", kSlow);
             break;
         }
         if (qevRandom(100) < 50) WalkToZone(v, kTrainZone, kWalkSpeed);
     }
     if (qevRandom(100) < 70) {
         Sound(v, eSound_toytrain);
-        Anim(v, Secs(qevRandom(2), 1), "HandUpSouth", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(2), 1), "HandUpSouth", kSlow);
     }
     v.Plan.AddMoodUp(3);
     v.Plan.AddEnergyDown(3);
@@ -428,7 +428,7 @@ void ToyTrampoline(CVillager& v) {
             for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(40);
             break;
         }
-        Anim(v, 1, kRests[qevRandom(5)], kSlow);
+        AnimIfKnown(v, 1, kRests[qevRandom(5)], kSlow);
         Sound(v, kLandingSounds[qevRandom(3)]);
         MaybeNewCell(v, kTrampolineZone);
     }

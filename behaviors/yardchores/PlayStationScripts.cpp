@@ -62,8 +62,8 @@ constexpr int kSpark = 1;  // floating animation of a little spark
 
 // ---- Playing office ---------------------------------------------------------------------
 
-void SitNW(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow); }
-void SitNE(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kSlow); }
+void SitNW(CVillager& v) { AnimIfKnown(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow); }
+void SitNE(CVillager& v) { AnimIfKnown(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kSlow); }
 
 void PlayAtComputer1(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Computer1);
@@ -76,7 +76,7 @@ void PlayAtComputer1(CVillager& v) {
     v.Plan.AddHouseStateOn(36);
     if (qevRandom(100) < 40) {
         WalkToZone(v, eZone_Papers2, kWalkSpeed);
-        Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+        AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
         SitNW(v);
     }
@@ -85,10 +85,10 @@ void PlayAtComputer1(CVillager& v) {
         v.Plan.AddWork(3);
         if (qevRandom(100) < 50) {
             WalkToZone(v, eZone_Papers2, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         } else {
             WalkToZone(v, eZone_Papers1, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
             v.Plan.AddWork(3);
         }
         WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
@@ -121,7 +121,7 @@ void PlayAtComputer2(CVillager& v) {
     }
     if (qevRandom(100) < 40) {
         WalkToZone(v, eZone_Papers2, kWalkSpeed);
-        Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+        AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
     }
@@ -130,10 +130,10 @@ void PlayAtComputer2(CVillager& v) {
         v.Plan.AddWork(Secs(qevRandom(3), 3));
         if (qevRandom(100) < 50) {
             WalkToZone(v, eZone_Papers2, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         } else {
             WalkToZone(v, eZone_Papers3, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
         }
         WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
@@ -318,7 +318,7 @@ void PlayingCookSpot11(CVillager& v) {
         // The chair belongs to spot 12: only looked at, never held.
         if (IsSlotFree(eActivitySlot_PlayKitchen1 + 3)) {
             WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
-            Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow);
         }
     } else {
         WalkToPlace(v, kPlayStove);
@@ -344,7 +344,7 @@ void PlayingCookSpot12(CVillager& v) {
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
     WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
-    Anim(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlow);
+    AnimIfKnown(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlow);
     const bool potOn = !CEnvironment::IsActive(eHouseStateSlot_StovePotC);
     WalkToPlace(v, kPlayStove);
     if (potOn) v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
@@ -352,7 +352,7 @@ void PlayingCookSpot12(CVillager& v) {
     v.Plan.AddWork(Secs(qevRandom(10), 5));
     WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
     v.Plan.AddSetProp(23);
-    Anim(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlow);
+    AnimIfKnown(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlow);
     if (potOn) v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
     v.Plan.AddClearProp();
     v.Plan.AddReleaseSlots();
@@ -389,7 +389,7 @@ void PlayingWorkman(CVillager& v) {
     v.Plan.AddWork(3);
     FetchWorkmanTool(v, CInventory::Has(eItem_ToolWall), eZone_ToolWall, 57);
     WalkToZone(v, bench, kWalkSpeed);
-    Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
+    AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     v.Plan.AddClearProp();
     FetchWorkmanTool(v, CInventory::Has(eItem_BigRedToolBox), eZone_ToolBox, 47);

@@ -65,12 +65,12 @@ void FetchPlumbingTools(CVillager& v) {
 // A bend pass: back to the spot and a bend over it.
 void BendPassAtZone(CVillager& v, int zone) {
     WalkToZone(v, zone, kWalkSpeed);
-    Anim(v, 2, "Bend", kOwnSpeed);
+    AnimIfKnown(v, 2, "Bend", kOwnSpeed);
 }
 
 void BendPassAt(CVillager& v, int x, int y) {
     WalkToPoint(v, x, y, kWalkSpeed);
-    Anim(v, 2, "Bend", kOwnSpeed);
+    AnimIfKnown(v, 2, "Bend", kOwnSpeed);
 }
 
 void FourHops(CVillager& v) {
@@ -146,13 +146,13 @@ void FixToilet(CVillager& v, const Toilet& t) {
     Sound(v, eSound_Toilet);
     v.Plan.AddBend(Secs(qevRandom(2), 1), 0);
     v.Plan.AddSetProp(kRag);
-    Anim(v, 2, "Bend", kOwnSpeed);
+    AnimIfKnown(v, 2, "Bend", kOwnSpeed);
     WalkToToiletSpot(v, t.insideZone, t.inside, kWalkSpeed);
     Sound(v, eSound_Beaker);
     v.Plan.AddStand(2);
     for (int pass = 0; pass < 2; ++pass) {
         WalkToToiletSpot(v, t.zone, t.seat, kWalkSpeed);
-        Anim(v, 2, "Bend", kOwnSpeed);
+        AnimIfKnown(v, 2, "Bend", kOwnSpeed);
     }
     v.Plan.AddStopSounds();
     v.Plan.AddClearProp();

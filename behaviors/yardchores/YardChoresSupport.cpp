@@ -12,7 +12,7 @@
 namespace Behavior {
 namespace YardChores {
 
-void Anim(CVillager& v, uint32_t seconds, const char* name, float speed) {
+void AnimIfKnown(CVillager& v, uint32_t seconds, const char* name, float speed) {
     if (g_AnimDB.FindByName(name) < 0) {
         qevLog::Get()->Printf("Behaviour script: no animation \"%s\" in the animation database\n", name);
         return;

@@ -16,7 +16,7 @@ namespace YardChores {
 using Steps::Sound;
 // A named animation, forwards. A name the animation database lacks queues nothing and is
 // logged: the content is missing something the script needs.
-void Anim(CVillager& v, uint32_t seconds, const char* name, float speed);
+void AnimIfKnown(CVillager& v, uint32_t seconds, const char* name, float speed);
 
 // A walk to a random free cell of the box centred on (x, y). When the box has no free cell
 // nothing is queued, the missing place is logged and the result is false.

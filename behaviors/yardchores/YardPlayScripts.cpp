@@ -139,7 +139,7 @@ void FillingAHole(CVillager& v) {
     v.Plan.AddWork(3);
     v.Plan.AddBend(static_cast<uint32_t>(qevRandom(4) + 4), 0);
     WalkNearBox(v, kHoleBX, kHoleBY, kHoleBox, kHoleBox, kWalkSpeed);
-    Anim(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
+    AnimIfKnown(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
     v.Plan.AddHouseStateOff(11);
     v.Plan.AddWork(3);
     v.Plan.AddGrimeUp(10);
@@ -161,7 +161,7 @@ void DiggingAHoleToChina(CVillager& v) {
         if (pass == 0) v.Plan.AddHouseStateOn(11);
         v.Plan.AddBend(static_cast<uint32_t>(qevRandom(4) + 4), 0);
         WalkNearBox(v, kHoleBX, kHoleBY, kHoleBox, kHoleBox, kWalkSpeed);
-        Anim(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
+        AnimIfKnown(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
     }
     v.Plan.AddHouseStateOn(12);
     v.Plan.AddHouseStateOff(11);
@@ -190,15 +190,15 @@ void DoingKungFu(CVillager& v) {
     SetCaption(v, eString_DoingKungFu);
     WalkNearBox(v, 540, 319, 40, 38, kWalkSpeed);
     v.Plan.AddBend(2, 0);
-    Anim(v, 6, "MartialArtsNW", kOwnSpeed);
+    AnimIfKnown(v, 6, "MartialArtsNW", kOwnSpeed);
     WalkNearBox(v, 460, 319, 40, 38, kWalkSpeed);
-    Anim(v, 6, "MartialArtsNE", kOwnSpeed);
+    AnimIfKnown(v, 6, "MartialArtsNE", kOwnSpeed);
     for (int round = 0; round < 2; ++round) {
-        Anim(v, 4, "GettingNE", kOwnSpeed);
-        Anim(v, 4, "GettingNW", kOwnSpeed);
+        AnimIfKnown(v, 4, "GettingNE", kOwnSpeed);
+        AnimIfKnown(v, 4, "GettingNW", kOwnSpeed);
     }
     WalkNearBox(v, 625, 316, 50, 26, kWalkSpeed);
-    Anim(v, 6, "MartialArtsNE", kOwnSpeed);
+    AnimIfKnown(v, 6, "MartialArtsNE", kOwnSpeed);
     v.Plan.StartStep(v);
 }
 
@@ -213,7 +213,7 @@ void TestChunk(CVillager& v) {
     v.Plan.AddHouseStateOff(16);
     WalkNearBox(v, 1142, 477, 2, 2, kWalkSpeed);
     v.Plan.AddClearProp();
-    Anim(v, static_cast<uint32_t>(qevRandom(30) + 20), "Sit In Chair NW", kSlow);
+    AnimIfKnown(v, static_cast<uint32_t>(qevRandom(30) + 20), "Sit In Chair NW", kSlow);
     WalkNearBox(v, 1212, 457, 12, 12, kWalkSpeed);
     v.Plan.AddSetProp(qevRandom(7) + 13);
     v.Plan.StartStep(v);
