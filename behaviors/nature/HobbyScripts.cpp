@@ -8,6 +8,7 @@
 #include "behaviors/nature/NatureSupport.h"
 #include "core/ActivitySlots.h"
 #include "core/CInventory.h"
+#include "core/eSound.h"
 #include "core/eStoreItem.h"
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "core/theGameState.h"
@@ -34,14 +35,10 @@ constexpr int kBoardGameProp = 35;
 constexpr int kBongo = 94;
 constexpr int kMasonry = 126;
 constexpr int kClamsnap = 127;
-constexpr int kButton = 138;
 constexpr int kHmmWoman = 141;
 constexpr int kHmmMan = 152;
-constexpr int kWoodScrape = 168;
 constexpr int kGroceriesDown = 176;
-constexpr int kDrawerClose = 188;
 constexpr int kOhWoman = 224;
-constexpr int kPageTurn = 228;
 constexpr int kRummaging = 232;
 
 // The dining seats the board game sits at: activity slots 15..17.
@@ -207,14 +204,14 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddHouseStateOn(eHouseStateSlot_BoardGame);
         const char* a = "Sit In Chair NE";
         Anim(v, 4, a);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 6, a);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, a);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 6, a);
         Sound(v, hmm);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, a);
     } else {
         // The third seat's player sits on the far side too, whoever holds that seat.
@@ -225,16 +222,16 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddHouseStateOn(eHouseStateSlot_BoardGame);
         const char* b = "Sit In Chair NW";
         Anim(v, 4, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 6, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Sound(v, hmm);
         Anim(v, 6, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
     }
     if (Chance(50)) {
         Hops(v, 3, 15);
@@ -262,7 +259,7 @@ void ShreddingDocuments(CVillager& v) {
         if (Chance(50)) {
             Spot(v, eZone_Papers2, kWalkSpeed);
             Work(v, 2, 3);
-            Sound(v, kPageTurn);
+            Sound(v, eSound_PageTurn);
             Work(v, 2, 3);
         } else {
             Spot(v, eZone_Papers3, kWalkSpeed);
@@ -270,14 +267,14 @@ void ShreddingDocuments(CVillager& v) {
                 Work(v, 2, 3);
             } else {
                 v.Plan.AddBend(1, 0);
-                Sound(v, kDrawerClose);
+                Sound(v, eSound_DrawerClose);
                 v.Plan.AddBend(1, 0);
             }
         }
         v.Plan.AddSetProp(Between(52, 54));
         Walk(v, 1416, 1086, kWalkSpeed);
         for (int i = 0; i < 3; ++i) {
-            Sound(v, kWoodScrape);
+            Sound(v, eSound_WoodScrape);
             v.Plan.AddWork(1);
         }
         v.Plan.AddClearProp();

@@ -6,6 +6,7 @@
 #include "core/strings/eStringsRestHygiene.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/eAnimFrame.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
@@ -16,7 +17,6 @@ using namespace Steps;
 namespace {
 
 constexpr int kPoolZone = 7;
-constexpr int kDiveAnim = 8;  // the built-in dive
 constexpr int kDripping = 38;
 constexpr int kFoam = 11;
 
@@ -30,7 +30,7 @@ struct PoolRun {
     void WalkToSpot() { Walk(v, spot.X, spot.Y, kWalkSpeed); }
     void Jump(int height) {
         const int drop = -(30 + qevRandom(4));  // -30..-33
-        v.Plan.AddJump(kDiveAnim, height, 2, drop);
+        v.Plan.AddJump(eAnim_Dive, height, 2, drop);
     }
     void Drip() { v.Plan.AddEffectOnSelfDefault(kDripping, 10, 10); }
     void Foam() {
