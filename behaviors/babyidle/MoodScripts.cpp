@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kWorriedFoodUnits = 100;
 
-bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
-
 // A twirl either way, 50/50.
 void Twirl(CVillager& v) {
     const bool clockwise = qevRandom(2) == 0;

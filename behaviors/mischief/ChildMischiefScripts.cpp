@@ -5,7 +5,6 @@
 #include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/mischief/MischiefScripts.h"
-#include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
 #include "core/eStoreItem.h"
@@ -23,7 +22,6 @@
 namespace Behavior {
 
 using namespace Steps;
-using namespace Mischief;
 
 namespace {
 
@@ -183,7 +181,7 @@ void BuyingDiapers(CVillager& v) {
     SetCaption(v, eString_BuyingDiapers);
     // The slots are only read here; the computer is claimed when the plan gets there, and
     // kept after the plan has run out.
-    const Computer* c = ChooseComputer(v);
+    const FamilyComputer* c = ChooseComputer(v);
     if (!c) {
         WalkBetweenCells(v, 75, 10, 61, -20);
         v.Plan.AddIdle(2, ePose_PointNW);
@@ -194,13 +192,13 @@ void BuyingDiapers(CVillager& v) {
     }
     v.Plan.AddClaimSlot(c->slot);
     Spot(v, c->zone, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(2, 3), c->pose);
-    v.Plan.AddHouseStateOn(c->state);
+    v.Plan.AddIdle(Seconds(2, 3), c->armUp);
+    v.Plan.AddHouseStateOn(c->screen);
     Sound(v, eSound_Typing1);
-    v.Plan.AddIdle(Seconds(2, 3), c->pose);
+    v.Plan.AddIdle(Seconds(2, 3), c->armUp);
     Sound(v, eSound_Typing1);
-    v.Plan.AddIdle(Seconds(4, 7), c->pose);
-    if (c == &kComputerA)
+    v.Plan.AddIdle(Seconds(4, 7), c->armUp);
+    if (c == &kComputers[0])
         WalkBetweenCells(v, 61, -10, 61, 60);
     else
         WalkBetweenCells(v, 62, 10, 61, 40);

@@ -5,7 +5,6 @@
 #include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/mischief/MischiefScripts.h"
-#include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
 #include "core/eSound.h"
 #include "core/eStoreItem.h"
@@ -22,7 +21,6 @@
 namespace Behavior {
 
 using namespace Steps;
-using namespace Mischief;
 
 namespace {
 
@@ -102,21 +100,21 @@ void SortingMail(CVillager& v) {
 
 void PlayingVideoGame(CVillager& v) {
     SetCaption(v, eString_PlayingVideoGame);
-    const Computer* c = ChooseComputer(v);
+    const FamilyComputer* c = ChooseComputer(v);
     if (!c) {
         v.Plan.AddIdle(1, ePose_Wave2);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
         GameOverNeeds(v);
         return;
     }
-    theGameState::GetInstance()->ActivitySlots[c->slot] = v.SlotIndex;
-    auto sit = [&] { v.Plan.AddIdle(Seconds(2, 3), c->pose); };
-    const bool a = c == &kComputerA;
+    ClaimSlot(v, c->slot);
+    auto sit = [&] { v.Plan.AddIdle(Seconds(2, 3), c->armUp); };
+    const bool a = c == &kComputers[0];
     Spot(v, c->zone, kWalkSpeed);
     v.Plan.AddClaimSlot(c->slot);
     sit();
     Sound(v, eSound_Typing1);
-    v.Plan.AddHouseStateOn(c->state);
+    v.Plan.AddHouseStateOn(c->screen);
     for (int i = 0; i < (a ? 2 : 1); ++i) {
         sit();
         Sound(v, eSound_Typing1);
@@ -138,7 +136,7 @@ void PlayingVideoGame(CVillager& v) {
         Sound(v, eSound_Typing1);
     }
     v.Plan.AddWork(Seconds(2, 4));
-    v.Plan.AddHouseStateOff(c->state);
+    v.Plan.AddHouseStateOff(c->screen);
     if (qevRandom(100) >= 50) {
         Sound(v, kVideoGame2);
         Anim(v, 3, "FallAsleep");

@@ -50,10 +50,7 @@ void ToolProp(CVillager& v) {
     v.Plan.AddSetProp(kTools[qevRandom(4)]);
 }
 
-void Idle(CVillager& v, int a, int b, int kind) { v.Plan.AddIdle(Seconds(a, b), kind); }
-void Work(CVillager& v, int a, int b) { v.Plan.AddWork(Seconds(a, b)); }
 void Hmm(CVillager& v) { Sound(v, VoiceOf(v, kOhWoman, kHmmMan)); }
-void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
 
 }  // namespace
 

@@ -7,8 +7,8 @@ class CVillager;
 namespace Behavior {
 namespace Nature {
 
-// The woman's sound for a woman, the man's for a man, to be played later or passed on; it
-// queues nothing.
+// The woman's sound for a woman, the man's for a man, to be played later or passed on
+// (Steps::Voice queues it at once).
 int VoiceOf(const CVillager& v, int woman, int man);
 
 }  // namespace Nature

@@ -17,7 +17,6 @@ using namespace Steps;
 namespace {
 
 constexpr int kPoolZone = 7;
-constexpr int kDripping = 38;
 constexpr int kFoam = 11;
 
 // One run of a pool script: where the villager gets in and out, and the swim flag drawn
@@ -32,7 +31,7 @@ struct PoolRun {
         const int drop = -(30 + qevRandom(4));  // -30..-33
         v.Plan.AddJump(eAnim_Dive, height, 2, drop);
     }
-    void Drip() { v.Plan.AddEffectOnSelfDefault(kDripping, 10, 10); }
+    void Drip() { v.Plan.AddEffectOnSelfDefault(kFloatDrippingWater, 10, 10); }
     void Foam() {
         const int dx = qevRandom(20);
         const int dy = qevRandom(20);

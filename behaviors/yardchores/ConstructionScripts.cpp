@@ -19,11 +19,6 @@ namespace {
 
 using namespace YardChores;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
-constexpr int kGateX = 1707, kGateY = 1744;
-constexpr int kDustCloud = 43;
-
 void DustClouds(CVillager& v) {
     v.Plan.AddEffectOnSelf(kDustCloud, 0, 0, 3);
     v.Plan.AddEffectOnSelf(kDustCloud, -50, -20, 3);
@@ -91,7 +86,7 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
     if (qevRandom(100) < 20) Sound(v, eSound_MaleYay1);
     v.Plan.AddHop(12);
     v.Plan.AddHop(12);
-    WalkToPoint(v, kGateX, kGateY, kWalkSpeed);
+    Walk(v, kGateX, kGateY, kWalkSpeed);
     v.Plan.AddReleaseSlots();
     v.Plan.AddRemove();
 }

@@ -20,8 +20,6 @@ namespace {
 
 using namespace YardChores;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
 // The nested draws of the toys favour their first actions: qevRandom(qevRandom(n)).
 int FavourFirst(int n) {
     const int limit = qevRandom(n);
@@ -32,8 +30,6 @@ int FavourFirst(int n) {
 void MaybeNewCell(CVillager& v, int zone) {
     if (qevRandom(100) < 50) WalkToZone(v, zone, kWalkSpeed);
 }
-
-constexpr int kGateX = 1707, kGateY = 1744;
 
 // Zones of the toys' footprints.
 constexpr int kToyKitchenZone = 128;
@@ -69,11 +65,11 @@ void GardeningService(CVillager& v) {
     if (weeds < 5) {
         for (int bed = 0; bed < 7 - weeds; ++bed) {
             const qevPoint p = g_CollisionMap.RandomCellOfTerrain(eTerrain_OpenGround);
-            WalkToPoint(v, p.x, p.y, kWalkSpeed);
+            Walk(v, p.x, p.y, kWalkSpeed);
             v.Plan.AddBend(Secs(qevRandom(4), 2), 0);
         }
     }
-    WalkToPoint(v, kGateX, kGateY, kWalkSpeed);
+    Walk(v, kGateX, kGateY, kWalkSpeed);
     v.Plan.AddRemove();
     v.Plan.StartStep(v);
 }
@@ -135,7 +131,7 @@ void ToyDrumForKids(CVillager& v) {
 void ToyHugePlushBear(CVillager& v) {
     SetCaption(v, eString_ToyHugePlushBear);
     CObjectSpot bear;
-    const bool placed = FindSpotNearFeet(v, kBearZone, bear, true, 0);
+    const bool placed = FindForAction(v, kBearZone, true, bear, 0);
     if (!WalkToZone(v, kBearZone, kWalkSpeed)) return;
     switch (qevRandom(5)) {
     case 0:
@@ -176,7 +172,7 @@ void ToyHugePlushBear(CVillager& v) {
 void ToyLargePlasticPlayCar(CVillager& v) {
     SetCaption(v, eString_ToyLargePlasticPlayCar);
     CObjectSpot car;
-    const bool placed = FindSpotNearFeet(v, kCarZone, car, true, 0);
+    const bool placed = FindForAction(v, kCarZone, true, car, 0);
     if (!WalkToZone(v, kCarZone, kWalkSpeed)) return;
     if (placed && (car.Direction == 2 || car.Direction == 3)) {
         // The car faces north-east (2) or north-west (3); the child drives that way.
@@ -339,13 +335,13 @@ void ToySmallKitchenForKids(CVillager& v) {
         Sound(v, eSound_kidsnoise + qevRandom(3));
     }
     CObjectSpot bear;
-    if (FindSpotNearFeet(v, kBearZone, bear, true, 0)) {
+    if (FindForAction(v, kBearZone, true, bear, 0)) {
         // The bear gets a taste too.
         v.Plan.AddSetProp(qevRandom(100) < 30 ? 61 : 23);
-        WalkToPoint(v, bear.X, bear.Y, kWalkSpeed);
+        Walk(v, bear.X, bear.Y, kWalkSpeed);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
         Sound(v, eSound_slurp);
-        v.Plan.AddIdle(2, bear.Direction != 0 ? ePose_PointNE : ePose_PointNW);
+        v.Plan.AddIdle(2, PointAt(bear));
         v.Plan.AddClearProp();
     }
     if (qevRandom(100) < 50) {
