@@ -220,6 +220,18 @@ int BandWidthOf(const qevPictureRequest& request, const std::vector<SDL_Surface*
     return sheetWidth / request.columns;
 }
 
+// Every file of the request read, and which were missing.
+std::vector<SDL_Surface*> ReadAll(const qevPictureRequest& request, std::vector<char>& missing) {
+    std::vector<SDL_Surface*> loaded(request.paths.size());
+    missing.assign(loaded.size(), 0);
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        bool m = false;
+        loaded[i] = ReadFile(request.paths[i], m);
+        missing[i] = m;
+    }
+    return loaded;
+}
+
 // ---- Worker threads ----
 
 struct Job {
@@ -445,13 +457,8 @@ bool ReadHeaderSize(const std::string& path, int& width, int& height) {
 }
 
 std::vector<qevDecodedPicture> Decode(const qevPictureRequest& request) {
-    std::vector<SDL_Surface*> loaded(request.paths.size());
-    std::vector<char> missing(request.paths.size());
-    for (size_t i = 0; i < loaded.size(); ++i) {
-        bool m = false;
-        loaded[i] = ReadFile(request.paths[i], m);
-        missing[i] = m;
-    }
+    std::vector<char> missing;
+    const std::vector<SDL_Surface*> loaded = ReadAll(request, missing);
     const int bandWidth = BandWidthOf(request, loaded);
     std::vector<qevDecodedPicture> out(loaded.size());
     for (size_t i = 0; i < loaded.size(); ++i) out[i] = Finish(loaded[i], missing[i] != 0, bandWidth);
@@ -461,13 +468,8 @@ std::vector<qevDecodedPicture> Decode(const qevPictureRequest& request) {
 qevDecodedPicture FromDecoded(SDL_Surface* decoded, int bandWidth) { return Finish(decoded, false, bandWidth); }
 
 std::vector<qevDecodedPicture> DecodeWhole(const qevPictureRequest& request) {
-    std::vector<SDL_Surface*> loaded(request.paths.size());
-    std::vector<char> missing(loaded.size());
-    for (size_t i = 0; i < loaded.size(); ++i) {
-        bool m = false;
-        loaded[i] = ReadFile(request.paths[i], m);
-        missing[i] = m;
-    }
+    std::vector<char> missing;
+    const std::vector<SDL_Surface*> loaded = ReadAll(request, missing);
     const int bandWidth = BandWidthOf(request, loaded);
     std::vector<qevDecodedPicture> out(loaded.size());
     for (size_t i = 0; i < loaded.size(); ++i) {
