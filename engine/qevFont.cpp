@@ -93,7 +93,8 @@ void qevFontImpl::GetGlyphRect(int character, qevRect& out) const {
 }
 
 SDL_Surface* qevFontImpl::GetTintedSurface(qevColor color) {
-    SDL_Surface* source = m_image ? m_image->GetSurface() : nullptr;
+    qevImageImpl* image = m_image ? m_image->Impl() : nullptr;
+    SDL_Surface* source = image ? image->SurfaceToRead() : nullptr;
     if (!source) return nullptr;
     if (color.r == 255 && color.g == 255 && color.b == 255) return source;
     for (Tinted* t = m_tinted; t; t = t->next)

@@ -126,6 +126,7 @@ void CDaylight::Release() {
     std::vector<LitKey>().swap(m_lit);
     std::vector<LitKey>().swap(m_litNow);
     m_shadeKept = m_alphaKept = false;
+    m_alphaKey = NewAlphaKey();
 }
 
 void CDaylight::CreateLightImage(CLightSource& light) {
@@ -448,6 +449,13 @@ void CDaylight::ShadeUnderLights(const qevRect& area) {
 
 // The blend's alpha at each kept pixel: the night's alpha taken down by the shade, then
 // as a source alpha at full strength takes it, (a x 255 + 127) >> 8.
+// Keys of the night's alphas, each new one unlike any before in the process (a daylight
+// made anew starts no count over): the screen keeps a frame's pixels by them.
+uint64_t CDaylight::NewAlphaKey() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void CDaylight::AlphaUnderLights(const qevRect& area, uint8_t night) {
     uint8_t byShade[256];
     for (uint32_t s = 0; s < 256; ++s) byShade[s] = uint8_t((uint32_t(Mul255(night, s)) * 255u + 127u) >> 8);
@@ -464,6 +472,7 @@ void CDaylight::AlphaUnderLights(const qevRect& area, uint8_t night) {
         m_rows[size_t(y)] = qevAlphaRow{alpha, area.left + span.Left, area.left + span.Right};
     }
     m_evenAlpha = byShade[255];
+    m_alphaKey = NewAlphaKey();
 }
 
 void CDaylight::DrawNight() {
@@ -497,5 +506,5 @@ void CDaylight::DrawNight() {
         m_alphaKept = true;
         m_alphaNight = night.a;
     }
-    screen->BlendColourRows(area, night, m_evenAlpha, m_rows.data());
+    screen->BlendColourRows(area, night, m_evenAlpha, m_rows.data(), m_alphaKey);
 }
