@@ -36,11 +36,9 @@ constexpr int kFlatScreenTv = 499;
 constexpr int kLikesTv = 75;
 
 // Game flag records read in place.
-constexpr int kGarbageRecord = 2;
 constexpr int kSockRecord = 20;
 
 constexpr int kBathroomSinkTip = 2126;
-constexpr int kKitchenRoom = 0;
 constexpr int kCollectionsScene = 11;
 
 bool Start(CVillager& v, int behavior) {
@@ -55,7 +53,6 @@ bool StartCleared(CVillager& v, int behavior) {
 
 bool IsAdult(const CVillager& v) { return v.Identity.Age >= eAge_Adult; }
 bool IsSick(const CVillager& v) { return v.Stats.IsSick(); }
-bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
 bool HasHiccups(const CVillager& v) { return v.Stats.Symptoms[eSymptom_Hiccups] != 0; }
 bool Active(int state) { return CEnvironment::IsActive(state); }
 bool SlotBusy(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] != kActivitySlotFree; }
@@ -261,7 +258,7 @@ bool KitchenMeal(CVillager& v) {
 }
 
 bool TrashCan(CVillager& v) {
-    if (theGameState::GetInstance()->GameFlags[kGarbageRecord].Value == 0) {
+    if (theGameState::GetInstance()->GameFlags[kKitchenGarbageRecord].Value == 0) {
         int32_t argument[CPlan::kStartBehaviorWords] = {eString_ConfusedTrashIsEmpty};
         v.StartBehavior(eBehavior_Confused, argument);
         return true;

@@ -2,10 +2,13 @@
 
 #include "behaviors/ScriptSupport.h"
 #include "core/CInventory.h"
+#include "core/eSound.h"
 #include "core/eStoreItem.h"
 #include "engine/qevLog.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "world/CCollisionMap.h"
+#include "world/CHouseObjects.h"
 
 namespace Behavior {
 namespace Steps {
@@ -17,6 +20,8 @@ uint32_t Seconds(int a, int b) { return static_cast<uint32_t>(Between(a, b)); }
 bool Chance(int percent) { return qevRandom(100) < percent; }
 
 void Walk(CVillager& v, int x, int y, int speed) { v.Plan.AddWalkTo(x, y, speed, 0); }
+
+void Walk(CVillager& v, const CObjectSpot& spot, int speed) { v.Plan.AddWalkTo(spot.X, spot.Y, speed, 0); }
 
 void WalkBox(CVillager& v, int x1, int x2, int y1, int y2, int speed) {
     const int x = Between(x1, x2);
@@ -41,11 +46,45 @@ bool Near(CVillager& v, int x, int y, int width, int height, int speed, bool zon
     return true;
 }
 
+bool NearQuietly(CVillager& v, int x, int y, int width, int height, int speed) {
+    // The same search as CVillager::WalkNear (water allowed, zone cells allowed).
+    const qevPoint p = g_CollisionMap.RandomFreePointInBox(x, y, width, height, true, true, 0);
+    if (p.x == 0 && p.y == 0) return false;
+    v.Plan.AddWalkTo(p.x, p.y, speed, 0);
+    return true;
+}
+
 void Sound(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVolume, kSoundOnce); }
+
+void Sound(CVillager& v, int soundId, float volume) { v.Plan.AddSound(soundId, volume, kSoundOnce); }
+
+void Voice(CVillager& v, int woman, int man) { Sound(v, IsFemale(v) ? woman : man); }
+
+void HmmFemale1Male1(CVillager& v) { Voice(v, eSound_HmmFemale1, eSound_HmmMale1); }
+
+void HmmFemale2Male3(CVillager& v) { Voice(v, eSound_HmmFemale2, eSound_HmmMale3); }
+
+void HmmFemale3Male1(CVillager& v) { Voice(v, eSound_HmmFemale3, eSound_HmmMale1); }
+
+void Page(CVillager& v) { Sound(v, eSound_PageTurn); }
+
+void Switch(CVillager& v) { Sound(v, eSound_ButtonSwitch); }
 
 void Anim(CVillager& v, uint32_t seconds, const char* name, float speed, bool reverse) {
     v.Plan.AddAnimByName(seconds, name, reverse, speed);
 }
+
+void SlowAnim(CVillager& v, uint32_t seconds, const char* name) { v.Plan.AddAnimByName(seconds, name, false, kSlow); }
+
+void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
+
+void WaveAtPlayer(CVillager& v) { Anim(v, 3, "WaveAtPlayer"); }
+
+void Bend(CVillager& v, uint32_t seconds) { v.Plan.AddBend(seconds, 0); }
+
+void Work(CVillager& v, int a, int b) { v.Plan.AddWork(Seconds(a, b)); }
+
+void Idle(CVillager& v, int a, int b, int poseKind) { v.Plan.AddIdle(Seconds(a, b), poseKind); }
 
 void Hops(CVillager& v, int count, int height) {
     for (int i = 0; i < count; ++i) v.Plan.AddHop(height);
@@ -78,6 +117,18 @@ bool WalkToRoomIfOwned(CVillager& v, int item) {
     }
     return false;
 }
+
+namespace Counted {
+
+void Work(CVillager& v, int n, int k) { v.Plan.AddWork(Seconds(n, k)); }
+
+void WalkToBox(CVillager& v, int x, int w, int y, int h, int speed) {
+    const int px = x + qevRandom(w);
+    const int py = y + qevRandom(h);
+    v.Plan.AddWalkTo(px, py, speed, 0);
+}
+
+}  // namespace Counted
 
 }  // namespace Steps
 }  // namespace Behavior

@@ -1,7 +1,9 @@
 #include "behaviors/ScriptSupport.h"
 
 #include "behaviors/ActivitySlotIds.h"
+#include "behaviors/ScriptSteps.h"
 #include "core/CInventory.h"
+#include "core/CPantry.h"
 #include "core/CTextResources.h"
 #include "core/eSound.h"
 #include "core/eStoreItem.h"
@@ -10,6 +12,7 @@
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
+#include "world/CEnvironment.h"
 #include "world/CHouseObjects.h"
 #include "world/eHouseZone.h"
 
@@ -17,7 +20,13 @@ static_assert(theGameState::kActivitySlots == eActivitySlot_NumberOf, "51 activi
 
 namespace Behavior {
 
+using namespace Steps;
+
+bool PantryIsEmpty() { return CPantry::FoodUnits <= kEmptyPantry; }
+
 bool IsFemale(const CVillager& v) { return v.Identity.Gender == eGender_Female; }
+
+bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
 
 int NonNegativeMod(int a, int n) {
     if (n <= 0) return 0;
@@ -47,6 +56,32 @@ int PreferredAlternative(const CVillager& v, int count) {
     return static_cast<int>(r < 0 ? r + count : r);
 }
 
+bool IsSlotFree(int slot) {
+    if (slot < 0 || slot >= eActivitySlot_NumberOf) return false;
+    return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree;
+}
+
+void ClaimSlot(const CVillager& v, int slot) {
+    if (slot < 0 || slot >= eActivitySlot_NumberOf) return;
+    theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex;
+}
+
+const FamilyComputer kComputers[2] = {
+    {eActivitySlot_Computer1, eZone_ComputerChair1, eHouseStateSlot_ComputerLeft, "Sit In Chair NW",
+     ePose_InChairArmUpNW, ePose_InChairNW, eSound_Typing1, 1459, 1060},
+    {eActivitySlot_Computer2, eZone_ComputerChair2, eHouseStateSlot_ComputerRight, "Sit In Chair NE",
+     ePose_InChairArmUpNE, ePose_InChairNE, eSound_Typing2, 1765, 970},
+};
+
+const FamilyComputer* ChooseComputer(const CVillager& v) {
+    const int32_t* slots = theGameState::GetInstance()->ActivitySlots;
+    const FamilyComputer* preferred = PreferredAlternative(v, 2) == 1 ? &kComputers[0] : &kComputers[1];
+    const FamilyComputer* other = preferred == &kComputers[0] ? &kComputers[1] : &kComputers[0];
+    if (slots[preferred->slot] == kActivitySlotFree) return preferred;
+    if (slots[other->slot] == kActivitySlotFree) return other;
+    return nullptr;
+}
+
 int FirstEmptyStep(const CPlan& plan) {
     for (int i = 0; i < CPlan::kMaxSteps; ++i)
         if (plan.Steps[i].Opcode == ePlanStep_None) return i;
@@ -68,36 +103,31 @@ bool WalkToZone(CVillager& v, int zone, int speed) {
     return false;
 }
 
+bool FindForAction(const CVillager& v, int zone, bool nearest, CObjectSpot& spot, int radius) {
+    spot = CObjectSpot{};
+    const qevPoint feet = v.GetFeetPosition();
+    return CHouseObjects::FindObjectForAction(zone, feet.x, feet.y, spot, nearest, radius);
+}
+
+bool FindNearest(const CVillager& v, int zone, CObjectSpot& spot, int radius) {
+    return FindForAction(v, zone, true, spot, radius);
+}
+
+bool FindForVillager(const CVillager& v, int zone, bool nearest, CObjectSpot& spot, int radius) {
+    spot = CObjectSpot{};
+    return CHouseObjects::FindObjectForVillager(zone, v.SlotIndex, spot, nearest, radius, false);
+}
+
+bool Mirrored(const CObjectSpot& spot) { return spot.Direction != 0; }
+
+int PointAt(const CObjectSpot& spot) { return spot.Direction != 0 ? ePose_PointNE : ePose_PointNW; }
+
 int RefusalVoice(const CVillager& v) {
     if (IsFemale(v)) return eSound_Femaleno_First + NonNegativeMod(v.Identity.NameIndex, 11);
     return eSound_Maleno_First + NonNegativeMod(v.Identity.NameIndex, 10);
 }
 
 namespace {
-
-int Between(int a, int b) { return a + qevRandom(b - a + 1); }
-uint32_t Seconds(int a, int b) { return static_cast<uint32_t>(Between(a, b)); }
-void PlayOnce(CVillager& v, int soundId) { v.Plan.AddSound(soundId, kSoundVolume, kSoundOnce); }
-void OwnSpeedAnim(CVillager& v, uint32_t seconds, const char* name) { v.Plan.AddAnimByName(seconds, name, false, 0.0f); }
-
-// The two computers: activity slot, the zone of the chair, the screen's house state and
-// the seated animation.
-struct Computer {
-    int slot;
-    int zone;
-    int screen;
-    const char* sitting;
-};
-const Computer kComputers[2] = {
-    {eActivitySlot_Computer1, eZone_ComputerChair1, 36, "Sit In Chair NW"},
-    {eActivitySlot_Computer2, eZone_ComputerChair2, 37, "Sit In Chair NE"},
-};
-
-bool FindNear(const CVillager& v, int zone, int radius, CObjectSpot& spot) {
-    spot = CObjectSpot{};
-    const qevPoint feet = v.GetFeetPosition();
-    return CHouseObjects::FindObjectForAction(zone, feet.x, feet.y, spot, true, radius);
-}
 
 // A house expansion of the tour, with its two look-out points.
 struct TourRoom {
@@ -120,15 +150,8 @@ void UseComputerWithCaption(CVillager& v, const int* captionId) {
     SetCaption(v, caption);
     const int passes = caption == eString_BrowsingWeb ? 10 : 2;
 
-    // Odd (NameIndex + 10) prefers computer A, the others computer B.
-    const int preferred = PreferredAlternative(v, 2) == 1 ? 0 : 1;
-    int32_t* slots = theGameState::GetInstance()->ActivitySlots;
-    int chosen = -1;
-    if (slots[kComputers[preferred].slot] == kActivitySlotFree)
-        chosen = preferred;
-    else if (slots[kComputers[1 - preferred].slot] == kActivitySlotFree)
-        chosen = 1 - preferred;
-    if (chosen < 0) {
+    const FamilyComputer* chosen = ChooseComputer(v);
+    if (chosen == nullptr) {
         v.Plan.AddIdle(1, ePose_Wave2);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
         v.Plan.AddStopSounds();
@@ -136,12 +159,12 @@ void UseComputerWithCaption(CVillager& v, const int* captionId) {
         v.Plan.StartStep(v);
         return;
     }
-    const Computer& pc = kComputers[chosen];
-    slots[pc.slot] = v.SlotIndex;
+    const FamilyComputer& pc = *chosen;
+    ClaimSlot(v, pc.slot);
 
     WalkToZone(v, pc.zone, kWalkSpeed);
     v.Plan.AddHouseStateOn(pc.screen);
-    PlayOnce(v, qevRandom(2) == 0 ? eSound_Typing1 : eSound_Typing2);
+    Sound(v, qevRandom(2) == 0 ? eSound_Typing1 : eSound_Typing2);
     for (int pass = 1; pass <= passes; ++pass) {
         const float speed = static_cast<float>(Between(10, 39)) / 1000.0f;
         if (pass == 2 && caption == eString_ReadingEmail) {
@@ -165,9 +188,9 @@ void QueueDustingTour(CVillager& v) {
 
     // The end of most opening wipes.
     auto wipeEnd = [&v] {
-        OwnSpeedAnim(v, Seconds(4, 7), "SwingArm");
+        Anim(v, Seconds(4, 7), "SwingArm");
         v.Plan.AddWork(3);
-        OwnSpeedAnim(v, Seconds(4, 7), "Sweeping");
+        Anim(v, Seconds(4, 7), "Sweeping");
         v.Plan.AddClearProp();
     };
 
@@ -175,8 +198,8 @@ void QueueDustingTour(CVillager& v) {
     if (variant < 6) {
         // The duster comes out of the drawer first.
         WalkToZone(v, eZone_KitchenSink, kWalkSpeed);
-        PlayOnce(v, eSound_DrawerClose);
-        OwnSpeedAnim(v, Seconds(1, 2), "Bend");
+        Sound(v, eSound_DrawerClose);
+        Anim(v, Seconds(1, 2), "Bend");
         v.Plan.AddSetProp(kDuster);
     }
     switch (variant) {
@@ -185,45 +208,45 @@ void QueueDustingTour(CVillager& v) {
     case 2: {
         static const int kZones[3] = {eZone_DiningTable, eZone_CounterEast, eZone_CounterWest};
         WalkToZone(v, kZones[variant], kWalkSpeed);
-        PlayOnce(v, eSound_Sweeping);
+        Sound(v, eSound_Sweeping);
         wipeEnd();
         break;
     }
     case 3:
         WalkToZone(v, eZone_Papers1, kWalkSpeed);
-        PlayOnce(v, eSound_Sweeping);
+        Sound(v, eSound_Sweeping);
         v.Plan.AddWork(3);
-        OwnSpeedAnim(v, Seconds(4, 7), "SwingArm");
+        Anim(v, Seconds(4, 7), "SwingArm");
         v.Plan.AddWork(3);
-        OwnSpeedAnim(v, Seconds(2, 3), "Bend");
+        Anim(v, Seconds(2, 3), "Bend");
         v.Plan.AddClearProp();
         break;
     case 4:
         WalkToZone(v, eZone_Finds, kWalkSpeed);
         v.Plan.AddWork(3);
         for (int i = 0; i < 4; ++i) {
-            PlayOnce(v, eSound_Sweeping);
-            OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
+            Sound(v, eSound_Sweeping);
+            Anim(v, Seconds(2, 3), "SwingArm");
         }
         v.Plan.AddClearProp();
         break;
     case 5:
         WalkToZone(v, eZone_RecipeShelf, kWalkSpeed);
-        PlayOnce(v, eSound_Sweeping);
+        Sound(v, eSound_Sweeping);
         v.Plan.AddWork(3);
-        OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
-        PlayOnce(v, eSound_Sweeping);
+        Anim(v, Seconds(2, 3), "SwingArm");
+        Sound(v, eSound_Sweeping);
         v.Plan.AddWork(3);
         wipeEnd();
         break;
     default: {
         CObjectSpot shelf;
-        if (FindNear(v, eZone_Magazines, 0, shelf)) {
+        if (FindNearest(v, eZone_Magazines, shelf)) {
             v.Plan.AddWalkTo(shelf.X, shelf.Y, kWalkSpeed, 0);
             v.Plan.AddSetProp(kDuster);
             for (int i = 0; i < 2; ++i) {
-                PlayOnce(v, eSound_Sweeping);
-                OwnSpeedAnim(v, Seconds(2, 3), "SwingArm");
+                Sound(v, eSound_Sweeping);
+                Anim(v, Seconds(2, 3), "SwingArm");
             }
             v.Plan.AddWork(3);
             v.Plan.AddClearProp();
@@ -242,25 +265,37 @@ void QueueDustingTour(CVillager& v) {
         if (north || room.item == eItem_SmallCentralRoom)
             v.Plan.AddPoseWithHead(2, ePose_Stand, 5);
         else
-            OwnSpeedAnim(v, Seconds(3, 5), "HeadUpDown");
+            Anim(v, Seconds(3, 5), "HeadUpDown");
 
         const char* wipe = north ? "SwingArm" : "Sweeping";
         auto dust = [&](const CObjectSpot& at) {
             v.Plan.AddWalkTo(at.X, at.Y, kWalkSpeed, 0);
-            PlayOnce(v, eSound_Sweeping);
-            OwnSpeedAnim(v, Seconds(4, 7), wipe);
+            Sound(v, eSound_Sweeping);
+            Anim(v, Seconds(4, 7), wipe);
             v.Plan.AddWork(3);
             dusted = true;
         };
         CObjectSpot seat;
-        if (FindNear(v, eZone_Seat, 500, seat)) dust(seat);
+        if (FindNearest(v, eZone_Seat, seat, 500)) dust(seat);
         CObjectSpot shelf;
-        if (FindNear(v, eZone_Magazines, north ? 600 : 500, shelf))
+        if (FindNearest(v, eZone_Magazines, shelf, north ? 600 : 500))
             dust(shelf);
         else if (!dusted)
             v.Plan.AddWalkTo(room.px, room.py, kWalkSpeed, 0);
-        OwnSpeedAnim(v, Seconds(3, 5), "HeadUpOpenEW");
+        Anim(v, Seconds(3, 5), "HeadUpOpenEW");
     }
+}
+
+void EmptyFridge(CVillager& v) {
+    WalkToZone(v, eZone_Fridge, kWalkSpeed);
+    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
+    v.Plan.AddWork(Seconds(2, 4));
+    Sound(v, eSound_Knocking);
+    Anim(v, 3, "Knocking", 0.2f);
+    Anim(v, 3, "Sigh");
+    v.Plan.AddReleaseSlots();
+    Anim(v, 6, "Dizzy");
+    v.Plan.StartStep(v);
 }
 
 }  // namespace Behavior

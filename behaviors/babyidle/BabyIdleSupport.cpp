@@ -16,25 +16,15 @@ int Plus(int a, int n) { return a + qevRandom(n); }
 
 uint32_t Secs(int a, int n) { return static_cast<uint32_t>(Plus(a, n)); }
 
-bool Chance(int percent) { return qevRandom(100) < percent; }
-
-void Walk(CVillager& v, int x, int y, int speed) { v.Plan.AddWalkTo(x, y, speed, 0); }
-
-void WalkBox(CVillager& v, int x0, int w, int y0, int h, int speed) {
+void WalkToBoxIfFree(CVillager& v, int x0, int w, int y0, int h, int speed) {
     const int x = Plus(x0, w);
     const int y = Plus(y0, h);
-    WalkIfFree(v, x, y, speed);
+    WalkIfFreeQuietly(v, x, y, speed);
 }
 
-void WalkIfFree(CVillager& v, int x, int y, int speed) {
+void WalkIfFreeQuietly(CVillager& v, int x, int y, int speed) {
     const bool inWorld = x >= 0 && x < CCollisionMap::kWorldSize && y >= 0 && y < CCollisionMap::kWorldSize;
     if (inWorld && !g_CollisionMap.IsBlocked(x, y)) v.Plan.AddWalkTo(x, y, speed, 0);
-}
-
-void Sound(CVillager& v, int soundId, float volume) { v.Plan.AddSound(soundId, volume, kSoundOnce); }
-
-void Anim(CVillager& v, uint32_t seconds, const char* name, float speed) {
-    v.Plan.AddAnimByName(seconds, name, false, speed);
 }
 
 void Look(CVillager& v, uint32_t seconds) { v.Plan.AddPoseWithHead(seconds, ePose_Wave1, 7); }

@@ -4,30 +4,30 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "behaviors/ScriptSteps.h"
+
 class CVillager;
 
 namespace Behavior {
 namespace BabyIdle {
 
+// The draws, walks, sounds and animations every group shares.
+using Steps::Chance;
+using Steps::Walk;
+using Steps::Sound;
+using Steps::Anim;
+
 // a + qevRandom(n): a whole number a..a+n-1.
 int Plus(int a, int n);
 // The same as a duration in seconds.
 uint32_t Secs(int a, int n);
-// qevRandom(100) < percent.
-bool Chance(int percent);
 
-// A walk to a point, or to (x0 + rand(w), y0 + rand(h)) (x drawn before y).
-void Walk(CVillager& v, int x, int y, int speed);
-void WalkBox(CVillager& v, int x0, int w, int y0, int h, int speed);
+// A walk to (x0 + rand(w), y0 + rand(h)) (x drawn before y), as WalkIfFreeQuietly walks.
+void WalkToBoxIfFree(CVillager& v, int x0, int w, int y0, int h, int speed);
 // A drawn point can fall on furniture or a wall (wide boxes reach over them, wanders are
-// measured from wherever the villager stands): such a walk could never arrive, so it is
-// left out and the villager carries on where it is. WalkBox walks this way.
-void WalkIfFree(CVillager& v, int x, int y, int speed);
-
-// Play once, at full volume unless given.
-void Sound(CVillager& v, int soundId, float volume = 1.0f);
-// A named animation at its own speed (0) or the given one.
-void Anim(CVillager& v, uint32_t seconds, const char* name, float speed = 0.0f);
+// measured from wherever the villager stands), or outside the world: such a walk could
+// never arrive, so it is left out, unlogged, and the villager carries on where it is.
+void WalkIfFreeQuietly(CVillager& v, int x, int y, int speed);
 
 // ePose_Wave1 with head direction 7 for the time: looking out for someone.
 void Look(CVillager& v, uint32_t seconds);

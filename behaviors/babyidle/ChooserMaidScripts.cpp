@@ -90,7 +90,7 @@ void MaidService(CVillager& v) {
     if (g_CollectableItem.SockCount + g_CollectableItem.WrapperCount < kMaidTidyLimit) {
         QueueDustingTour(v);
     }
-    Walk(v, 1707, 1744, kWalkSpeed);
+    Walk(v, kGateX, kGateY, kWalkSpeed);
     v.Plan.AddRemove();
     v.Plan.StartStep(v);
 }

@@ -85,7 +85,7 @@ void PickingCollectable(CVillager& v, void* argument) {
 
 void WashBaby(CVillager& v) {
     SetCaption(v, eSayWashBaby);
-    WalkBox(v, 216, 52, 812, 20, kSlowSpeed);
+    WalkToBoxIfFree(v, 216, 52, 812, 20, kSlowSpeed);
     if (Chance(20)) Sound(v, eSound_Splash1);
     if (Chance(20)) Sound(v, eSound_Babygurgle2);
     v.Plan.AddIdle(Secs(10, 15), ePose_Sit);
@@ -114,7 +114,7 @@ void ChangeBaby(CVillager& v) {
 
 void TeachingBabyToTalk(CVillager& v) {
     SetCaption(v, eSayTeachingBabyToTalk);
-    WalkBox(v, 136, 56, 836, 58, kWalkSpeed);
+    WalkToBoxIfFree(v, 136, 56, 836, 58, kWalkSpeed);
     for (int exchange = 0; exchange < 5; ++exchange) {
         switch (qevRandom(3)) {
         case 0: Sound(v, eSound_Ohwoman_First + NonNegativeMod(v.Identity.VoiceSeed, 9), 0.3f); break;

@@ -30,7 +30,7 @@ void Relaxing(CVillager& v) {
     static const int kBoxes[4][4] = {
         {1376, 290, 472, 160}, {830, 112, 1717, 80}, {1326, 122, 1282, 82}, {1929, 50, 1823, 52}};
     const int* box = kBoxes[qevRandom(4)];
-    WalkBox(v, box[0], box[1], box[2], box[3], kWalkSpeed);
+    WalkToBoxIfFree(v, box[0], box[1], box[2], box[3], kWalkSpeed);
     v.Plan.AddIdle(Secs(20, 20), ePose_Sit);
     v.Plan.StartStep(v);
 }
@@ -85,7 +85,7 @@ void Chatting(CVillager& v) {
 
 void Eating(CVillager& v) {
     SetCaption(v, eEating);
-    WalkBox(v, 1013, 28, 522, 14, kWalkSpeed);
+    WalkToBoxIfFree(v, 1013, 28, 522, 14, kWalkSpeed);
     for (int bite = 0; bite < 2; ++bite) {
         Sound(v, eSound_Eating);
         v.Plan.AddWork(Secs(2, 2));
@@ -105,7 +105,7 @@ void WanderNearby(CVillager& v) {
     for (int stop = 0; stop < 6; ++stop) {
         const int dx = qevRandom(200) % 110;
         const int dy = qevRandom(200) % 110;
-        WalkIfFree(v, x0 - 22 + dx, y0 + 62 + dy, kSlowSpeed);
+        WalkIfFreeQuietly(v, x0 - 22 + dx, y0 + 62 + dy, kSlowSpeed);
         const int rest = qevRandom(100) % 8;
         v.Plan.AddIdle(static_cast<uint32_t>(9 + rest), ePose_Walk);
     }
@@ -139,9 +139,9 @@ void SneezeRepeatedly(CVillager& v) {
 void Lonely(CVillager& v) {
     SetCaption(v, eSayLonely);
     if (Chance(50)) {
-        WalkBox(v, 1736, 30, 1364, 30, kSlowSpeed);
+        WalkToBoxIfFree(v, 1736, 30, 1364, 30, kSlowSpeed);
     } else {
-        WalkBox(v, 616, 50, 287, 22, kSlowSpeed);
+        WalkToBoxIfFree(v, 616, 50, 287, 22, kSlowSpeed);
     }
     v.Plan.AddIdle(Secs(15, 5), ePose_Sit);
     v.Plan.AddIdle(Secs(3, 3), ePose_Walk);
@@ -172,7 +172,7 @@ void WanderToRoom(CVillager& v) {
     const Area& area = kAreas[qevRandom(11)];
     const int* box = area.first;
     if (area.twoBoxes && qevRandom(100) < 50) box = area.second;
-    WalkBox(v, box[0], box[1], box[2], box[3], kWalkSpeed);
+    WalkToBoxIfFree(v, box[0], box[1], box[2], box[3], kWalkSpeed);
     v.Plan.StartStep(v);
 }
 

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kWorriedFoodUnits = 100;
 
-bool IsPregnant(const CVillager& v) { return v.Stats.PregnancyStart != 0; }
-
 // A twirl either way, 50/50.
 void Twirl(CVillager& v) {
     const bool clockwise = qevRandom(2) == 0;
@@ -47,11 +45,11 @@ void MaybeGiggle(CVillager& v) {
 void CaringForBaby(CVillager& v) {
     const bool pregnant = IsPregnant(v);
     SetCaption(v, pregnant ? eSayCaringForBaby : eSayUnsure);
-    WalkBox(v, 1015, 226, 1044, 68, kSlowSpeed);
+    WalkToBoxIfFree(v, 1015, 226, 1044, 68, kSlowSpeed);
     if (pregnant) Sound(v, eSound_Babygurgle2);
     v.Plan.AddIdle(Secs(2, 5), ePose_Sit);
     if (!pregnant && Chance(51)) {
-        WalkBox(v, 842, 130, 738, 260, kSlowSpeed);
+        WalkToBoxIfFree(v, 842, 130, 738, 260, kSlowSpeed);
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
     }
     v.Plan.AddIdle(Secs(5, 7), ePose_Sit);
@@ -60,7 +58,7 @@ void CaringForBaby(CVillager& v) {
 }
 
 void WalkBackAndForth(CVillager& v) {
-    for (int walk = 0; walk < 5; ++walk) WalkBox(v, walk % 2 == 0 ? 380 : 450, 10, 480, 10, kWalkSpeed);
+    for (int walk = 0; walk < 5; ++walk) WalkToBoxIfFree(v, walk % 2 == 0 ? 380 : 450, 10, 480, 10, kWalkSpeed);
     v.Plan.StartStep(v);
 }
 
@@ -133,11 +131,11 @@ void DrinkingRain(CVillager& v) {
     const int repetitions = Plus(1, 2);
     SetCaption(v, eSayDrinkingRain);
     if (CInventory::Has(eItem_RearDeckExpansion)) {
-        WalkBox(v, 369, 12, 723, 12, kWalkSpeed);
+        WalkToBoxIfFree(v, 369, 12, 723, 12, kWalkSpeed);
     } else if (Chance(50)) {
-        WalkBox(v, 1857, 66, 1223, 86, kWalkSpeed);
+        WalkToBoxIfFree(v, 1857, 66, 1223, 86, kWalkSpeed);
     } else {
-        WalkBox(v, 1389, 158, 1554, 76, kWalkSpeed);
+        WalkToBoxIfFree(v, 1389, 158, 1554, 76, kWalkSpeed);
     }
     for (int round = 0; round < repetitions; ++round) {
         Twirl(v);
@@ -157,12 +155,12 @@ void DrinkingRain(CVillager& v) {
 void StompAnts(CVillager& v) {
     SetCaption(v, eSayStompAnts);
     for (int round = 0; round < 6; ++round) {
-        WalkBox(v, 1081, 122, 1289, 58, kRunSpeed);
+        WalkToBoxIfFree(v, 1081, 122, 1289, 58, kRunSpeed);
         v.Plan.AddHop(25);
         v.Plan.AddHop(25);
         v.Plan.AddTwirlCCW(Secs(1, 2));
         v.Plan.AddHop(25);
-        WalkBox(v, 1081, 122, 1289, 58, kRunSpeed);
+        WalkToBoxIfFree(v, 1081, 122, 1289, 58, kRunSpeed);
         v.Plan.AddHop(25);
         v.Plan.AddJoyTwirl(2);
     }
@@ -173,25 +171,25 @@ void Chillaxing(CVillager& v) {
     SetCaption(v, eString_BehaviorChillaxing);
     switch (qevRandom(5)) {
     case 0:
-        WalkBox(v, 1528, 96, 1610, 92, kSlowSpeed);
+        WalkToBoxIfFree(v, 1528, 96, 1610, 92, kSlowSpeed);
         v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
         break;
     case 1:
-        WalkBox(v, 1353, 96, 1759, 92, kSlowSpeed);
+        WalkToBoxIfFree(v, 1353, 96, 1759, 92, kSlowSpeed);
         v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
         break;
     case 2:
-        WalkBox(v, 1769, 52, 1228, 30, kSlowSpeed);
+        WalkToBoxIfFree(v, 1769, 52, 1228, 30, kSlowSpeed);
         v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
         break;
     case 3:
-        WalkBox(v, 1658, 12, 920, 12, kSlowSpeed);
+        WalkToBoxIfFree(v, 1658, 12, 920, 12, kSlowSpeed);
         Anim(v, Secs(2, 4), "StandStillNW", kSlow);
         break;
     default:
         // The rear deck's corner; without the deck there is nowhere to go.
         if (CInventory::Has(eItem_RearDeckExpansion)) {
-            WalkBox(v, 192, 88, 677, 46, kSlowSpeed);
+            WalkToBoxIfFree(v, 192, 88, 677, 46, kSlowSpeed);
             Anim(v, Secs(8, 10), "StandStillNW", kSlow);
         }
         break;

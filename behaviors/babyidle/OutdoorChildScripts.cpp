@@ -15,15 +15,13 @@ using namespace BabyIdle;
 
 namespace {
 
-constexpr int kDust = 5;  // "dust2.png"
-
 // A box (x0 + rand(w), y0 + rand(h)).
 struct Box {
     int x0, w, y0, h;
 };
 
-void RunTo(CVillager& v, const Box& b) { WalkBox(v, b.x0, b.w, b.y0, b.h, kRunSpeed); }
-void WalkTo(CVillager& v, const Box& b) { WalkBox(v, b.x0, b.w, b.y0, b.h, kWalkSpeed); }
+void RunTo(CVillager& v, const Box& b) { WalkToBoxIfFree(v, b.x0, b.w, b.y0, b.h, kRunSpeed); }
+void WalkTo(CVillager& v, const Box& b) { WalkToBoxIfFree(v, b.x0, b.w, b.y0, b.h, kWalkSpeed); }
 
 void Spin(CVillager& v) { v.Plan.AddTwirlCCW(1); }
 
@@ -47,7 +45,7 @@ bool FirstBranch() { return qevRandom(100) >= 50; }
 void Dust(CVillager& v, int x0, int y0) {
     const int dx = Plus(x0, 20);
     const int dy = Plus(y0, 20);
-    v.Plan.AddEffectOnSelfDefault(kDust, dx, dy);
+    v.Plan.AddEffectOnSelfDefault(kFloatDust, dx, dy);
 }
 
 void NoOneThere(CVillager& v) {

@@ -46,7 +46,7 @@ void RunAway(CVillager& v, void* argument) {
     if (argument) SetCaption(v, ArgumentWord(argument, 0, 0));
     static const int kCorners[4][2] = {{491, 763}, {1449, 323}, {1304, 1227}, {517, 1386}};
     const int corner = qevRandom(4);
-    WalkBox(v, kCorners[corner][0], 12, kCorners[corner][1], 12, kRunSpeed);
+    WalkToBoxIfFree(v, kCorners[corner][0], 12, kCorners[corner][1], 12, kRunSpeed);
     v.Plan.StartStep(v);
 }
 

@@ -23,68 +23,16 @@ using namespace CareersMeals;
 
 namespace {
 
-constexpr int kWorkFailFlag = 7;  // shows the tip of a failed stretch of work
-constexpr int kSmokePuff = 19;
-
-// At most this many passes over the office upgrades.
-constexpr int kMaxUpgradePasses = 30;
-
 // Paper delivery points P0..P3 and the white-board points B0..B2.
 constexpr int kDelivery[4][2] = {{1583, 1141}, {1447, 1076}, {1780, 987}, {1815, 991}};
 constexpr int kBoard[3][2] = {{1548, 988}, {1577, 974}, {1601, 960}};
 
-// One of the two computers, with everything that differs between them.
-struct Computer {
-    int slot;
-    int zone;
-    int houseState;
-    const char* sit;
-    int deskX, deskY;
-};
-
-const Computer kLeft = {eActivitySlot_Computer1, eZone_ComputerChair1, eHouseStateSlot_ComputerLeft, "Sit In Chair NW",
-                        1459, 1060};
-const Computer kRight = {eActivitySlot_Computer2, eZone_ComputerChair2, eHouseStateSlot_ComputerRight,
-                         "Sit In Chair NE", 1765, 970};
-
-// The preferred computer, else the other one, else none; nothing is claimed here. With
-// (NameIndex + 10) mod 2 = 1 the left one is preferred.
-const Computer* ChooseComputer(const CVillager& v) {
-    const int32_t* slots = theGameState::GetInstance()->ActivitySlots;
-    const Computer* preferred = PreferredAlternative(v, 2) == 1 ? &kLeft : &kRight;
-    const Computer* other = preferred == &kLeft ? &kRight : &kLeft;
-    if (slots[preferred->slot] == kActivitySlotFree) return preferred;
-    if (slots[other->slot] == kActivitySlotFree) return other;
-    return nullptr;
-}
-
-void Claim(const CVillager& v, int slot) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
-
 void Typing(CVillager& v) { Sound(v, eSound_Typing1); }
-void Page(CVillager& v) { Sound(v, eSound_PageTurn); }
-void Switch(CVillager& v) { Sound(v, eSound_ButtonSwitch); }
-void Hmm(CVillager& v) { Sound(v, IsFemale(v) ? eSound_HmmFemale3 : eSound_HmmMale1); }
-void Hmm2(CVillager& v) { Sound(v, IsFemale(v) ? eSound_HmmFemale2 : eSound_HmmMale3); }
-
-void Sit(CVillager& v, const Computer& c, int n, int k) {
-    const uint32_t d = Seconds(n, k);
-    Anim(v, d, c.sit);
-}
 
 // Zone a when the draw comes out below 50, else zone b.
 void WalkToEitherZone(CVillager& v, int a, int b) {
-    const bool first = Chance50();
-    WalkToZoneCell(v, first ? a : b);
-}
-
-void Work(CVillager& v, int n, int k) {
-    const uint32_t d = Seconds(n, k);
-    v.Plan.AddWork(d);
-}
-
-void Idle(CVillager& v, int n, int k, int pose) {
-    const uint32_t d = Seconds(n, k);
-    v.Plan.AddIdle(d, pose);
+    const bool first = Chance(50);
+    WalkToZone(v, first ? a : b);
 }
 
 // A paper prop: first + qevRandom(count).
@@ -95,26 +43,26 @@ void TakeProp(CVillager& v, int first, int count) {
 
 // Looking up from the screen: the closing look-up of the right computer hums after the
 // look at the ceiling, every other one before it.
-void LookUp(CVillager& v, const Computer& c, bool hmmLast, int sitN, int sitK) {
-    AnimAtRecordSpeed(v, 2, "HeadUpOpenE");
-    if (!hmmLast) Hmm(v);
-    AnimAtRecordSpeed(v, 2, "CheckingAbove");
-    if (hmmLast) Hmm(v);
+void LookUp(CVillager& v, const FamilyComputer& c, bool hmmLast, int sitN, int sitK) {
+    Anim(v, 2, "HeadUpOpenE");
+    if (!hmmLast) HmmFemale3Male1(v);
+    Anim(v, 2, "CheckingAbove");
+    if (hmmLast) HmmFemale3Male1(v);
     Typing(v);
-    Sit(v, c, sitN, sitK);
+    Sit(v, c.sitting, sitN, sitK);
 }
 
 // The work at the chosen computer, from sitting down to the closing look-up.
-void DeskWork(CVillager& v, const Computer& c) {
-    const bool left = &c == &kLeft;
-    WalkToZoneCell(v, c.zone);
+void DeskWork(CVillager& v, const FamilyComputer& c) {
+    const bool left = &c == &kComputers[0];
+    WalkToZone(v, c.zone);
     Typing(v);
-    if (left) Sit(v, c, 4, 2); else Sit(v, c, 5, 3);
-    v.Plan.AddHouseStateOn(c.houseState);
+    if (left) Sit(v, c.sitting, 4, 2); else Sit(v, c.sitting, 5, 3);
+    v.Plan.AddHouseStateOn(c.screen);
     Typing(v);
-    if (left) Sit(v, c, 4, 2); else Sit(v, c, 5, 5);
+    if (left) Sit(v, c.sitting, 4, 2); else Sit(v, c.sitting, 5, 5);
     const int lookSitK = left ? 3 : 5;
-    if (Chance50()) LookUp(v, c, false, 5, lookSitK);
+    if (Chance(50)) LookUp(v, c, false, 5, lookSitK);
 
     const int errand = qevRandom(3);
     switch (errand) {
@@ -123,7 +71,7 @@ void DeskWork(CVillager& v, const Computer& c) {
         else WalkToEitherZone(v, eZone_Papers2, eZone_Papers1);
         Page(v);
         v.Plan.AddWork(2);
-        Hmm(v);
+        HmmFemale3Male1(v);
         Page(v);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
@@ -133,11 +81,11 @@ void DeskWork(CVillager& v, const Computer& c) {
         WalkToEitherZone(v, eZone_Papers3, eZone_Papers2);
         Page(v);
         v.Plan.AddWork(2);
-        AnimAtRecordSpeed(v, 2, "GettingNW");
+        Anim(v, 2, "GettingNW");
         TakeProp(v, 52, 2);
-        WalkToZoneCell(v, c.zone);
+        WalkToZone(v, c.zone);
         Typing(v);
-        Sit(v, c, 5, left ? 5 : 3);
+        Sit(v, c.sitting, 5, left ? 5 : 3);
         if (left) {
             WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
             Page(v);
@@ -152,54 +100,54 @@ void DeskWork(CVillager& v, const Computer& c) {
         }
         break;
     default:
-        WalkToZoneCell(v, eZone_Papers3);
+        WalkToZone(v, eZone_Papers3);
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(2);
-        AnimAtRecordSpeed(v, 2, "GettingNE");
+        Anim(v, 2, "GettingNE");
         TakeProp(v, 55, 2);
-        WalkToZoneCell(v, c.zone);
+        WalkToZone(v, c.zone);
         Sound(v, left ? eSound_Staple : eSound_RubberStamp);
-        Sit(v, c, 5, left ? 5 : 3);
+        Sit(v, c.sitting, 5, left ? 5 : 3);
         v.Plan.AddClearProp();
         v.Plan.AddStopSounds();
         break;
     }
 
-    WalkToZoneCell(v, c.zone);
+    WalkToZone(v, c.zone);
     Typing(v);
-    Sit(v, c, 5, lookSitK);
-    if (Chance50()) LookUp(v, c, !left, 5, lookSitK);
+    Sit(v, c.sitting, 5, lookSitK);
+    if (Chance(50)) LookUp(v, c, !left, 5, lookSitK);
 }
 
 // ---- Office upgrades ---------------------------------------------------------------
 
 void AirPurifier(CVillager& v) {
-    WalkToPoint(v, 1835, 1050);
+    Walk(v, 1835, 1050);
     for (int i = 0; i < 3; ++i) {
         Idle(v, 2, 1, ePose_PointNE);
         Switch(v);
     }
     const uint32_t still = Seconds(2, 2);
-    Anim(v, still, "StandStillNE");
+    SlowAnim(v, still, "StandStillNE");
     const int dx = qevRandom(42);
     const int dy = qevRandom(36);
-    WalkToPoint(v, 1779 + dx, 1028 + dy);
+    Walk(v, 1779 + dx, 1028 + dy);
     Sound(v, eSound_AhhDrinking);
-    const bool west = Chance50();
+    const bool west = Chance(50);
     const uint32_t d = Seconds(2, 2);
-    Anim(v, d, west ? "HeadUpOpenW" : "HeadUpOpenE");
+    SlowAnim(v, d, west ? "HeadUpOpenW" : "HeadUpOpenE");
 }
 
 void BatteryBackup(CVillager& v) {
-    WalkToPoint(v, 1518, 1017);
+    Walk(v, 1518, 1017);
     const uint32_t a = Seconds(2, 1);
-    Anim(v, a, "ReachingSW");
+    SlowAnim(v, a, "ReachingSW");
     Switch(v);
     const uint32_t b = Seconds(2, 1);
-    Anim(v, b, "ReachingSW");
+    SlowAnim(v, b, "ReachingSW");
     Switch(v);
     const uint32_t c = Seconds(2, 2);
-    Anim(v, c, "ReachingSW");
+    SlowAnim(v, c, "ReachingSW");
     Idle(v, 2, 1, ePose_PointNW);
     Work(v, 2, 1);
 }
@@ -214,7 +162,7 @@ int WasteBasket(CVillager& v) {
         TakeProp(v, 52, 2);
         Page(v);
         Work(v, 2, 2);
-        WalkToPoint(v, 1405, 1082);
+        Walk(v, 1405, 1082);
         Sound(v, eSound_TakeOutTrash);
         Work(v, 2, 2);
         v.Plan.AddClearProp();
@@ -223,18 +171,18 @@ int WasteBasket(CVillager& v) {
 }
 
 void PrinterUpgrade(CVillager& v) {
-    WalkToPoint(v, 1840, 1006);
+    Walk(v, 1840, 1006);
     Idle(v, 2, 1, ePose_PointNE);
     Work(v, 2, 1);
     Switch(v);
     Work(v, 2, 1);
-    WalkToPoint(v, 1780, 987);
-    WalkToPoint(v, 1840, 1006);
+    Walk(v, 1780, 987);
+    Walk(v, 1840, 1006);
     Sound(v, eSound_OfficeSounds);
     Work(v, 2, 2);
     const int k = qevRandom(4);
     TakeProp(v, 52, 3);
-    WalkToPoint(v, kDelivery[k][0], kDelivery[k][1]);
+    Walk(v, kDelivery[k][0], kDelivery[k][1]);
     Work(v, 2, 2);
     v.Plan.AddClearProp();
     Work(v, 2, 1);
@@ -242,20 +190,20 @@ void PrinterUpgrade(CVillager& v) {
 
 void Shredder(CVillager& v) {
     const int k = qevRandom(4);
-    WalkToPoint(v, kDelivery[k][0], kDelivery[k][1]);
+    Walk(v, kDelivery[k][0], kDelivery[k][1]);
     Work(v, 2, 1);
     TakeProp(v, 52, 3);
     Page(v);
     Work(v, 2, 1);
     Page(v);
     Work(v, 2, 1);
-    Hmm2(v);
+    HmmFemale2Male3(v);
     Work(v, 2, 1);
     Page(v);
     Work(v, 2, 1);
     Page(v);
     Work(v, 2, 1);
-    WalkToPoint(v, 1422, 1085);
+    Walk(v, 1422, 1085);
     Idle(v, 2, 1, ePose_PointNW);
     Switch(v);
     Idle(v, 2, 1, ePose_PointNW);
@@ -266,40 +214,40 @@ void Shredder(CVillager& v) {
     Work(v, 2, 1);
     v.Plan.AddClearProp();
     const uint32_t still = Seconds(4, 2);
-    Anim(v, still, "StandStillNW");
+    SlowAnim(v, still, "StandStillNW");
     Hops(v, 3);
 }
 
 void SurroundSound(CVillager& v) {
-    WalkToPoint(v, 1777, 989);
+    Walk(v, 1777, 989);
     for (int i = 0; i < 2; ++i) {
         Idle(v, 2, 1, ePose_PointNE);
         Switch(v);
     }
     Work(v, 2, 1);
-    WalkToPoint(v, 1709, 938);
+    Walk(v, 1709, 938);
     for (int i = 0; i < 2; ++i) {
         Idle(v, 2, 1, ePose_PointNE);
         Switch(v);
     }
     const int dx = qevRandom(12);
     const int dy = qevRandom(12);
-    WalkToPoint(v, 1756 + dx, 959 + dy);
+    Walk(v, 1756 + dx, 959 + dy);
     const uint32_t listen = Seconds(10, 5);
-    Anim(v, listen, "StandNEHeadMove");
-    if (Chance50()) WalkToPoint(v, 1777, 989);
-    else WalkToPoint(v, 1711, 936);
+    SlowAnim(v, listen, "StandNEHeadMove");
+    if (Chance(50)) Walk(v, 1777, 989);
+    else Walk(v, 1711, 936);
     Switch(v);
     Idle(v, 2, 1, ePose_PointNE);
     Switch(v);
 }
 
-void Broadband(CVillager& v, const Computer& c) {
-    WalkToPoint(v, 1580, 1143);
+void Broadband(CVillager& v, const FamilyComputer& c) {
+    Walk(v, 1580, 1143);
     const uint32_t bend = Seconds(5, 5);
-    Anim(v, bend, "Bend");
+    SlowAnim(v, bend, "Bend");
     Sound(v, eSound_OnOffSwitch);
-    WalkToPoint(v, c.deskX, c.deskY);
+    Walk(v, c.deskX, c.deskY);
     Typing(v);
     Work(v, 2, 1);
     Hops(v, 3);
@@ -307,7 +255,7 @@ void Broadband(CVillager& v, const Computer& c) {
     Work(v, 2, 1);
     Hops(v, 3);
     const uint32_t still = Seconds(2, 2);
-    Anim(v, still, "StandStillNW");
+    SlowAnim(v, still, "StandStillNW");
     Typing(v);
     Work(v, 2, 1);
     Typing(v);
@@ -318,7 +266,7 @@ void Broadband(CVillager& v, const Computer& c) {
 // One visit to the white board; the second visit works and gestures longer.
 void BoardVisit(CVillager& v, bool second) {
     const int b = qevRandom(3);
-    WalkToPoint(v, kBoard[b][0], kBoard[b][1]);
+    Walk(v, kBoard[b][0], kBoard[b][1]);
     const int moves = qevRandom(2) + 1;
     const int gestureN = second ? 4 : 2;
     for (int m = 0; m < moves; ++m) {
@@ -332,28 +280,28 @@ void BoardVisit(CVillager& v, bool second) {
         case 2: {
             Sound(v, eSound_MarkerSqueak01);
             const uint32_t d = Seconds(gestureN, 2);
-            Anim(v, d, "SwingArm");
+            SlowAnim(v, d, "SwingArm");
             break;
         }
         case 3: {
             const uint32_t d = Seconds(gestureN, 2);
-            Anim(v, d, "StandNWHeadMove");
+            SlowAnim(v, d, "StandNWHeadMove");
             break;
         }
         case 4: {
             const uint32_t d = Seconds(gestureN, 2);
-            Anim(v, d, "HeadUpOpenEW");
+            SlowAnim(v, d, "HeadUpOpenEW");
             break;
         }
         case 5: {
-            Hmm2(v);
+            HmmFemale2Male3(v);
             const uint32_t d = Seconds(gestureN, 2);
-            Anim(v, d, "HeadDownSW");
+            SlowAnim(v, d, "HeadDownSW");
             break;
         }
         case 6: {
             const uint32_t d = Seconds(gestureN, 2);
-            Anim(v, d, "Do The Monkey");
+            SlowAnim(v, d, "Do The Monkey");
             break;
         }
         default: {
@@ -361,7 +309,7 @@ void BoardVisit(CVillager& v, bool second) {
             v.Plan.AddSetProp(63);
             Sound(v, eSound_Sweeping);
             const uint32_t d = Seconds(4, 2);
-            Anim(v, d, "SwingArm");
+            SlowAnim(v, d, "SwingArm");
             v.Plan.AddClearProp();
             break;
         }
@@ -371,7 +319,7 @@ void BoardVisit(CVillager& v, bool second) {
 
 // Every owned upgrade in turn, pass after pass, until at least two routines ran (or 30
 // passes found none). Returns the count of routines.
-int OfficeUpgrades(CVillager& v, const Computer& c) {
+int OfficeUpgrades(CVillager& v, const FamilyComputer& c) {
     int done = 0;
     for (int pass = 0; pass < kMaxUpgradePasses; ++pass) {
         if (CInventory::Has(eItem_AirPurifier)) {
@@ -411,24 +359,24 @@ int OfficeUpgrades(CVillager& v, const Computer& c) {
 
 // Paperwork between the paper places, and now and then a search of the printer tray.
 void Paperwork(CVillager& v) {
-    WalkToZoneCell(v, eZone_Papers1);
+    WalkToZone(v, eZone_Papers1);
     Work(v, 2, 1);
     TakeProp(v, 52, 3);
     Page(v);
     Work(v, 2, 1);
-    WalkToZoneCell(v, eZone_Papers2);
+    WalkToZone(v, eZone_Papers2);
     Idle(v, 2, 1, ePose_PointNE);
     Page(v);
     const uint32_t look = Seconds(2, 2);
-    Anim(v, look, "StandNEHeadMove");
-    Hmm2(v);
+    SlowAnim(v, look, "StandNEHeadMove");
+    HmmFemale2Male3(v);
     Page(v);
     Idle(v, 2, 1, ePose_PointNE);
     const uint32_t look2 = Seconds(2, 2);
-    Anim(v, look2, "StandNEHeadMove");
+    SlowAnim(v, look2, "StandNEHeadMove");
     Page(v);
-    if (Chance50()) {
-        WalkToPoint(v, 1842, 1006);
+    if (Chance(50)) {
+        Walk(v, 1842, 1006);
         Idle(v, 2, 1, ePose_PointNE);
         Work(v, 2, 1);
         v.Plan.AddSetProp(53);
@@ -436,11 +384,11 @@ void Paperwork(CVillager& v) {
         Sound(v, eSound_Runmaging);
         Work(v, 2, 1);
         const uint32_t no = Seconds(2, 2);
-        Anim(v, no, "AbsolutelyNot");
+        SlowAnim(v, no, "AbsolutelyNot");
     }
     v.Plan.AddClearProp();
     const uint32_t still = Seconds(2, 2);
-    Anim(v, still, "StandStillNE");
+    SlowAnim(v, still, "StandStillNE");
 }
 
 }  // namespace
@@ -448,14 +396,14 @@ void Paperwork(CVillager& v) {
 void WorkingInOffice(CVillager& v) {
     SetCaption(v, eString_WorkingInOffice);
     g_TipManager.RequestTip(eTTipStandAloneWorkWait, 0, false);
-    const Computer* computer = ChooseComputer(v);
+    const FamilyComputer* computer = ChooseComputer(v);
     WalkToEitherZone(v, eZone_Papers2, eZone_Papers3);
     v.Plan.AddWork(3);
 
     if (!RollWorkFocus(v)) {
         v.Plan.AddSetGameFlag(kWorkFailFlag);
         Sound(v, RefusalVoice(v));
-        v.Plan.AddEffectOnSelfDefault(kSmokePuff, -10, 0);
+        v.Plan.AddEffectOnSelfDefault(kFloatSmoke, -10, 0);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
@@ -469,15 +417,15 @@ void WorkingInOffice(CVillager& v) {
         return;
     }
 
-    Claim(v, computer->slot);
+    ClaimSlot(v, computer->slot);
     DeskWork(v, *computer);
     v.Plan.AddEnergyDown(2);
     const int upgrades = OfficeUpgrades(v, *computer);
-    if (upgrades == 0 && Chance50()) Paperwork(v);
+    if (upgrades == 0 && Chance(50)) Paperwork(v);
 
     v.Plan.AddHouseStateOff(eHouseStateSlot_ComputerRight);
     v.Plan.AddHouseStateOff(eHouseStateSlot_ComputerLeft);
-    if (Chance50()) AnimAtRecordSpeed(v, 4, "Dance");
+    if (Chance(50)) Anim(v, 4, "Dance");
     else Hops(v, 3);
     v.Plan.AddCareerWork();
     v.Plan.AddReleaseSlots();
@@ -488,10 +436,10 @@ void WorkingInOffice(CVillager& v) {
 }
 
 void Studying(CVillager& v) {
-    SetCaption(v, Chance50() ? eString_Studying : eString_DoingHomework);
+    SetCaption(v, Chance(50) ? eString_Studying : eString_DoingHomework);
     const int bx = qevRandom(2);
     const int by = qevRandom(2);
-    WalkToPoint(v, 1829 + bx, 1004 + by);
+    Walk(v, 1829 + bx, 1004 + by);
     Work(v, 3, 1);
     v.Plan.AddIdle(1, ePose_PointNW);
     Sound(v, eSound_GroceriesDown);
@@ -500,30 +448,30 @@ void Studying(CVillager& v) {
 
     int32_t* slots = theGameState::GetInstance()->ActivitySlots;
     if (slots[eActivitySlot_Computer2] == kActivitySlotFree) {
-        Claim(v, eActivitySlot_Computer2);
-        WalkToZoneCell(v, eZone_ComputerChair2);
-        AnimAtRecordSpeed(v, 4, "Sit In Chair NE");
+        ClaimSlot(v, eActivitySlot_Computer2);
+        WalkToZone(v, eZone_ComputerChair2);
+        Anim(v, 4, "Sit In Chair NE");
         Page(v);
-        AnimAtRecordSpeed(v, 6, "Sit In Chair NE");
+        Anim(v, 6, "Sit In Chair NE");
         Page(v);
-        AnimAtRecordSpeed(v, 4, "Sit In Chair NE");
+        Anim(v, 4, "Sit In Chair NE");
         Page(v);
         Sound(v, IsFemale(v) ? eSound_HmmFemale2 : eSound_HmmMale2);
         for (int i = 0; i < 3; ++i) {
-            AnimAtRecordSpeed(v, 6, "Sit In Chair NE");
+            Anim(v, 6, "Sit In Chair NE");
             Page(v);
         }
     } else {
         // The right computer is taken: the book is read standing by the office window.
         const int dx = qevRandom(12);
         const int dy = qevRandom(12);
-        WalkToPoint(v, 1812 + dx, 1047 + dy);
+        Walk(v, 1812 + dx, 1047 + dy);
         Sound(v, eSound_Mumble);
         Idle(v, 2, 2, ePose_PointNW);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
     }
 
-    WalkToZoneCell(v, eZone_Papers1);
+    WalkToZone(v, eZone_Papers1);
     Work(v, 3, 1);
     Page(v);
     v.Plan.AddIdle(3, ePose_Bend);
@@ -545,34 +493,34 @@ void WalkBesideChair(CVillager& v, int zoneOfX, int zoneOfY, int dx, int dy) {
     const qevPoint a = g_CollisionMap.RandomCellOfZone(zoneOfX);
     const qevPoint b = g_CollisionMap.RandomCellOfZone(zoneOfY);
     if ((a.x == 0 && a.y == 0) || (b.x == 0 && b.y == 0)) return;
-    WalkToPoint(v, a.x + dx, b.y + dy);
+    Walk(v, a.x + dx, b.y + dy);
 }
 
 }  // namespace
 
 void ChattingOnline(CVillager& v) {
     SetCaption(v, eString_ChattingOnline);
-    const Computer* c = ChooseComputer(v);
+    const FamilyComputer* c = ChooseComputer(v);
     if (c == nullptr) {
         const int dx = qevRandom(24);
         const int dy = qevRandom(22);
-        WalkToPoint(v, 1588 + dx, 1121 + dy);
+        Walk(v, 1588 + dx, 1121 + dy);
         v.Plan.AddIdle(1, ePose_Wave2);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
-    Claim(v, c->slot);
-    WalkToZoneCell(v, c->zone);
-    v.Plan.AddHouseStateOn(c->houseState);
+    ClaimSlot(v, c->slot);
+    WalkToZone(v, c->zone);
+    v.Plan.AddHouseStateOn(c->screen);
     for (int i = 0; i < 10; ++i) {
         const uint32_t d = Seconds(4, 2);
         const int pace = qevRandom(30) + 10;
-        v.Plan.AddAnimByName(d, c->sit, false, static_cast<float>(pace) / 1000.0f);
+        v.Plan.AddAnimByName(d, c->sitting, false, static_cast<float>(pace) / 1000.0f);
     }
-    v.Plan.AddHouseStateOff(c->houseState);
+    v.Plan.AddHouseStateOff(c->screen);
     // Up from the chair: a step back from the desk.
-    if (c == &kLeft) WalkBesideChair(v, eZone_ComputerChair1, eZone_ComputerChair1, -10, 50);
+    if (c == &kComputers[0]) WalkBesideChair(v, eZone_ComputerChair1, eZone_ComputerChair1, -10, 50);
     else WalkBesideChair(v, eZone_Papers1, eZone_ComputerChair1, 0, -50);
     // The chat gives its computer back like the other computer scripts do.
     v.Plan.AddReleaseSlots();

@@ -1,41 +1,19 @@
 #include "behaviors/careersmeals/CareersMealsSupport.h"
 
-#include "behaviors/ScriptSupport.h"
-#include "engine/qevUtil.h"
-#include "engine/qevTypes.h"
 #include "villagers/CVillager.h"
-#include "world/CCollisionMap.h"
 
 namespace Behavior {
 namespace CareersMeals {
 
-uint32_t Seconds(int n, int k) { return static_cast<uint32_t>(qevRandom(n) + k); }
-
-bool Chance50() { return qevRandom(100) < 50; }
-
-void Anim(CVillager& v, uint32_t seconds, const char* name) {
-    v.Plan.AddAnimByName(seconds, name, false, kSlow);
+void Sit(CVillager& v, const char* name, int n, int k) {
+    const uint32_t d = Seconds(n, k);
+    SlowAnim(v, d, name);
 }
 
-void AnimAtRecordSpeed(CVillager& v, uint32_t seconds, const char* name) {
-    v.Plan.AddAnimByName(seconds, name, false, kOwnSpeed);
+void Idle(CVillager& v, int n, int k, int pose) {
+    const uint32_t d = Seconds(n, k);
+    v.Plan.AddIdle(d, pose);
 }
-
-void Hops(CVillager& v, int count) {
-    for (int i = 0; i < count; ++i) v.Plan.AddHop(-1);
-}
-
-void WalkToPoint(CVillager& v, int x, int y) { v.Plan.AddWalkTo(x, y, kWalkSpeed, 0); }
-
-bool WalkNearBox(CVillager& v, int x, int y, int width, int height) {
-    // The same search as CVillager::WalkNear (water allowed, zone cells allowed).
-    const qevPoint p = g_CollisionMap.RandomFreePointInBox(x, y, width, height, true, true, 0);
-    if (p.x == 0 && p.y == 0) return false;
-    v.Plan.AddWalkTo(p.x, p.y, kWalkSpeed, 0);
-    return true;
-}
-
-bool WalkToZoneCell(CVillager& v, int zone) { return WalkToZone(v, zone, kWalkSpeed); }
 
 }  // namespace CareersMeals
 }  // namespace Behavior

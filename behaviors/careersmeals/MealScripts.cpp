@@ -36,23 +36,6 @@ void DrinkOrEat(CVillager& v) {
     else Eat(v);
 }
 
-void Sit(CVillager& v, const char* name, int n, int k) {
-    const uint32_t d = Seconds(n, k);
-    Anim(v, d, name);
-}
-
-void Hum(CVillager& v) { Sound(v, IsFemale(v) ? eSound_HmmFemale3 : eSound_HmmMale1); }
-
-void Work(CVillager& v, int n, int k) {
-    const uint32_t d = Seconds(n, k);
-    v.Plan.AddWork(d);
-}
-
-void Idle(CVillager& v, int n, int k, int pose) {
-    const uint32_t d = Seconds(n, k);
-    v.Plan.AddIdle(d, pose);
-}
-
 constexpr const char* kNE = "Sit In Chair NE";
 constexpr const char* kNW = "Sit In Chair NW";
 
@@ -108,7 +91,7 @@ void SittingDownToMealSeat(CVillager& v, int seat) {
     SetCaption(v, eString_SittingDownToMeal);
     slots[slot] = v.SlotIndex;
     g_PetManager.CallAllToMeal();
-    WalkToZoneCell(v, zone);
+    WalkToZone(v, zone);
     SeatMeal(v, seat);
     v.Plan.AddStopSounds();
     v.Plan.AddHungerDown(40);
@@ -120,22 +103,22 @@ void SittingDownToMealSeat(CVillager& v, int seat) {
 
 // Zone 22 when the draw is below 50, else zone 23.
 void WalkToCounter(CVillager& v) {
-    const bool snacks = Chance50();
-    WalkToZoneCell(v, snacks ? eZone_CounterMiddle : eZone_CounterEast);
+    const bool snacks = Chance(50);
+    WalkToZone(v, snacks ? eZone_CounterMiddle : eZone_CounterEast);
 }
 
 void FridgeSnack(CVillager& v) {
-    WalkToZoneCell(v, eZone_Fridge);
+    WalkToZone(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-    Hum(v);
+    HmmFemale3Male1(v);
     Work(v, 3, 1);
     Sound(v, eSound_Wrapper);
     Idle(v, 2, 1, ePose_PointNW);
-    v.Plan.AddSetProp(Chance50() ? 67 : 70);
+    v.Plan.AddSetProp(Chance(50) ? 67 : 70);
     Work(v, 2, 1);
     Sound(v, eSound_Eating);
     Work(v, 2, 1);
-    WalkToZoneCell(v, eZone_KitchenGarbage);
+    WalkToZone(v, eZone_KitchenGarbage);
     Work(v, 2, 1);
     v.Plan.AddClearProp();
     Sound(v, eSound_TrashcanLid);
@@ -145,15 +128,15 @@ void FridgeSnack(CVillager& v) {
 }
 
 void FridgeToCounterSnack(CVillager& v) {
-    WalkToZoneCell(v, eZone_Fridge);
+    WalkToZone(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-    Hum(v);
+    HmmFemale3Male1(v);
     const uint32_t stand = Seconds(3, 2);
     v.Plan.AddPose(stand, ePose_Stand, 0, 0);
     Sound(v, eSound_Wrapper);
     Idle(v, 2, 1, ePose_PointNW);
-    v.Plan.AddSetProp(Chance50() ? 69 : 70);
-    WalkToZoneCell(v, eZone_CounterMiddle);
+    v.Plan.AddSetProp(Chance(50) ? 69 : 70);
+    WalkToZone(v, eZone_CounterMiddle);
     Work(v, 3, 1);
     Sound(v, eSound_Eating);
     Work(v, 3, 1);
@@ -164,12 +147,12 @@ void FridgeToCounterSnack(CVillager& v) {
 
 void CupboardSnack(CVillager& v) {
     WalkToCounter(v);
-    AnimAtRecordSpeed(v, 3, "Bend");
+    Anim(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
-    Hum(v);
+    HmmFemale3Male1(v);
     v.Plan.AddIdle(3, ePose_Bend);
     WalkToCounter(v);
-    AnimAtRecordSpeed(v, 3, "Bend");
+    Anim(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
     v.Plan.AddIdle(2, ePose_Bend);
     Work(v, 3, 1);
@@ -185,11 +168,11 @@ void CupboardSnack(CVillager& v) {
 }
 
 void CupboardThenDrinkSnack(CVillager& v) {
-    WalkToZoneCell(v, eZone_CounterMiddle);
-    AnimAtRecordSpeed(v, 3, "Bend");
+    WalkToZone(v, eZone_CounterMiddle);
+    Anim(v, 3, "Bend");
     Sound(v, eSound_DrawerClose);
     v.Plan.AddIdle(3, ePose_Bend);
-    Hum(v);
+    HmmFemale3Male1(v);
     v.Plan.AddIdle(2, ePose_Bend);
     Work(v, 2, 1);
     Sound(v, eSound_Wrapper);
@@ -201,7 +184,7 @@ void CupboardThenDrinkSnack(CVillager& v) {
     }
     v.Plan.AddClearProp();
     Work(v, 3, 1);
-    WalkToZoneCell(v, eZone_Fridge);
+    WalkToZone(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Idle(v, 2, 1, ePose_PointNW);
     Sound(v, eSound_Drinking);
@@ -212,19 +195,19 @@ void CupboardThenDrinkSnack(CVillager& v) {
 
 void GettingADrink(CVillager& v) {
     SetCaption(v, eString_GettingADrink);
-    WalkToZoneCell(v, eZone_KitchenSink);
+    WalkToZone(v, eZone_KitchenSink);
     const uint32_t reach = Seconds(3, 1);
-    AnimAtRecordSpeed(v, reach, "GettingNW");
+    Anim(v, reach, "GettingNW");
     v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     const uint32_t fill = Seconds(3, 1);
-    AnimAtRecordSpeed(v, fill, "GettingNW");
+    Anim(v, fill, "GettingNW");
     v.Plan.AddWork(1);
-    Sound(v, Chance50() ? eSound_Drinking : eSound_Sip);
+    Sound(v, Chance(50) ? eSound_Drinking : eSound_Sip);
     const uint32_t drink = Seconds(3, 2);
-    AnimAtRecordSpeed(v, drink, "StandStillNW");
+    Anim(v, drink, "StandStillNW");
     Sound(v, eSound_AhhDrinking);
     const uint32_t after = Seconds(3, 2);
-    AnimAtRecordSpeed(v, after, "StandStillNW");
+    Anim(v, after, "StandStillNW");
     v.Plan.AddStopSounds();
     // A drink of water stops the hiccups at once.
     v.Stats.CureSymptom(eSymptom_Hiccups);
@@ -252,7 +235,7 @@ void LookingForSnacksStanding(CVillager& v) {
         v.Plan.AddBladderUp(3);
     } else {
         // Nothing left worth eating: the villager turns to the player.
-        AnimAtRecordSpeed(v, 3, "WaveAtPlayer");
+        Anim(v, 3, "WaveAtPlayer");
         v.Plan.AddReleaseSlots();
     }
     v.Plan.StartStep(v);
@@ -269,7 +252,7 @@ void LookingForSnacksAtSeat(CVillager& v, int seat) {
     if (free) slots[slot] = v.SlotIndex;
     LookingForSnacksStanding(v);
     if (!free) return;
-    WalkToZoneCell(v, zone);
+    WalkToZone(v, zone);
     v.Plan.AddIdle(Seconds(6, 5), ePose_Sit);
     v.Plan.AddReleaseSlots();
 }

@@ -23,7 +23,7 @@ namespace {
 void WalkToSpread(CVillager& v, int x, int y, int spread) {
     const int dx = qevRandom(spread);
     const int dy = qevRandom(spread);
-    WalkToPoint(v, x + dx, y + dy);
+    Walk(v, x + dx, y + dy);
 }
 
 void Watching(CVillager& v) { SetCaption(v, eString_BehaviorWatchWorkers); }
@@ -48,19 +48,19 @@ void WestRoomMoment(CVillager& v, uint32_t idleBase, uint32_t reachBase) {
     }
     case 2: {
         const uint32_t d = Seconds(6, 4);
-        Anim(v, d, "CheckingAbove");
+        SlowAnim(v, d, "CheckingAbove");
         break;
     }
     case 3: {
         const uint32_t d = Seconds(6, static_cast<int>(reachBase));
-        Anim(v, d, "ReachingSW");
+        SlowAnim(v, d, "ReachingSW");
         break;
     }
     default: {
         const uint32_t sw = Seconds(6, static_cast<int>(reachBase));
-        Anim(v, sw, "ReachingSW");
+        SlowAnim(v, sw, "ReachingSW");
         const uint32_t se = Seconds(6, 4);
-        Anim(v, se, "ReachingSE");
+        SlowAnim(v, se, "ReachingSE");
         break;
     }
     }
@@ -72,31 +72,31 @@ void WestRoomMoment(CVillager& v, uint32_t idleBase, uint32_t reachBase) {
 
 void WatchWorkersDeck(CVillager& v) {
     Watching(v);
-    WalkNearBox(v, 1575, 1593, 120, 56);
+    NearQuietly(v, 1575, 1593, 120, 56);
     const uint32_t look = Seconds(4, 2);
-    Anim(v, look, "StandNEHeadMove");
-    WalkNearBox(v, 1575, 1593, 120, 56);
+    SlowAnim(v, look, "StandNEHeadMove");
+    NearQuietly(v, 1575, 1593, 120, 56);
     const uint32_t idle = Seconds(12, 10);
     v.Plan.AddIdle(idle, ePose_PointNE);
     const int x1 = qevRandom(120);
     const int y1 = qevRandom(56);
-    WalkToPoint(v, 1515 + x1, 1565 + y1);
+    Walk(v, 1515 + x1, 1565 + y1);
     const uint32_t stand1 = Seconds(12, 10);
     v.Plan.AddPoseWithHead(stand1, ePose_Stand, 0);
     WalkToSpread(v, 1606, 1619, 12);
-    if (Chance50()) {
+    if (Chance(50)) {
         const uint32_t d = Seconds(6, 4);
         v.Plan.AddIdle(d, ePose_Stand);
     } else {
         const uint32_t d = Seconds(6, 4);
-        Anim(v, d, "Sit In Chair NE");
+        SlowAnim(v, d, "Sit In Chair NE");
     }
-    WalkNearBox(v, 1575, 1593, 120, 56);
+    NearQuietly(v, 1575, 1593, 120, 56);
     const uint32_t stand2 = Seconds(12, 10);
     v.Plan.AddPoseWithHead(stand2, ePose_Stand, 0);
     WalkToSpread(v, 1612, 1420, 12);
     const uint32_t above = Seconds(4, 2);
-    Anim(v, above, "CheckingAbove");
+    SlowAnim(v, above, "CheckingAbove");
     const uint32_t stand3 = Seconds(6, 5);
     v.Plan.AddPoseWithHead(stand3, ePose_Stand, 0);
     v.Plan.StartStep(v);
@@ -106,14 +106,14 @@ void WatchWorkersLivingroom1(CVillager& v) {
     Watching(v);
     WalkToSpread(v, 625, 1037, 2);
     const uint32_t northWest = Seconds(8, 10);
-    Anim(v, northWest, "StandNWHeadMove");
+    SlowAnim(v, northWest, "StandNWHeadMove");
     const uint32_t northEast = Seconds(8, 10);
-    Anim(v, northEast, "StandNEHeadMove");
+    SlowAnim(v, northEast, "StandNEHeadMove");
     WalkToSpread(v, 662, 1068, 2);
     const uint32_t still = Seconds(6, 4);
-    Anim(v, still, "StandStillNW");
+    SlowAnim(v, still, "StandStillNW");
     const uint32_t again = Seconds(8, 10);
-    Anim(v, again, "StandNWHeadMove");
+    SlowAnim(v, again, "StandNWHeadMove");
     v.Plan.StartStep(v);
 }
 
@@ -121,17 +121,17 @@ void WatchWorkersDiningroom(CVillager& v) {
     Watching(v);
     WalkToSpread(v, 972, 1163, 2);
     const uint32_t northWest = Seconds(8, 10);
-    Anim(v, northWest, "StandNWHeadMove");
+    SlowAnim(v, northWest, "StandNWHeadMove");
     WalkToSpread(v, 1038, 1123, 2);
     const uint32_t northEast = Seconds(8, 10);
-    Anim(v, northEast, "StandNEHeadMove");
+    SlowAnim(v, northEast, "StandNEHeadMove");
     // Pacing between the two points nearest the work.
     for (int lap = 0; lap < 2; ++lap) {
         WalkToSpread(v, 1117, 1073, 2);
         WalkToSpread(v, 1038, 1123, 2);
     }
     const uint32_t last = Seconds(8, 10);
-    Anim(v, last, "StandNWHeadMove");
+    SlowAnim(v, last, "StandNWHeadMove");
     v.Plan.StartStep(v);
 }
 
@@ -153,11 +153,11 @@ void WatchWorkersLivingroom2(CVillager& v) {
         break;
     case 1: {  // head-move stands around an idle
         const uint32_t northWest = Seconds(8, 16);
-        Anim(v, northWest, "StandNWHeadMove");
+        SlowAnim(v, northWest, "StandNWHeadMove");
         const uint32_t idle = Seconds(12, 12);
         v.Plan.AddIdle(idle, ePose_Choosing);
         const uint32_t northEast = Seconds(8, 16);
-        Anim(v, northEast, "StandNEHeadMove");
+        SlowAnim(v, northEast, "StandNEHeadMove");
         break;
     }
     case 2:  // three stops with head-move stands
@@ -165,14 +165,14 @@ void WatchWorkersLivingroom2(CVillager& v) {
             const bool west = stop % 2 == 0;
             WalkToSpread(v, west ? 881 : 946, west ? 782 : 745, 2);
             const uint32_t d = Seconds(8, 10);
-            Anim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
+            SlowAnim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
         }
         break;
     case 3: {  // an idle and a head-move stand
         const uint32_t idle = Seconds(12, 12);
         v.Plan.AddIdle(idle, ePose_Choosing);
         const uint32_t d = Seconds(8, 10);
-        Anim(v, d, "StandNEHeadMove");
+        SlowAnim(v, d, "StandNEHeadMove");
         break;
     }
     default:  // two stops with head-move stands
@@ -180,7 +180,7 @@ void WatchWorkersLivingroom2(CVillager& v) {
             const bool west = stop == 0;
             WalkToSpread(v, west ? 881 : 946, west ? 782 : 745, 2);
             const uint32_t d = Seconds(8, 10);
-            Anim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
+            SlowAnim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
         }
         break;
     }
@@ -189,24 +189,24 @@ void WatchWorkersLivingroom2(CVillager& v) {
 
 void WatchWorkersBedroom1(CVillager& v) {
     Watching(v);
-    WalkNearBox(v, 1198, 957, 72, 36);
+    NearQuietly(v, 1198, 957, 72, 36);
     const uint32_t look = Seconds(4, 2);
-    Anim(v, look, "StandNEHeadMove");
+    SlowAnim(v, look, "StandNEHeadMove");
     WalkToSpread(v, 1203, 951, 2);
     const uint32_t sit = Seconds(6, 4);
-    Anim(v, sit, "Sit In Chair NE");
-    WalkNearBox(v, 1198, 957, 72, 36);
+    SlowAnim(v, sit, "Sit In Chair NE");
+    NearQuietly(v, 1198, 957, 72, 36);
     const uint32_t idle = Seconds(12, 10);
     v.Plan.AddIdle(idle, ePose_PointNE);
     WalkToSpread(v, 1125, 900, 2);
     const uint32_t above = Seconds(4, 2);
-    Anim(v, above, "CheckingAbove");
-    WalkNearBox(v, 1198, 957, 72, 36);
+    SlowAnim(v, above, "CheckingAbove");
+    NearQuietly(v, 1198, 957, 72, 36);
     const uint32_t look2 = Seconds(8, 6);
-    Anim(v, look2, "StandNEHeadMove");
+    SlowAnim(v, look2, "StandNEHeadMove");
     WalkToSpread(v, 1247, 884, 2);
     const uint32_t above2 = Seconds(4, 2);
-    Anim(v, above2, "CheckingAbove");
+    SlowAnim(v, above2, "CheckingAbove");
     const uint32_t stand = Seconds(6, 5);
     v.Plan.AddPoseWithHead(stand, ePose_Stand, 0);
     v.Plan.StartStep(v);
@@ -214,22 +214,22 @@ void WatchWorkersBedroom1(CVillager& v) {
 
 void WatchWorkersBedroom2(CVillager& v) {
     Watching(v);
-    WalkNearBox(v, 1191, 652, 46, 38);
+    NearQuietly(v, 1191, 652, 46, 38);
     const uint32_t look = Seconds(4, 2);
-    Anim(v, look, "StandNEHeadMove");
+    SlowAnim(v, look, "StandNEHeadMove");
     WalkToSpread(v, 1236, 575, 12);
     const uint32_t reachNE = Seconds(4, 2);
-    Anim(v, reachNE, "ReachingNE");
-    WalkNearBox(v, 1191, 652, 46, 38);
+    SlowAnim(v, reachNE, "ReachingNE");
+    NearQuietly(v, 1191, 652, 46, 38);
     const uint32_t idle = Seconds(12, 10);
     v.Plan.AddIdle(idle, ePose_PointNE);
     WalkToSpread(v, 1274, 550, 12);
     const uint32_t reachNW = Seconds(4, 2);
-    Anim(v, reachNW, "ReachingNW");
+    SlowAnim(v, reachNW, "ReachingNW");
     Sound(v, ThinkingSound(v));
-    WalkNearBox(v, 1191, 652, 46, 38);
+    NearQuietly(v, 1191, 652, 46, 38);
     const uint32_t above = Seconds(4, 2);
-    Anim(v, above, "CheckingAbove");
+    SlowAnim(v, above, "CheckingAbove");
     const uint32_t stand = Seconds(6, 5);
     v.Plan.AddPoseWithHead(stand, ePose_Stand, 0);
     v.Plan.StartStep(v);
@@ -237,18 +237,18 @@ void WatchWorkersBedroom2(CVillager& v) {
 
 void WatchWorkersBathroom2(CVillager& v) {
     Watching(v);
-    WalkNearBox(v, 984, 528, 60, 38);
+    NearQuietly(v, 984, 528, 60, 38);
     const uint32_t look = Seconds(4, 2);
-    Anim(v, look, "StandNEHeadMove");
-    WalkNearBox(v, 984, 528, 60, 38);
+    SlowAnim(v, look, "StandNEHeadMove");
+    NearQuietly(v, 984, 528, 60, 38);
     const uint32_t reachNE = Seconds(4, 2);
-    Anim(v, reachNE, "ReachingNE");
+    SlowAnim(v, reachNE, "ReachingNE");
     WalkToSpread(v, 1061, 444, 12);
     const uint32_t reachNW = Seconds(4, 2);
-    Anim(v, reachNW, "ReachingNW");
+    SlowAnim(v, reachNW, "ReachingNW");
     const uint32_t above = Seconds(4, 2);
-    Anim(v, above, "CheckingAbove");
-    WalkNearBox(v, 984, 528, 60, 38);
+    SlowAnim(v, above, "CheckingAbove");
+    NearQuietly(v, 984, 528, 60, 38);
     Sound(v, IsFemale(v) ? eSound_FemaleYay1 : eSound_MaleYay1);
     const uint32_t stand = Seconds(6, 5);
     v.Plan.AddPoseWithHead(stand, ePose_Stand, 0);
@@ -257,7 +257,7 @@ void WatchWorkersBathroom2(CVillager& v) {
 
 void WatchWorkersLaundry(CVillager& v) {
     Watching(v);
-    WalkNearBox(v, 704, 1538, 68, 50);
+    NearQuietly(v, 704, 1538, 68, 50);
     const uint32_t idle = Seconds(3, 6);
     v.Plan.AddIdle(idle, ePose_PointSW);
     WalkToSpread(v, 698, 1576, 2);
@@ -276,7 +276,7 @@ void WatchWorkersReardeck(CVillager& v) {
                                            {3, 6, ePose_Choosing}, {3, 16, ePose_PointSE}, {3, 6, ePose_Stand}};
     Watching(v);
     for (const Pause& pause : kPauses) {
-        WalkNearBox(v, 266, 664, 118, 66);
+        NearQuietly(v, 266, 664, 118, 66);
         const uint32_t d = Seconds(pause.n, pause.k);
         v.Plan.AddIdle(d, pause.pose);
     }
@@ -285,7 +285,7 @@ void WatchWorkersReardeck(CVillager& v) {
 
 void WatchWorkersAux1(CVillager& v) {
     Watching(v);
-    WalkNearBox(v, 837, 1256, 96, 52);
+    NearQuietly(v, 837, 1256, 96, 52);
     const uint32_t idle = Seconds(3, 10);
     v.Plan.AddIdle(idle, ePose_PointSW);
     WalkToSpread(v, 808, 1248, 2);
@@ -295,7 +295,7 @@ void WatchWorkersAux1(CVillager& v) {
     v.Plan.AddIdle(idle2, ePose_PointSW);
     WalkToSpread(v, 694, 1305, 12);
     const uint32_t cheer = Seconds(6, 4);
-    Anim(v, cheer, "Cheer");
+    SlowAnim(v, cheer, "Cheer");
     v.Plan.StartStep(v);
 }
 
@@ -333,16 +333,16 @@ namespace {
 // Looking west at the west rooms: "FaceWest", "HeadDownSW", "FaceWest".
 void LookWest(CVillager& v) {
     const uint32_t a = Seconds(4, 2);
-    Anim(v, a, "FaceWest");
+    SlowAnim(v, a, "FaceWest");
     const uint32_t b = Seconds(4, 2);
-    Anim(v, b, "HeadDownSW");
+    SlowAnim(v, b, "HeadDownSW");
     const uint32_t c = Seconds(4, 2);
-    Anim(v, c, "FaceWest");
+    SlowAnim(v, c, "FaceWest");
 }
 
 void StandNWHeadMove(CVillager& v) {
     const uint32_t d = Seconds(8, 10);
-    Anim(v, d, "StandNWHeadMove");
+    SlowAnim(v, d, "StandNWHeadMove");
 }
 
 // Whether the room is not owned yet and its chance comes up; the chance is drawn only
@@ -391,16 +391,16 @@ void WishingForFixedRoom(CVillager& v) {
 
 void SmellRoom(CVillager& v) {
     SetCaption(v, CInventory::Has(eItem_SecondBathroom) ? eString_BehaviorSmellRoom : eString_WishingForSecondBathroom);
-    WalkNearBox(v, 1201, 644, 50, 50);
+    NearQuietly(v, 1201, 644, 50, 50);
     const uint32_t d = Seconds(8, 10);
-    Anim(v, d, "StandNEHeadMove");
+    SlowAnim(v, d, "StandNEHeadMove");
     v.Plan.StartStep(v);
 }
 
 void GetFreshAir(CVillager& v) {
     SetCaption(v, CInventory::Has(eItem_DeckExpansion) ? eString_BehaviorGetFreshAir : eString_WishingForPorch);
-    WalkNearBox(v, 1577, 1538, 40, 40);
-    WalkNearBox(v, 1619, 1562, 40, 40);
+    NearQuietly(v, 1577, 1538, 40, 40);
+    NearQuietly(v, 1619, 1562, 40, 40);
     v.Plan.StartStep(v);
 }
 

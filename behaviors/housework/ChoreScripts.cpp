@@ -27,11 +27,6 @@ constexpr int kBedLength = 95;
 
 void Drawer(CVillager& v) { v.Plan.AddSound(eSound_DrawerClose, kSoundVolume, kSoundOnce); }
 
-// A hum by gender.
-void Hum(CVillager& v) {
-    v.Plan.AddSound(IsFemale(v) ? eSound_HmmFemale1 : eSound_HmmMale1, kSoundVolume, kSoundOnce);
-}
-
 // Work a little when qevRandom(100) is 50 or more, else bend for a second.
 void WorkOrBend(CVillager& v) {
     if (qevRandom(100) >= 50)
@@ -52,14 +47,7 @@ void LongOrShortBend(CVillager& v) {
 void WalkNearBed(CVillager& v, int x, int y, int xSign, int dx, int dy) {
     const int rx = qevRandom(10);
     const int ry = qevRandom(10);
-    WalkTo(v, x + xSign * (rx + dx), y + ry + dy);
-}
-
-// A walk to (x + qevRandom(w), y + qevRandom(h)), x's draw first.
-void WalkToBox(CVillager& v, int x, int w, int y, int h) {
-    const int px = x + qevRandom(w);
-    const int py = y + qevRandom(h);
-    WalkTo(v, px, py);
+    Walk(v, x + xSign * (rx + dx), y + ry + dy);
 }
 
 void VacuumSound(CVillager& v) { v.Plan.AddSound(eSound_Blender, kSoundVolume, kSoundOnce); }
@@ -145,14 +133,14 @@ void MakingBed(CVillager& v) {
             return;
         }
         // Every bed is taken: look at one of them and give up.
-        WalkTo(v, a.X, a.Y + kBedFront);
-        Hum(v);
+        Walk(v, a.X, a.Y + kBedFront);
+        HmmFemale1Male1(v);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.StartStep(v);
         return;
     }
 
-    WalkTo(v, a.X, a.Y + kBedFront);
+    Walk(v, a.X, a.Y + kBedFront);
     v.Plan.AddAnimByName(Seconds(3, 3), "Sweeping", false, 0.0f);
 
     // The work goes to the bed nearest to where the villager stands now, which need not be
@@ -164,18 +152,18 @@ void MakingBed(CVillager& v) {
     const char* n2 = s == 1 ? "GettingNW" : "GettingNE";
     const int farX = b.X + kBedLength * s;
 
-    WalkTo(v, b.X, b.Y);
+    Walk(v, b.X, b.Y);
     v.Plan.AddAnimByName(Seconds(3, 3), n1, false, 0.0f);
-    WalkTo(v, b.X, b.Y);
+    Walk(v, b.X, b.Y);
     v.Plan.AddWork(Seconds(3, 2));
-    WalkTo(v, b.X, b.Y);
+    Walk(v, b.X, b.Y);
     v.Plan.AddAnimByName(Seconds(3, 3), n1, false, 0.0f);
-    WalkTo(v, farX, b.Y);
+    Walk(v, farX, b.Y);
     v.Plan.AddWork(Seconds(3, 3));
-    WalkTo(v, farX, b.Y);
+    Walk(v, farX, b.Y);
     v.Plan.AddBend(Seconds(4, 2), 0);
     v.Plan.AddAnimByName(Seconds(3, 3), n2, false, 0.0f);
-    WalkTo(v, farX, b.Y);
+    Walk(v, farX, b.Y);
     v.Plan.AddWork(Seconds(3, 3));
 
     v.Plan.AddIdle(Seconds(5, 3), ePose_Choosing);
@@ -227,7 +215,7 @@ void MakingChildrensBeds(CVillager& v) {
         if (bed.Zone == eZone_ChildBed) {
             // Every children's bed is taken.
             WalkToZone(v, eZone_ChildBed);
-            Hum(v);
+            HmmFemale1Male1(v);
         }
         v.Plan.AddPoseShakeHead(4, ePose_Stand);
         v.Plan.StartStep(v);
@@ -255,7 +243,7 @@ void MakingChildrensBeds(CVillager& v) {
             WorkOrBend(v);
             WalkNearBed(v, x, y, -1, 10, 40);
             v.Plan.AddWork(Seconds(3, 1));
-            WalkTo(v, x, y);
+            Walk(v, x, y);
             v.Plan.AddWork(Seconds(3, 1));
             WalkToZone(v, eZone_ChildBed);
             v.Plan.AddWork(Seconds(3, 1));

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kSockPileZone = 17;
 constexpr int kSockPileProp = 2;  // the bundle of socks from the pile
-constexpr int kKitchenGarbageRecord = 2;  // game flag record: bags and the full flag
 constexpr int kHouseScene = 0;
 
 // The claimed item's type, the first word of the caller's block; -1 without a block.
@@ -96,7 +95,7 @@ void PickingUpTheSocks(CVillager& v) {
     v.Plan.AddBend(1, 0);
     // The sock pile's hotspot starts this only with a machine placed; without one there is
     // nowhere to carry the socks, and no walk to the corner of the world.
-    if (found) WalkTo(v, washer.X, washer.Y);
+    if (found) Walk(v, washer.X, washer.Y);
     v.Plan.AddWork(3);
     v.Plan.AddClearProp();
     v.Plan.StartStep(v);

@@ -29,7 +29,7 @@ void SleepInBedOrSeat(CVillager& v, int bedZone) {
         return;
     }
     const int zone = spot.Zone;
-    WalkTo(v, spot.X, spot.Y);
+    Walk(v, spot.X, spot.Y);
     if (spot.Direction == 1 || spot.Direction == 3) {
         v.Plan.AddIdle(Seconds(10, 10), ePose_LieSW);
         v.Plan.AddAnimByName(Seconds(180, 360), "SleepNE", false, kSlow);
@@ -56,7 +56,7 @@ void RelaxingInDecorHammock(CVillager& v) {
         v.Plan.StartStep(v);
         return;
     }
-    WalkTo(v, hammock.X, hammock.Y);
+    Walk(v, hammock.X, hammock.Y);
     if (hammock.Direction == 1)
         v.Plan.AddLieDown(Seconds(10, 10));
     else
@@ -71,17 +71,17 @@ void ReadingMagazine(CVillager& v) {
     SetCaption(v, eString_ReadingMagazine);
     CObjectSpot rack;
     if (FindForAction(v, eZone_Magazines, false, rack)) {
-        WalkTo(v, rack.X, rack.Y);
+        Walk(v, rack.X, rack.Y);
         v.Plan.AddWork(Seconds(2, 1));
         PageTurn(v);
-        v.Plan.AddIdle(Seconds(2, 1), rack.Direction != 0 ? ePose_PointNE : ePose_PointNW);
+        v.Plan.AddIdle(Seconds(2, 1), PointAt(rack));
     }
     v.Plan.AddSetProp(kMagazineProp);
 
     CObjectSpot seat;
     if (FindForVillager(v, eZone_Seat, true, seat)) {
         const int pose = seat.Direction == 0 || seat.Direction == 2 ? ePose_Lie : ePose_LieSW;
-        WalkTo(v, seat.X, seat.Y);
+        Walk(v, seat.X, seat.Y);
         v.Plan.AddIdle(Seconds(5, 5), pose);
         PageTurn(v);
         v.Plan.AddIdle(Seconds(5, 5), pose);
@@ -122,36 +122,36 @@ void GettingSomeSleepAnyBed(CVillager& v) {
     CObjectSpot spot;
     if (FindForVillager(v, eZone_ChildBed, true, spot)) {
         const int x = spot.X, y = spot.Y;
-        WalkTo(v, x, y);
+        Walk(v, x, y);
         if (spot.Direction == 0) {
-            WalkTo(v, x - 10, y - 10);
+            Walk(v, x - 10, y - 10);
             v.Plan.AddLieDown(Seconds(10, 6));
             sleep = "SleepNW";
         } else {
-            WalkTo(v, x, y - 20);
+            Walk(v, x, y - 20);
             v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
     } else if (FindForVillager(v, eZone_Bed, true, spot)) {
         const int x = spot.X, y = spot.Y;
-        WalkTo(v, x, y);
+        Walk(v, x, y);
         if (spot.Direction == 0) {
-            WalkTo(v, x - 8, y - 10);
+            Walk(v, x - 8, y - 10);
             v.Plan.AddLieDown(Seconds(8, 6));
             sleep = "SleepNW";
         } else {
-            WalkTo(v, x + 8, y - 10);
+            Walk(v, x + 8, y - 10);
             v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
     } else if (FindForVillager(v, eZone_Seat, true, spot)) {
         const int x = spot.X, y = spot.Y;
         if (spot.Direction == 1 || spot.Direction == 2) {
-            WalkTo(v, x - 20, y - 30);
+            Walk(v, x - 20, y - 30);
             v.Plan.AddLieDown(Seconds(8, 6));
             sleep = "SleepNW";
         } else {
-            WalkTo(v, x, y - 20);
+            Walk(v, x, y - 20);
             v.Plan.AddIdle(Seconds(10, 6), ePose_LieSW);
             sleep = "SleepNE";
         }
@@ -159,7 +159,7 @@ void GettingSomeSleepAnyBed(CVillager& v) {
         // Every bed and seat is taken: a nap out in the yard.
         const int x = 1682 + qevRandom(140);
         const int y = 1026 + qevRandom(40);
-        WalkTo(v, x, y);
+        Walk(v, x, y);
         sleep = qevRandom(100) < 50 ? "SleepNW" : "SleepNE";
     }
     v.Plan.AddAnimByName(Seconds(80, 80), sleep, false, kOwnSpeed);

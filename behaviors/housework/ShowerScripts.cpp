@@ -29,14 +29,10 @@ constexpr int kPotA = eHouseStateSlot_StovePotA;
 constexpr int kPotB = eHouseStateSlot_StovePotB;
 constexpr int kPotC = eHouseStateSlot_StovePotC;
 
-bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }
-
-void Claim(CVillager& v, int slot) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
-
-bool SecondShowerFree() { return IsFree(eActivitySlot_SecondShower) && CInventory::Has(eItem_SecondBathroom); }
+bool SecondShowerFree() { return IsSlotFree(eActivitySlot_SecondShower) && CInventory::Has(eItem_SecondBathroom); }
 
 void FirstShower(CVillager& v) {
-    Claim(v, eActivitySlot_Shower);
+    ClaimSlot(v, eActivitySlot_Shower);
     WalkToZone(v, eZone_Shower);
     v.Plan.AddHouseStateOn(kShowerState);
     v.Plan.AddGrimeDown(20);
@@ -50,11 +46,11 @@ void FirstShower(CVillager& v) {
 }
 
 void SecondShower(CVillager& v) {
-    Claim(v, eActivitySlot_SecondShower);
-    WalkTo(v, 1165, 347);
+    ClaimSlot(v, eActivitySlot_SecondShower);
+    Walk(v, 1165, 347);
     v.Plan.AddGrimeDown(20);
     v.Plan.AddWork(2);
-    WalkTo(v, 1152, 301);
+    Walk(v, 1152, 301);
     v.Plan.AddHouseStateOn(kSecondShowerState);
     v.Plan.AddStand(20);
     v.Plan.AddGrimeDown(30);
@@ -75,7 +71,7 @@ void TurnOffPot(CVillager& v, int x, int w, int y, int h, int potState) {
     SetCaption(v, eString_TurningOffStove);
     const int px = x + qevRandom(w);
     const int py = y + qevRandom(h);
-    WalkTo(v, px, py);
+    Walk(v, px, py);
     v.Plan.AddIdle(3, ePose_Choosing);
     v.Plan.AddSound(IsFemale(v) ? eSound_Ohwoman2 : eSound_Ohman2, kSoundVolume, kSoundOnce);
     v.Plan.AddPoseShakeHead(2, ePose_Choosing);
@@ -89,7 +85,7 @@ void TurnOffPot(CVillager& v, int x, int w, int y, int h, int potState) {
 
 void TakingShower(CVillager& v) {
     SetCaption(v, eString_TakingShower);
-    if (IsFree(eActivitySlot_Shower))
+    if (IsSlotFree(eActivitySlot_Shower))
         FirstShower(v);
     else if (SecondShowerFree())
         SecondShower(v);
@@ -101,7 +97,7 @@ void TakingShowerSecondBathroom(CVillager& v) {
     SetCaption(v, eString_TakingShower);
     if (SecondShowerFree())
         SecondShower(v);
-    else if (IsFree(eActivitySlot_Shower))
+    else if (IsSlotFree(eActivitySlot_Shower))
         FirstShower(v);
     else
         NoShowerFree(v);

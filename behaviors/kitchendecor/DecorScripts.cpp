@@ -32,9 +32,6 @@ constexpr int kBathroomPainting = 81;
 constexpr int kBirdSeed = 65;
 constexpr int kNewspaper = 48;
 
-// Facing a piece of furniture: direction 0 faces north-west, any other north-east.
-int PointAt(const CObjectSpot& spot) { return spot.Direction != 0 ? ePose_PointNE : ePose_PointNW; }
-
 // The arcade routine for the machine found.
 void PlayMachine(CVillager& v, const CObjectSpot& machine, int caption) {
     SetCaption(v, caption);

@@ -35,36 +35,18 @@ constexpr int kPlate = 18;
 constexpr int kBurger = 77;
 constexpr int kLeftovers = 8;
 
-// The pantry holds food when it has more than this.
-constexpr int kEmptyPantry = 10;
-
-bool FridgeIsEmpty() { return CPantry::FoodUnits <= kEmptyPantry; }
-
 bool HasCoffeeMachine() {
     return CInventory::Has(eItem_ProfessionalCoffeeMaker) || CInventory::Has(eItem_EspressoMachine);
-}
-
-// The fridge holds nothing to eat: a knock on it, a sigh and a dizzy spell.
-void EmptyFridge(CVillager& v) {
-    Spot(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-    v.Plan.AddWork(Seconds(2, 4));
-    Sound(v, eSound_Knocking);
-    Anim(v, 3, "Knocking", 0.2f);
-    Anim(v, 3, "Sigh");
-    v.Plan.AddReleaseSlots();
-    Anim(v, 6, "Dizzy");
-    v.Plan.StartStep(v);
 }
 
 }  // namespace
 
 void SellingCollectible(CVillager& v) {
     SetCaption(v, eString_SellingCollectible);
-    const Computer* computer = ChooseComputer(v);
+    const FamilyComputer* computer = ChooseComputer(v);
     if (computer == nullptr) {
         const qevPoint hall = g_CollisionMap.RandomCellOfZone(eZone_Papers1);
-        const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
+        const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputers[0].zone);
         if (!(hall.x == 0 && hall.y == 0) && !(chairA.x == 0 && chairA.y == 0))
             WalkIfFree(v, hall.x + 10, chairA.y - 20);
         v.Plan.AddIdle(2, ePose_PointNW);
@@ -76,25 +58,25 @@ void SellingCollectible(CVillager& v) {
         v.Plan.StartStep(v);
         return;
     }
-    const Computer& c = *computer;
-    v.Plan.AddClaimSlot(c.Slot);
-    Spot(v, c.Zone);
-    v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
-    v.Plan.AddHouseStateOn(c.Screen);
+    const FamilyComputer& c = *computer;
+    v.Plan.AddClaimSlot(c.slot);
+    Spot(v, c.zone);
+    v.Plan.AddIdle(Seconds(2, 3), c.armUp);
+    v.Plan.AddHouseStateOn(c.screen);
     Sound(v, eSound_Typing1);
-    v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
+    v.Plan.AddIdle(Seconds(2, 3), c.armUp);
     Sound(v, eSound_Typing1);
     v.Plan.AddClearProp();
     v.Plan.AddMoodUp(10);
-    v.Plan.AddIdle(3, c.ArmDown);
+    v.Plan.AddIdle(3, c.armDown);
     Anim(v, 2, "HandUpSouth");
     // Up from the chair, a few steps towards the room.
-    if (&c == &kComputerA) {
-        const qevPoint chair = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
+    if (&c == &kComputers[0]) {
+        const qevPoint chair = g_CollisionMap.RandomCellOfZone(kComputers[0].zone);
         if (!(chair.x == 0 && chair.y == 0)) WalkIfFree(v, chair.x - 10, chair.y + 60);
     } else {
-        const qevPoint chairB = g_CollisionMap.RandomCellOfZone(kComputerB.Zone);
-        const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputerA.Zone);
+        const qevPoint chairB = g_CollisionMap.RandomCellOfZone(kComputers[1].zone);
+        const qevPoint chairA = g_CollisionMap.RandomCellOfZone(kComputers[0].zone);
         if (!(chairB.x == 0 && chairB.y == 0) && !(chairA.x == 0 && chairA.y == 0))
             WalkIfFree(v, chairB.x + 10, chairA.y + 40);
     }
@@ -403,7 +385,7 @@ void CheckSmell(CVillager& v) {
 
 void HaveBreakfast(CVillager& v) {
     SetCaption(v, eString_BehaviorHaveBreakfast);
-    if (FridgeIsEmpty()) {
+    if (PantryIsEmpty()) {
         EmptyFridge(v);
         return;
     }
@@ -468,7 +450,7 @@ void HaveBreakfast(CVillager& v) {
 
 void EatBurger(CVillager& v) {
     SetCaption(v, eString_BehaviorEatBurger);
-    if (FridgeIsEmpty()) {
+    if (PantryIsEmpty()) {
         EmptyFridge(v);
         return;
     }
@@ -526,7 +508,7 @@ void Queing(CVillager& v) {
     CObjectSpot grill;
     if (!FindNearest(v, kBarbecue, grill)) return;
     SetCaption(v, eString_BehaviorQueing);
-    if (FridgeIsEmpty()) {
+    if (PantryIsEmpty()) {
         EmptyFridge(v);
         return;
     }
@@ -542,7 +524,7 @@ void Queing(CVillager& v) {
     // At the grill: light it, turn the food over a few times.
     constexpr int kBox = 12;
     Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);
-    v.Plan.AddIdle(2, grill.Direction != 0 ? ePose_PointNE : ePose_PointNW);
+    v.Plan.AddIdle(2, PointAt(grill));
     Sound(v, eSound_FireWhoosh);
     v.Plan.AddObjectOn(grill.Serial, 1);
     Near(v, grill.X, grill.Y, kBox, kBox, kWalkSpeed, true);

@@ -23,11 +23,8 @@ namespace {
 // Props.
 constexpr int kSchoolThings = 52;
 constexpr int kProjectBooks = 53;
-constexpr int kBook = 54;
 
-bool IsA(const Computer& c) { return &c == &kComputerA; }
-
-void Hmm(CVillager& v) { Voice(v, eSound_HmmFemale3, eSound_HmmMale1); }
+bool IsA(const FamilyComputer& c) { return &c == &kComputers[0]; }
 
 // No computer free: a walk past the desks, a wave and a shake of the head.
 void NoComputer(CVillager& v, int secondZone) {
@@ -42,7 +39,7 @@ void StudyOnBedOf(CVillager& v, int zone) {
     SetCaption(v, eString_Studying);
     Spot(v, eZone_Papers1);
     v.Plan.AddWork(2);
-    v.Plan.AddSetProp(kBook);
+    v.Plan.AddSetProp(kPropBook);
     CObjectSpot bed{};
     if (CHouseObjects::FindObjectForVillager(zone, v.SlotIndex, bed, true, 0, false)) {
         Walk(v, bed.X, bed.Y);
@@ -85,7 +82,7 @@ void ThinkingAboutWork(CVillager& v, const Stop (&stops)[7]) {
     for (int i = 0; i < 6; ++i) {
         const int number = i + 1;
         WalkToStop(v, stops[i]);
-        Hmm(v);
+        HmmFemale3Male1(v);
         if (number == 5 || Chance(50))
             Anim(v, 2, "CheckingAbove");
         else
@@ -103,30 +100,30 @@ void SchoolProject(CVillager& v) {
     static const int kCaptions[3] = {eString_WritingSchoolProject, eString_GatheringProjectMaterial,
                                      eString_ConsultingEncyclopedia};
     SetCaption(v, kCaptions[qevRandom(3)]);
-    const Computer* computer = ChooseComputer(v);
+    const FamilyComputer* computer = ChooseComputer(v);
     if (computer == nullptr) {
         NoComputer(v, eZone_Papers2);
     } else {
-        const Computer& c = *computer;
+        const FamilyComputer& c = *computer;
         const bool a = IsA(c);
-        v.Plan.AddClaimSlot(c.Slot);
-        Spot(v, c.Zone);
+        v.Plan.AddClaimSlot(c.slot);
+        Spot(v, c.zone);
         v.Plan.AddWork(Seconds(1, 2));
         if (!a) v.Plan.AddSetProp(kProjectBooks);
         Spot(v, eZone_Papers1);
         v.Plan.AddSetProp(kProjectBooks);
-        Spot(v, c.Zone);
+        Spot(v, c.zone);
         v.Plan.AddClearProp();
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
-        Sound(v, c.Typing);
-        v.Plan.AddHouseStateOn(c.Screen);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
+        Sound(v, c.typing);
+        v.Plan.AddHouseStateOn(c.screen);
         for (int round = 0; round < 2; ++round) {
-            v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
-            Sound(v, c.Typing);
+            v.Plan.AddIdle(Seconds(2, 3), c.armUp);
+            Sound(v, c.typing);
         }
-        v.Plan.AddIdle(a ? Seconds(10, 19) : Seconds(30, 59), c.ArmDown);
-        Sound(v, c.Typing);
-        v.Plan.AddIdle(a ? Seconds(5, 14) : Seconds(30, 59), c.ArmUp);
+        v.Plan.AddIdle(a ? Seconds(10, 19) : Seconds(30, 59), c.armDown);
+        Sound(v, c.typing);
+        v.Plan.AddIdle(a ? Seconds(5, 14) : Seconds(30, 59), c.armUp);
         v.Plan.AddEnergyDown(3);
     }
     v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
@@ -141,35 +138,35 @@ void SchoolProject(CVillager& v) {
 
 void DoingHomework(CVillager& v) {
     SetCaption(v, eString_DoingHomework);
-    const Computer* computer = ChooseComputer(v);
+    const FamilyComputer* computer = ChooseComputer(v);
     if (computer == nullptr) {
         NoComputer(v, eZone_Papers2);
     } else {
-        const Computer& c = *computer;
+        const FamilyComputer& c = *computer;
         const bool a = IsA(c);
-        v.Plan.AddClaimSlot(c.Slot);
-        Spot(v, c.Zone);
+        v.Plan.AddClaimSlot(c.slot);
+        Spot(v, c.zone);
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddSetProp(kProjectBooks);
         Spot(v, eZone_Papers1);
         v.Plan.AddClearProp();
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
-        Sound(v, c.Typing);
-        v.Plan.AddHouseStateOn(c.Screen);
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
-        Sound(v, c.Typing);
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
-        Hmm(v);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
+        Sound(v, c.typing);
+        v.Plan.AddHouseStateOn(c.screen);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
+        Sound(v, c.typing);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
+        HmmFemale3Male1(v);
         if (a)
             Anim(v, 3, qevRandom(2) == 0 ? "SitChairWLookDown" : "SitChairWHeadUp");
         else
             Anim(v, 3, qevRandom(2) == 0 ? "SitChairELookDown" : "SitChairEHeadUp");
-        Sound(v, c.Typing);
-        v.Plan.AddIdle(a ? Seconds(10, 19) : Seconds(30, 59), c.ArmDown);
-        Sound(v, c.Typing);
-        v.Plan.AddIdle(a ? Seconds(5, 14) : Seconds(30, 59), c.ArmUp);
+        Sound(v, c.typing);
+        v.Plan.AddIdle(a ? Seconds(10, 19) : Seconds(30, 59), c.armDown);
+        Sound(v, c.typing);
+        v.Plan.AddIdle(a ? Seconds(5, 14) : Seconds(30, 59), c.armUp);
         v.Plan.AddEnergyDown(3);
         v.Plan.AddMoodUp(2);
         v.Plan.AddHungerUp(2);
@@ -188,39 +185,39 @@ void DoingHomework(CVillager& v) {
 
 void OnlineTest(CVillager& v) {
     SetCaption(v, eString_OnlineTest);
-    const Computer* computer = ChooseComputer(v);
+    const FamilyComputer* computer = ChooseComputer(v);
     if (computer == nullptr) {
         NoComputer(v, eZone_Papers3);
     } else {
-        const Computer& c = *computer;
+        const FamilyComputer& c = *computer;
         const bool a = IsA(c);
-        v.Plan.AddClaimSlot(c.Slot);
-        Spot(v, c.Zone);
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
+        v.Plan.AddClaimSlot(c.slot);
+        Spot(v, c.zone);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
         Sound(v, a ? eSound_Typing2 : eSound_Typing1);
-        v.Plan.AddHouseStateOn(c.Screen);
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
+        v.Plan.AddHouseStateOn(c.screen);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
         Sound(v, a ? eSound_Typing1 : eSound_Typing2);
-        v.Plan.AddIdle(Seconds(2, 3), c.ArmUp);
+        v.Plan.AddIdle(Seconds(2, 3), c.armUp);
         for (int question = 0; question < 2; ++question) {
             switch (qevRandom(4)) {
             case 0:
-                Hmm(v);
+                HmmFemale3Male1(v);
                 Anim(v, 3, a ? "SitChairWLookDown" : "SitChairELookDown");
                 break;
             case 1:
-                Hmm(v);
+                HmmFemale3Male1(v);
                 Anim(v, 3, a ? "SitChairWHeadUp" : "SitChairEHeadUp");
                 break;
-            case 2: Hmm(v); break;
-            default: v.Plan.AddIdle(Seconds(2, 3), c.ArmDown); break;
+            case 2: HmmFemale3Male1(v); break;
+            default: v.Plan.AddIdle(Seconds(2, 3), c.armDown); break;
             }
         }
         Sound(v, eSound_Typing1);
-        v.Plan.AddIdle(a ? Seconds(10, 19) : Seconds(5, 14), c.ArmDown);
+        v.Plan.AddIdle(a ? Seconds(10, 19) : Seconds(5, 14), c.armDown);
         Sound(v, eSound_Typing2);
         Sound(v, eSound_Typing2);
-        v.Plan.AddIdle(Seconds(2, 5), c.ArmUp);
+        v.Plan.AddIdle(Seconds(2, 5), c.armUp);
         v.Plan.AddEnergyDown(3);
         v.Plan.AddMoodUp(2);
         v.Plan.AddHungerUp(2);
@@ -243,7 +240,7 @@ void StudyingOnPatio(CVillager& v) {
     Anim(v, Seconds(2, 5), "Bend", kSlow);
     Sound(v, eSound_GroceriesDown);
     v.Plan.AddIdle(1, ePose_PointNW);
-    v.Plan.AddSetProp(kBook);
+    v.Plan.AddSetProp(kPropBook);
     struct Box {
         int X1, X2, Y1, Y2;
     };
@@ -278,7 +275,7 @@ void StudyingInKitchen(CVillager& v) {
         slots[eActivitySlot_DiningSeat1] = v.SlotIndex;
         Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
-        v.Plan.AddSetProp(kBook);
+        v.Plan.AddSetProp(kPropBook);
         Spot(v, eZone_DiningSeat1);
         v.Plan.AddClearProp();
         v.Plan.AddHouseStateOn(eHouseStateSlot_StudyBooks);
@@ -287,7 +284,7 @@ void StudyingInKitchen(CVillager& v) {
         voice();
         v.Plan.AddIdle(Seconds(5, 14), ePose_InChairNE);
         v.Plan.AddHouseStateOff(eHouseStateSlot_StudyBooks);
-        v.Plan.AddSetProp(kBook);
+        v.Plan.AddSetProp(kPropBook);
         Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
         v.Plan.AddClearProp();
@@ -298,7 +295,7 @@ void StudyingInKitchen(CVillager& v) {
         // The seat is taken: the book comes out, a grumble at the table, the book goes back.
         Spot(v, eZone_RecipeShelf);
         v.Plan.AddWork(3);
-        v.Plan.AddSetProp(kBook);
+        v.Plan.AddSetProp(kPropBook);
         Spot(v, eZone_DiningTable);
         Sound(v, eSound_Mumble);
         v.Plan.AddIdle(Seconds(2, 3), ePose_PointNW);
@@ -343,12 +340,12 @@ void StudyAtDesk(CVillager& v) {
     SetCaption(v, eString_Studying);
     WalkBox(v, 859, 880, 1195, 1210);
     v.Plan.AddWork(3);
-    v.Plan.AddSetProp(kBook);
+    v.Plan.AddSetProp(kPropBook);
     WalkBox(v, 1579, 1590, 1139, 1150);
     v.Plan.AddIdle(Seconds(20, 29), ePose_InChairNE);
     v.Plan.AddIdle(Seconds(15, 19), ePose_InChairArmUpNE);
     v.Plan.AddIdle(Seconds(20, 29), ePose_InChairNE);
-    v.Plan.AddSetProp(kBook);
+    v.Plan.AddSetProp(kPropBook);
     WalkBox(v, 859, 880, 1195, 1210);
     v.Plan.AddWork(3);
     v.Plan.AddClearProp();

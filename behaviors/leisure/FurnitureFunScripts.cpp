@@ -22,11 +22,9 @@ namespace {
 constexpr int kRackZone = 92;
 constexpr int kWashing = 2;
 
-void Bend(CVillager& v, uint32_t seconds) { v.Plan.AddBend(seconds, 0); }
-
 // Fetching the washing: a walk, a moment's work and the basket picked up.
 void FetchWashing(CVillager& v, const CObjectSpot& from) {
-    WalkTo(v, from, kWalkSpeed);
+    Walk(v, from, kWalkSpeed);
     v.Plan.AddWork(Seconds(3, 5));
     Bend(v, 1);
     v.Plan.AddSetProp(kWashing);
@@ -63,7 +61,6 @@ void PlayRoutine(CVillager& v, int zone, const char* opening, int s) {
     v.Plan.StartStep(v);
 }
 
-int Hmm(const CVillager& v) { return IsFemale(v) ? eSound_HmmFemale2 : eSound_HmmMale3; }
 int Gulp(const CVillager& v) { return IsFemale(v) ? eSound_AhhDrinking : eSound_GulpAhh_01; }
 
 }  // namespace
@@ -72,11 +69,11 @@ void AirDryClothes(CVillager& v) {
     SetCaption(v, eString_AirDryClothes);
     CObjectSpot rack;
     CObjectSpot laundry;
-    const bool hasRack = FindObject(v, kRackZone, rack);
-    const bool hasLaundry = FindObject(v, eZone_Washer, laundry);
+    const bool hasRack = FindNearest(v, kRackZone, rack);
+    const bool hasLaundry = FindNearest(v, eZone_Washer, laundry);
     if (hasRack) {
         if (hasLaundry) FetchWashing(v, laundry);
-        WalkTo(v, rack, kWalkSpeed);
+        Walk(v, rack, kWalkSpeed);
         v.Plan.AddWork(Seconds(3, 5));
         v.Plan.AddClearProp();
         const bool mirrored = Mirrored(rack);
@@ -101,17 +98,17 @@ void IronClothes(CVillager& v) {
     CObjectSpot rack;
     CObjectSpot laundry;
     CObjectSpot board;
-    const bool hasRack = FindObject(v, kRackZone, rack);
-    const bool hasLaundry = FindObject(v, eZone_Washer, laundry);
-    if (!FindObject(v, eZone_IroningBoard, board)) return;
+    const bool hasRack = FindNearest(v, kRackZone, rack);
+    const bool hasLaundry = FindNearest(v, eZone_Washer, laundry);
+    if (!FindNearest(v, eZone_IroningBoard, board)) return;
     if (hasLaundry)
         FetchWashing(v, laundry);
     else if (hasRack)
         FetchWashing(v, rack);
-    WalkTo(v, board, kWalkSpeed);
+    Walk(v, board, kWalkSpeed);
     v.Plan.AddWork(Seconds(3, 5));
     v.Plan.AddClearProp();
-    const int k = Mirrored(board) ? ePose_PointNE : ePose_PointNW;
+    const int k = PointAt(board);
     v.Plan.AddIdle(Seconds(2, 4), k);
     Bend(v, 2);
     v.Plan.AddWork(Seconds(4, 6));
@@ -127,7 +124,7 @@ void LookAtStuff(CVillager& v) {
         SetCaption(v, Heads() ? eString_BehaviorFindStars : eString_BehaviorFindMoon);
     Spot(v, 11, kWalkSpeed);
     CObjectSpot place;
-    FindObject(v, 11, place);
+    FindNearest(v, 11, place);
     static const char* kLooks[3] = {"HeadUpOpenEW", "HeadUpOpenW", "HeadUpOpenE"};
     const char* look = kLooks[qevRandom(3)];
     Anim(v, Seconds(2, 5), look, kSlow);
@@ -147,7 +144,7 @@ void HaveCocktail(CVillager& v) {
     SetCaption(v, eString_BehaviorHaveCocktail);
     Spot(v, eZone_CocktailBar, kWalkSpeed);
     CObjectSpot bar;
-    FindObject(v, eZone_CocktailBar, bar);
+    FindNearest(v, eZone_CocktailBar, bar);
     const bool mirrored = Mirrored(bar);
     const int pose = mirrored ? ePose_PointNE : ePose_PointNW;
     v.Plan.AddWork(Seconds(2, 4));
@@ -169,7 +166,7 @@ void WatchingFirePlace(CVillager& v) {
     SetCaption(v, Heads() ? eString_WarmingFirePlace : eString_WatchingFirePlace);
     Spot(v, 43, kWalkSpeed);
     CObjectSpot fire;
-    FindObject(v, 43, fire);
+    FindNearest(v, 43, fire);
     if (Mirrored(fire)) {
         v.Plan.AddWork(Seconds(2, 4));
         Sound(v, eSound_Fire);
@@ -202,7 +199,7 @@ void PlayingGuitar(CVillager& v) {
 void PlayingPiano(CVillager& v) {
     SetCaption(v, eString_PlayingPiano);
     CObjectSpot piano;
-    FindObject(v, 47, piano);
+    FindNearest(v, 47, piano);
     Spot(v, 47, kWalkSpeed);
     const bool mirrored = Mirrored(piano);
     const int turns = Between(3, 4);
@@ -229,7 +226,7 @@ void PlayingPiano(CVillager& v) {
 void PlayingPooltable(CVillager& v) {
     SetCaption(v, eString_PlayingPooltable);
     CObjectSpot table;
-    FindObject(v, 54, table);
+    FindNearest(v, 54, table);
     Spot(v, 54, kWalkSpeed);
     const bool mirrored = Mirrored(table);
     const char* look = mirrored ? "StandNEHeadMove" : "StandNWHeadMove";
@@ -240,7 +237,7 @@ void PlayingPooltable(CVillager& v) {
         Sound(v, eSound_Billiards01);
         v.Plan.AddIdle(2, pose);
         Spot(v, 54, kWalkSpeed);
-        Sound(v, Hmm(v));
+        HmmFemale2Male3(v);
         Anim(v, Seconds(2, 5), look, kSlow);
         Sound(v, eSound_Billiards01);
         v.Plan.AddIdle(2, pose);

@@ -26,9 +26,6 @@ void TakeTool(CVillager& v) {
     v.Plan.AddSetProp(kTools[qevRandom(3)]);
 }
 
-void Bend(CVillager& v, uint32_t seconds) { v.Plan.AddBend(seconds, 0); }
-void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
-
 // Polishing at the tool wall or a tool box: only the first work differs.
 void PolishAt(CVillager& v, int zone, int firstLow, int firstHigh) {
     Spot(v, zone, kWalkSpeed);

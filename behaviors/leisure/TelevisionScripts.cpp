@@ -66,14 +66,14 @@ void WatchFromSeat(CVillager& v, int seat) {
 
 void WatchingTV(CVillager& v) {
     CObjectSpot tv;
-    if (!FindObject(v, eZone_Television, tv)) {
+    if (!FindNearest(v, eZone_Television, tv)) {
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         SetCaption(v, eSayNoTV);
         v.Plan.StartStep(v);
         return;
     }
     SetCaption(v, eString_WatchingTV);
-    WalkTo(v, tv, kWalkSpeed);
+    Walk(v, tv, kWalkSpeed);
     v.Plan.AddIdle(2, ePose_PointNW);
     v.Plan.AddObjectOn(tv.Serial, kPicture);
 
@@ -81,7 +81,7 @@ void WatchingTV(CVillager& v) {
     const qevPoint feet = v.GetFeetPosition();
     v.SetFeetPosition(tv.X, tv.Y);
     CObjectSpot seat;
-    const bool seated = ReserveObject(v, eZone_Seat, seat, kSeatRadius);
+    const bool seated = FindForVillager(v, eZone_Seat, true, seat, kSeatRadius);
     v.SetFeetPosition(feet.x, feet.y);
 
     if (seated) {
@@ -92,7 +92,7 @@ void WatchingTV(CVillager& v) {
         case 2: pose = EitherPose(ePose_Lie, ePose_SitNW); break;
         default: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
         }
-        WalkTo(v, seat, kWalkSpeed);
+        Walk(v, seat, kWalkSpeed);
         v.Plan.AddIdle(Seconds(30, 59), pose);
         v.Plan.StartStep(v);
         return;
@@ -130,9 +130,9 @@ void WatchingTVSeat6(CVillager& v) { WatchFromSeat(v, 5); }
 
 void TurningOffTV(CVillager& v) {
     CObjectSpot tv;
-    if (FindObject(v, eZone_Television, tv)) {
+    if (FindNearest(v, eZone_Television, tv)) {
         SetCaption(v, eString_TurningOffTV);
-        WalkTo(v, tv, kWalkSpeed);
+        Walk(v, tv, kWalkSpeed);
         v.Plan.AddIdle(2, ePose_PointNW);
         v.Plan.AddObjectOff(tv.Serial);
         v.Plan.StartStep(v);

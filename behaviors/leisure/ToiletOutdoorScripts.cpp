@@ -15,6 +15,7 @@
 #include "villagers/CVillager.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
+#include "world/CEnvironment.h"
 #include "world/eHouseZone.h"
 
 namespace Behavior {
@@ -26,9 +27,6 @@ namespace {
 // The second toilet's door and the point inside.
 constexpr int kDoor2X = 1200, kDoor2Y = 375;
 constexpr int kInside2X = 1246, kInside2Y = 347;
-
-int32_t* Slots() { return theGameState::GetInstance()->ActivitySlots; }
-bool IsFree(int slot) { return Slots()[slot] == kActivitySlotFree; }
 
 long long DistanceSquared(int ax, int ay, int bx, int by) {
     const long long dx = ax - bx, dy = ay - by;
@@ -118,17 +116,17 @@ void NatureIsCalling(CVillager& v) {
         const bool firstFirst = PreferredAlternative(v, 2) == 1;
         const int order[2] = {firstFirst ? 1 : 2, firstFirst ? 2 : 1};
         for (int t : order) {
-            if (IsFree(t == 1 ? eActivitySlot_Toilet : eActivitySlot_SecondToilet)) {
+            if (IsSlotFree(t == 1 ? eActivitySlot_Toilet : eActivitySlot_SecondToilet)) {
                 toilet = t;
                 break;
             }
         }
-    } else if (IsFree(eActivitySlot_Toilet)) {
+    } else if (IsSlotFree(eActivitySlot_Toilet)) {
         toilet = 1;
     }
 
     if (toilet != 0) {
-        Slots()[toilet == 1 ? eActivitySlot_Toilet : eActivitySlot_SecondToilet] = v.SlotIndex;
+        ClaimSlot(v, toilet == 1 ? eActivitySlot_Toilet : eActivitySlot_SecondToilet);
         if (toilet == 1)
             ToiletOne(v);
         else
@@ -189,10 +187,8 @@ void GettingSomeAir(CVillager& v) {
 
 void CheckingFurnitureOnline(CVillager& v) {
     SetCaption(v, eString_CheckingFurnitureOnline);
-    const int preferred = PreferredAlternative(v, 2) == 1 ? eActivitySlot_Computer1 : eActivitySlot_Computer2;
-    const int other = preferred == eActivitySlot_Computer1 ? eActivitySlot_Computer2 : eActivitySlot_Computer1;
-    const int slot = IsFree(preferred) ? preferred : IsFree(other) ? other : -1;
-    if (slot < 0) {
+    const FamilyComputer* computer = ChooseComputer(v);
+    if (computer == nullptr) {
         v.Plan.AddIdle(1, ePose_Wave2);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
         v.Plan.AddStopSounds();
@@ -200,17 +196,17 @@ void CheckingFurnitureOnline(CVillager& v) {
         v.Plan.StartStep(v);
         return;
     }
-    Slots()[slot] = v.SlotIndex;
-    if (slot == eActivitySlot_Computer1) {
+    ClaimSlot(v, computer->slot);
+    if (computer == &kComputers[0]) {
         Spot(v, eZone_ComputerChair1, kWalkSpeed);
-        v.Plan.AddHouseStateOn(36);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_ComputerLeft);
         Sound(v, eSound_Typing1);
         Anim(v, Seconds(15, 24), "Sit In Chair NW", kSlow);
         Sound(v, eSound_Typing1);
         Anim(v, Seconds(15, 24), "Sit In Chair NW", kSlow);
     } else {
         Spot(v, eZone_ComputerChair2, kWalkSpeed);
-        v.Plan.AddHouseStateOn(37);
+        v.Plan.AddHouseStateOn(eHouseStateSlot_ComputerRight);
         Anim(v, Seconds(15, 24), "Sit In Chair NE", kSlow);
         Sound(v, eSound_Typing1);
         Anim(v, Seconds(15, 24), "Sit In Chair NE", kSlow);
@@ -223,7 +219,7 @@ void CheckingFurnitureOnline(CVillager& v) {
 void CheckingFurnitureMagazine(CVillager& v) {
     SetCaption(v, eString_CheckingFurnitureMagazine);
     CObjectSpot rack;
-    if (FindObject(v, eZone_Magazines, rack))
+    if (FindNearest(v, eZone_Magazines, rack))
         Spot(v, eZone_Magazines, kWalkSpeed);
     else
         Walk(v, 1467, 1237, kWalkSpeed);
@@ -240,8 +236,8 @@ void CheckingFurnitureMagazine(CVillager& v) {
     };
     CObjectSpot seat;
     CObjectSpot bed;
-    if (ReserveObject(v, eZone_Seat, seat)) {
-        WalkTo(v, seat, kWalkSpeed);
+    if (FindForVillager(v, eZone_Seat, true, seat)) {
+        Walk(v, seat, kWalkSpeed);
         if (seat.Direction == 2 || seat.Direction == 3) {
             const char* legs = seat.Direction == 3 ? "RestingLegsW" : "RestingLegsE";
             Anim(v, Seconds(10, 19), legs);
@@ -252,8 +248,8 @@ void CheckingFurnitureMagazine(CVillager& v) {
         } else {
             readSeated();
         }
-    } else if (ReserveObject(v, eZone_Bed, bed)) {
-        WalkTo(v, bed, kWalkSpeed);
+    } else if (FindForVillager(v, eZone_Bed, true, bed)) {
+        Walk(v, bed, kWalkSpeed);
         if (bed.Direction == 1) {
             v.Plan.AddIdle(Seconds(10, 19), ePose_LieSW);
             Anim(v, Seconds(10, 19), "Lie SW", kSlow);
@@ -274,8 +270,8 @@ void CheckingFurnitureMagazine(CVillager& v) {
 void ChildrenPlayAtKidsTable(CVillager& v) {
     SetCaption(v, eString_ChildrenPlayAtKidsTable);
     CObjectSpot seat;
-    if (ReserveObject(v, 78, seat)) {
-        WalkTo(v, seat, kWalkSpeed);
+    if (FindForVillager(v, 78, true, seat)) {
+        Walk(v, seat, kWalkSpeed);
         v.Plan.AddIdle(Seconds(10, 19), ePose_Sit);
     } else {
         Spot(v, 78, kWalkSpeed);

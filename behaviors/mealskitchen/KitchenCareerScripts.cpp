@@ -25,29 +25,14 @@ using namespace MealsKitchen;
 
 namespace {
 
-constexpr int kWorkFailFlag = 7;  // shows the tip of a failed work cycle
-constexpr int kSmokePuff = 19;
-
 // The kitchen upgrades, in the order their routines run.
 constexpr int kFirstUpgrade = eItem_CommercialMicrowave;
 constexpr int kLastUpgrade = eItem_SuperFridge;
-constexpr int kMaxUpgradePasses = 30;
 
 // Fixed points by the kitchen's machines.
 constexpr int kRecipeStandX = 1479, kRecipeStandY = 1243;
 
-void Walk(CVillager& v, int zone) { Spot(v, zone, kWalkSpeed); }
-void WalkPoint(CVillager& v, int x, int y) { Steps::Walk(v, x, y, kWalkSpeed); }
-
-void Page(CVillager& v) { Sound(v, eSound_PageTurn); }
-void Switch(CVillager& v) { Sound(v, eSound_ButtonSwitch); }
 void Ding(CVillager& v) { Sound(v, eSound_Ding); }
-void Slow(CVillager& v, uint32_t seconds, const char* name) { Anim(v, seconds, name, kSlow); }
-
-void FridgeOpen(CVillager& v) {
-    Walk(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-}
 
 // A little food of the first kinds.
 int Ingredient() { return Between(13, 19); }
@@ -62,40 +47,40 @@ void MixTwice(CVillager& v, int from, int to, int from2, int to2) {
 }
 
 void Recipe(CVillager& v, bool again) {
-    Walk(v, eZone_RecipeShelf);
+    Spot(v, eZone_RecipeShelf);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(49);
     Page(v);
     v.Plan.AddWork(Seconds(1, 2));
-    WalkPoint(v, kRecipeStandX, kRecipeStandY);
+    Walk(v, kRecipeStandX, kRecipeStandY);
     Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOn(eHouseStateSlot_Recipe);
     Page(v);
-    Slow(v, Seconds(2, 3), "StandNEHeadMove");
-    Hum(v);
+    SlowAnim(v, Seconds(2, 3), "StandNEHeadMove");
+    HmmFemale2Male3(v);
     Page(v);
     Brief(v, ePose_PointNE);
-    Slow(v, Seconds(2, 3), "StandNEHeadMove");
+    SlowAnim(v, Seconds(2, 3), "StandNEHeadMove");
     Page(v);
     if (Chance(50)) {
         if (again)
             v.Plan.AddIdle(1, ePose_PointNE);
         else
             Brief(v, ePose_PointNE);
-        Hum(v);
+        HmmFemale2Male3(v);
     }
-    Slow(v, again ? Seconds(2, 5) : Seconds(1, 3), "StandStillNE");
+    SlowAnim(v, again ? Seconds(2, 5) : Seconds(1, 3), "StandStillNE");
 }
 
 void SettingUp(CVillager& v) {
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Runmaging);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FoodPrepA);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     Sound(v, eSound_DrawerClose);
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
@@ -122,7 +107,7 @@ void Preparation(CVillager& v) {
             v.Plan.AddSetProp(Ingredient());
         else
             v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_Mixing);
         v.Plan.AddWork(1);
         Sound(v, eSound_Mixing);
@@ -131,16 +116,16 @@ void Preparation(CVillager& v) {
         v.Plan.AddClearProp();
         break;
     case 1:
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         v.Plan.AddSetProp(27);
         Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         Anim(v, 2, "StandStillNW");
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_Drip);
         v.Plan.AddWork(1);
         Sound(v, eSound_Drip);
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
         break;
@@ -149,7 +134,7 @@ void Preparation(CVillager& v) {
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(76);
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_ChoppingFood);
         v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
         v.Plan.AddWork(Seconds(1, 2));
@@ -171,7 +156,7 @@ void MixOrPoint(CVillager& v, int from, int to, int from2, int to2) {
 void Taste(CVillager& v, int workFrom, int workTo) {
     v.Plan.AddWork(Seconds(workFrom, workTo));
     Sound(v, qevRandom(2) == 0 ? eSound_Eating1 : eSound_SnackingChips);
-    Hum(v);
+    HmmFemale2Male3(v);
     v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);
     v.Plan.AddWork(Seconds(workFrom, workTo));
 }
@@ -179,14 +164,14 @@ void Taste(CVillager& v, int workFrom, int workTo) {
 void Cooking(CVillager& v) {
     switch (qevRandom(3)) {
     case 0:
-        Walk(v, eZone_Cupboard);
+        Spot(v, eZone_Cupboard);
         CupboardVisit(v);
         v.Plan.AddSetProp(22);
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         v.Plan.AddIdle(1, ePose_PointNW);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(1);
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         v.Plan.AddWork(1);
         Sound(v, eSound_FireWhoosh);
         v.Plan.AddIdle(1, ePose_PointNW);
@@ -196,16 +181,16 @@ void Cooking(CVillager& v) {
         v.Plan.AddWork(Seconds(2, 3));
         v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
         v.Plan.AddSetProp(23);
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_Boiling);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
         break;
     case 1:
-        Walk(v, eZone_Cupboard);
+        Spot(v, eZone_Cupboard);
         CupboardVisit(v);
         v.Plan.AddSetProp(25);
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         v.Plan.AddWork(1);
         Sound(v, eSound_FireWhoosh);
         Brief(v, ePose_PointNW);
@@ -213,15 +198,15 @@ void Cooking(CVillager& v) {
         v.Plan.AddHouseStateOn(eHouseStateSlot_PanFrying);
         v.Plan.AddWork(2);
         if (Chance(50)) {
-            Walk(v, eZone_WorkCounter);
+            Spot(v, eZone_WorkCounter);
             Sound(v, eSound_Mixing);
             v.Plan.AddWork(Seconds(1, 2));
-            Walk(v, eZone_Stove);
+            Spot(v, eZone_Stove);
             v.Plan.AddWork(1);
         }
         v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
         v.Plan.AddSetProp(28);
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_Frying);
         v.Plan.AddWork(2);
         v.Plan.AddClearProp();
@@ -231,20 +216,20 @@ void Cooking(CVillager& v) {
         v.Plan.AddWork(2);
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(Ingredient());
-        Walk(v, eZone_Oven);
+        Spot(v, eZone_Oven);
         Sound(v, eSound_DoorOpen);
         v.Plan.AddBend(2, 0);
         v.Plan.AddClearProp();
         Sound(v, eSound_DoorClose);
         v.Plan.AddWork(2);
         if (Chance(50)) {
-            Walk(v, eZone_WorkCounter);
+            Spot(v, eZone_WorkCounter);
             v.Plan.AddWork(Seconds(1, 2));
-            Walk(v, eZone_Oven);
+            Spot(v, eZone_Oven);
             v.Plan.AddWork(2);
         }
         v.Plan.AddSetProp(Ingredient());
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_Mixing);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddClearProp();
@@ -259,10 +244,10 @@ void PoseThen(CVillager& v, int poseKind, int soundId) {
 }
 
 void Microwave(CVillager& v) {
-    Walk(v, eZone_Cupboard);
+    Spot(v, eZone_Cupboard);
     v.Plan.AddWork(Seconds(1, 2));
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_OpenOven);
-    Slow(v, Seconds(2, 3), "StandStillNW");
+    SlowAnim(v, Seconds(2, 3), "StandStillNW");
     Ding(v);
     v.Plan.AddWork(Seconds(1, 2));
     if (qevRandom(100) >= 50) {
@@ -271,36 +256,36 @@ void Microwave(CVillager& v) {
         Sound(v, IsFemale(v) ? eSound_Femaleno2 : eSound_Maleno2);
         for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_OpenOven);
         const char* wait = qevRandom(2) == 0 ? "StandStillNW" : "CheckingAbove";
-        Slow(v, Seconds(2, 3), wait);
+        SlowAnim(v, Seconds(2, 3), wait);
         Ding(v);
         v.Plan.AddWork(Seconds(1, 2));
     } else {
-        Hum(v);
+        HmmFemale2Male3(v);
     }
     v.Plan.AddSetProp(Ingredient());
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
 }
 
 void CoffeeMaker(CVillager& v) {
     constexpr int x = 1282, y = 1180;
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
-    Walk(v, eZone_Cupboard);
+    Spot(v, eZone_Cupboard);
     v.Plan.AddBend(2, 0);
     v.Plan.AddSetProp(61);
-    WalkPoint(v, x, y);
-    Slow(v, Seconds(2, 5), "StandStillNW");
+    Walk(v, x, y);
+    SlowAnim(v, Seconds(2, 5), "StandStillNW");
     Sound(v, eSound_Boiling);
-    Slow(v, Seconds(3, 6), "StandStillNW");
+    SlowAnim(v, Seconds(3, 6), "StandStillNW");
     v.Plan.AddSetProp(61);
     v.Plan.AddWork(Seconds(1, 2));
     if (Chance(50))
         Sound(v, IsFemale(v) ? eSound_Femaleoh4 : eSound_Maleoh12);
     else
         Sound(v, eSound_AhhDrinking);
-    Walk(v, eZone_KitchenSink);
+    Spot(v, eZone_KitchenSink);
     Sound(v, eSound_Dishes);
     Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
@@ -309,25 +294,25 @@ void CoffeeMaker(CVillager& v) {
 
 void EspressoMachine(CVillager& v) {
     constexpr int x = 1315, y = 1162;
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     for (int i = 0; i < 3; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
-    Slow(v, Seconds(2, 3), "StandStillNW");
+    SlowAnim(v, Seconds(2, 3), "StandStillNW");
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(61);
     for (int i = 0; i < 3; ++i) v.Plan.AddHop(kOwnHop);
     Sound(v, IsFemale(v) ? eSound_Femaleoh4 : eSound_Ohman10);
-    Walk(v, eZone_KitchenSink);
+    Spot(v, eZone_KitchenSink);
     Sound(v, eSound_Dishes);
     Brief(v, ePose_PointNW);
     v.Plan.AddClearProp();
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNW, eSound_ButtonSwitch);
 }
 
 void FoodProcessor(CVillager& v) {
     constexpr int x = 1456, y = 1227;
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     Brief(v, ePose_PointNE);
     Switch(v);
     FridgeOpen(v);
@@ -336,7 +321,7 @@ void FoodProcessor(CVillager& v) {
     v.Plan.AddBend(1, 0);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(Between(68, 76));
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     Brief(v, ePose_PointNE);
     Sound(v, eSound_Wrapper);
     v.Plan.AddClearProp();
@@ -346,11 +331,11 @@ void FoodProcessor(CVillager& v) {
     PoseThen(v, ePose_PointNE, eSound_Mixer);
     v.Plan.AddWork(1);
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(1);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(1);
     v.Plan.AddClearProp();
@@ -358,12 +343,12 @@ void FoodProcessor(CVillager& v) {
 
 void Blender(CVillager& v) {
     constexpr int x = 1434, y = 1212;
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     for (int i = 0; i < 2; ++i) PoseThen(v, ePose_PointNE, eSound_ButtonSwitch);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     v.Plan.AddWork(1);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(1);
@@ -375,7 +360,7 @@ void Blender(CVillager& v) {
     Sound(v, eSound_Blender);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     Sound(v, eSound_Drip);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
@@ -384,7 +369,7 @@ void Blender(CVillager& v) {
 
 void Cutlery(CVillager& v) {
     constexpr int x = 1347, y = 1165;
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     Brief(v, ePose_PointNW);
     v.Plan.AddWork(1);
     FridgeOpen(v);
@@ -400,7 +385,7 @@ void Cutlery(CVillager& v) {
     }
     v.Plan.AddSetProp(prop);
     // Chopped twice at the board; only the first kind shows the salad.
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     for (int i = 0; i < 2; ++i) {
         Sound(v, eSound_ChoppingFood);
         if (kind == 0) v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
@@ -408,7 +393,7 @@ void Cutlery(CVillager& v) {
     }
     v.Plan.AddClearProp();
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     Sound(v, eSound_Mixing);
     v.Plan.AddWork(Seconds(1, 2));
@@ -416,26 +401,26 @@ void Cutlery(CVillager& v) {
 }
 
 void SpiceRack(CVillager& v) {
-    Walk(v, eZone_Cupboard);
+    Spot(v, eZone_Cupboard);
     v.Plan.AddWork(Seconds(1, 2));
     Brief(v, ePose_PointNW);
-    Hum(v);
+    HmmFemale2Male3(v);
     v.Plan.AddWork(1);
     Brief(v, ePose_PointNW);
     v.Plan.AddWork(1);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     Sound(v, eSound_Mixing);
     v.Plan.AddWork(Seconds(1, 2));
 }
 
 void Grinders(CVillager& v) {
-    WalkPoint(v, 1364, 1175);
+    Walk(v, 1364, 1175);
     PoseThen(v, ePose_PointNE, eSound_Beaker);
     v.Plan.AddWork(1);
     PoseThen(v, ePose_PointNE, eSound_Beaker);
     v.Plan.AddWork(Seconds(1, 2));
-    Slow(v, Seconds(5, 14), "Bend");
+    SlowAnim(v, Seconds(5, 14), "Bend");
     v.Plan.AddSetProp(SmallIngredient());
     Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
@@ -444,7 +429,7 @@ void Grinders(CVillager& v) {
     Sound(v, eSound_Beaker);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddSetProp(SmallIngredient());
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     Sound(v, eSound_Mixing);
     v.Plan.AddWork(Seconds(1, 2));
@@ -453,18 +438,18 @@ void Grinders(CVillager& v) {
 
 void WaffleIron(CVillager& v) {
     constexpr int x = 1329, y = 1156;
-    WalkPoint(v, x, y);
-    Slow(v, Seconds(3, 7), "Bend");
+    Walk(v, x, y);
+    SlowAnim(v, Seconds(3, 7), "Bend");
     Sound(v, eSound_Runmaging);
     v.Plan.AddSetProp(qevRandom(2) == 0 ? 65 : 67);
-    WalkPoint(v, x, y);
+    Walk(v, x, y);
     Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();
     v.Plan.AddWork(1);
     Sound(v, eSound_Eating2);
     v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddWork(1);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddClearProp();
 }
@@ -473,7 +458,7 @@ void WaffleIron(CVillager& v) {
 void FridgeLook(CVillager& v, int bendTo) {
     switch (qevRandom(3)) {
     case 0: v.Plan.AddWork(Seconds(2, 3)); break;
-    case 1: Slow(v, Seconds(2, bendTo), "Bend"); break;
+    case 1: SlowAnim(v, Seconds(2, bendTo), "Bend"); break;
     default:
         Brief(v, ePose_PointNE);
         Brief(v, ePose_PointNW);
@@ -517,7 +502,7 @@ int Upgrades(CVillager& v) {
 void Finishing(CVillager& v) {
     switch (qevRandom(3)) {
     case 0:
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(Seconds(1, 2));
         v.Plan.AddSetProp(Ingredient());
@@ -526,19 +511,19 @@ void Finishing(CVillager& v) {
         v.Plan.AddClearProp();
         break;
     case 1:
-        Walk(v, eZone_Oven);
+        Spot(v, eZone_Oven);
         Sound(v, eSound_DoorOpen);
         v.Plan.AddWork(Seconds(1, 2));
         Sound(v, eSound_DoorClose);
         break;
     default:
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         Sound(v, eSound_ButtonWoodtap);
         Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
         v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
         v.Plan.AddSetProp(26);
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         Brief(v, ePose_PointNW);
         v.Plan.AddHouseStateOn(eHouseStateSlot_DishesStacked);
         v.Plan.AddClearProp();
@@ -547,27 +532,27 @@ void Finishing(CVillager& v) {
 }
 
 void CleaningUp(CVillager& v) {
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddSetProp(64);
-    Walk(v, eZone_KitchenSink);
+    Spot(v, eZone_KitchenSink);
     v.Plan.AddHouseStateOn(eHouseStateSlot_DishesInSink);
     v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Anim(v, 1, "StandStillNW");
     v.Plan.AddClearProp();
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddHouseStateOff(eHouseStateSlot_FoodPrepA);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(1);
     v.Plan.AddHouseStateOff(eHouseStateSlot_FoodPrepB);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     Sound(v, eSound_DoorClose);
-    Walk(v, eZone_KitchenSink);
+    Spot(v, eZone_KitchenSink);
     Brief(v, ePose_PointNW);
     v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     v.Plan.AddWork(Seconds(2, 3));
@@ -586,7 +571,7 @@ void WorkingKitchenCareer(CVillager& v) {
     if (!RollWorkFocus(v)) {
         v.Plan.AddSetGameFlag(kWorkFailFlag);
         Sound(v, RefusalVoice(v));
-        v.Plan.AddEffectOnSelfDefault(kSmokePuff, -10, 0);
+        v.Plan.AddEffectOnSelfDefault(kFloatSmoke, -10, 0);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
@@ -595,7 +580,7 @@ void WorkingKitchenCareer(CVillager& v) {
     }
 
     Preparation(v);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     if (Chance(50)) {
         if (qevRandom(100) >= 50)
             MixOrPoint(v, 1, 2, 1, 2);
@@ -603,7 +588,7 @@ void WorkingKitchenCareer(CVillager& v) {
             Taste(v, 1, 2);
     }
     Cooking(v);
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     if (qevRandom(100) >= 50) {
         MixOrPoint(v, 2, 3, 2, 3);
         MixOrPoint(v, 2, 3, 2, 3);

@@ -21,7 +21,6 @@ using namespace MealsKitchen;
 
 namespace {
 
-constexpr int kKitchenRoom = 0;
 // The mixer dishes need a kitchen with this many upgrades.
 constexpr int kMixerUpgrades = 2;
 
@@ -38,27 +37,20 @@ const StoveDish kStoveDishes[3] = {
     {25, {eZone_Cupboard, eZone_CounterWest, eZone_CounterEast, eZone_WorkCounter, eZone_CounterMiddle}, 46, false},
 };
 
-void Walk(CVillager& v, int zone) { Spot(v, zone, kWalkSpeed); }
-
-void FridgeOpen(CVillager& v) {
-    Walk(v, eZone_Fridge);
-    v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-}
-
 void Prelude(CVillager& v) {
     for (int i = 0; i < 2; ++i) {
         if (qevRandom(2) == 0) {
             FridgeOpen(v);
             Anim(v, 3, "StandStillNW");
-            Hum(v);
+            HmmFemale2Male3(v);
             Anim(v, 2, "StandStillNW");
             v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
         } else {
             const int cupboard = qevRandom(2) == 0 ? eZone_CounterWest : eZone_Cupboard;
-            Walk(v, cupboard);
+            Spot(v, cupboard);
             Sound(v, eSound_DoorOpen);
             v.Plan.AddIdle(3, ePose_Bend);
-            Hum(v);
+            HmmFemale2Male3(v);
             v.Plan.AddIdle(3, ePose_Bend);
             Sound(v, eSound_DoorClose);
         }
@@ -68,16 +60,16 @@ void Prelude(CVillager& v) {
 void StoveDishSteps(CVillager& v, int c) {
     const StoveDish& d = kStoveDishes[c];
     const int cupboard = d.cupboards[qevRandom(5)];
-    Walk(v, cupboard);
+    Spot(v, cupboard);
     CupboardVisit(v);
     v.Plan.AddSetProp(d.prop);
     if (d.washFirst) {
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(8);
     }
-    Walk(v, eZone_Stove);
+    Spot(v, eZone_Stove);
     v.Plan.AddWork(1);
     Sound(v, eSound_FireWhoosh);
     Brief(v, ePose_PointNW);
@@ -102,12 +94,12 @@ void OvenWait(CVillager& v) {
         break;
     case 2:
         // Once round the table.
-        Walk(v, eZone_DiningSeat1);
-        Walk(v, eZone_DiningSeat1 + 1);
-        Walk(v, eZone_DiningSeat1 + 2);
+        Spot(v, eZone_DiningSeat1);
+        Spot(v, eZone_DiningSeat1 + 1);
+        Spot(v, eZone_DiningSeat1 + 2);
         v.Plan.AddBend(2, 0);
-        Walk(v, eZone_DiningSeat1 + 3);
-        Walk(v, eZone_DiningSeat1 + 4);
+        Spot(v, eZone_DiningSeat1 + 3);
+        Spot(v, eZone_DiningSeat1 + 4);
         break;
     case 3:
         Anim(v, 3, "HeadUpOpenE");
@@ -123,7 +115,7 @@ void OvenDish(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, eSound_Wrapper);
     v.Plan.AddSetProp(RandomDishProp(v));
-    Walk(v, eZone_Oven);
+    Spot(v, eZone_Oven);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     v.Plan.AddClearProp();
@@ -146,7 +138,7 @@ void MixerDish(CVillager& v, bool blender) {
     FridgeOpen(v);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(blender ? 17 : Between(13, 19));
-    Walk(v, eZone_WorkCounter);
+    Spot(v, eZone_WorkCounter);
     v.Plan.AddWork(Seconds(2, 3));
     Sound(v, machine);
     v.Plan.AddWork(Seconds(2, 5));
@@ -154,15 +146,15 @@ void MixerDish(CVillager& v, bool blender) {
         Sound(v, machine);
         v.Plan.AddWork(Seconds(3, 5));
     } else {
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(Seconds(2, 3));
-        Walk(v, eZone_WorkCounter);
+        Spot(v, eZone_WorkCounter);
     }
     Sound(v, machine);
     v.Plan.AddWork(Seconds(3, 5));
-    Walk(v, eZone_Oven);
+    Spot(v, eZone_Oven);
     Sound(v, eSound_DoorOpen);
     v.Plan.AddBend(2, 0);
     v.Plan.AddClearProp();
@@ -197,15 +189,15 @@ void Chop(CVillager& v) {
 void SideTask(CVillager& v) {
     switch (qevRandom(4)) {
     case 0:
-        Walk(v, eZone_CounterEast);
+        Spot(v, eZone_CounterEast);
         v.Plan.AddSetProp(qevRandom(2) == 0 ? 32 : 20);
-        Walk(v, eZone_CounterWest);
+        Spot(v, eZone_CounterWest);
         Anim(v, 2, "StandStillNW");
         v.Plan.AddClearProp();
         FridgeOpen(v);
         Brief(v, ePose_PointNW);
         v.Plan.AddSetProp(76);
-        Walk(v, eZone_CounterMiddle);
+        Spot(v, eZone_CounterMiddle);
         v.Plan.AddClearProp();
         for (int i = 0; i < 2; ++i) {
             Chop(v);
@@ -227,35 +219,35 @@ void SideTask(CVillager& v) {
             }
         }
         v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, eZone_CounterWest);
+        Spot(v, eZone_CounterWest);
         Sound(v, eSound_Wrapper);
         v.Plan.AddClearProp();
         v.Plan.AddWork(2);
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(4);
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         v.Plan.AddWork(2);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Boiling);
         break;
     case 2:
-        Walk(v, eZone_CounterEast);
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_CounterEast);
+        Spot(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Spray);
         Brief(v, ePose_PointNW);
         break;
     default:
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         v.Plan.AddSetProp(27);
         Brief(v, ePose_PointNE);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         Anim(v, 4, "StandStillNW");
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Boiling);
         Anim(v, 2, "StandStillNW");
-        Walk(v, eZone_KitchenSink);
+        Spot(v, eZone_KitchenSink);
         Anim(v, 2, "StandStillNW");
         v.Plan.AddClearProp();
         break;
@@ -265,7 +257,7 @@ void SideTask(CVillager& v) {
 
 // A dish brought to the table: a moment's work, the meal set out and the prop put down.
 void OntoTable(CVillager& v) {
-    Walk(v, kTable);
+    Spot(v, kTable);
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddHouseStateOn(eHouseStateSlot_MealServed);
     Brief(v, ePose_PointNW);
@@ -275,7 +267,7 @@ void OntoTable(CVillager& v) {
 }
 
 void Tasting(CVillager& v) {
-    Walk(v, eZone_Stove);
+    Spot(v, eZone_Stove);
     Brief(v, ePose_PointNW);
     if (Chance(50)) {
         Sound(v, eSound_Sip);
@@ -294,11 +286,11 @@ void Tasting(CVillager& v) {
     case 1:
         SecondHum(v);
         Anim(v, 3, "Shake Head");
-        Walk(v, eZone_CounterWest);
+        Spot(v, eZone_CounterWest);
         Sound(v, eSound_ChoppingFood);
         v.Plan.AddWork(Seconds(2, 4));
         v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Drip);
         v.Plan.AddIdle(5, ePose_Stand);
@@ -307,13 +299,13 @@ void Tasting(CVillager& v) {
         for (int i = 0; i < 4; ++i) v.Plan.AddHop(5);
         break;
     default:
-        Walk(v, eZone_CounterEast);
+        Spot(v, eZone_CounterEast);
         v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, eZone_CounterMiddle);
+        Spot(v, eZone_CounterMiddle);
         Sound(v, eSound_Wrapper);
         v.Plan.AddWork(Seconds(2, 4));
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         v.Plan.AddClearProp();
         break;
@@ -323,14 +315,14 @@ void Tasting(CVillager& v) {
 }
 
 void Recipe(CVillager& v) {
-    Walk(v, eZone_RecipeShelf);
+    Spot(v, eZone_RecipeShelf);
     Brief(v, ePose_PointNE);
     v.Plan.AddSetProp(49);
     v.Plan.AddWork(2);
     Sound(v, eSound_PageTurn);
     v.Plan.AddWork(Seconds(1, 2));
     v.Plan.AddStopSounds();
-    Hum(v);
+    HmmFemale2Male3(v);
     Anim(v, 3, "StandStillN");
     v.Plan.AddPose(Seconds(2, 3), ePose_Stand, 0, 0);
     Brief(v, ePose_PointNE);
@@ -340,7 +332,7 @@ void Recipe(CVillager& v) {
 
 void Serving(CVillager& v, bool oven) {
     if (oven) {
-        Walk(v, eZone_Oven);
+        Spot(v, eZone_Oven);
         Sound(v, eSound_DoorOpen);
         v.Plan.AddBend(2, 0);
         v.Plan.AddSetProp(Between(13, 19));
@@ -353,7 +345,7 @@ void Serving(CVillager& v, bool oven) {
         FridgeOpen(v);
         Sound(v, eSound_Wrapper);
         v.Plan.AddSetProp(RandomDishProp(v));
-        Walk(v, eZone_Stove);
+        Spot(v, eZone_Stove);
         Brief(v, ePose_PointNW);
         Sound(v, eSound_Drip);
         Sound(v, eSound_Drip);
@@ -366,7 +358,7 @@ void Serving(CVillager& v, bool oven) {
 }
 
 void SettingTable(CVillager& v) {
-    Walk(v, eZone_Cupboard);
+    Spot(v, eZone_Cupboard);
     Brief(v, ePose_PointNW);
     Sound(v, eSound_Dishes);
     v.Plan.AddWork(Seconds(2, 4));
@@ -375,13 +367,13 @@ void SettingTable(CVillager& v) {
 }
 
 void Water(CVillager& v) {
-    Walk(v, eZone_CounterMiddle);
+    Spot(v, eZone_CounterMiddle);
     v.Plan.AddSetProp(27);
-    Walk(v, eZone_KitchenSink);
+    Spot(v, eZone_KitchenSink);
     Brief(v, ePose_PointNE);
     v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
     Anim(v, 4, "StandStillNW");
-    Walk(v, kTable);
+    Spot(v, kTable);
     for (int i = 0; i < 3; ++i) Sound(v, eSound_Drip);
     Brief(v, ePose_PointNE);
     v.Plan.AddClearProp();

@@ -10,23 +10,17 @@ namespace MealsKitchen {
 // The third dining seat also serves for the table.
 constexpr int kTable = 101;
 
-// The pantry counts as empty at this many food units or fewer.
-constexpr int kEmptyPantry = 10;
-bool PantryIsEmpty();
-
 // The floating salad of chopping.
 constexpr int kSaladEffect = 34;
 
-// The first hum (woman HmmFemale2, man HmmMale3) and the second (HmmFemale3, HmmMale2).
-void Hum(CVillager& v);
+// The hum that follows the first (HmmFemale2Male3): woman HmmFemale3, man HmmMale2.
 void SecondHum(CVillager& v);
 // A cupboard: the door opens, a bend and a moment's work, the door closes, quiet.
 void CupboardVisit(CVillager& v);
 // Pose k for rand(2)+1 s.
 void Brief(CVillager& v, int poseKind);
-// Nothing to eat: a knock on the fridge, a sigh, the slots given back and a dizzy spell;
-// the plan is started.
-void EmptyFridge(CVillager& v);
+// A walk to the fridge and its door opened.
+void FridgeOpen(CVillager& v);
 
 }  // namespace MealsKitchen
 }  // namespace Behavior

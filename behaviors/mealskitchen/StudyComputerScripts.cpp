@@ -20,14 +20,10 @@ using namespace MealsKitchen;
 
 namespace {
 
-constexpr int kBook = 54;
-
-bool IsFree(int slot) { return theGameState::GetInstance()->ActivitySlots[slot] == kActivitySlotFree; }
-
 void BookShelf(CVillager& v) {
     WalkBox(v, 859, 880, 1195, 1210, kWalkSpeed);
     v.Plan.AddWork(3);
-    v.Plan.AddSetProp(kBook);
+    v.Plan.AddSetProp(kPropBook);
 }
 
 // Both computer behaviours of the mail and the web show the browsing caption until the
@@ -40,15 +36,15 @@ void AtComputer(CVillager& v, int captionId) {
 }  // namespace
 
 void StudyingChooser(CVillager& v) {
-    if (IsFree(eActivitySlot_Study1)) {
+    if (IsSlotFree(eActivitySlot_Study1)) {
         StudyOnBed(v);
         return;
     }
-    if (IsFree(eActivitySlot_Study1 + 1)) {
+    if (IsSlotFree(eActivitySlot_Study1 + 1)) {
         StudyOnOtherBed(v);
         return;
     }
-    if (IsFree(eActivitySlot_Study3)) {
+    if (IsSlotFree(eActivitySlot_Study3)) {
         StudyAtDesk(v);
         return;
     }

@@ -5,13 +5,14 @@
 #include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/mischief/MischiefScripts.h"
-#include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
+#include "core/eSound.h"
 #include "core/eStoreItem.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "core/theGameState.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/eAnimFrame.h"
 #include "villagers/ePoseKind.h"
 #include "world/CCollisionMap.h"
 #include "world/CEnvironment.h"
@@ -21,29 +22,19 @@
 namespace Behavior {
 
 using namespace Steps;
-using namespace Mischief;
 
 namespace {
 
 constexpr int kDirt = 21;
 constexpr int kKidVoice6 = 56;
-constexpr int kKidVoice9 = 59;
 constexpr int kOhMan = 68;
 constexpr int kOhWoman = 81;
 constexpr int kSplash = 86;
 constexpr int kTearing = 104;
-constexpr int kGiggles = 115;
-constexpr int kMumble = 119;
-constexpr int kTyping = 133;
-constexpr int kChildGiggle = 187;
-constexpr int kDrawerClose = 188;
 constexpr int kBabyTalk = 247;
 constexpr int kCabinet = 265;
 constexpr int kPage1 = 266;
 constexpr int kPage2 = 267;
-
-constexpr int kJumpAnim = 12;  // built-in "Jump"
-constexpr int kDiveAnim = 8;   // built-in "Dive"
 
 // A walk to x of one random cell and y of another, offset; nothing when a zone has no
 // free cell (the walk would head for the corner of the world).
@@ -69,24 +60,24 @@ void RunUp(CVillager& v, bool hops) {
 }
 
 void FourJumps(CVillager& v) {
-    for (int i = 0; i < 4; ++i) Jump(v, kJumpAnim);
+    for (int i = 0; i < 4; ++i) Jump(v, eAnim_Jump);
 }
 
 // Places 0 and 1: two jumps, two dives, or two jumps and a dive.
 void JumpsOrDives(CVillager& v) {
     switch (qevRandom(3)) {
     case 0:
-        Jump(v, kJumpAnim);
-        Jump(v, kJumpAnim);
+        Jump(v, eAnim_Jump);
+        Jump(v, eAnim_Jump);
         break;
     case 1:
-        Jump(v, kDiveAnim);
-        Jump(v, kDiveAnim);
+        Jump(v, eAnim_Dive);
+        Jump(v, eAnim_Dive);
         break;
     default:
-        Jump(v, kJumpAnim);
-        Jump(v, kJumpAnim);
-        Jump(v, kDiveAnim);
+        Jump(v, eAnim_Jump);
+        Jump(v, eAnim_Jump);
+        Jump(v, eAnim_Dive);
         break;
     }
 }
@@ -112,13 +103,13 @@ void Splashes(CVillager& v) {
     v.Plan.AddIdle(1, ePose_Stand);
     v.Plan.AddHouseStateOn(eHouseStateSlot_BathroomDoor);
     v.Plan.AddIdle(1, ePose_PointNW);
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     Sound(v, kSplash);
     wet();
     v.Plan.AddHop(10);
     Sound(v, kSplash);
     v.Plan.AddHop(10);
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     v.Plan.AddIdle(1, ePose_PointNW);
     v.Plan.AddIdle(1, ePose_Stand);
     Sound(v, kSplash);
@@ -133,7 +124,7 @@ void ManualLook(CVillager& v) { Anim(v, Seconds(2, 5), "StandNWHeadMove", kSlow)
 void MeasuringHeight(CVillager& v) {
     SetCaption(v, eString_MeasuringHeight);
     Spot(v, eZone_BathroomSink1, kWalkSpeed);
-    Sound(v, kDrawerClose);
+    Sound(v, eSound_DrawerClose);
     v.Plan.AddWork(2);
     v.Plan.AddSetProp(57);
     WalkBox(v, 926, 937, 1428, 1439, kWalkSpeed);
@@ -146,7 +137,7 @@ void MeasuringHeight(CVillager& v) {
         Sound(v, kKidVoice6);
         Anim(v, 3, "Sigh");
     } else {
-        Sound(v, kKidVoice9);
+        Sound(v, eSound_Ohkid9);
         Hops(v, 2, 4);
     }
     Anim(v, 2, "StandStillNW");
@@ -174,7 +165,7 @@ void ReadingManual(CVillager& v) {
     ManualLook(v);
     Sound(v, kPage2);
     ManualLook(v);
-    Sound(v, kMumble);
+    Sound(v, eSound_Mumble);
     Anim(v, Seconds(2, 5), "Sigh", kSlow);
     v.Plan.AddIdle(Seconds(2, 5), ePose_Choosing);
     Sound(v, kPage1);
@@ -190,7 +181,7 @@ void BuyingDiapers(CVillager& v) {
     SetCaption(v, eString_BuyingDiapers);
     // The slots are only read here; the computer is claimed when the plan gets there, and
     // kept after the plan has run out.
-    const Computer* c = ChooseComputer(v);
+    const FamilyComputer* c = ChooseComputer(v);
     if (!c) {
         WalkBetweenCells(v, 75, 10, 61, -20);
         v.Plan.AddIdle(2, ePose_PointNW);
@@ -201,13 +192,13 @@ void BuyingDiapers(CVillager& v) {
     }
     v.Plan.AddClaimSlot(c->slot);
     Spot(v, c->zone, kWalkSpeed);
-    v.Plan.AddIdle(Seconds(2, 3), c->pose);
-    v.Plan.AddHouseStateOn(c->state);
-    Sound(v, kTyping);
-    v.Plan.AddIdle(Seconds(2, 3), c->pose);
-    Sound(v, kTyping);
-    v.Plan.AddIdle(Seconds(4, 7), c->pose);
-    if (c == &kComputerA)
+    v.Plan.AddIdle(Seconds(2, 3), c->armUp);
+    v.Plan.AddHouseStateOn(c->screen);
+    Sound(v, eSound_Typing1);
+    v.Plan.AddIdle(Seconds(2, 3), c->armUp);
+    Sound(v, eSound_Typing1);
+    v.Plan.AddIdle(Seconds(4, 7), c->armUp);
+    if (c == &kComputers[0])
         WalkBetweenCells(v, 61, -10, 61, 60);
     else
         WalkBetweenCells(v, 62, 10, 61, 40);
@@ -274,9 +265,9 @@ void PlayingToilet(CVillager& v) {
     int32_t& toilet = theGameState::GetInstance()->ActivitySlots[eActivitySlot_Toilet];
     if (toilet != kActivitySlotFree) {
         v.Plan.AddIdle(1, ePose_PointNW);
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
         for (int i = 0; i < 3; ++i) v.Plan.AddHop(Between(5, 14));
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
         v.Plan.AddIdle(1, ePose_PointNW);
         for (int i = 0; i < 2; ++i) v.Plan.AddHop(Between(5, 14));
         v.Plan.AddIdle(1, ePose_PointNW);
@@ -338,7 +329,7 @@ void TearingBook(CVillager& v) {
         Sound(v, kTearing);
     }
     v.Plan.AddWork(Seconds(2, 4));
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     v.Plan.AddClearProp();
     v.Plan.AddEnergyDown(5);
     v.Plan.AddGrimeUp(2);
@@ -362,11 +353,11 @@ void JumpingStairs(CVillager& v) {
         WalkBox(v, 1766, 1777, 1216, 1227, kWalkSpeed);
         RunUp(v, false);
         if (qevRandom(2) == 0) {
-            Jump(v, kJumpAnim);
-            Jump(v, kJumpAnim);
+            Jump(v, eAnim_Jump);
+            Jump(v, eAnim_Jump);
         } else {
-            Jump(v, kDiveAnim);
-            Jump(v, kDiveAnim);
+            Jump(v, eAnim_Dive);
+            Jump(v, eAnim_Dive);
         }
         break;
     case 3:
@@ -392,7 +383,7 @@ void JumpingStairs(CVillager& v) {
         Anim(v, Seconds(2, 5), "ScaredSitting", kSlow);
     else
         v.Plan.AddIdle(2, ePose_Stand);
-    Sound(v, kChildGiggle);
+    Sound(v, eSound_ChildGiggle2);
     v.Plan.AddEnergyDown(8);
     v.Plan.AddGrimeUp(2);
     v.Plan.StartStep(v);

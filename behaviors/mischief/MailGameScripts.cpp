@@ -5,8 +5,8 @@
 #include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/mischief/MischiefScripts.h"
-#include "behaviors/mischief/MischiefSupport.h"
 #include "core/CInventory.h"
+#include "core/eSound.h"
 #include "core/eStoreItem.h"
 #include "core/strings/eStringsMailMischief.h"
 #include "core/theGameState.h"
@@ -21,7 +21,6 @@
 namespace Behavior {
 
 using namespace Steps;
-using namespace Mischief;
 
 namespace {
 
@@ -30,14 +29,9 @@ constexpr int kDishProp = 64;
 
 constexpr int kBeaker = 1;
 constexpr int kKidVoice = 58;  // eSound_Ohkid8
-constexpr int kGiggles = 115;
-constexpr int kTyping = 133;
 constexpr int kHmmWoman = 140;
 constexpr int kHmmMan = 156;
-constexpr int kWoodScrape = 168;
-constexpr int kDrawerClose = 188;
 constexpr int kDishes = 199;
-constexpr int kPageTurn = 228;
 constexpr int kVideoGame1 = 269;
 constexpr int kVideoGame2 = 270;
 constexpr int kMarker = 278;
@@ -72,27 +66,27 @@ void Swing(CVillager& v, const char* name, int a, int b) { Anim(v, Seconds(a, b)
 void SortingMail(CVillager& v) {
     SetCaption(v, eString_SortingMail);
     WalkBox(v, 1825, 1836, 996, 1007, kWalkSpeed);
-    Sound(v, kPageTurn);
+    Sound(v, eSound_PageTurn);
     v.Plan.AddWork(2);
     v.Plan.AddSetProp(kMailProp);
     WalkBox(v, 1780, 1791, 986, 997, kWalkSpeed);
     v.Plan.AddWork(2);
     Sound(v, IsFemale(v) ? kHmmWoman : kHmmMan);
     for (int i = 0; i < 2; ++i) {
-        Sound(v, kDrawerClose);
+        Sound(v, eSound_DrawerClose);
         v.Plan.AddWork(2);
-        Sound(v, kPageTurn);
+        Sound(v, eSound_PageTurn);
     }
     v.Plan.AddSetProp(kMailProp);
     if (CInventory::Has(eItem_PaperShredder)) {
         Walk(v, 1416, 1086, kWalkSpeed);
         for (int i = 0; i < 3; ++i) {
-            Sound(v, kWoodScrape);
+            Sound(v, eSound_WoodScrape);
             v.Plan.AddWork(1);
         }
     } else {
         WalkBox(v, 1779, 1790, 984, 995, kWalkSpeed);
-        for (const int sound : {kPageTurn, kDrawerClose, kPageTurn, kPageTurn, kDrawerClose}) {
+        for (const int sound : {eSound_PageTurn, eSound_DrawerClose, eSound_PageTurn, eSound_PageTurn, eSound_DrawerClose}) {
             Sound(v, sound);
             v.Plan.AddWork(2);
         }
@@ -106,43 +100,43 @@ void SortingMail(CVillager& v) {
 
 void PlayingVideoGame(CVillager& v) {
     SetCaption(v, eString_PlayingVideoGame);
-    const Computer* c = ChooseComputer(v);
+    const FamilyComputer* c = ChooseComputer(v);
     if (!c) {
         v.Plan.AddIdle(1, ePose_Wave2);
         v.Plan.AddPoseShakeHead(1, ePose_Stand);
         GameOverNeeds(v);
         return;
     }
-    theGameState::GetInstance()->ActivitySlots[c->slot] = v.SlotIndex;
-    auto sit = [&] { v.Plan.AddIdle(Seconds(2, 3), c->pose); };
-    const bool a = c == &kComputerA;
+    ClaimSlot(v, c->slot);
+    auto sit = [&] { v.Plan.AddIdle(Seconds(2, 3), c->armUp); };
+    const bool a = c == &kComputers[0];
     Spot(v, c->zone, kWalkSpeed);
     v.Plan.AddClaimSlot(c->slot);
     sit();
-    Sound(v, kTyping);
-    v.Plan.AddHouseStateOn(c->state);
+    Sound(v, eSound_Typing1);
+    v.Plan.AddHouseStateOn(c->screen);
     for (int i = 0; i < (a ? 2 : 1); ++i) {
         sit();
-        Sound(v, kTyping);
+        Sound(v, eSound_Typing1);
     }
     Spot(v, c->zone, kWalkSpeed);
-    Sound(v, kTyping);
+    Sound(v, eSound_Typing1);
     v.Plan.AddWork(Seconds(2, 4));
     Sound(v, kVideoGame1);
     if (Chance(80)) Hops(v, 4, -1);
     Spot(v, c->zone, kWalkSpeed);
     v.Plan.AddClaimSlot(c->slot);
     sit();
-    Sound(v, kTyping);
+    Sound(v, eSound_Typing1);
     sit();
     if (a) {
-        Sound(v, kTyping);
+        Sound(v, eSound_Typing1);
     } else {
         Spot(v, c->zone, kWalkSpeed);
-        Sound(v, kTyping);
+        Sound(v, eSound_Typing1);
     }
     v.Plan.AddWork(Seconds(2, 4));
-    v.Plan.AddHouseStateOff(c->state);
+    v.Plan.AddHouseStateOff(c->screen);
     if (qevRandom(100) >= 50) {
         Sound(v, kVideoGame2);
         Anim(v, 3, "FallAsleep");
@@ -240,13 +234,13 @@ void DrawingOnWall(CVillager& v) {
         const int* w = kWalls[qevRandom(3)];
         WalkBox(v, w[0], w[1], w[2], w[3], kRunSpeed);
         Swing(v, "SwingArm", 6, 13);
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
         v.Plan.AddWork(2);
         Swing(v, "SwingArm", 2, 5);
         v.Plan.AddDisturbAdults();
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
         Swing(v, "SwingArm", 2, 5);
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
         Hops(v, 2, 5);
     }
     v.Plan.AddMoodUp(2);
@@ -271,7 +265,7 @@ void DrawingOnEasel(CVillager& v) {
     v.Plan.AddWork(3);
     Sound(v, kMarker);
     Swing(v, look, 2, 5);
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     Swing(v, arm, 2, 5);
     v.Plan.AddWork(3);
     Hops(v, 2, 5);

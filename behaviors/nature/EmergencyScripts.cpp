@@ -21,13 +21,12 @@ using namespace Nature;
 namespace {
 
 // Voices.
-int Oh(const CVillager& v) { return Voice(v, 77, 75); }        // eSound_Ohwoman_First / eSound_Ohman12
-int OhFire(const CVillager& v) { return Voice(v, 78, 73); }    // eSound_Ohwoman2 / eSound_Ohman10
-int OhLint(const CVillager& v) { return Voice(v, 77, 73); }    // eSound_Ohwoman_First / eSound_Ohman10
-int OhAgain(const CVillager& v) { return Voice(v, 83, 71); }   // eSound_Ohwoman7 / eSound_Ohman8
-int No(const CVillager& v) { return Voice(v, 33, 48); }        // eSound_Femaleno4 / eSound_Maleno8
+int Oh(const CVillager& v) { return VoiceOf(v, 77, 75); }        // eSound_Ohwoman_First / eSound_Ohman12
+int OhFire(const CVillager& v) { return VoiceOf(v, 78, 73); }    // eSound_Ohwoman2 / eSound_Ohman10
+int OhLint(const CVillager& v) { return VoiceOf(v, 77, 73); }    // eSound_Ohwoman_First / eSound_Ohman10
+int OhAgain(const CVillager& v) { return VoiceOf(v, 83, 71); }   // eSound_Ohwoman7 / eSound_Ohman8
+int No(const CVillager& v) { return VoiceOf(v, 33, 48); }        // eSound_Femaleno4 / eSound_Maleno8
 
-void Wave(CVillager& v) { Anim(v, 3, "WaveAtPlayer"); }
 void Floor(CVillager& v) { Anim(v, 2, "CheckingFloor"); }
 void Heads(CVillager& v) {
     Anim(v, 1, "HeadDownSE");
@@ -77,7 +76,7 @@ void ShowerPanic(CVillager& v, bool second) {
     shower(kBriskSpeed);
     Floor(v);
     Sound(v, OhAgain(v));
-    Wave(v);
+    WaveAtPlayer(v);
     Floor(v);
     v.Plan.AddBend(3, 0);
     Heads(v);
@@ -104,7 +103,7 @@ void ToiletPanic(CVillager& v, bool second) {
     Fall(v);
     Heads(v);
     Sound(v, Oh(v));
-    Wave(v);
+    WaveAtPlayer(v);
     Heads(v);
     at.Sink(v);
     v.Plan.AddTwirlCCW(1);
@@ -113,7 +112,7 @@ void ToiletPanic(CVillager& v, bool second) {
     Fall(v);
     Floor(v);
     Sound(v, OhAgain(v));
-    Wave(v);
+    WaveAtPlayer(v);
     v.Plan.AddBend(3, 0);
     Heads(v);
     v.Plan.StartStep(v);
@@ -129,9 +128,9 @@ void FreakOutKitchenFire(CVillager& v) {
     Sound(v, OhFire(v));
     Hops(v, 3, 15);
     Spot(v, eZone_Extinguisher, kRunSpeed);
-    Wave(v);
+    WaveAtPlayer(v);
     Spot(v, eZone_Oven, kRunSpeed);
-    Wave(v);
+    WaveAtPlayer(v);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Hops(v, 3, 15);
     Spot(v, eZone_Oven, kWalkSpeed);
@@ -147,7 +146,7 @@ void FreakOutKitchenSinkLeak(CVillager& v) {
         Heads(v);
     }
     Floor(v);
-    Wave(v);
+    WaveAtPlayer(v);
     Spot(v, eZone_DiningTable, kWalkSpeed);
     Spot(v, eZone_KitchenSink, kBriskSpeed);
     v.Plan.AddBend(2, 0);
@@ -173,7 +172,7 @@ void FreakOutBathroomSinkLeak(CVillager& v) {
     Fall(v);
     Floor(v);
     Heads(v);
-    Wave(v);
+    WaveAtPlayer(v);
     Sound(v, Oh(v));
     Heads(v);
     Floor(v);
@@ -181,7 +180,7 @@ void FreakOutBathroomSinkLeak(CVillager& v) {
     v.Plan.AddTwirlCW(3);
     Hops(v, 2, 10);
     Sound(v, OhAgain(v));
-    Wave(v);
+    WaveAtPlayer(v);
     Spot(v, eZone_BathroomSink1, kRunSpeed);
     Floor(v);
     v.Plan.AddBend(3, 0);
@@ -207,11 +206,11 @@ void FreakOutLaundryFire(CVillager& v) {
     Hops(v, 3, 15);
     Walk(v, x, y + 20, kWalkSpeed);
     Walk(v, x, y, kRunSpeed);
-    Wave(v);
+    WaveAtPlayer(v);
     Walk(v, x, y + 30, kWalkSpeed);
     Walk(v, x, y, kRunSpeed);
     Sound(v, OhAgain(v));
-    Wave(v);
+    WaveAtPlayer(v);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     Hops(v, 3, 15);
     Walk(v, x, y + 30, kWalkSpeed);

@@ -8,6 +8,7 @@
 #include "behaviors/nature/NatureSupport.h"
 #include "core/ActivitySlots.h"
 #include "core/CInventory.h"
+#include "core/eSound.h"
 #include "core/eStoreItem.h"
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "core/theGameState.h"
@@ -34,14 +35,10 @@ constexpr int kBoardGameProp = 35;
 constexpr int kBongo = 94;
 constexpr int kMasonry = 126;
 constexpr int kClamsnap = 127;
-constexpr int kButton = 138;
 constexpr int kHmmWoman = 141;
 constexpr int kHmmMan = 152;
-constexpr int kWoodScrape = 168;
 constexpr int kGroceriesDown = 176;
-constexpr int kDrawerClose = 188;
 constexpr int kOhWoman = 224;
-constexpr int kPageTurn = 228;
 constexpr int kRummaging = 232;
 
 // The dining seats the board game sits at: activity slots 15..17.
@@ -53,10 +50,7 @@ void ToolProp(CVillager& v) {
     v.Plan.AddSetProp(kTools[qevRandom(4)]);
 }
 
-void Idle(CVillager& v, int a, int b, int kind) { v.Plan.AddIdle(Seconds(a, b), kind); }
-void Work(CVillager& v, int a, int b) { v.Plan.AddWork(Seconds(a, b)); }
-void Hmm(CVillager& v) { Sound(v, Voice(v, kOhWoman, kHmmMan)); }
-void FaceWest(CVillager& v) { Anim(v, Seconds(2, 5), "FaceWest", kSlow); }
+void Hmm(CVillager& v) { Sound(v, VoiceOf(v, kOhWoman, kHmmMan)); }
 
 }  // namespace
 
@@ -198,7 +192,7 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddSetProp(kBoardGameProp);
     }
     int32_t* seats = theGameState::GetInstance()->ActivitySlots;
-    const int hmm = Voice(v, kHmmWoman, kHmmMan);
+    const int hmm = VoiceOf(v, kHmmWoman, kHmmMan);
     if (offset == 0) {
         seats[kFirstGameSeat] = v.SlotIndex;
         Spot(v, 100, kWalkSpeed);
@@ -207,14 +201,14 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddHouseStateOn(eHouseStateSlot_BoardGame);
         const char* a = "Sit In Chair NE";
         Anim(v, 4, a);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 6, a);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, a);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 6, a);
         Sound(v, hmm);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, a);
     } else {
         // The third seat's player sits on the far side too, whoever holds that seat.
@@ -225,16 +219,16 @@ void PlayingBoardGame(CVillager& v) {
         v.Plan.AddHouseStateOn(eHouseStateSlot_BoardGame);
         const char* b = "Sit In Chair NW";
         Anim(v, 4, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 6, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Sound(v, hmm);
         Anim(v, 6, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, 4, b);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
     }
     if (Chance(50)) {
         Hops(v, 3, 15);
@@ -262,7 +256,7 @@ void ShreddingDocuments(CVillager& v) {
         if (Chance(50)) {
             Spot(v, eZone_Papers2, kWalkSpeed);
             Work(v, 2, 3);
-            Sound(v, kPageTurn);
+            Sound(v, eSound_PageTurn);
             Work(v, 2, 3);
         } else {
             Spot(v, eZone_Papers3, kWalkSpeed);
@@ -270,14 +264,14 @@ void ShreddingDocuments(CVillager& v) {
                 Work(v, 2, 3);
             } else {
                 v.Plan.AddBend(1, 0);
-                Sound(v, kDrawerClose);
+                Sound(v, eSound_DrawerClose);
                 v.Plan.AddBend(1, 0);
             }
         }
         v.Plan.AddSetProp(Between(52, 54));
         Walk(v, 1416, 1086, kWalkSpeed);
         for (int i = 0; i < 3; ++i) {
-            Sound(v, kWoodScrape);
+            Sound(v, eSound_WoodScrape);
             v.Plan.AddWork(1);
         }
         v.Plan.AddClearProp();

@@ -6,7 +6,7 @@
 namespace Behavior {
 namespace Nature {
 
-int Voice(const CVillager& v, int woman, int man) { return IsFemale(v) ? woman : man; }
+int VoiceOf(const CVillager& v, int woman, int man) { return IsFemale(v) ? woman : man; }
 
 }  // namespace Nature
 }  // namespace Behavior

@@ -7,8 +7,9 @@ class CVillager;
 namespace Behavior {
 namespace Nature {
 
-// A voice that is a for a woman and b for a man.
-int Voice(const CVillager& v, int woman, int man);
+// The woman's sound for a woman, the man's for a man, to be played later or passed on
+// (Steps::Voice queues it at once).
+int VoiceOf(const CVillager& v, int woman, int man);
 
 }  // namespace Nature
 }  // namespace Behavior

@@ -6,6 +6,7 @@
 #include "behaviors/nature/NatureScripts.h"
 #include "behaviors/nature/NatureSupport.h"
 #include "core/CInventory.h"
+#include "core/eSound.h"
 #include "core/eStoreItem.h"
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "engine/qevUtil.h"
@@ -21,10 +22,6 @@ using namespace Nature;
 
 namespace {
 
-constexpr int kKidVoice = 59;  // eSound_Ohkid9
-constexpr int kGiggles = 115;
-constexpr int kButton = 138;
-constexpr int kChildGiggle = 187;
 constexpr int kChildrenGiggle = 195;
 constexpr int kChildrenGiggleMore = 198;
 
@@ -43,18 +40,18 @@ void Idle12(CVillager& v, int kind) { v.Plan.AddIdle(Seconds(1, 2), kind); }
 void SwitchTurn(CVillager& v, int x, int y, int x1, int x2, int y1, int y2) {
     Walk(v, x, y, kWalkSpeed);
     for (int i = 0; i < 2; ++i) {
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Idle12(v, ePose_PointNW);
-        Sound(v, kButton);
+        Sound(v, eSound_ButtonSwitch);
         Anim(v, Seconds(1, 2), "GettingNW", kSlow);
     }
     v.Plan.AddDisturbAdults();
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     WalkBox(v, x1, x2, y1, y2, kWalkSpeed);
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     Walk(v, x, y, kWalkSpeed);
     Anim(v, Seconds(1, 2), "GettingNW", kSlow);
-    Sound(v, kButton);
+    Sound(v, eSound_ButtonSwitch);
     Anim(v, Seconds(1, 2), "GettingNW", kSlow);
 }
 
@@ -63,7 +60,7 @@ void SwitchTurn(CVillager& v, int x, int y, int x1, int x2, int y1, int y2) {
 void KidPlayTrain(CVillager& v) {
     SetCaption(v, eString_KidPlayTrain);
     Walk(v, 1365, 1388, kWalkSpeed);
-    Sound(v, kKidVoice);
+    Sound(v, eSound_Ohkid9);
     Hops(v, 4, 10);
     static const int kCorners[12][2] = {{1372, 1385}, {1486, 1306}, {1340, 1183}, {1123, 1299},
                                         {1256, 1454}, {1158, 1499}, {891, 1262},  {977, 1180},
@@ -71,7 +68,7 @@ void KidPlayTrain(CVillager& v) {
     for (int i = 0; i < 12; ++i) {
         const int x = kCorners[i][0], y = kCorners[i][1];
         WalkBox(v, x, x + 11, y, y + 11, kWalkSpeed);
-        if (i % 3 == 2) Sound(v, kGiggles);
+        if (i % 3 == 2) Sound(v, eSound_Giggles);
     }
     Hops(v, 4, 10);
     v.Plan.AddEnergyDown(5);
@@ -86,24 +83,24 @@ void SwitchingLightsOnOff(CVillager& v) {
         case 0:
             Walk(v, 1717, 1162, kWalkSpeed);
             for (int i = 0; i < 4; ++i) {
-                Sound(v, kButton);
+                Sound(v, eSound_ButtonSwitch);
                 Idle12(v, ePose_PointNE);
             }
             v.Plan.AddDisturbAdults();
-            Sound(v, kGiggles);
+            Sound(v, eSound_Giggles);
             WalkBox(v, 1698, 1717, 1168, 1187, kWalkSpeed);  // running off
-            Sound(v, kGiggles);
+            Sound(v, eSound_Giggles);
             Walk(v, 1717, 1162, kWalkSpeed);
             Idle12(v, ePose_PointNE);
-            Sound(v, kButton);
+            Sound(v, eSound_ButtonSwitch);
             Idle12(v, ePose_PointNE);
-            Sound(v, kButton);
+            Sound(v, eSound_ButtonSwitch);
             Idle12(v, ePose_PointNE);
             break;
         case 1: SwitchTurn(v, 1477, 1288, 1241, 1264, 1444, 1465); break;
         default: SwitchTurn(v, 1205, 1589, 1240, 1273, 1550, 1573); break;
         }
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
     }
     v.Plan.AddEnergyDown(5);
     v.Plan.StartStep(v);
@@ -180,10 +177,10 @@ void Tickeling(CVillager& v) {
 void BeingTickeled(CVillager& v) {
     SetCaption(v, eString_BeingTickeled);
     for (int i = 0; i < 2; ++i) {
-        Sound(v, kGiggles);
+        Sound(v, eSound_Giggles);
         v.Plan.AddHop(15);
     }
-    Sound(v, kGiggles);
+    Sound(v, eSound_Giggles);
     v.Plan.AddHop(5);
     v.Plan.AddHop(5);
     v.Plan.StartStep(v);
@@ -193,7 +190,7 @@ void GiggleParty(CVillager& v) {
     SetCaption(v, eString_GiggleParty);
     for (const int room : {eItem_Bedroom1, eItem_Bedroom2}) {
         if (!CInventory::Has(room)) continue;
-        const int giggles[4] = {kChildGiggle, kChildrenGiggle, kChildGiggle, kChildrenGiggleMore};
+        const int giggles[4] = {eSound_ChildGiggle2, kChildrenGiggle, eSound_ChildGiggle2, kChildrenGiggleMore};
         const int hops[4] = {15, 15, 5, 5};
         for (int i = 0; i < 4; ++i) {
             WalkToRoomIfOwned(v, room);

@@ -5,6 +5,7 @@
 #include "behaviors/ScriptSupport.h"
 #include "behaviors/nature/NatureScripts.h"
 #include "behaviors/nature/NatureSupport.h"
+#include "core/eSound.h"
 #include "core/strings/eStringsNatureEmergencies.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kBush = 11;       // eSound_Bush3
 constexpr int kCrickets = 171;  // eSound_Crickets
-constexpr int kMumble = 119;    // eSound_Mumble
 constexpr int kBirdCall = 6;    // eSound_Bird3
 
 void Box(CVillager& v, int x1, int x2, int y1, int y2) { WalkBox(v, x1, x2, y1, y2, kWalkSpeed); }
@@ -143,11 +143,11 @@ void CallingChildrenEat(CVillager& v) {
     v.Plan.AddHouseStateOn(eHouseStateSlot_MealServed);
     Box(v, 1250, 1261, 1432, 1443);
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-    Sound(v, kMumble);
+    Sound(v, eSound_Mumble);
     v.Plan.AddChildrenDo(eBehavior_SittingDownToMeal);
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-    Sound(v, kMumble);
+    Sound(v, eSound_Mumble);
     v.Plan.AddIdle(Seconds(2, 6), ePose_Choosing);
     v.Plan.AddMoodUp(2);
     v.Plan.StartStep(v);

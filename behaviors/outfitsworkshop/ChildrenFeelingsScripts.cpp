@@ -51,7 +51,7 @@ void CatchingGrasshoppers(CVillager& v) {
         Bend(v, 1);  // the catch
     }
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-    Hops(v, 10, 2);
+    Hops(v, 2, 10);
     v.Plan.AddEnergyDown(3);
     v.Plan.AddGrimeUp(Between(5, 11));
     v.Plan.AddMoodUp(5);
@@ -179,7 +179,7 @@ void LookingForAttention(CVillager& v) {
             case 1: Anim(v, 3, "Cheer", 0.0f); break;
             default:
                 Sound(v, eSound_Ohkid11);
-                Hops(v, 15, 3);
+                Hops(v, 3, 15);
                 break;
             }
         }

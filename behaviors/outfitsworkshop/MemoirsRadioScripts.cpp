@@ -124,7 +124,7 @@ void GetAttn(CVillager& v) {
         case 0: Anim(v, 3, "ReachingSW", 0.0f); break;
         case 1: Anim(v, 3, "ReachingSE", 0.0f); break;
         case 2: Anim(v, 3, "WorkingSouth", 0.0f); break;
-        default: Hops(v, -1, 3); break;
+        default: Hops(v, 3); break;
         }
     }
     v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);

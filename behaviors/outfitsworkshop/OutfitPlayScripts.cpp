@@ -29,10 +29,6 @@ constexpr int kKidsSofaZone = 82;
 constexpr int kKidsSofaSlot = 47;
 
 bool Found(const CObjectSpot& spot) { return spot.Zone != 0; }
-bool Mirrored(const CObjectSpot& spot) { return spot.Direction != 0; }
-
-void WalkTo(CVillager& v, const CObjectSpot& spot) { Walk(v, spot.X, spot.Y); }
-
 // The three rising hops that end each playhouse round.
 void RisingHops(CVillager& v) {
     v.Plan.AddHop(10);
@@ -54,13 +50,13 @@ void Playhouse(CVillager& v) {
     // A footprint without one of the other points would send the child to the corner of
     // the world: those walks and the teleport are left out.
     auto walkB = [&] {
-        if (Found(b)) WalkTo(v, b);
+        if (Found(b)) Walk(v, b);
     };
     auto walkE = [&] {
-        if (Found(e)) WalkTo(v, e);
+        if (Found(e)) Walk(v, e);
     };
 
-    WalkTo(v, a);
+    Walk(v, a);
     if (Chance(50))
         v.Plan.AddDance(Seconds(3, 6));
     else
@@ -71,20 +67,20 @@ void Playhouse(CVillager& v) {
     v.Plan.AddJoyTwirl(Seconds(3, 5));
     RisingHops(v);
 
-    WalkTo(v, a);
+    Walk(v, a);
     walkE();
     v.Plan.AddIdle(Seconds(2, 4), mirrored ? ePose_PointNW : ePose_PointNE);
     v.Plan.AddJoyTwirl(Seconds(3, 5));
     RisingHops(v);
 
     // Inside, out of sight.
-    WalkTo(v, a);
+    Walk(v, a);
     v.Plan.AddIdle(Seconds(2, 4), mirrored ? ePose_PointSE : ePose_PointSW);
     Walk(v, a.X - 58, a.Y - 35);
     Bend(v, 1);
     Sound(v, eSound_ChildrenGiggle3);
     v.Plan.AddStand(Seconds(3, 5));
-    WalkTo(v, a);
+    Walk(v, a);
 
     const int look = mirrored ? ePose_PointNE : ePose_PointNW;
     v.Plan.AddIdle(Seconds(1, 2), look);
@@ -165,7 +161,7 @@ void CheckWeight(CVillager& v) {
     CObjectSpot scale;
     if (!FindNearest(v, eZone_Scale, scale)) return;
     SetCaption(v, eString_BehaviorCheckWeight);
-    WalkTo(v, scale);
+    Walk(v, scale);
     Anim(v, 3, "StandStillNW", 0.0f);
     const bool female = IsFemale(v);
     switch (qevRandom(5)) {

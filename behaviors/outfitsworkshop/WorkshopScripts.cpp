@@ -30,22 +30,14 @@ constexpr int kBenchSlot2 = 42;
 constexpr int kMaterialsX = 1219;  // where materials are carried to
 constexpr int kMaterialsY = 1688;
 
-constexpr int kDust = 5;
 constexpr int kSparkle = 15;
-constexpr int kSmoke = 19;
-constexpr int kWorkFailFlag = 7;  // shows the tip of a failed work cycle
 
 // At most this many passes of the tour of the machines.
 constexpr int kMaxTourPasses = 30;
 
-void Work(CVillager& v, int a, int b) { v.Plan.AddWork(Seconds(a, b)); }
-void Idle(CVillager& v, int a, int b, int pose) { v.Plan.AddIdle(Seconds(a, b), pose); }
-void Hmm(CVillager& v) { Voice(v, eSound_HmmFemale2, eSound_HmmMale3); }
-void Page(CVillager& v) { Sound(v, eSound_PageTurn); }
 void Rummage(CVillager& v) { Sound(v, eSound_Runmaging); }
-void Switch(CVillager& v) { Sound(v, eSound_ButtonSwitch); }
 void WalkToMaterials(CVillager& v) { Walk(v, kMaterialsX, kMaterialsY); }
-void Dust(CVillager& v, int dx, int dy) { v.Plan.AddEffectOnSelfDefault(kDust, dx, dy); }
+void Dust(CVillager& v, int dx, int dy) { v.Plan.AddEffectOnSelfDefault(kFloatDust, dx, dy); }
 
 // A look at the plans; the first time of a cycle it claims the bench.
 void Opening(CVillager& v, int benchSlot) {
@@ -57,14 +49,14 @@ void Opening(CVillager& v, int benchSlot) {
     v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
     Page(v);
     Anim(v, Seconds(2, 3), "FaceWest", kSlow);
-    Hmm(v);
+    HmmFemale2Male3(v);
     Page(v);
     Idle(v, 1, 2, ePose_PointNW);
     Anim(v, Seconds(2, 3), "StandNWHeadMove", kSlow);
     Page(v);
     if (Chance(50)) {
         Idle(v, 1, 2, ePose_PointNW);
-        Hmm(v);
+        HmmFemale2Male3(v);
     }
     Anim(v, Seconds(2, 3), "StandStillNW", kSlow);
 }
@@ -125,7 +117,7 @@ void Task(CVillager& v) {
         v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
         Page(v);
         Work(v, 1, 2);
-        Hmm(v);
+        HmmFemale2Male3(v);
         Page(v);
         break;
     case 2:
@@ -409,7 +401,7 @@ void BusyInWorkshop(CVillager& v) {
     if (!RollWorkFocus(v)) {
         v.Plan.AddSetGameFlag(kWorkFailFlag);
         Sound(v, RefusalVoice(v));
-        v.Plan.AddEffectOnSelfDefault(kSmoke, -10, 0);
+        v.Plan.AddEffectOnSelfDefault(kFloatSmoke, -10, 0);
         v.Plan.AddPoseShakeHead(3, ePose_Stand);
         v.Plan.AddStopSounds();
         v.Plan.AddReleaseSlots();
@@ -434,7 +426,7 @@ void BusyInWorkshop(CVillager& v) {
     v.Plan.AddCareerWork();
     v.Plan.AddReleaseSlots();
     if (qevRandom(100) >= 50)
-        Hops(v, -1, 3);
+        Hops(v, 3);
     else
         Anim(v, 4, "Dance", 0.0f);
     v.Plan.AddGrimeUp(1);

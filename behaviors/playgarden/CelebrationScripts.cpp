@@ -20,30 +20,28 @@ constexpr int kTreatPropB = 10;
 constexpr int kGiftProp = 37;
 constexpr int kBabyGiftProp = 60;
 
-void Wave(CVillager& v) { Anim(v, 3, "WaveAtPlayer", kOwnSpeed); }
-
 }  // namespace
 
 void CelebratingMarriage(CVillager& v) {
     SetCaption(v, eString_CelebratingMarriage);
     if (IsFemale(v)) {
-        WalkTo(v, 1315, 1425, kRunSpeed);
+        Walk(v, 1315, 1425, kRunSpeed);
         Anim(v, 2, "Dance", kOwnSpeed);
         Anim(v, 2, "EmbraceE", kOwnSpeed);
-        WalkToZoneCell(v, eZone_Fridge, kRunSpeed);
+        WalkToZone(v, eZone_Fridge, kRunSpeed);
         v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
         v.Plan.AddIdle(1, ePose_Stand);
         v.Plan.AddBend(2, 0);
         Sound(v, eSound_Wrapper);
         v.Plan.AddBend(1, 0);
-        v.Plan.AddSetProp(Below(50) ? kTreatPropA : kTreatPropB);
-        WalkToZoneCell(v, eZone_Oven, kRunSpeed);
+        v.Plan.AddSetProp(Chance(50) ? kTreatPropA : kTreatPropB);
+        WalkToZone(v, eZone_Oven, kRunSpeed);
         Sound(v, eSound_OpenOven);
         v.Plan.AddBend(Seconds(3, 2), 0);
         Sound(v, eSound_OpenOven);
         v.Plan.AddWork(Seconds(2, 4));
     } else {
-        WalkTo(v, 1327, 1412, kRunSpeed);
+        Walk(v, 1327, 1412, kRunSpeed);
         Anim(v, 2, "Dance", kOwnSpeed);
         Anim(v, 3, "EmbraceW", kOwnSpeed);
         WalkToBox(v, 1990, 12, 1422, 12, kRunSpeed);
@@ -59,7 +57,7 @@ void CelebratingMarriage(CVillager& v) {
     Anim(v, 2, "Embrace", kOwnSpeed);
     Hops(v, 3);
     Sound(v, eSound_Kiss);
-    Wave(v);
+    WaveAtPlayer(v);
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
     v.Plan.StartStep(v);
@@ -72,13 +70,13 @@ void CelebratingBaby(CVillager& v) {
         Sound(v, eSound_Crowds);
         v.Plan.AddDance(Seconds(5, 4));
         Hops(v, 3);
-        Wave(v);
+        WaveAtPlayer(v);
         v.Plan.StartStep(v);
         return;
     }
     v.Plan.AddDance(Seconds(5, 4));
     Hops(v, 3);
-    Wave(v);
+    WaveAtPlayer(v);
     v.Plan.AddWork(1);
     Sound(v, eSound_Wrapper);
     v.Plan.AddWork(2);
@@ -105,14 +103,14 @@ void CelebrateHouseUpgrade(CVillager& v) {
                                             "Dance1",       "Dance2",    "Dance3", "Dance4",       "Dance5"};
     const int dance = qevRandom(12);
     if (dance < 10)
-        Anim(v, Seconds(4, 8), kDances[dance]);
+        SlowAnim(v, Seconds(4, 8), kDances[dance]);
     else if (dance == 10)
-        Anim(v, Seconds(8, 8), "TovrinDance");
+        SlowAnim(v, Seconds(8, 8), "TovrinDance");
     else
-        Anim(v, Seconds(6, 8), "Cheer");
+        SlowAnim(v, Seconds(6, 8), "Cheer");
 
     Hops(v, 3);
-    Wave(v);
+    WaveAtPlayer(v);
     v.Plan.AddMoodUp(20);
     // The joy comes at once, even if the villager is picked up before the dance.
     const int joy = qevRandom(4) + 2;
@@ -124,7 +122,7 @@ namespace {
 
 // Into the upgraded room first, briskly, then the celebration itself.
 void CelebrateInRoom(CVillager& v, int x, int y, int width, int height) {
-    WalkNearBox(v, x, y, width, height, kBriskSpeed);
+    NearQuietly(v, x, y, width, height, kBriskSpeed);
     CelebrateHouseUpgrade(v);
 }
 
@@ -144,16 +142,16 @@ void BeingDisrupted(CVillager& v) {
         break;
     case 1:
         v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_PointSW, 1);
-        if (Below(50)) v.Plan.AddPoseShakeHead(2, ePose_Stand);
+        if (Chance(50)) v.Plan.AddPoseShakeHead(2, ePose_Stand);
         break;
     case 2:
         v.Plan.AddPoseWithHead(Seconds(3, 2), ePose_PointSW, 1);
         v.Plan.AddHop(10);
-        if (Below(50)) v.Plan.AddHop(15);
+        if (Chance(50)) v.Plan.AddHop(15);
         break;
     default:
         v.Plan.AddIdle(2, ePose_Stand);
-        if (Below(50)) v.Plan.AddHop(15);
+        if (Chance(50)) v.Plan.AddHop(15);
         break;
     }
     v.Plan.AddMoodDown(1);

@@ -15,8 +15,6 @@ using namespace PlayGarden;
 
 namespace {
 
-constexpr int kDripping = 38;
-
 // A bed's spot faces one way or the other; the child climbs on from the far side.
 constexpr int kBedSideX = 35;
 constexpr int kBedSideY = -55;
@@ -44,14 +42,14 @@ void PlayingWithToys(CVillager& v) {
     CObjectSpot toy;
     if (!FindForAction(v, eZone_Toys, true, toy)) return;
     SetCaption(v, eString_PlayingWithToys);
-    WalkToZoneCell(v, eZone_Toys);
+    WalkToZone(v, eZone_Toys);
     v.Plan.AddBend(Seconds(10, 4), 0);
     Giggles(v);
     v.Plan.AddHop(10);
     v.Plan.AddHop(20);
     v.Plan.AddHop(10);
     const int walks = qevRandom(2) + 3;
-    for (int i = 0; i < walks; ++i) WalkToZoneCell(v, eZone_Toys);
+    for (int i = 0; i < walks; ++i) WalkToZone(v, eZone_Toys);
 
     switch (qevRandom(6)) {
     case 0:
@@ -75,15 +73,15 @@ void PlayingWithToys(CVillager& v) {
         break;
     case 3:
         Giggles(v);
-        Anim(v, Seconds(4, 2), "StompingE");
+        SlowAnim(v, Seconds(4, 2), "StompingE");
         v.Plan.AddHop(10);
-        Anim(v, Seconds(4, 2), "StompingW");
+        SlowAnim(v, Seconds(4, 2), "StompingW");
         v.Plan.AddHop(10);
         break;
     case 4:
         ChildVoice(v);
         v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
-        WalkToZoneCell(v, eZone_Toys);
+        WalkToZone(v, eZone_Toys);
         v.Plan.AddIdle(Seconds(6, 4), ePose_SitNW);
         break;
     default:
@@ -99,15 +97,15 @@ void PlayingWithToys(CVillager& v) {
 void PlayingInPool(CVillager& v) {
     const int moves = qevRandom(5) + 5;
     SetCaption(v, eString_PlayingInPool);
-    WalkToZoneCell(v, eZone_PoolSide);
-    Anim(v, Seconds(2, 1), "Bend");
+    WalkToZone(v, eZone_PoolSide);
+    SlowAnim(v, Seconds(2, 1), "Bend");
     v.Plan.AddIdle(3, ePose_Bend);
     Sound(v, eSound_StepInWater);
     v.Plan.AddIdle(2, ePose_Bend);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_StepInWater);
     Sound(v, eSound_Splash1);
-    v.Plan.AddEffectOnSelfDefault(kDripping, 10, 10);
+    v.Plan.AddEffectOnSelfDefault(kFloatDrippingWater, 10, 10);
 
     for (int i = 0; i < moves; ++i) {
         switch (qevRandom(7)) {
@@ -132,7 +130,7 @@ void PlayingInPool(CVillager& v) {
     }
 
     Sound(v, eSound_Splash1);
-    v.Plan.AddEffectOnSelfDefault(kDripping, 10, 10);
+    v.Plan.AddEffectOnSelfDefault(kFloatDrippingWater, 10, 10);
     v.Plan.AddHungerUp(5);
     v.Plan.AddEnergyDown(5);
     v.Plan.AddMoodUp(3);
@@ -150,7 +148,7 @@ void BedHop(CVillager& v, int count = 1) {
 }
 
 void MaybeGiggle(CVillager& v) {
-    if (Below(50)) Giggles(v);
+    if (Chance(50)) Giggles(v);
 }
 
 }  // namespace
@@ -160,10 +158,10 @@ void JumpingOnBed(CVillager& v) {
     if (FindForAction(v, eZone_Bed, false, bed)) {
         SetCaption(v, eString_JumpingOnBed);
         const int x = bed.Direction == 0 ? bed.X + kBedSideX : bed.X - kBedSideX;
-        WalkNearBox(v, x, bed.Y + kBedSideY, kBedBox, kBedBox, kWalkSpeed);
+        NearQuietly(v, x, bed.Y + kBedSideY, kBedBox, kBedBox, kWalkSpeed);
     } else if (FindForAction(v, eZone_ChildBed, false, bed)) {
         SetCaption(v, eString_JumpingOnBed);
-        WalkToZoneCell(v, eZone_ChildBed);
+        WalkToZone(v, eZone_ChildBed);
     } else {
         v.Plan.Clear(v, false);
         return;
@@ -174,21 +172,21 @@ void JumpingOnBed(CVillager& v) {
     const char* pose = kPoses[qevRandom(4)];
     BedHop(v, 3);
     Giggles(v);
-    Anim(v, 1, pose);
+    SlowAnim(v, 1, pose);
     BedHop(v, 2);
     MaybeGiggle(v);
     BedHop(v);
     v.Plan.AddEnergyDown(2);
     BedHop(v, 2);
     MaybeGiggle(v);
-    Anim(v, 1, pose);
+    SlowAnim(v, 1, pose);
     BedHop(v, 2);
     v.Plan.AddEnergyDown(2);
     BedHop(v, 3);
     MaybeGiggle(v);
     BedHop(v, 4);
     MaybeGiggle(v);
-    Anim(v, 1, pose);
+    SlowAnim(v, 1, pose);
     BedHop(v, 2);
     v.Plan.AddEnergyDown(2);
     v.Plan.AddMoodUp(3);
@@ -233,18 +231,18 @@ void PlayingInGrass(CVillager& v) {
             }
             break;
         case 3:
-            Anim(v, Seconds(4, 2), "Twirl CW");
+            SlowAnim(v, Seconds(4, 2), "Twirl CW");
             GrassTail(v);
             break;
-        case 4: Anim(v, Seconds(4, 2), "Swim On Back"); break;
-        case 5: Anim(v, Seconds(4, 2), "Lie SW"); break;
-        case 6: Anim(v, Seconds(4, 2), "Joy Twirl CW"); break;
+        case 4: SlowAnim(v, Seconds(4, 2), "Swim On Back"); break;
+        case 5: SlowAnim(v, Seconds(4, 2), "Lie SW"); break;
+        case 6: SlowAnim(v, Seconds(4, 2), "Joy Twirl CW"); break;
         case 7:
-            Anim(v, Seconds(4, 2), "Pushups");
+            SlowAnim(v, Seconds(4, 2), "Pushups");
             GrassTail(v);
             break;
         case 8:
-            Anim(v, Seconds(4, 2), "Twirl CCW");
+            SlowAnim(v, Seconds(4, 2), "Twirl CCW");
             GrassTail(v);
             break;
         default: break;  // a turn of watching the clouds
@@ -323,20 +321,20 @@ void LookingForBugs(CVillager& v) {
     case 0:
         for (int i = 0; i < 3; ++i) {
             WalkToBox(v, 1341, 66, 1740, 30);
-            Anim(v, Seconds(4, 2), "Bend");
+            SlowAnim(v, Seconds(4, 2), "Bend");
         }
         break;
     case 1:
         for (int i = 0; i < 2; ++i) {
             WalkToBox(v, 94, 12, 1699, 46);
-            Anim(v, Seconds(4, 2), "LookingAround");
+            SlowAnim(v, Seconds(4, 2), "LookingAround");
         }
         break;
     default:
         for (int i = 0; i < 3; ++i) {
             WalkToBox(v, 1884, 44, 276, 34);
             Sound(v, eSound_TearingBranches);
-            Anim(v, Seconds(4, 2), "GettingNE");
+            SlowAnim(v, Seconds(4, 2), "GettingNE");
         }
         break;
     }

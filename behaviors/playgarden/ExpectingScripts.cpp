@@ -66,8 +66,8 @@ void ShowingBabyToys(CVillager& v) {
     CObjectSpot toy;
     if (!FindForAction(v, eZone_Toys, true, toy)) return;
     SetCaption(v, eString_ShowingBabyToys);
-    WalkTo(v, toy.X, toy.Y);
-    if (Below(50)) {
+    Walk(v, toy.X, toy.Y);
+    if (Chance(50)) {
         v.Plan.AddIdle(5, ePose_Stand);
         v.Plan.AddIdle(Seconds(2, 1), ePose_PointSE);
         v.Plan.AddIdle(5, ePose_Stand);
@@ -85,7 +85,7 @@ void ChangingDiapers(CVillager& v) {
     bool found = FindForAction(v, eZone_Bed, true, place);
     if (!found) found = FindForAction(v, eZone_Seat, true, place, kSeatRadius);
     if (found) {
-        WalkTo(v, place.X, place.Y);
+        Walk(v, place.X, place.Y);
         v.Plan.AddWork(Seconds(5, 4));
         Sound(v, eSound_Babygurgle2);
         v.Plan.AddIdle(1, place.Direction == 1 ? ePose_PointNW : ePose_PointNE);
@@ -96,12 +96,12 @@ void ChangingDiapers(CVillager& v) {
         else
             WalkToBox(v, 779, 66, 1484, 42);
         for (int i = 0; i < 2; ++i) {
-            Anim(v, Seconds(4, 2), "Bend");
+            SlowAnim(v, Seconds(4, 2), "Bend");
             Sound(v, eSound_Babygurgle2);
         }
-        Anim(v, Seconds(4, 2), "Bend");
+        SlowAnim(v, Seconds(4, 2), "Bend");
     }
-    WalkToZoneCell(v, eZone_KitchenGarbage);
+    WalkToZone(v, eZone_KitchenGarbage);
     Sound(v, eSound_TrashcanLid);
     v.Plan.AddWork(Seconds(2, 2));
     v.Plan.AddHop(4);
@@ -117,7 +117,7 @@ void Cuddling(CVillager& v) {
     for (int i = 0; i < 2; ++i) {
         Sound(v, qevRandom(2) == 0 ? eSound_Babytalk_01 : eSound_Babygurgle2);
         const char* embrace = qevRandom(2) == 0 ? "EmbraceW" : "EmbraceE";
-        Anim(v, Seconds(4, 4), embrace);
+        SlowAnim(v, Seconds(4, 4), embrace);
     }
     v.Plan.AddEnergyUp(5);
     v.Plan.AddMoodUp(7);
@@ -130,11 +130,11 @@ namespace {
 // A sink of the first bathroom, held from now until the release step.
 void FeelUnwellAtSink(CVillager& v, int slot, int zone, int houseState) {
     theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex;
-    WalkToZoneCell(v, eZone_BathroomDoor, kSlowSpeed);
-    WalkToZoneCell(v, zone, kSlowSpeed);
+    WalkToZone(v, eZone_BathroomDoor, kSlowSpeed);
+    WalkToZone(v, zone, kSlowSpeed);
     v.Plan.AddHouseStateOn(houseState);
     v.Plan.AddWork(Seconds(3, 3));
-    WalkToZoneCell(v, eZone_BathroomDoor, kSlowSpeed);
+    WalkToZone(v, eZone_BathroomDoor, kSlowSpeed);
     v.Plan.AddReleaseSlots();
     v.Plan.AddHouseStateOff(houseState);
     v.Plan.StartStep(v);
@@ -149,7 +149,7 @@ void NotFeelWellAtSink(CVillager& v) {
         FeelUnwellAtSink(v, kSinkASlot, eZone_BathroomSink1, eHouseStateSlot_BathSinkA);
     } else if (slots[kSinkBSlot] != kActivitySlotFree) {
         // Both sinks are in use: the kitchen tap has to do, and holds no place.
-        WalkToZoneCell(v, eZone_KitchenSink, kSlowSpeed);
+        WalkToZone(v, eZone_KitchenSink, kSlowSpeed);
         v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
         v.Plan.AddWork(Seconds(8, 5));
         v.Plan.AddHouseStateOff(eHouseStateSlot_KitchenTap);

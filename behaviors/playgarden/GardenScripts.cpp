@@ -54,24 +54,24 @@ void WatchingForRain(CVillager& v) {
     const bool bedroom = CInventory::Has(eItem_Bedroom2);
     if (!north && !central && !bedroom) {
         if (qevRandom(100) >= 50) {
-            WalkTo(v, 1709, 916);
-            Anim(v, Seconds(15, 10), "StandNEHeadMove");
+            Walk(v, 1709, 916);
+            SlowAnim(v, Seconds(15, 10), "StandNEHeadMove");
         } else {
-            WalkTo(v, 1661, 927);
-            Anim(v, Seconds(15, 10), "FaceWest");
+            Walk(v, 1661, 927);
+            SlowAnim(v, Seconds(15, 10), "FaceWest");
         }
     } else {
         if (north) {
-            WalkTo(v, 301, 896);
-            Anim(v, Seconds(15, 10), "FaceWest");
+            Walk(v, 301, 896);
+            SlowAnim(v, Seconds(15, 10), "FaceWest");
         }
         if (central) {
             WalkToBox(v, 897, 2, 542, 2);
-            Anim(v, Seconds(15, 10), "FaceWest");
+            SlowAnim(v, Seconds(15, 10), "FaceWest");
         }
         if (bedroom) {
-            WalkTo(v, 1475, 472);
-            Anim(v, Seconds(15, 10), "StandNEHeadMove");
+            Walk(v, 1475, 472);
+            SlowAnim(v, Seconds(15, 10), "StandNEHeadMove");
         }
     }
     v.Plan.AddEnergyUp(2);
@@ -88,20 +88,20 @@ void CheckingWeather(CVillager& v) {
         if (CInventory::Has(eItem_RearDeckExpansion)) {
             WalkToBox(v, 386, 12, 835, 12);
             for (int i = 0; i < 2; ++i) {
-                Anim(v, Seconds(4, 2), "StandNWHeadMove");
-                Anim(v, Seconds(4, 2), "Sigh");
+                SlowAnim(v, Seconds(4, 2), "StandNWHeadMove");
+                SlowAnim(v, Seconds(4, 2), "Sigh");
             }
         } else {
             WalkToBox(v, 1753, 12, 1199, 12);
-            Anim(v, Seconds(4, 4), "CheckingAbove");
-            Anim(v, Seconds(4, 2), "Sigh");
+            SlowAnim(v, Seconds(4, 4), "CheckingAbove");
+            SlowAnim(v, Seconds(4, 2), "Sigh");
             v.Plan.AddIdle(Seconds(4, 2), ePose_Choosing);
         }
         v.Plan.AddHappinessDown(1);
     } else {
         WalkToBox(v, 1843, 12, 1267, 12);
     }
-    Anim(v, Seconds(4, 2), "CheckingAbove");
+    SlowAnim(v, Seconds(4, 2), "CheckingAbove");
     v.Plan.AddIdle(Seconds(4, 2), ePose_Choosing);
     Hops(v, 4);
     v.Plan.AddHappinessUp(1);
@@ -169,7 +169,6 @@ void Stretching(CVillager& v) {
 namespace {
 
 void Water(CVillager& v) { Sound(v, eSound_Rain); }
-void Work(CVillager& v, int n, int k) { v.Plan.AddWork(Seconds(n, k)); }
 // A look at the bed before watering it.
 void Wait(CVillager& v) { v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW); }
 void W(CVillager& v) { v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE); }

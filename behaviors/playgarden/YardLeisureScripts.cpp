@@ -28,15 +28,13 @@ constexpr int kPlaceSize = 12;
 
 void WalkToPlace(CVillager& v, const Place& p) { WalkToBox(v, p.x, kPlaceSize, p.y, kPlaceSize); }
 
-void Claim(int slot, const CVillager& v) { theGameState::GetInstance()->ActivitySlots[slot] = v.SlotIndex; }
-
 }  // namespace
 
 void RelaxingInHammock(CVillager& v) {
     // One hammock: somebody else in it and there is nothing to do.
     if (ChooseFreeSlot(eActivitySlot_Hammock, 1, 0) < 0) return;
     SetCaption(v, eString_RelaxingInHammock);
-    Claim(eActivitySlot_Hammock, v);
+    ClaimSlot(v, eActivitySlot_Hammock);
     WalkToPlace(v, kHammock);
     v.Plan.AddIdle(Seconds(10, 10), ePose_LieSW);
     v.Plan.AddGrimeUp(4);
@@ -50,7 +48,7 @@ void EnjoyingBackyard(CVillager& v) {
     const int slot = ChooseFreeSlot(eActivitySlot_Backyard1, 2, PreferredAlternative(v, 2));
     if (slot < 0) return;
     SetCaption(v, eString_EnjoyingBackyard);
-    Claim(slot, v);
+    ClaimSlot(v, slot);
     WalkToPlace(v, kBackyard[slot - eActivitySlot_Backyard1]);
     v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
     v.Plan.AddIdle(Seconds(10, 8), ePose_Choosing);

@@ -28,8 +28,6 @@ constexpr int kSinkWater[4] = {1, 2, 75, 76};
 
 int32_t* Slots() { return theGameState::GetInstance()->ActivitySlots; }
 
-int Hmm(const CVillager& v) { return IsFemale(v) ? eSound_HmmFemale1 : eSound_HmmMale1; }
-
 // One visit to a bathroom sink. The caption the villager had is kept so that a visit that
 // cannot reach its sink gives up as if it had never started.
 class SinkVisit {
@@ -284,7 +282,7 @@ void SqueezingPimple(CVillager& v) {
     SetCaption(v, eString_SqueezingPimple);
     if (!sink.WalkThere(kRunSpeed)) return;
     v.Plan.AddIdle(1, ePose_PointNW);
-    Sound(v, Hmm(v));
+    HmmFemale1Male1(v);
     for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(5);
     v.Plan.AddPose(Seconds(2, 5), ePose_Stand, 3, 0);
     v.Plan.AddBend(1, 0);
@@ -305,10 +303,10 @@ void AdmiringSelf(CVillager& v) {
     SetCaption(v, eString_AdmiringSelf);
     if (!sink.WalkThere()) return;
     v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 3, 3);
-    Sound(v, Hmm(v));
+    HmmFemale1Male1(v);
     v.Plan.AddJoyTwirl(2);
     v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
-    Sound(v, Hmm(v));
+    HmmFemale1Male1(v);
     Anim(v, 2, "GoRoundCW");
     v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 3, 3);
     Anim(v, 2, "HandUpSouth");

@@ -6,6 +6,7 @@
 #include "core/strings/eStringsRestHygiene.h"
 #include "engine/qevUtil.h"
 #include "villagers/CVillager.h"
+#include "villagers/eAnimFrame.h"
 #include "villagers/ePoseKind.h"
 #include "world/CHouseObjects.h"
 
@@ -16,8 +17,6 @@ using namespace Steps;
 namespace {
 
 constexpr int kPoolZone = 7;
-constexpr int kDiveAnim = 8;  // the built-in dive
-constexpr int kDripping = 38;
 constexpr int kFoam = 11;
 
 // One run of a pool script: where the villager gets in and out, and the swim flag drawn
@@ -30,9 +29,9 @@ struct PoolRun {
     void WalkToSpot() { Walk(v, spot.X, spot.Y, kWalkSpeed); }
     void Jump(int height) {
         const int drop = -(30 + qevRandom(4));  // -30..-33
-        v.Plan.AddJump(kDiveAnim, height, 2, drop);
+        v.Plan.AddJump(eAnim_Dive, height, 2, drop);
     }
-    void Drip() { v.Plan.AddEffectOnSelfDefault(kDripping, 10, 10); }
+    void Drip() { v.Plan.AddEffectOnSelfDefault(kFloatDrippingWater, 10, 10); }
     void Foam() {
         const int dx = qevRandom(20);
         const int dy = qevRandom(20);

@@ -20,8 +20,6 @@ using namespace Steps;
 
 namespace {
 
-constexpr int kGarbageRecord = 2;  // the kitchen garbage count
-
 // Lying down on a free seat for a while; the caption only once a seat is found.
 void RestOnSeat(CVillager& v, int caption, int sleepFrom, int sleepTo, bool nap) {
     CObjectSpot seat;
@@ -112,7 +110,7 @@ void ScaredOfLightning(CVillager& v) {
 
 void TakingGarbageOut(CVillager& v) {
     SetCaption(v, eString_TakingGarbageOut);
-    if (theGameState::GetInstance()->GameFlags[kGarbageRecord].Value == 0) {
+    if (theGameState::GetInstance()->GameFlags[kKitchenGarbageRecord].Value == 0) {
         v.Plan.Clear(v, false);
         return;
     }

@@ -22,11 +22,6 @@ namespace {
 
 using namespace YardChores;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
-// Facing a spot: pointing north-east when it is turned, else north-west.
-int FacingPose(const CObjectSpot& spot) { return spot.Direction != 0 ? ePose_PointNE : ePose_PointNW; }
-
 constexpr int kLaundryProp = 5;
 constexpr int kDryerProp = 2;
 constexpr int kDusterProp = 42;
@@ -38,11 +33,11 @@ void DoingLaundry(CVillager& v) {
     // Where laundry lies (a random one among the candidates), the washer, the dryer and
     // the beds of both kinds.
     CObjectSpot pile, washer, dryer, bed, childBed;
-    const bool hasPile = FindSpotNearFeet(v, eZone_TowelRail, pile, false, 0);
-    const bool hasWasher = FindSpotNearFeet(v, eZone_Washer, washer, true, 0);
-    const bool hasDryer = FindSpotNearFeet(v, eZone_Dryer, dryer, true, 0);
-    const bool hasBed = FindSpotNearFeet(v, eZone_Bed, bed, true, 0);
-    const bool hasChildBed = FindSpotNearFeet(v, eZone_ChildBed, childBed, true, 0);
+    const bool hasPile = FindForAction(v, eZone_TowelRail, false, pile, 0);
+    const bool hasWasher = FindForAction(v, eZone_Washer, true, washer, 0);
+    const bool hasDryer = FindForAction(v, eZone_Dryer, true, dryer, 0);
+    const bool hasBed = FindForAction(v, eZone_Bed, true, bed, 0);
+    const bool hasChildBed = FindForAction(v, eZone_ChildBed, true, childBed, 0);
     if (!hasWasher) {
         v.Plan.Clear(v, false);
         return;
@@ -57,20 +52,20 @@ void DoingLaundry(CVillager& v) {
     const Pickup pickups[3] = {{hasPile, &pile, false}, {hasBed, &bed, true}, {hasChildBed, &childBed, true}};
     for (const Pickup& p : pickups) {
         if (!p.found) continue;
-        WalkToPoint(v, p.spot->X, p.spot->Y, kWalkSpeed);
+        Walk(v, p.spot->X, p.spot->Y, kWalkSpeed);
         if (p.dropFirst) v.Plan.AddClearProp();
-        v.Plan.AddIdle(2, FacingPose(*p.spot));
+        v.Plan.AddIdle(2, PointAt(*p.spot));
         v.Plan.AddBend(1, 0);
         v.Plan.AddWork(3);
         v.Plan.AddSetProp(kLaundryProp);
     }
 
-    WalkToPoint(v, washer.X, washer.Y, kWalkSpeed);
+    Walk(v, washer.X, washer.Y, kWalkSpeed);
     v.Plan.AddWork(2);
     v.Plan.AddClearProp();
-    v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(washer));
+    v.Plan.AddIdle(Secs(qevRandom(2), 2), PointAt(washer));
     Sound(v, eSound_ButtonSwitch);
-    v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(washer));
+    v.Plan.AddIdle(Secs(qevRandom(2), 2), PointAt(washer));
     Sound(v, eSound_ButtonSwitch);
     v.Plan.AddWork(3);
     v.Plan.AddObjectOn(washer.Serial, 1);
@@ -80,12 +75,12 @@ void DoingLaundry(CVillager& v) {
     v.Plan.AddObjectOff(washer.Serial);
 
     if (hasDryer) {
-        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         v.Plan.AddSetProp(kDryerProp);
-        WalkToPoint(v, dryer.X, dryer.Y, kWalkSpeed);
-        Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+        Walk(v, dryer.X, dryer.Y, kWalkSpeed);
+        AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         for (int press = 0; press < 2; ++press) {
-            v.Plan.AddIdle(Secs(qevRandom(2), 2), FacingPose(dryer));
+            v.Plan.AddIdle(Secs(qevRandom(2), 2), PointAt(dryer));
             Sound(v, eSound_ButtonSwitch);
         }
         v.Plan.AddWork(3);
@@ -108,7 +103,7 @@ void DustingFurniture(CVillager& v) {
     v.Plan.AddSetProp(kDusterProp);
     WalkToZone(v, eZone_Finds, kWalkSpeed);
     Sound(v, eSound_Sweeping);
-    Anim(v, Secs(qevRandom(2), 2), "SwingArm", kOwnSpeed);
+    AnimIfKnown(v, Secs(qevRandom(2), 2), "SwingArm", kOwnSpeed);
 
     // The places to dust: seats and the other furniture, each when one is placed.
     struct Search {
@@ -121,14 +116,14 @@ void DustingFurniture(CVillager& v) {
     int count = 0;
     for (const Search& s : kSearches) {
         CObjectSpot spot;
-        if (FindSpotNearFeet(v, s.zone, spot, true, s.radius)) places[count++] = s.zone;
+        if (FindForAction(v, s.zone, true, spot, s.radius)) places[count++] = s.zone;
     }
     if (count > 0) {
         for (int stop = 0; stop < 3; ++stop) {
             const int zone = places[qevRandom(count)];
             WalkToZone(v, zone, kWalkSpeed);
             Sound(v, eSound_Sweeping);
-            Anim(v, Secs(qevRandom(5), 4), "SwingArm", kOwnSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 4), "SwingArm", kOwnSpeed);
         }
     }
     v.Plan.AddClearProp();
@@ -165,21 +160,21 @@ void FeelingDepressed(CVillager& v) {
     SetCaption(v, eString_FeelingDepressed);
     if (!CInventory::Has(eItem_WestRoomRenovation)) {
         if (qevRandom(100) >= 50) {
-            WalkToPoint(v, 1663, 926, kSlowSpeed);
+            Walk(v, 1663, 926, kSlowSpeed);
             v.Plan.AddPose(Secs(qevRandom(20), 30), ePose_Stand, 3, 3);
         } else {
-            WalkToPoint(v, 976, 1349, kSlowSpeed);
-            Anim(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlow);
+            Walk(v, 976, 1349, kSlowSpeed);
+            AnimIfKnown(v, Secs(qevRandom(8), 4), "SitSHeadDown", kSlow);
         }
         v.Plan.StartStep(v);
         return;
     }
     if (qevRandom(100) < 15) {
         Sound(v, eSound_Knocking);
-        Anim(v, 3, "Knocking", 0.2f);
+        AnimIfKnown(v, 3, "Knocking", 0.2f);
     }
     if (where < 33) {
-        WalkNearBox(v, 724, 475, 68, 52, kSlowSpeed);
+        Near(v, 724, 475, 68, 52, kSlowSpeed);
         v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), ePose_Sit, 11);
     } else if (where >= 66) {
         WalkToZone(v, eZone_KitchenSink, kSlowSpeed);
@@ -193,7 +188,7 @@ void FeelingDepressed(CVillager& v) {
         WalkToZone(v, eZone_DiningTable, kSlowSpeed);
         v.Plan.AddPoseWithHead(Secs(qevRandom(20), 20), ePose_Stand, 11);
     } else {
-        WalkToPoint(v, 1370, 1489, kSlowSpeed);
+        Walk(v, 1370, 1489, kSlowSpeed);
         v.Plan.AddPoseWithHead(Secs(qevRandom(20), 30), ePose_Sit, 11);
     }
     v.Plan.StartStep(v);
@@ -208,18 +203,18 @@ void FeelingVerySick(CVillager& v) {
     if (!hasBed) {
         static const qevPoint kRestingPlaces[3] = {{800, 1426}, {676, 1494}, {1016, 1503}};
         const qevPoint& p = kRestingPlaces[qevRandom(3)];
-        WalkToPoint(v, p.x, p.y, kSlowSpeed);
+        Walk(v, p.x, p.y, kSlowSpeed);
         Sound(v, whine);
-        Anim(v, Secs(qevRandom(50), 50), "ScaredSitting", kOwnSpeed);
+        AnimIfKnown(v, Secs(qevRandom(50), 50), "ScaredSitting", kOwnSpeed);
         v.Plan.StartStep(v);
         return;
     }
-    WalkToPoint(v, bed.X, bed.Y, kSlowSpeed);
+    Walk(v, bed.X, bed.Y, kSlowSpeed);
     Sound(v, whine);
-    Anim(v, 3, "Sigh", kSlow);
+    AnimIfKnown(v, 3, "Sigh", kSlow);
     const bool turned = bed.Direction == 1;
     v.Plan.AddIdle(Secs(qevRandom(8), 5), turned ? ePose_LieSW : ePose_Lie);
-    Anim(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlow);
+    AnimIfKnown(v, Secs(qevRandom(100), 100), turned ? "UnrestfulSleepW" : "UnrestfulSleepE", kSlow);
     WalkToZone(v, eZone_Bed, kSlowSpeed);
     v.Plan.StartStep(v);
 }

@@ -19,11 +19,6 @@ namespace {
 
 using namespace YardChores;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
-constexpr int kGateX = 1707, kGateY = 1744;
-constexpr int kDustCloud = 43;
-
 void DustClouds(CVillager& v) {
     v.Plan.AddEffectOnSelf(kDustCloud, 0, 0, 3);
     v.Plan.AddEffectOnSelf(kDustCloud, -50, -20, 3);
@@ -59,7 +54,7 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
             int grunt = eSound_Maleoh_First;
             if (qevRandom(100) < 50) grunt = eSound_MaleMumble1 + qevRandom(2);
             Sound(v, grunt);
-            Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
             DustClouds(v);
             Sound(v, eSound_Hammerwoodloop);
             v.Plan.AddWork(Secs(qevRandom(3), 2));
@@ -87,11 +82,11 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
 
     v.Plan.AddHouseStateOff(renovationState);
     v.Plan.AddEveryoneDo(eBehavior_CelebrateHouseUpgrade);
-    Anim(v, Secs(qevRandom(8), 4), "LookingAround", 0.06f);
+    AnimIfKnown(v, Secs(qevRandom(8), 4), "LookingAround", 0.06f);
     if (qevRandom(100) < 20) Sound(v, eSound_MaleYay1);
     v.Plan.AddHop(12);
     v.Plan.AddHop(12);
-    WalkToPoint(v, kGateX, kGateY, kWalkSpeed);
+    Walk(v, kGateX, kGateY, kWalkSpeed);
     v.Plan.AddReleaseSlots();
     v.Plan.AddRemove();
 }

@@ -20,8 +20,6 @@ namespace {
 
 using namespace YardChores;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
 // The nested draws of the toys favour their first actions: qevRandom(qevRandom(n)).
 int FavourFirst(int n) {
     const int limit = qevRandom(n);
@@ -32,8 +30,6 @@ int FavourFirst(int n) {
 void MaybeNewCell(CVillager& v, int zone) {
     if (qevRandom(100) < 50) WalkToZone(v, zone, kWalkSpeed);
 }
-
-constexpr int kGateX = 1707, kGateY = 1744;
 
 // Zones of the toys' footprints.
 constexpr int kToyKitchenZone = 128;
@@ -69,11 +65,11 @@ void GardeningService(CVillager& v) {
     if (weeds < 5) {
         for (int bed = 0; bed < 7 - weeds; ++bed) {
             const qevPoint p = g_CollisionMap.RandomCellOfTerrain(eTerrain_OpenGround);
-            WalkToPoint(v, p.x, p.y, kWalkSpeed);
+            Walk(v, p.x, p.y, kWalkSpeed);
             v.Plan.AddBend(Secs(qevRandom(4), 2), 0);
         }
     }
-    WalkToPoint(v, kGateX, kGateY, kWalkSpeed);
+    Walk(v, kGateX, kGateY, kWalkSpeed);
     v.Plan.AddRemove();
     v.Plan.StartStep(v);
 }
@@ -83,7 +79,7 @@ void ToyDrumForKids(CVillager& v) {
     if (!WalkToZone(v, kDrumZone, kWalkSpeed)) return;
     switch (qevRandom(3)) {
     case 0: v.Plan.AddBend(1, 0); break;
-    case 1: Anim(v, 1, "StandStillNW", kSlow); break;
+    case 1: AnimIfKnown(v, 1, "StandStillNW", kSlow); break;
     default: DrumIdle(v); break;
     }
     Giggle(v);
@@ -135,14 +131,14 @@ void ToyDrumForKids(CVillager& v) {
 void ToyHugePlushBear(CVillager& v) {
     SetCaption(v, eString_ToyHugePlushBear);
     CObjectSpot bear;
-    const bool placed = FindSpotNearFeet(v, kBearZone, bear, true, 0);
+    const bool placed = FindForAction(v, kBearZone, true, bear, 0);
     if (!WalkToZone(v, kBearZone, kWalkSpeed)) return;
     switch (qevRandom(5)) {
     case 0:
         // Only these two hugs need to know which way the bear looks.
         if (placed && bear.Direction == 0) {
             Sound(v, eSound_Ohkid3);
-            Anim(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
         } else if (placed && bear.Direction == 1) {
             v.Plan.AddIdle(2, ePose_PointNW);
             v.Plan.AddBend(1, 0);
@@ -150,19 +146,19 @@ void ToyHugePlushBear(CVillager& v) {
         break;
     case 1:
         Sound(v, eSound_Ohkid6);
-        Anim(v, Secs(qevRandom(6), 2), "UnrestfulSleepW", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepW", kSlow);
         break;
     case 2:
         Sound(v, eSound_Ohkid6);
-        Anim(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlow);
         break;
     case 3:
         v.Plan.AddIdle(2, ePose_Lie);
-        Anim(v, Secs(qevRandom(2), 2), "SleepNW", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(2), 2), "SleepNW", kSlow);
         break;
     default:
         if (placed && bear.Direction == 0) {
-            Anim(v, Secs(qevRandom(3), 2), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(3), 2), "Bend", kSlow);
             v.Plan.AddBend(5, 0);
         }
         break;
@@ -176,7 +172,7 @@ void ToyHugePlushBear(CVillager& v) {
 void ToyLargePlasticPlayCar(CVillager& v) {
     SetCaption(v, eString_ToyLargePlasticPlayCar);
     CObjectSpot car;
-    const bool placed = FindSpotNearFeet(v, kCarZone, car, true, 0);
+    const bool placed = FindForAction(v, kCarZone, true, car, 0);
     if (!WalkToZone(v, kCarZone, kWalkSpeed)) return;
     if (placed && (car.Direction == 2 || car.Direction == 3)) {
         // The car faces north-east (2) or north-west (3); the child drives that way.
@@ -185,21 +181,21 @@ void ToyLargePlasticPlayCar(CVillager& v) {
             switch (FavourFirst(5)) {
             case 0:
                 Sound(v, eSound_toycar);
-                Anim(v, Secs(qevRandom(4), 4), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
                 break;
             case 1:
                 Sound(v, eSound_vroom);
-                Anim(v, Secs(qevRandom(4), 4), east ? "RestingLegsE" : "RestingLegsW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "RestingLegsE" : "RestingLegsW", kSlow);
                 break;
             case 2:
-                Anim(v, Secs(qevRandom(4), 2), east ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
                 Sound(v, eSound_ChildGiggle1);
                 v.Plan.AddHop(5);
                 v.Plan.AddHop(5);
                 break;
             default:
                 Sound(v, eSound_vroom);
-                Anim(v, Secs(qevRandom(4), 2), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
                 break;
             }
         }
@@ -207,11 +203,11 @@ void ToyLargePlasticPlayCar(CVillager& v) {
         for (int turn = 0; turn < 4; ++turn) {
             if (FavourFirst(3) == 0) {
                 Sound(v, eSound_toycar);
-                Anim(v, Secs(qevRandom(2), 1), "SitSHeadDown", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "SitSHeadDown", kSlow);
             } else {
                 Sound(v, eSound_vroom);
-                Anim(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenE", kSlow);
-                Anim(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenW", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenE", kSlow);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "SitHeadUpEyeOpenW", kSlow);
             }
         }
     }
@@ -231,11 +227,11 @@ void ToySandbox(CVillager& v) {
             break;
         case 1:
             Sound(v, eSound_Sanding);
-            Anim(v, Secs(qevRandom(4), 3), "Sit NE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "Sit NE", kSlow);
             break;
         case 2:
             Sound(v, eSound_ChildrenGiggle1 + qevRandom(4));
-            Anim(v, Secs(qevRandom(4), 3), "RestingLegsE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "RestingLegsE", kSlow);
             break;
         case 3:
             Sound(v, eSound_Brush);
@@ -244,15 +240,15 @@ void ToySandbox(CVillager& v) {
             break;
         case 4:
             Sound(v, eSound_DirtCrunch2);
-            Anim(v, Secs(qevRandom(4), 2), "Sit NW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "Sit NW", kSlow);
             break;
         case 5:
             Sound(v, eSound_Sanding);
-            Anim(v, Secs(qevRandom(4), 2), "RestingLegsW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 2), "RestingLegsW", kSlow);
             break;
         default:
             Sound(v, eSound_toysfall);
-            Anim(v, Secs(qevRandom(2), 2), "SitSHeadDown", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 2), "SitSHeadDown", kSlow);
             break;
         }
         MaybeNewCell(v, kSandboxZone);
@@ -278,8 +274,8 @@ void ToySandbox(CVillager& v) {
             v.Plan.AddHop(5);
         }
         if (qevRandom(100) < 30) {
-            Anim(v, Secs(qevRandom(4), 3), "LyingInBedE", kSlow);
-            Anim(v, Secs(qevRandom(4), 3), "UnrestfulSleepE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "LyingInBedE", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(4), 3), "UnrestfulSleepE", kSlow);
         }
     }
     v.Plan.AddMoodUp(5);
@@ -311,7 +307,7 @@ void ToySmallKitchenForKids(CVillager& v) {
             break;
         case 3:
             Sound(v, eSound_Mixing);
-            Anim(v, Secs(qevRandom(2), 2), "StandStillNW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 2), "StandStillNW", kSlow);
             break;
         case 4:
             Sound(v, eSound_Boiling);
@@ -339,13 +335,13 @@ void ToySmallKitchenForKids(CVillager& v) {
         Sound(v, eSound_kidsnoise + qevRandom(3));
     }
     CObjectSpot bear;
-    if (FindSpotNearFeet(v, kBearZone, bear, true, 0)) {
+    if (FindForAction(v, kBearZone, true, bear, 0)) {
         // The bear gets a taste too.
         v.Plan.AddSetProp(qevRandom(100) < 30 ? 61 : 23);
-        WalkToPoint(v, bear.X, bear.Y, kWalkSpeed);
+        Walk(v, bear.X, bear.Y, kWalkSpeed);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
         Sound(v, eSound_slurp);
-        v.Plan.AddIdle(2, bear.Direction != 0 ? ePose_PointNE : ePose_PointNW);
+        v.Plan.AddIdle(2, PointAt(bear));
         v.Plan.AddClearProp();
     }
     if (qevRandom(100) < 50) {
@@ -369,7 +365,7 @@ void ToyTrainTableForKids(CVillager& v) {
         switch (FavourFirst(7)) {
         case 0:
             Sound(v, eSound_toysfall);
-            Anim(v, Secs(qevRandom(2), 1), "Bend", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 1), "Bend", kSlow);
             break;
         case 1:
             v.Plan.AddWork(Secs(qevRandom(2), 1));
@@ -393,14 +389,14 @@ void ToyTrainTableForKids(CVillager& v) {
         default:
             Sound(v, eSound_toysfall);
             v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
-            Anim(v, Secs(qevRandom(2), 1), "StandStillNW", kSlow);
+            AnimIfKnown(v, Secs(qevRandom(2), 1), "StandStillNW", kSlow);
             break;
         }
         if (qevRandom(100) < 50) WalkToZone(v, kTrainZone, kWalkSpeed);
     }
     if (qevRandom(100) < 70) {
         Sound(v, eSound_toytrain);
-        Anim(v, Secs(qevRandom(2), 1), "HandUpSouth", kSlow);
+        AnimIfKnown(v, Secs(qevRandom(2), 1), "HandUpSouth", kSlow);
     }
     v.Plan.AddMoodUp(3);
     v.Plan.AddEnergyDown(3);
@@ -428,7 +424,7 @@ void ToyTrampoline(CVillager& v) {
             for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(40);
             break;
         }
-        Anim(v, 1, kRests[qevRandom(5)], kSlow);
+        AnimIfKnown(v, 1, kRests[qevRandom(5)], kSlow);
         Sound(v, kLandingSounds[qevRandom(3)]);
         MaybeNewCell(v, kTrampolineZone);
     }

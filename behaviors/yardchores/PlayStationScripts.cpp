@@ -24,8 +24,6 @@ using namespace YardChores;
 
 constexpr float kGettingSpeed = 0.07f;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
 // ---- The play kitchen -------------------------------------------------------------------
 
 // Places of the play kitchen, each walked to as a box around it.
@@ -41,7 +39,7 @@ constexpr Place kPlayCupboard{1050, 390};
 constexpr Place kPlayTable{1160, 540};
 constexpr Place kPlayChair{1142, 477};
 
-void WalkToPlace(CVillager& v, const Place& p) { WalkNearBox(v, p.X, p.Y, kKitchenBox, kKitchenBox, kWalkSpeed); }
+void WalkToPlace(CVillager& v, const Place& p) { Near(v, p.X, p.Y, kKitchenBox, kKitchenBox, kWalkSpeed); }
 
 // One of the toy foods 13..19.
 int ToyFood() { return qevRandom(7) + 13; }
@@ -62,8 +60,8 @@ constexpr int kSpark = 1;  // floating animation of a little spark
 
 // ---- Playing office ---------------------------------------------------------------------
 
-void SitNW(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow); }
-void SitNE(CVillager& v) { Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kSlow); }
+void SitNW(CVillager& v) { AnimIfKnown(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow); }
+void SitNE(CVillager& v) { AnimIfKnown(v, Secs(qevRandom(10), 5), "Sit In Chair NE", kSlow); }
 
 void PlayAtComputer1(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Computer1);
@@ -76,7 +74,7 @@ void PlayAtComputer1(CVillager& v) {
     v.Plan.AddHouseStateOn(36);
     if (qevRandom(100) < 40) {
         WalkToZone(v, eZone_Papers2, kWalkSpeed);
-        Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+        AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
         SitNW(v);
     }
@@ -85,10 +83,10 @@ void PlayAtComputer1(CVillager& v) {
         v.Plan.AddWork(3);
         if (qevRandom(100) < 50) {
             WalkToZone(v, eZone_Papers2, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         } else {
             WalkToZone(v, eZone_Papers1, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
             v.Plan.AddWork(3);
         }
         WalkToZone(v, eZone_ComputerChair1, kWalkSpeed);
@@ -121,7 +119,7 @@ void PlayAtComputer2(CVillager& v) {
     }
     if (qevRandom(100) < 40) {
         WalkToZone(v, eZone_Papers2, kWalkSpeed);
-        Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+        AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
     }
@@ -130,10 +128,10 @@ void PlayAtComputer2(CVillager& v) {
         v.Plan.AddWork(Secs(qevRandom(3), 3));
         if (qevRandom(100) < 50) {
             WalkToZone(v, eZone_Papers2, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNE", kGettingSpeed);
         } else {
             WalkToZone(v, eZone_Papers3, kWalkSpeed);
-            Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
+            AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
         }
         WalkToZone(v, eZone_ComputerChair2, kWalkSpeed);
         SitNE(v);
@@ -317,8 +315,8 @@ void PlayingCookSpot11(CVillager& v) {
     if (qevRandom(100) < 50) {
         // The chair belongs to spot 12: only looked at, never held.
         if (IsSlotFree(eActivitySlot_PlayKitchen1 + 3)) {
-            WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
-            Anim(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow);
+            Walk(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
+            AnimIfKnown(v, Secs(qevRandom(10), 5), "Sit In Chair NW", kSlow);
         }
     } else {
         WalkToPlace(v, kPlayStove);
@@ -343,16 +341,16 @@ void PlayingCookSpot12(CVillager& v) {
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     v.Plan.AddWork(3);
     v.Plan.AddSetProp(ToyFood());
-    WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
-    Anim(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlow);
+    Walk(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
+    AnimIfKnown(v, Secs(qevRandom(30), 20), "Sit In Chair NW", kSlow);
     const bool potOn = !CEnvironment::IsActive(eHouseStateSlot_StovePotC);
     WalkToPlace(v, kPlayStove);
     if (potOn) v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
     v.Plan.AddSetProp(22);
     v.Plan.AddWork(Secs(qevRandom(10), 5));
-    WalkToPoint(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
+    Walk(v, kPlayChair.X, kPlayChair.Y, kWalkSpeed);
     v.Plan.AddSetProp(23);
-    Anim(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlow);
+    AnimIfKnown(v, Secs(qevRandom(3), 2), "Sit In Chair NW", kSlow);
     if (potOn) v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
     v.Plan.AddClearProp();
     v.Plan.AddReleaseSlots();
@@ -389,7 +387,7 @@ void PlayingWorkman(CVillager& v) {
     v.Plan.AddWork(3);
     FetchWorkmanTool(v, CInventory::Has(eItem_ToolWall), eZone_ToolWall, 57);
     WalkToZone(v, bench, kWalkSpeed);
-    Anim(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
+    AnimIfKnown(v, Secs(qevRandom(5), 2), "GettingNW", kGettingSpeed);
     v.Plan.AddWork(Secs(qevRandom(5), 5));
     v.Plan.AddClearProp();
     FetchWorkmanTool(v, CInventory::Has(eItem_BigRedToolBox), eZone_ToolBox, 47);
@@ -413,17 +411,17 @@ void PlayingWorkmanSpot42(CVillager& v) {
     ClaimSlot(v, eActivitySlot_Workshop1 + 1);
     const int toy = WorkshopToy();
     v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsA);
-    WalkNearBox(v, 250, 600, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 250, 600, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddSetProp(toy);
     v.Plan.AddWork(Secs(qevRandom(30), 40));
-    WalkNearBox(v, 380, 580, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 380, 580, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     if (qevRandom(100) < 50) {
         v.Plan.AddEffectAt(kSpark, 303, 580);
         v.Plan.AddIdle(2, ePose_PointNW);
     } else {
         v.Plan.AddBend(Secs(qevRandom(3), 2), 0);
     }
-    WalkNearBox(v, 300, 700, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 300, 700, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(30), 40));
     v.Plan.AddClearProp();
     v.Plan.AddHouseStateOff(eHouseStateSlot_WorkshopPartsA);
@@ -435,12 +433,12 @@ void PlayingWorkmanSpot43(CVillager& v) {
     SetCaption(v, eString_PlayingWorkman);
     ClaimSlot(v, eActivitySlot_Workshop1 + 2);
     const int toy = WorkshopToy();
-    WalkNearBox(v, 240, 610, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 240, 610, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopPartsB);
     v.Plan.AddSetProp(toy);
     v.Plan.AddWork(3);
     v.Plan.AddEffectOnSelfDefault(kSpark, 0, -40);
-    WalkNearBox(v, 360, 690, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 360, 690, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddWork(Secs(qevRandom(10), 5));
     v.Plan.AddEffectOnSelfDefault(kSpark, 0, -40);
     v.Plan.AddIdle(2, ePose_PointNE);
@@ -454,12 +452,12 @@ void PlayingWorkmanSpot44(CVillager& v) {
     SetCaption(v, eString_PlayingWorkman);
     ClaimSlot(v, eActivitySlot_Workshop4);
     const int toy = WorkshopToy();
-    WalkNearBox(v, 260, 570, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 260, 570, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsB);
     v.Plan.AddSetProp(toy);
     v.Plan.AddWork(Secs(qevRandom(20), 30));
     v.Plan.AddBend(3, 0);
-    WalkNearBox(v, 350, 720, kWorkshopBox, kWorkshopBox, kWalkSpeed);
+    Near(v, 350, 720, kWorkshopBox, kWorkshopBox, kWalkSpeed);
     v.Plan.AddBend(3, 0);
     v.Plan.AddWork(Secs(qevRandom(20), 20));
     v.Plan.AddClearProp();

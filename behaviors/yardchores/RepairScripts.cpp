@@ -22,8 +22,6 @@ namespace {
 
 using namespace YardChores;
 
-uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }
-
 constexpr int kRepairGoal = 58;
 
 constexpr int kSinkTools = 11;
@@ -31,7 +29,6 @@ constexpr int kPlumbingTools = 38;
 constexpr int kRag = 63;
 constexpr int kExtinguisher = 36;
 
-constexpr int kDustCloud = 43;
 constexpr int kSmoke = 11;
 
 // Where the toolbox is depends on the workshop's upgrades.
@@ -65,12 +62,12 @@ void FetchPlumbingTools(CVillager& v) {
 // A bend pass: back to the spot and a bend over it.
 void BendPassAtZone(CVillager& v, int zone) {
     WalkToZone(v, zone, kWalkSpeed);
-    Anim(v, 2, "Bend", kOwnSpeed);
+    AnimIfKnown(v, 2, "Bend", kOwnSpeed);
 }
 
 void BendPassAt(CVillager& v, int x, int y) {
-    WalkToPoint(v, x, y, kWalkSpeed);
-    Anim(v, 2, "Bend", kOwnSpeed);
+    Walk(v, x, y, kWalkSpeed);
+    AnimIfKnown(v, 2, "Bend", kOwnSpeed);
 }
 
 void FourHops(CVillager& v) {
@@ -132,7 +129,7 @@ void WalkToToiletSpot(CVillager& v, int zone, const qevPoint& p, int speed) {
     if (zone != eZone_None)
         WalkToZone(v, zone, speed);
     else
-        WalkToPoint(v, p.x, p.y, speed);
+        Walk(v, p.x, p.y, speed);
 }
 
 void FixToilet(CVillager& v, const Toilet& t) {
@@ -146,13 +143,13 @@ void FixToilet(CVillager& v, const Toilet& t) {
     Sound(v, eSound_Toilet);
     v.Plan.AddBend(Secs(qevRandom(2), 1), 0);
     v.Plan.AddSetProp(kRag);
-    Anim(v, 2, "Bend", kOwnSpeed);
+    AnimIfKnown(v, 2, "Bend", kOwnSpeed);
     WalkToToiletSpot(v, t.insideZone, t.inside, kWalkSpeed);
     Sound(v, eSound_Beaker);
     v.Plan.AddStand(2);
     for (int pass = 0; pass < 2; ++pass) {
         WalkToToiletSpot(v, t.zone, t.seat, kWalkSpeed);
-        Anim(v, 2, "Bend", kOwnSpeed);
+        AnimIfKnown(v, 2, "Bend", kOwnSpeed);
     }
     v.Plan.AddStopSounds();
     v.Plan.AddClearProp();
@@ -228,7 +225,7 @@ struct ComputerSide {
 };
 
 void AtComputer(CVillager& v, const ComputerSide& c) {
-    if (c.found) WalkToPoint(v, c.stand.x, c.stand.y, kWalkSpeed);
+    if (c.found) Walk(v, c.stand.x, c.stand.y, kWalkSpeed);
 }
 
 }  // namespace
@@ -286,11 +283,11 @@ void FixingShowerSecondBathroom(CVillager& v) {
     SetCaption(v, eString_FixingShower);
     FetchPlumbingTools(v);
     const qevPoint front = SecondShowerFront();
-    WalkToPoint(v, front.x, front.y, kRunSpeed);
+    Walk(v, front.x, front.y, kRunSpeed);
     Sound(v, eSound_Shower);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     const qevPoint inside = SecondShowerInside();
-    WalkToPoint(v, inside.x, inside.y, kWalkSpeed);
+    Walk(v, inside.x, inside.y, kWalkSpeed);
     Sound(v, eSound_Shower);
     v.Plan.AddWork(Secs(qevRandom(3), 3));
     v.Plan.AddSetProp(kRag);
@@ -479,7 +476,7 @@ void FinishAntSpray(CVillager& v) {
     };
     v.Plan.AddSetProp(51);
     for (const AntPlace& a : kAntPlaces) {
-        WalkToPoint(v, a.at.x, a.at.y, kRunSpeed);
+        Walk(v, a.at.x, a.at.y, kRunSpeed);
         Sound(v, eSound_Spray);
         v.Plan.AddWork(Secs(qevRandom(2), 2));
         v.Plan.AddEffectAt(kDustCloud, a.cloud.x, a.cloud.y);

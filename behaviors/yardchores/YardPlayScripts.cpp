@@ -100,7 +100,7 @@ void QueueLawnRoute(CVillager& v) {
     for (const LawnRow& row : kLawnRoute) {
         const int dx = qevRandom(kRange);
         const int dy = qevRandom(row.RangeY);
-        WalkToPoint(v, row.X + dx, row.Y + dy, kWalkSpeed);
+        Walk(v, row.X + dx, row.Y + dy, kWalkSpeed);
         QueueLawnActions(v, row);
     }
     QueueLawnClose(v);
@@ -109,7 +109,7 @@ void QueueLawnRoute(CVillager& v) {
 // The filler's lawn part walks to a free cell of a box over each row's range instead.
 void QueueLawnBoxes(CVillager& v) {
     for (const LawnRow& row : kLawnRoute) {
-        WalkNearBox(v, row.X + kRange / 2, row.Y + row.RangeY / 2, kRange, row.RangeY, kWalkSpeed);
+        Near(v, row.X + kRange / 2, row.Y + row.RangeY / 2, kRange, row.RangeY, kWalkSpeed);
         QueueLawnActions(v, row);
     }
     QueueLawnClose(v);
@@ -132,14 +132,14 @@ void PlayingOnLawn(CVillager& v) {
 
 void FillingAHole(CVillager& v) {
     SetCaption(v, eString_FillingAHole);
-    WalkNearBox(v, kHoleAX, kHoleAY, kHoleBox, kHoleBox, kWalkSpeed);
+    Near(v, kHoleAX, kHoleAY, kHoleBox, kHoleBox, kWalkSpeed);
     v.Plan.AddBend(static_cast<uint32_t>(qevRandom(4) + 4), 0);
     v.Plan.AddHouseStateOn(11);
     v.Plan.AddHouseStateOff(12);
     v.Plan.AddWork(3);
     v.Plan.AddBend(static_cast<uint32_t>(qevRandom(4) + 4), 0);
-    WalkNearBox(v, kHoleBX, kHoleBY, kHoleBox, kHoleBox, kWalkSpeed);
-    Anim(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
+    Near(v, kHoleBX, kHoleBY, kHoleBox, kHoleBox, kWalkSpeed);
+    AnimIfKnown(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
     v.Plan.AddHouseStateOff(11);
     v.Plan.AddWork(3);
     v.Plan.AddGrimeUp(10);
@@ -157,11 +157,11 @@ void DiggingAHoleToChina(CVillager& v) {
     // Rain or a thunderstorm while the script runs makes it muddy.
     const bool wet = g_Weather.Kind == eWeather_Rain || g_Weather.Kind == eWeather_Thunderstorm;
     for (int pass = 0; pass < 2; ++pass) {
-        WalkNearBox(v, kHoleAX, kHoleAY, kHoleBox, kHoleBox, kWalkSpeed);
+        Near(v, kHoleAX, kHoleAY, kHoleBox, kHoleBox, kWalkSpeed);
         if (pass == 0) v.Plan.AddHouseStateOn(11);
         v.Plan.AddBend(static_cast<uint32_t>(qevRandom(4) + 4), 0);
-        WalkNearBox(v, kHoleBX, kHoleBY, kHoleBox, kHoleBox, kWalkSpeed);
-        Anim(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
+        Near(v, kHoleBX, kHoleBY, kHoleBox, kHoleBox, kWalkSpeed);
+        AnimIfKnown(v, static_cast<uint32_t>(qevRandom(4) + 4), "GettingNE", kOwnSpeed);
     }
     v.Plan.AddHouseStateOn(12);
     v.Plan.AddHouseStateOff(11);
@@ -173,7 +173,7 @@ void DiggingAHoleToChina(CVillager& v) {
 
 void AdmiringBirdBath(CVillager& v) {
     SetCaption(v, eStringAdmiringBirdBath);
-    WalkNearBox(v, 1692, 1696, 20, 20, kWalkSpeed);
+    Near(v, 1692, 1696, 20, 20, kWalkSpeed);
     v.Plan.AddIdle(1, ePose_PointNE);
     v.Plan.AddIdle(static_cast<uint32_t>(qevRandom(10) + 5), ePose_Stand);
     if (qevRandom(100) < 50) {
@@ -188,33 +188,33 @@ void AdmiringBirdBath(CVillager& v) {
 
 void DoingKungFu(CVillager& v) {
     SetCaption(v, eString_DoingKungFu);
-    WalkNearBox(v, 540, 319, 40, 38, kWalkSpeed);
+    Near(v, 540, 319, 40, 38, kWalkSpeed);
     v.Plan.AddBend(2, 0);
-    Anim(v, 6, "MartialArtsNW", kOwnSpeed);
-    WalkNearBox(v, 460, 319, 40, 38, kWalkSpeed);
-    Anim(v, 6, "MartialArtsNE", kOwnSpeed);
+    AnimIfKnown(v, 6, "MartialArtsNW", kOwnSpeed);
+    Near(v, 460, 319, 40, 38, kWalkSpeed);
+    AnimIfKnown(v, 6, "MartialArtsNE", kOwnSpeed);
     for (int round = 0; round < 2; ++round) {
-        Anim(v, 4, "GettingNE", kOwnSpeed);
-        Anim(v, 4, "GettingNW", kOwnSpeed);
+        AnimIfKnown(v, 4, "GettingNE", kOwnSpeed);
+        AnimIfKnown(v, 4, "GettingNW", kOwnSpeed);
     }
-    WalkNearBox(v, 625, 316, 50, 26, kWalkSpeed);
-    Anim(v, 6, "MartialArtsNE", kOwnSpeed);
+    Near(v, 625, 316, 50, 26, kWalkSpeed);
+    AnimIfKnown(v, 6, "MartialArtsNE", kOwnSpeed);
     v.Plan.StartStep(v);
 }
 
 void TestChunk(CVillager& v) {
     // The test behaviour's caption is a literal of its own, not a text of the table.
     qevStrCopyN(v.ActivityText, "Testing bevmac chunk", CVillager::kActivityTextSize - 1);
-    WalkNearBox(v, 1259, 386, 2, 2, kWalkSpeed);
+    Near(v, 1259, 386, 2, 2, kWalkSpeed);
     v.Plan.AddSetProp(qevRandom(7) + 13);
-    WalkNearBox(v, 1251, 349, 2, 2, kWalkSpeed);
+    Near(v, 1251, 349, 2, 2, kWalkSpeed);
     v.Plan.AddHouseStateOn(16);
     v.Plan.AddWork(static_cast<uint32_t>(qevRandom(3) + 3));
     v.Plan.AddHouseStateOff(16);
-    WalkNearBox(v, 1142, 477, 2, 2, kWalkSpeed);
+    Near(v, 1142, 477, 2, 2, kWalkSpeed);
     v.Plan.AddClearProp();
-    Anim(v, static_cast<uint32_t>(qevRandom(30) + 20), "Sit In Chair NW", kSlow);
-    WalkNearBox(v, 1212, 457, 12, 12, kWalkSpeed);
+    AnimIfKnown(v, static_cast<uint32_t>(qevRandom(30) + 20), "Sit In Chair NW", kSlow);
+    Near(v, 1212, 457, 12, 12, kWalkSpeed);
     v.Plan.AddSetProp(qevRandom(7) + 13);
     v.Plan.StartStep(v);
 }

@@ -1,12 +1,19 @@
-// What the scripts share: the caption, the choice of a free place, the zone walk that never
-// heads for (0, 0), the refusal voice and the carried dish.
+// What the scripts share: the caption, the choice of a free place and of a computer, the
+// zone and box walks that never head for (0, 0), the refusal voice and the carried dish.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ScriptFixture.h"
+#include "behaviors/ActivitySlotIds.h"
+#include "behaviors/ScriptSteps.h"
 #include "behaviors/ScriptSupport.h"
 #include "core/CTextResources.h"
 #include "core/eSound.h"
+#include "engine/qevLog.h"
 #include "platform/Random.h"
 
 namespace {
@@ -64,6 +71,69 @@ TEST_F(ScriptSupportTest, ZoneWalkWithoutAFreeCellQueuesNothing) {
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[1].Opcode, ePlanStep_WalkTo);
     EXPECT_EQ(g_CollisionMap.GetCellInfoAt(steps[1].Arg2, steps[1].Arg3).Zone, 77);
+}
+
+// A slot outside the table is never free and a claim of it writes nothing, in the table or
+// beside it.
+TEST_F(ScriptSupportTest, SlotsOutsideTheTableAreNeitherFreeNorClaimed) {
+    auto v = MakeVillager(400, eGender_Female, 1, 3);
+    std::vector<unsigned char> state(sizeof *gs);
+    std::memcpy(state.data(), static_cast<const void*>(gs), state.size());
+    for (int slot : {-1, int(eActivitySlot_NumberOf), 1000}) {
+        EXPECT_FALSE(IsSlotFree(slot)) << slot;
+        ClaimSlot(*v, slot);
+    }
+    EXPECT_EQ(std::memcmp(state.data(), static_cast<const void*>(gs), state.size()), 0);
+    ClaimSlot(*v, eActivitySlot_NumberOf - 1);
+    EXPECT_EQ(gs->ActivitySlots[eActivitySlot_NumberOf - 1], 3);
+    EXPECT_FALSE(IsSlotFree(eActivitySlot_NumberOf - 1));
+}
+
+// The computer of the name's preference, else the other one, else none; nothing is claimed.
+TEST_F(ScriptSupportTest, ComputerOfThePreferenceElseTheOther) {
+    auto prefersA = MakeVillager(400, eGender_Female, 1);  // 1 + 10 is odd
+    auto prefersB = MakeVillager(400, eGender_Female, 2);
+    EXPECT_EQ(ChooseComputer(*prefersA), &kComputers[0]);
+    EXPECT_EQ(ChooseComputer(*prefersB), &kComputers[1]);
+    gs->ActivitySlots[kComputers[0].slot] = 7;
+    EXPECT_EQ(ChooseComputer(*prefersA), &kComputers[1]);
+    EXPECT_EQ(ChooseComputer(*prefersB), &kComputers[1]);
+    gs->ActivitySlots[kComputers[1].slot] = 8;
+    EXPECT_EQ(ChooseComputer(*prefersA), nullptr);
+    EXPECT_EQ(gs->ActivitySlots[kComputers[0].slot], 7);
+    EXPECT_EQ(gs->ActivitySlots[kComputers[1].slot], 8);
+}
+
+// Both box walks draw the same cell; where the box has none free neither queues a step, and
+// only Near logs the missing place.
+TEST_F(ScriptSupportTest, BoxWalksDrawAlikeAndOnlyNearLogsAMissingPlace) {
+    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
+    const std::string log = m_scratch.path + "/box-log.txt";
+    qevLog::Get()->SetFileName(log.c_str());
+    auto logged = [&log] {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto near = MakeVillager(400);
+    auto quiet = MakeVillager(400);
+    platform::RandSeed(77);
+    EXPECT_TRUE(Behavior::Steps::Near(*near, 400, 400, 40, 40, 200));
+    platform::RandSeed(77);
+    EXPECT_TRUE(Behavior::Steps::NearQuietly(*quiet, 400, 400, 40, 40, 200));
+    ASSERT_EQ(Steps(*near).size(), 1u);
+    ASSERT_EQ(Steps(*quiet).size(), 1u);
+    EXPECT_EQ(Steps(*near)[0].Arg2, Steps(*quiet)[0].Arg2);
+    EXPECT_EQ(Steps(*near)[0].Arg3, Steps(*quiet)[0].Arg3);
+
+    for (int row = 1200 / 8; row <= 1240 / 8; ++row)
+        for (int column = 1200 / 8; column <= 1240 / 8; ++column)
+            g_CollisionMap.EncodeCell(row, column, true, eTerrain_IndoorFloor, 0, 0, 0);
+    EXPECT_FALSE(Behavior::Steps::NearQuietly(*quiet, 1220, 1220, 40, 40, 200));
+    EXPECT_EQ(Steps(*quiet).size(), 1u);
+    EXPECT_EQ(logged().find("no free cell"), std::string::npos);
+    EXPECT_FALSE(Behavior::Steps::Near(*near, 1220, 1220, 40, 40, 200));
+    EXPECT_EQ(Steps(*near).size(), 1u);
+    EXPECT_NE(logged().find("no free cell near (1220, 1220)"), std::string::npos);
 }
 
 TEST_F(ScriptSupportTest, RefusalVoiceByGenderAndNameIndex) {

@@ -242,6 +242,7 @@ TEST_F(ImageDecodeTest, AnImageTakesItsPrefetchedFile) {
     qevImage::Prefetch("ahead.png");
     qevImageGrid::Prefetch("sheet.png", 6);
     qevImage reference("ahead.png");  // before the file goes: this one takes the prefetched read
+    qevPictures::EndWorkers();        // the sheet is read too before its file goes
     std::filesystem::remove(m_dir + "/ahead.png");
     std::filesystem::remove(m_dir + "/sheet.png");
     qevImageGrid grid("sheet.png", 6, 2);
@@ -325,6 +326,7 @@ TEST_F(ImageDecodeTest, ADeferredGridTakesItsPrefetchedFile) {
     std::unique_ptr<qevImageGrid> grid(qevImageGrid::Deferred("later.bmp", 4, 2));
     qevImageGrid::Prefetch("later.bmp", 4);
     qevImageGrid plain("copy.bmp", 4, 2);
+    qevPictures::EndWorkers();  // read before its file goes
     std::filesystem::remove(m_dir + "/later.bmp");
     grid->Resolve();
     EXPECT_EQ(grid->GetFrameWidth(), 16);
