@@ -118,6 +118,11 @@ SDL_Surface* qevFontImpl::GetTintedSurface(qevColor color) {
     return tinted;
 }
 
+uint32_t qevFontImpl::PixelsVersion() const {
+    const qevImageImpl* image = m_image ? m_image->Impl() : nullptr;
+    return image ? image->version : 0;
+}
+
 int qevFontImpl::CachedTintCount() const {
     int n = 0;
     for (Tinted* t = m_tinted; t; t = t->next) ++n;

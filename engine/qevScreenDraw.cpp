@@ -1398,8 +1398,8 @@ void ExecGlyphs(qevScreenImpl* impl, const qevDrawKey& key, const uint8_t* data,
 // The text operations draw their glyphs through this: each glyph as the general blitter
 // draws a picture with alpha at natural size, the locks and the source's layout settled
 // once for the string.
-void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, const qevGlyphRun* glyphs, int count,
-                         int alphaByte) {
+void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, uint32_t version, const qevGlyphRun* glyphs,
+                         int count, int alphaByte) {
     SDL_Surface* bb = impl->backBuffer;
     if (!surface || count <= 0 || !BackBufferUsable(bb)) return;
     const float alpha = std::min(alphaByte / 255.0f, 1.0f);
@@ -1409,6 +1409,7 @@ void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, const qevGly
     op.key.source = kSourceSurface;
     op.key.pixels = surface;
     op.key.x2 = alphaByte;
+    op.key.version = version;
     op.key.clip = impl->clip;
     if (Keeping(impl)) {
         for (int g = 0; g < count; ++g) {

@@ -131,6 +131,13 @@ void qevFrameKeeper::Add(const qevDrawOp& in, const void* data, size_t bytes) {
     else if (op.key.source == kSourceSurface)
         ++static_cast<SDL_Surface*>(const_cast<void*>(op.key.pixels))->refcount;
     PlaceInTiles(static_cast<uint32_t>(m_now.ops.size() - 1));
+    if (m_check) {
+        // Drawn whole as it is asked, from what it reads now.
+        SDL_Surface* saved = m_impl->backBuffer;
+        m_impl->backBuffer = m_check;
+        qevExecuteDraw(m_impl, op, m_now.data.data() + op.data, qevRect{0, 0, m_impl->width, m_impl->height});
+        m_impl->backBuffer = saved;
+    }
 }
 
 void qevFrameKeeper::DrawnOutside(const qevDrawOp& op, const uint8_t* data) {
@@ -143,10 +150,10 @@ void qevFrameKeeper::DrawnOutside(const qevDrawOp& op, const uint8_t* data) {
     m_impl->backBuffer = saved;
 }
 
-bool qevFrameKeeper::Reads(const SDL_Surface* surface) const {
-    if (!m_open || !surface) return false;
+bool qevFrameKeeper::Reads(const void* pixels) const {
+    if (!m_open || !pixels) return false;
     for (const qevDrawOp& op : m_now.ops)
-        if (op.key.source == kSourceSurface && op.key.pixels == surface) return true;
+        if (op.key.pixels == pixels) return true;
     return false;
 }
 
@@ -250,6 +257,35 @@ void qevFrameKeeper::MatchLast() {
     }
 }
 
+namespace {
+
+// A rough cost of a draw in the pixels of r, in bytes moved: a copy or an opaque fill
+// writes each pixel, a blend reads and writes it, a line touches a pixel a step.
+uint64_t DrawCost(const qevDrawOp& op, const qevRect& r) {
+    const qevRect in = Intersect(op.box, r);
+    if (Empty(in)) return 0;
+    const uint64_t area = static_cast<uint64_t>(in.Width()) * static_cast<uint64_t>(in.Height());
+    constexpr uint64_t kSetUp = 256;
+    switch (op.key.kind) {
+        case kDrawFill: return kSetUp + area * (op.key.alpha >= 1.0f ? 4 : 8);
+        case kDrawLine:
+        case kDrawFadingLine: return kSetUp + 8 * static_cast<uint64_t>(std::max(in.Width(), in.Height()));
+        case kDrawPixels: return kSetUp + area * 8;
+        default: return kSetUp + area * (op.key.scaled ? 12 : 8);
+    }
+}
+
+}  // namespace
+
+bool qevFrameKeeper::CostsMoreThanACopy(int t, const Tile& tile, uint32_t count) const {
+    const qevRect r = TileRect(t % m_across, t / m_across);
+    // A tile copied back reads and writes each pixel, from a buffer that is seldom in cache.
+    const uint64_t copy = static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height()) * 12;
+    uint64_t cost = 0;
+    for (uint32_t k = 0; k < count && cost <= copy; ++k) cost += DrawCost(m_now.ops[tile.ops[tile.first + k]], r);
+    return cost > copy;
+}
+
 void qevFrameKeeper::CopyTile(int t, bool toSnapshot) {
     SDL_Surface* bb = m_impl->backBuffer;
     const qevRect r = TileRect(t % m_across, t / m_across);
@@ -276,10 +312,7 @@ void qevFrameKeeper::DrawWhole(const Frame& frame, SDL_Surface* target) {
 void qevFrameKeeper::Flush() {
     if (!m_open) return;
     SDL_Surface* bb = m_impl->backBuffer;
-    if (bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        DrawWhole(m_now, bb);
-        if (m_check) DrawWhole(m_now, m_check);
-    }
+    if (bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888) DrawWhole(m_now, bb);
     Release(m_now);
     ++m_stamp;
     Forget();
@@ -305,10 +338,12 @@ void qevFrameKeeper::SetCheck(bool on) {
 
 void qevFrameKeeper::CheckWhole() {
     SDL_Surface* bb = m_impl->backBuffer;
-    DrawWhole(m_now, m_check);
     for (int y = 0; y < bb->h; ++y)
         if (std::memcmp(Row(m_check, y), Row(bb, y), static_cast<size_t>(bb->w) * 4) != 0) {
-            ++m_mismatches;
+            if (m_mismatches++ > 0) return;
+            int x = 0;
+            while (x < bb->w && Row(m_check, y)[x] == Row(bb, y)[x]) ++x;
+            m_firstMismatch = qevPoint{x, y};
             return;
         }
 }
@@ -365,8 +400,9 @@ void qevFrameKeeper::Close() {
         } else {
             m_snapCount[t] = 0;
         }
-        // The draws it shares with the last frame are likely to stay: their pixels are kept.
-        if (shared > from) {
+        // The draws it shares with the last frame are likely to stay: their pixels are kept,
+        // where drawing them costs more than copying the tile back.
+        if (shared > from && (from > 0 || CostsMoreThanACopy(static_cast<int>(t), now, shared))) {
             m_captures.push_back({now.ops[now.first + shared - 1], static_cast<uint32_t>(t)});
             m_snapCount[t] = shared;
         }
@@ -423,7 +459,7 @@ void qevFrameKeeper::Close() {
     m_lastValid = true;
 }
 
-void qevScreenPixelsWillChange(const SDL_Surface* surface) {
+void qevScreenPixelsWillChange(const void* pixels) {
     for (qevFrameKeeper* keeper : Keepers())
-        if (keeper->Reads(surface)) keeper->Flush();
+        if (keeper->Reads(pixels)) keeper->Flush();
 }

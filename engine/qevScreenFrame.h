@@ -102,8 +102,8 @@ public:
     // A draw made at once, outside a frame: the last frame's pixels no longer tell what
     // is there (the check buffer takes the draw too).
     void DrawnOutside(const qevDrawOp& op, const uint8_t* data);
-    // Whether a kept draw of this frame reads the surface.
-    bool Reads(const SDL_Surface* surface) const;
+    // Whether a kept draw of this frame reads these pixels (a surface, a shade's rows).
+    bool Reads(const void* pixels) const;
 
     // Test aid: with a check buffer, every frame is also drawn whole into it, draw by
     // draw as asked, from the buffer's own last frame; Mismatches counts the frames whose
@@ -137,6 +137,7 @@ private:
     void DrawWhole(const Frame& frame, SDL_Surface* target);
     qevRect TileRect(int tx, int ty) const;
     void CopyTile(int t, bool toSnapshot);
+    bool CostsMoreThanACopy(int t, const Tile& tile, uint32_t count) const;
     void CheckWhole();
 
     qevScreenImpl* m_impl;
@@ -166,6 +167,7 @@ private:
     int m_tilesDrawn = 0, m_tilesRestored = 0, m_tilesKept = 0;
 };
 
-// The screen's kept frame reads the surface's pixels and they are about to change: the
-// kept draws are made first. For pictures handed out to be written.
-void qevScreenPixelsWillChange(const SDL_Surface* surface);
+// Pixels a kept frame may read are about to change (a surface handed out to be written,
+// the rows given to qevScreen::BlendColourRows): the kept draws that read them are made
+// first.
+void qevScreenPixelsWillChange(const void* pixels);

@@ -117,7 +117,7 @@ protected:
     }
 
     // A picture's pixels written through the surface it hands out.
-    static void WriteSurface(qevImage& image, int seed) {
+    static void WriteSurface(const qevImage& image, int seed) {
         SDL_Surface* s = image.GetSurface();
         for (int y = 0; y < s->h; ++y)
             for (int x = 0; x < s->w; ++x)
@@ -428,4 +428,21 @@ TEST_F(FrameKeepTest, OnlyTheTilesOfWhatChangedAreDrawnAgain) {
         EXPECT_EQ(Keeper().TilesDrawn(), c.drawn) << c.name;
         EXPECT_EQ(Keeper().TilesDrawn() + Keeper().TilesKept(), (kW / 32) * (kH / 32)) << c.name;
     }
+}
+
+// Text in its font's own colours reads the font picture: written between frames, the text
+// is drawn again from the new pixels.
+TEST_F(FrameKeepTest, TextSeesItsFontPictureWritten) {
+    Draw text;
+    text.kind = kText;
+    text.x = 50;
+    text.y = 60;
+    text.variant = 1;
+    text.colour = qevColor(255, 255, 255, 255);
+    BothWays({text}, 0, 0);
+    ASSERT_EQ(Difference(), "");
+    WriteSurface(*font->Impl()->GetImage(), 3);
+    BothWays({text}, 0, 0);
+    EXPECT_EQ(Difference(), "");
+    EXPECT_GT(Keeper().TilesDrawn(), 0);
 }
