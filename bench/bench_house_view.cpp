@@ -18,7 +18,6 @@
 #include "BenchFrameCopy.h"
 
 #include "BenchTiming.h"
-#include "engine/qevScreenImpl.h"
 #include "core/CImageTable.h"
 #include "core/CTextResources.h"
 #include "core/theGameState.h"
@@ -72,7 +71,7 @@ double MsPerFrame(const std::function<void()>& frame, Drawn& drawn) {
             if (!first) drawn.Count();
             first = false;
         },
-        frame, 10, getenv("SECS") ? atof(getenv("SECS")) : 1.0, 60);
+        frame, 10, 1.0, 60);
 }
 
 void Report(const char* name, double ms, double targetRatio, const Drawn& drawn, int villagers, int pets) {
@@ -100,10 +99,8 @@ int main() {
         screen->BeginFrame();
         scene->Draw();
         screen->EndFrame();
-        if (getenv("TILES")) { static int n = 0; if (++n % 20 == 0) std::printf("tiles drawn %d kept %d\n", screen->Impl()->frames->TilesDrawn(), screen->Impl()->frames->TilesKept()); }
     };
 
-    const char* only = getenv("ONLY"); if (!only || only[0]=='d') {
     // A household of 8 with 4 pets, by day in clear weather.
     bench::PopulateHouse(8, 4, 1000, 900);
     g_Daylight.HourOffset = 0.0f;
@@ -115,8 +112,7 @@ int main() {
         Report("frame, household of 8 and 4 pets", ms, 1.0, drawn, 8, 4);
     }
     scene->SetActive(false);
-    }
-    if (!only || only[0]=='n') {
+
     // Thirty of each, in the rain, at two in the morning with the lights on.
     bench::PopulateHouse(30, 30, 1000, 900);
     g_Daylight.HourOffset = 0.0f;
@@ -137,7 +133,6 @@ int main() {
         Report("frame, 30 villagers and 30 pets, rain, night", ms, 3.0, drawn, 30, 30);
     }
     scene->SetActive(false);
-    }
 
     theMainScene::DestroyInstance();
     qevScreen::Destroy();
