@@ -311,7 +311,25 @@ inline bool NextFadedSpan(const qevSprite::Run*& run, const qevSprite::Run* end,
     return false;
 }
 
-void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r, int A) {
+#if defined(QEV_BLEND_AVX2)
+// One row of a faded sprite, from `left` to `right`: the spans of its runs and the clear
+// pixels between them.
+__attribute__((target("avx2"))) void FadedSpansAvx2(uint32_t* d, const qevSprite::Run* run,
+                                                    const qevSprite::Run* end, const uint32_t* pixels, int left,
+                                                    int right, int A) {
+    const __m256i kA = _mm256_set1_epi32(A);
+    int done = left;
+    FadedSpan span;
+    while (NextFadedSpan(run, end, pixels, left, right, span)) {
+        BlendClearRowScalar(d + done, span.a - done, BlendClearRowInAvx2(d + done, span.a - done));
+        FadedRowInAvx2(d + span.a, span.s, span.b - span.a, kA);
+        done = span.b;
+    }
+    BlendClearRowScalar(d + done, right - done, BlendClearRowInAvx2(d + done, right - done));
+}
+#endif
+
+void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r, int A, bool avx2) {
     const uint32_t* pixels = sprite.Pixels();
     const int bw = sprite.BandWidth();
     for (int band = sprite.BandOf(r.left), last = sprite.BandOf(r.right - 1); band <= last; ++band) {
@@ -319,6 +337,12 @@ void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, con
         for (int j = r.top; j < r.bottom; ++j) {
             uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
             const qevSprite::Run *run = FirstRunFrom(sprite, band, j, left), *end = sprite.RunsEnd(band, j);
+#if defined(QEV_BLEND_AVX2)
+            if (avx2) {
+                FadedSpansAvx2(d, run, end, pixels, left, right, A);
+                continue;
+            }
+#endif
             int done = left;
             FadedSpan span;
             while (NextFadedSpan(run, end, pixels, left, right, span)) {
@@ -331,30 +355,6 @@ void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, con
     }
 }
 
-#if defined(QEV_BLEND_AVX2)
-__attribute__((target("avx2"))) void BlitSpriteFadedAvx2(SDL_Surface* bb, const qevSprite& sprite, int x, int y,
-                                                         const qevRect& r, int A) {
-    const uint32_t* pixels = sprite.Pixels();
-    const int bw = sprite.BandWidth();
-    const __m256i kA = _mm256_set1_epi32(A);
-    for (int band = sprite.BandOf(r.left), last = sprite.BandOf(r.right - 1); band <= last; ++band) {
-        const int left = std::max(r.left, band * bw), right = std::min(r.right, (band + 1) * bw);
-        for (int j = r.top; j < r.bottom; ++j) {
-            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
-            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, left), *end = sprite.RunsEnd(band, j);
-            int done = left;
-            FadedSpan span;
-            while (NextFadedSpan(run, end, pixels, left, right, span)) {
-                BlendClearRowScalar(d + done, span.a - done, BlendClearRowInAvx2(d + done, span.a - done));
-                FadedRowInAvx2(d + span.a, span.s, span.b - span.a, kA);
-                done = span.b;
-            }
-            BlendClearRowScalar(d + done, right - done, BlendClearRowInAvx2(d + done, right - done));
-        }
-    }
-}
-#endif
-
 // A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
 // runs are copied and the rest blended by their own alpha; at a partial alpha every pixel
 // of the rectangle is blended (BlitSpriteFaded).
@@ -364,12 +364,10 @@ void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect 
     if (!lockDst.ok()) return;
     if (A != 256) {
 #if defined(QEV_BLEND_AVX2)
-        if (HasAvx2()) {
-            BlitSpriteFadedAvx2(bb, sprite, x, y, r, A);
-            return;
-        }
+        BlitSpriteFaded(bb, sprite, x, y, r, A, HasAvx2());
+#else
+        BlitSpriteFaded(bb, sprite, x, y, r, A, false);
 #endif
-        BlitSpriteFaded(bb, sprite, x, y, r, A);
         return;
     }
 #if defined(QEV_BLEND_AVX2)
@@ -994,7 +992,29 @@ void ExecPixels(SDL_Surface* bb, const qevDrawKey& key, const uint8_t* data, con
                     static_cast<size_t>(right - left) * 4);
 }
 
+void SetColour(qevDrawKey& key, float red, float green, float blue, float alpha) {
+    key.red = red;
+    key.green = green;
+    key.blue = blue;
+    key.alpha = alpha;
+}
+
+// A line's draw from (x1, y1) to (x2, y2), both ends inside the clip; its box holds both.
+qevDrawOp LineOp(qevDrawKind kind, int x1, int y1, int x2, int y2, const qevRect& clip) {
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kind);
+    op.key.x = x1;
+    op.key.y = y1;
+    op.key.x2 = x2;
+    op.key.y2 = y2;
+    op.key.clip = clip;
+    op.box = qevRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+    return op;
+}
+
 }  // namespace
+
+void qevSubmitDraw(qevScreenImpl* impl, qevDrawOp& op, const void* data, size_t bytes) { Submit(impl, op, data, bytes); }
 
 // ---- Primitives ----
 
@@ -1011,10 +1031,7 @@ void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, 
     qevDrawOp op;
     op.key = qevNewDrawKey(kDrawFill);
     op.key.rect = rect;
-    op.key.red = red;
-    op.key.green = green;
-    op.key.blue = blue;
-    op.key.alpha = alpha;
+    SetColour(op.key, red, green, blue, alpha);
     if (Keeping(m_impl)) {
         op.box = Meet(rect, Whole(m_impl));
         if (alpha >= 1.0f) op.cover = op.box;
@@ -1041,20 +1058,9 @@ void qevScreen::DrawLineRGBA(int x1, int y1, int x2, int y2, float red, float gr
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
-    const qevRect box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
-    if (qevDrawRecord::IsOn()) RecordFill(box, red, green, blue, alpha, c);
-    qevDrawOp op;
-    op.key = qevNewDrawKey(kDrawLine);
-    op.key.x = x1;
-    op.key.y = y1;
-    op.key.x2 = x2;
-    op.key.y2 = y2;
-    op.key.clip = c;
-    op.key.red = red;
-    op.key.green = green;
-    op.key.blue = blue;
-    op.key.alpha = alpha;
-    op.box = box;
+    qevDrawOp op = LineOp(kDrawLine, x1, y1, x2, y2, c);
+    if (qevDrawRecord::IsOn()) RecordFill(op.box, red, green, blue, alpha, c);
+    SetColour(op.key, red, green, blue, alpha);
     Submit(m_impl, op, nullptr, 0);
 }
 
@@ -1063,17 +1069,10 @@ void qevScreen::DrawFadingLine(int x1, int y1, int x2, int y2, qevColor color, f
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb)) return;
     if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
-    qevDrawOp op;
-    op.key = qevNewDrawKey(kDrawFadingLine);
-    op.key.x = x1;
-    op.key.y = y1;
-    op.key.x2 = x2;
-    op.key.y2 = y2;
-    op.key.clip = c;
+    qevDrawOp op = LineOp(kDrawFadingLine, x1, y1, x2, y2, c);
     op.key.colour = color;
     op.key.alpha = startAlpha;
     op.key.alpha2 = endAlpha;
-    op.box = qevRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
     Submit(m_impl, op, nullptr, 0);
 }
 
@@ -1317,39 +1316,38 @@ void qevScreen::DrawFrameTinted(const qevImageGrid* grid, int x, int y, int fram
 
 namespace {
 
-// The glyphs of one string at full strength (A = 256) or a partial alpha, without swap.
 #if defined(QEV_BLEND_AVX2)
-__attribute__((target("avx2"))) void DrawGlyphRunsAvx2(SDL_Surface* bb, SDL_Surface* src, const qevRect& clip,
-                                                       const qevRect& scissor, const qevGlyphRun* glyphs, int count,
-                                                       int A) {
+// One glyph's rows at full strength (A = 256) or a partial alpha, without swap.
+__attribute__((target("avx2"))) void GlyphRowsAvx2(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y,
+                                                   int A) {
     const __m256i kA = _mm256_set1_epi32(A);
-    for (int g = 0; g < count; ++g) {
-        const qevGlyphRun& glyph = glyphs[g];
-        qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};
-        int x = glyph.x, y = glyph.y;
-        if (!PlainClip(clip, r, x, y) || !PlainClip(scissor, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y))
-            continue;
-        const int w = r.Width();
-        for (int j = r.top; j < r.bottom; ++j) {
-            const uint32_t* s = PixelRow(src, j) + r.left;
-            uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
-            if (A == 256)
-                OverRowInAvx2(d, s, w);
-            else
-                FadedRowInAvx2(d, s, w, kA);
-        }
+    const int w = r.Width();
+    for (int j = r.top; j < r.bottom; ++j) {
+        const uint32_t* s = PixelRow(src, j) + r.left;
+        uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
+        if (A == 256)
+            OverRowInAvx2(d, s, w);
+        else
+            FadedRowInAvx2(d, s, w, kA);
     }
 }
 #endif
 
-void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, const qevRect& clip, const qevRect& scissor,
-                   const qevGlyphRun* glyphs, int count, int A) {
+// The glyphs of one string, each clipped as a picture is; avx2 only without swap.
+void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, bool avx2, const qevRect& clip,
+                   const qevRect& scissor, const qevGlyphRun* glyphs, int count, int A) {
     for (int g = 0; g < count; ++g) {
         const qevGlyphRun& glyph = glyphs[g];
         qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};
         int x = glyph.x, y = glyph.y;
         if (!PlainClip(clip, r, x, y) || !PlainClip(scissor, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y))
             continue;
+#if defined(QEV_BLEND_AVX2)
+        if (avx2) {
+            GlyphRowsAvx2(bb, src, r, x, y, A);
+            continue;
+        }
+#endif
         const int w = r.Width();
         for (int j = r.top; j < r.bottom; ++j) {
             const uint32_t* s = PixelRow(src, j) + r.left;
@@ -1385,12 +1383,11 @@ void ExecGlyphs(qevScreenImpl* impl, const qevDrawKey& key, const uint8_t* data,
     glyphs.resize(static_cast<size_t>(count));
     std::memcpy(static_cast<void*>(glyphs.data()), data, static_cast<size_t>(count) * sizeof(qevGlyphRun));
 #if defined(QEV_BLEND_AVX2)
-    if (!source.swap() && HasAvx2()) {
-        DrawGlyphRunsAvx2(bb, src, key.clip, scissor, glyphs.data(), count, A);
-        return;
-    }
+    const bool avx2 = !source.swap() && HasAvx2();
+#else
+    const bool avx2 = false;
 #endif
-    DrawGlyphRuns(bb, src, source.swap(), key.clip, scissor, glyphs.data(), count, A);
+    DrawGlyphRuns(bb, src, source.swap(), avx2, key.clip, scissor, glyphs.data(), count, A);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ struct qevDrawOp {
     uint32_t data = 0;  // its data's offset in the frame's store
 };
 
+// Keeps the draw (and a copy of its data) while a frame is open, else makes it now.
+void qevSubmitDraw(qevScreenImpl* impl, qevDrawOp& op, const void* data, size_t bytes);
+
 // A draw made now, cut to the scissor (pixels outside it are left as they are; what it
 // would draw inside is what it draws uncut).
 void qevExecuteDraw(qevScreenImpl* impl, const qevDrawOp& op, const uint8_t* data, const qevRect& scissor);

@@ -53,7 +53,6 @@ __attribute__((target("avx2"), noinline)) int EvenRowAvx2(uint32_t* d, int w, co
 // Each pixel by its own alpha; returns how many were done.
 __attribute__((target("avx2"), noinline)) int MappedRowAvx2(uint32_t* d, const uint8_t* alpha, int w, qevColor c) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
     const __m256i colour = _mm256_set1_epi64x(int64_t(uint64_t(c.r) << 32 | uint64_t(c.g) << 16 | c.b));
     const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
@@ -64,16 +63,8 @@ __attribute__((target("avx2"), noinline)) int MappedRowAvx2(uint32_t* d, const u
         const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
         const __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
-        const __m256i lo = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, aLo),
-                                              _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
-                             k127),
-            8);
-        const __m256i hi = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, aHi),
-                                              _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
-                             k127),
-            8);
+        const __m256i lo = qevBlend::MixWords(colour, dLo, aLo);
+        const __m256i hi = qevBlend::MixWords(colour, dHi, aHi);
         const __m256i out = _mm256_packus_epi16(lo, hi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
                             _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
@@ -125,18 +116,13 @@ void qevScreen::BlendColourRows(const qevRect& area, qevColor colour, uint8_t ev
     op.key.colour = colour;
     op.key.even = evenAlpha;
     op.key.content = contentKey;
-    op.key.pixels = contentKey ? rows : nullptr;
+    op.key.pixels = rows;
     op.box = qevRect{left, top, right, bottom};
-    if (!m_impl->frames || !m_impl->frames->IsOpen()) {
-        op.key.pixels = rows;
-        qevExecuteShade(m_impl, op.key, nullptr, qevRect{0, 0, m_impl->width, m_impl->height});
-        if (m_impl->frames) m_impl->frames->DrawnOutside(op, nullptr);
+    if (contentKey || !m_impl->frames || !m_impl->frames->IsOpen()) {
+        qevSubmitDraw(m_impl, op, nullptr, 0);
         return;
     }
-    if (contentKey) {
-        m_impl->frames->Add(op, nullptr, 0);
-        return;
-    }
+    op.key.pixels = nullptr;
     // Without a key the rows are kept as they are now, the alphas read included.
     std::vector<uint8_t> data(sizeof(KeptRows) + sizeof(KeptRow) * size_t(bottom - top));
     const KeptRows head{top - area.top, bottom - top};
@@ -151,7 +137,7 @@ void qevScreen::BlendColourRows(const qevRect& area, qevColor colour, uint8_t ev
         }
         std::memcpy(data.data() + sizeof head + sizeof kept * size_t(y - top), &kept, sizeof kept);
     }
-    m_impl->frames->Add(op, data.data(), data.size());
+    qevSubmitDraw(m_impl, op, data.data(), data.size());
 }
 
 void qevExecuteShade(qevScreenImpl* impl, const qevDrawKey& key, const uint8_t* data, const qevRect& scissor) {
