@@ -289,15 +289,20 @@ bool qevFrameKeeper::CostsMoreThanACopy(int t, const Tile& tile, uint32_t count)
 void qevFrameKeeper::CopyTile(int t, bool toSnapshot) {
     SDL_Surface* bb = m_impl->backBuffer;
     const qevRect r = TileRect(t % m_across, t / m_across);
-    const size_t stride = static_cast<size_t>(m_across) * kTileWidth;
+    // Each tile's snapshot lies in one piece, a row of kTileWidth pixels a row of the tile;
+    // whole rows are copied at a size known here, which the compiler does without a call.
+    uint32_t* kept = m_snapshot.data() + static_cast<size_t>(t) * kTileWidth * kTileHeight;
+    constexpr size_t kRowBytes = kTileWidth * 4;
+    const bool whole = r.Width() == kTileWidth;
     const size_t bytes = static_cast<size_t>(r.Width()) * 4;
-    for (int y = r.top; y < r.bottom; ++y) {
+    for (int y = r.top; y < r.bottom; ++y, kept += kTileWidth) {
         uint32_t* screen = Row(bb, y) + r.left;
-        uint32_t* kept = m_snapshot.data() + static_cast<size_t>(y) * stride + r.left;
-        if (toSnapshot)
-            std::memcpy(kept, screen, bytes);
+        uint32_t* to = toSnapshot ? kept : screen;
+        const uint32_t* from = toSnapshot ? screen : kept;
+        if (whole)
+            std::memcpy(to, from, kRowBytes);
         else
-            std::memcpy(screen, kept, bytes);
+            std::memcpy(to, from, bytes);
     }
 }
 
@@ -358,6 +363,7 @@ void qevFrameKeeper::Close() {
         Forget();
         return;
     }
+    if (bb != m_target) Forget();  // the last frame's pixels are in another buffer
     FinishTiles();
     MatchLast();
 

@@ -161,7 +161,7 @@ private:
     std::vector<int32_t> m_table;       // the last frame's draws by hash
     std::vector<uint32_t> m_snapCount;  // per tile: the effective draws its snapshot holds (0: none)
     std::vector<uint32_t> m_firstOp;    // per tile: the first draw to make in it this frame
-    std::vector<uint32_t> m_snapshot;   // pixels of the snapshots, a back buffer's worth
+    std::vector<uint32_t> m_snapshot;   // pixels of the snapshots, a tile after a tile
     std::vector<std::pair<uint32_t, uint32_t>> m_captures;  // (draw, tile): snapshot after the draw
     std::vector<int> m_runs, m_lastRuns;
     SDL_Surface* m_check = nullptr;
