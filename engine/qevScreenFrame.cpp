@@ -63,9 +63,10 @@ bool SameBytes(const qevDrawOp& a, const std::vector<uint8_t>& aData, const qevD
     return a.key.dataBytes == 0 || std::memcmp(aData.data() + a.data, bData.data() + b.data, a.key.dataBytes) == 0;
 }
 
+// Never destroyed: globals that go at exit may still ask.
 std::vector<qevFrameKeeper*>& Keepers() {
-    static std::vector<qevFrameKeeper*> keepers;
-    return keepers;
+    static std::vector<qevFrameKeeper*>* keepers = new std::vector<qevFrameKeeper*>();
+    return *keepers;
 }
 
 }  // namespace
