@@ -93,9 +93,12 @@ int main() {
     std::printf("%-48s %13s\n", "house view", "per frame");
     bench::ReportFrameCopy();
     theMainScene* scene = theMainScene::GetInstance();
-    auto frame = [scene] {
+    // As the game loop draws a frame: kept from BeginFrame, made at its end.
+    auto frame = [scene, screen] {
         scene->Update();
+        screen->BeginFrame();
         scene->Draw();
+        screen->EndFrame();
     };
 
     // A household of 8 with 4 pets, by day in clear weather.

@@ -97,9 +97,12 @@ void Frame(bool full) {
     }
     g_BubbleEmitter.Update();
 
-    // Drawing over a fresh background.
+    // Drawing over a fresh background, kept from BeginFrame and made at its end as the game
+    // loop does.
     qevScreen* screen = qevScreen::Get();
-    SDL_FillRect(screen->Impl()->backBuffer, nullptr, 0xFF3C6E28u);
+    screen->BeginFrame();
+    qevRect whole{0, 0, screen->GetWidth(), screen->GetHeight()};
+    screen->FillRect(whole, qevColor(0x3C, 0x6E, 0x28, 255));
     g_HouseOverlay.Draw();
     g_DrawList.Begin(-g_Camera.ScrollX, -g_Camera.ScrollY, 1.0f);
     g_BallToy.SubmitDraw();
@@ -119,6 +122,7 @@ void Frame(bool full) {
     CHouseCritters::GetInstance()->Draw();
     g_BubbleEmitter.Draw();
     g_FloatingAnim.DrawScreenLayer();
+    screen->EndFrame();
 }
 
 }  // namespace

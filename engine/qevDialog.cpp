@@ -36,6 +36,7 @@ int32_t qevDialog::DoModal(qevScene* parent, bool modeless) {
     if (!modeless) ++s_modalLoops;
     do {
         Update();
+        if (m_screen) m_screen->BeginFrame();
         Draw();
         if (m_screen)
             m_screen->FrameTick();  // runs the frame hooks too

@@ -93,7 +93,8 @@ void qevFontImpl::GetGlyphRect(int character, qevRect& out) const {
 }
 
 SDL_Surface* qevFontImpl::GetTintedSurface(qevColor color) {
-    SDL_Surface* source = m_image ? m_image->GetSurface() : nullptr;
+    qevImageImpl* image = m_image ? m_image->Impl() : nullptr;
+    SDL_Surface* source = image ? image->SurfaceToRead() : nullptr;
     if (!source) return nullptr;
     if (color.r == 255 && color.g == 255 && color.b == 255) return source;
     for (Tinted* t = m_tinted; t; t = t->next)
@@ -115,6 +116,11 @@ SDL_Surface* qevFontImpl::GetTintedSurface(qevColor color) {
     }
     m_tinted = new Tinted{color, tinted, m_tinted};
     return tinted;
+}
+
+uint32_t qevFontImpl::PixelsVersion() const {
+    const qevImageImpl* image = m_image ? m_image->Impl() : nullptr;
+    return image ? image->version : 0;
 }
 
 int qevFontImpl::CachedTintCount() const {

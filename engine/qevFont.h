@@ -33,6 +33,8 @@ public:
     void GetGlyphRect(int character, qevRect& out) const override;
     // The font image tinted to a colour (alpha ignored), cached per colour.
     SDL_Surface* GetTintedSurface(qevColor color);
+    // The version of the font image's pixels (see qevImageImpl).
+    uint32_t PixelsVersion() const;
 
     int32_t GetLineHeight() const { return m_lineHeight; }
     int32_t GetSpacing() const { return m_spacing; }

@@ -24,6 +24,8 @@ void qevGame::Run() {
     if (!screen) return;
     do {
         Update();
+        // The frame's draws are kept and made at the frame tick, where they changed.
+        screen->BeginFrame();
         Draw();
         screen->FrameTick();
     } while (!screen->IsQuitRequested());

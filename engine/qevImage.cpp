@@ -7,6 +7,7 @@
 #include "engine/qevGameState.h"
 #include "engine/qevImageDecode.h"
 #include "engine/qevLog.h"
+#include "engine/qevScreenFrame.h"
 #include "engine/qevSprite.h"
 
 namespace {
@@ -72,17 +73,28 @@ void qevImageImpl::Account() {
 
 qevImageImpl::~qevImageImpl() {
     if (surface) SDL_FreeSurface(surface);
-    delete sprite;
+    qevSprite::Discard(sprite);
     g_heldBytes -= m_counted;
     g_wholeBytes -= m_countedWhole;
 }
 
-SDL_Surface* qevImageImpl::Surface() {
+SDL_Surface* qevImageImpl::SurfaceToRead() {
     if (!surface && sprite) surface = sprite->ToSurface();
     if (surface && sprite) {
-        delete sprite;
+        qevSprite::Discard(sprite);
         sprite = nullptr;
         Account();
+    }
+    return surface;
+}
+
+SDL_Surface* qevImageImpl::Surface() {
+    SurfaceToRead();
+    // Whoever asks may write the pixels: a kept frame that reads them draws first, and
+    // the next frame sees a new version.
+    if (surface) {
+        qevScreenPixelsWillChange(surface);
+        ++version;
     }
     return surface;
 }
@@ -90,7 +102,7 @@ SDL_Surface* qevImageImpl::Surface() {
 void qevImageImpl::BandRuns(int frameWidth) {
     if (!sprite || frameWidth <= 0 || frameWidth >= sprite->Width() || sprite->BandWidth() == frameWidth) return;
     qevSprite* banded = sprite->Rebanded(frameWidth);
-    delete sprite;
+    qevSprite::Discard(sprite);
     sprite = banded;
     Account();
 }
@@ -107,7 +119,7 @@ void qevImageImpl::Load(const char* fileName, int columns) {
 void qevImageImpl::Adopt(qevDecodedPicture& picture, const char* fileName) {
     if (picture.missing) qevLog::Get()->Printf(" Missing Graphic -> %s", fileName ? fileName : "");
     if (surface) SDL_FreeSurface(surface);
-    delete sprite;
+    qevSprite::Discard(sprite);
     // Kept as runs only, where it can be: most pictures are mostly clear.
     surface = picture.surface;
     sprite = picture.sprite;
@@ -218,8 +230,8 @@ bool qevImage::IsOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!HasAlpha()) return true;
     if (!m_impl->surface && m_impl->sprite) return (m_impl->sprite->PixelAt(x, y) >> 24) != 0;
-    SDL_Surface* s = GetSurface();
-    if (SDL_LockSurface(s) != 0) return false;
+    SDL_Surface* s = m_impl->surface;  // read only: not handed out
+    if (!s || SDL_LockSurface(s) != 0) return false;
     uint32_t pixel = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
     SDL_UnlockSurface(s);
     uint8_t r, g, b, a;

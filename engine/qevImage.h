@@ -25,12 +25,17 @@ public:
     // The whole surface; a loaded picture has none until code asks for its pixels, and
     // from then on it is the picture (its runs are dropped, as the surface may be written).
     SDL_Surface* Surface();
+    // The same surface, for reading only (the engine's own readers: fonts, hit tests).
+    SDL_Surface* SurfaceToRead();
     int Width() const;
     int Height() const;
 
     SDL_Surface* surface = nullptr;  // owned; with no sprite either, width and height read as 0
     qevSprite* sprite = nullptr;     // owned; the runs of a loaded picture while it has no surface
     bool hasAlpha = false;
+    // Counts the times the surface was handed out (and may have been written): a frame
+    // compares it with the last frame's.
+    uint32_t version = 0;
 
 private:
     void Account();

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/qevEventManager.h"
@@ -348,6 +349,7 @@ void qevScreen::Destroy() {
     qevScreenImpl* impl = g_screen->m_impl;
     impl->quit = true;
     if (!impl->windowed) g_screen->LeaveFullscreen();
+    impl->frames.reset();
     DrawIntoOwnPixels(impl);
     if (impl->texture) SDL_DestroyTexture(impl->texture);
     if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
@@ -366,6 +368,24 @@ void qevScreen::SetFrameRate(int framesPerSecond) {
 }
 
 int qevScreen::GetFrameRate() const { return m_impl->frameRate; }
+
+void qevScreen::BeginFrame() {
+    if (!m_impl->backBuffer) return;
+    if (!m_impl->frames) m_impl->frames = std::make_unique<qevFrameKeeper>(m_impl);
+    m_impl->frames->Open();
+}
+
+void qevScreen::EndFrame() {
+    if (m_impl->frames) m_impl->frames->Close();
+}
+
+bool qevScreen::IsFrameOpen() const { return m_impl->frames && m_impl->frames->IsOpen(); }
+
+void qevScreen::ForgetLastFrame() {
+    if (!m_impl->frames) return;
+    if (m_impl->frames->IsOpen()) m_impl->frames->Flush();
+    m_impl->frames->Forget();
+}
 
 void qevScreen::SetPacing(bool enabled) { g_pacing = enabled; }
 
@@ -386,6 +406,7 @@ void qevScreen::FrameTick() {
     if (impl->cursorImage && impl->cursorVisible && !impl->systemCursorShown && impl->backBuffer) {
         DrawImage(impl->cursorImage, mouse.x - impl->cursorHotX, mouse.y - impl->cursorHotY);
     }
+    EndFrame();
 
     // Pacing: wait only for what is left of this frame; late frames are not made up.
     uint32_t now = qevGetTicks();

@@ -28,6 +28,16 @@ public:
     static qevScreen* CreateForTest(int width, int height);
     static void DestroyForTest();
 
+    // A frame's draws, from BeginFrame to its end (EndFrame, which the frame tick calls),
+    // are kept and made at the end, only in the tiles of the back buffer where they differ
+    // from the last frame's: the same pixels as drawing them all. Anything that writes the
+    // back buffer other than through the screen calls ForgetLastFrame before it writes;
+    // reading it back (CopyToImage) draws what is kept first.
+    void BeginFrame();
+    void EndFrame();
+    bool IsFrameOpen() const;
+    void ForgetLastFrame();
+
     void SetFrameRate(int framesPerSecond);
     int GetFrameRate() const;
     void FrameTick();
@@ -69,8 +79,11 @@ public:
     void CopyToImage(qevImage* image, const qevRect& source, int x, int y);
     // The colour over the area (within the clip), each pixel by its alpha a: colour bytes
     // become (c x a + d x (255 - a) + 127) >> 8, alpha bytes stay. rows: one per row of
-    // the area, from its top.
-    void BlendColourRows(const qevRect& area, qevColor colour, uint8_t evenAlpha, const qevAlphaRow* rows);
+    // the area, from its top. A caller that keeps its rows gives a key that changes
+    // whenever their alphas do, and leaves them as they are until the frame ends; without
+    // one (0) an open frame copies them and draws them again every frame.
+    void BlendColourRows(const qevRect& area, qevColor colour, uint8_t evenAlpha, const qevAlphaRow* rows,
+                         uint64_t contentKey = 0);
 
     // Image drawing.
     void DrawImage(const qevImage* image, int x, int y);

@@ -45,13 +45,21 @@ inline __m128i Unpack(__m128i v, bool high) {
 #define QEV_BLEND_AVX2 1
 #include <immintrin.h>
 
+// (s x a + d x (255 - a) + 127) >> 8 in each 16-bit lane: a colour byte blended.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixWords(__m256i s, __m256i d, __m256i a) {
+    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(k255, a))),
+                         k127),
+        8);
+}
+
 // Eight pixels at a time where the processor has AVX2; same arithmetic as below.
 // Returns how many pixels were done (a multiple of 8).
 template <bool Swap>
 __attribute__((target("avx2"), noinline)) int BlendRowGlobalAlphaAvx2(uint32_t* d, const uint32_t* s, int w, int A,
                                                                       bool hasAlpha) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i k255 = _mm256_set1_epi16(255), k127w = _mm256_set1_epi16(127);
     const __m256i kA = _mm256_set1_epi32(A), k127 = _mm256_set1_epi32(127);
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
@@ -69,16 +77,8 @@ __attribute__((target("avx2"), noinline)) int BlendRowGlobalAlphaAvx2(uint32_t* 
             sHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
         }
         __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
-        __m256i lo = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo),
-                                              _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
-                             k127w),
-            8);
-        __m256i hi = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi),
-                                              _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
-                             k127w),
-            8);
+        __m256i lo = MixWords(sLo, dLo, aLo);
+        __m256i hi = MixWords(sHi, dHi, aHi);
         __m256i out = _mm256_packus_epi16(lo, hi);
         out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
@@ -252,7 +252,6 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const
 __attribute__((target("avx2"), noinline)) inline int NarrowBoxOverAvx2(const uint64_t* sums, const int* index,
                                                                        const uint64_t* magic, int n, uint32_t* d) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int j = 0;
     for (; j + 8 <= n; j += 8) {
@@ -276,16 +275,8 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxOverAvx2(const uin
         // Each pixel's alpha word in all four of its lanes.
         const __m256i a0 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(q0, 0xFF), 0xFF);
         const __m256i a1 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(q1, 0xFF), 0xFF);
-        const __m256i r0 = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(q0, a0),
-                                              _mm256_mullo_epi16(d0, _mm256_sub_epi16(k255, a0))),
-                             k127),
-            8);
-        const __m256i r1 = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(q1, a1),
-                                              _mm256_mullo_epi16(d1, _mm256_sub_epi16(k255, a1))),
-                             k127),
-            8);
+        const __m256i r0 = MixWords(q0, d0, a0);
+        const __m256i r1 = MixWords(q1, d1, a1);
         const __m256i averages = _mm256_permute4x64_epi64(_mm256_packus_epi16(q0, q1), 0xD8);
         __m256i out = _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8);
         out = _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv));

@@ -10,6 +10,7 @@
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "engine/qevScreenBlend.h"
+#include "engine/qevScreenFrame.h"
 #include "engine/qevScreenGlyph.h"
 #include "engine/qevSprite.h"
 
@@ -67,6 +68,7 @@ struct Source {
     SDL_Surface* surface = nullptr;
     const qevSprite* sprite = nullptr;
     bool hasAlpha = false;
+    uint32_t version = 0;  // a surface's version (see qevImageImpl)
     qevRect rect;
     int Width() const { return sprite ? sprite->Width() : surface->w; }
     int Height() const { return sprite ? sprite->Height() : surface->h; }
@@ -110,6 +112,8 @@ struct DrawScratch {
     std::vector<uint64_t> sums, narrowMagic;
     std::vector<const uint32_t*> rows;
     std::vector<std::pair<int, int>> drawn;
+    std::vector<uint8_t> bytes;
+    std::vector<qevGlyphRun> glyphs;
 };
 
 DrawScratch& Scratch() {
@@ -307,7 +311,25 @@ inline bool NextFadedSpan(const qevSprite::Run*& run, const qevSprite::Run* end,
     return false;
 }
 
-void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r, int A) {
+#if defined(QEV_BLEND_AVX2)
+// One row of a faded sprite, from `left` to `right`: the spans of its runs and the clear
+// pixels between them.
+__attribute__((target("avx2"))) void FadedSpansAvx2(uint32_t* d, const qevSprite::Run* run,
+                                                    const qevSprite::Run* end, const uint32_t* pixels, int left,
+                                                    int right, int A) {
+    const __m256i kA = _mm256_set1_epi32(A);
+    int done = left;
+    FadedSpan span;
+    while (NextFadedSpan(run, end, pixels, left, right, span)) {
+        BlendClearRowScalar(d + done, span.a - done, BlendClearRowInAvx2(d + done, span.a - done));
+        FadedRowInAvx2(d + span.a, span.s, span.b - span.a, kA);
+        done = span.b;
+    }
+    BlendClearRowScalar(d + done, right - done, BlendClearRowInAvx2(d + done, right - done));
+}
+#endif
+
+void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, const qevRect& r, int A, bool avx2) {
     const uint32_t* pixels = sprite.Pixels();
     const int bw = sprite.BandWidth();
     for (int band = sprite.BandOf(r.left), last = sprite.BandOf(r.right - 1); band <= last; ++band) {
@@ -315,6 +337,12 @@ void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, con
         for (int j = r.top; j < r.bottom; ++j) {
             uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
             const qevSprite::Run *run = FirstRunFrom(sprite, band, j, left), *end = sprite.RunsEnd(band, j);
+#if defined(QEV_BLEND_AVX2)
+            if (avx2) {
+                FadedSpansAvx2(d, run, end, pixels, left, right, A);
+                continue;
+            }
+#endif
             int done = left;
             FadedSpan span;
             while (NextFadedSpan(run, end, pixels, left, right, span)) {
@@ -327,30 +355,6 @@ void BlitSpriteFaded(SDL_Surface* bb, const qevSprite& sprite, int x, int y, con
     }
 }
 
-#if defined(QEV_BLEND_AVX2)
-__attribute__((target("avx2"))) void BlitSpriteFadedAvx2(SDL_Surface* bb, const qevSprite& sprite, int x, int y,
-                                                         const qevRect& r, int A) {
-    const uint32_t* pixels = sprite.Pixels();
-    const int bw = sprite.BandWidth();
-    const __m256i kA = _mm256_set1_epi32(A);
-    for (int band = sprite.BandOf(r.left), last = sprite.BandOf(r.right - 1); band <= last; ++band) {
-        const int left = std::max(r.left, band * bw), right = std::min(r.right, (band + 1) * bw);
-        for (int j = r.top; j < r.bottom; ++j) {
-            uint32_t* d = PixelRow(bb, y + (j - r.top)) + (x - r.left);
-            const qevSprite::Run *run = FirstRunFrom(sprite, band, j, left), *end = sprite.RunsEnd(band, j);
-            int done = left;
-            FadedSpan span;
-            while (NextFadedSpan(run, end, pixels, left, right, span)) {
-                BlendClearRowScalar(d + done, span.a - done, BlendClearRowInAvx2(d + done, span.a - done));
-                FadedRowInAvx2(d + span.a, span.s, span.b - span.a, kA);
-                done = span.b;
-            }
-            BlendClearRowScalar(d + done, right - done, BlendClearRowInAvx2(d + done, right - done));
-        }
-    }
-}
-#endif
-
 // A sprite at scale 1. At full strength (A = 256) clear pixels are never touched, opaque
 // runs are copied and the rest blended by their own alpha; at a partial alpha every pixel
 // of the rectangle is blended (BlitSpriteFaded).
@@ -360,12 +364,10 @@ void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect 
     if (!lockDst.ok()) return;
     if (A != 256) {
 #if defined(QEV_BLEND_AVX2)
-        if (HasAvx2()) {
-            BlitSpriteFadedAvx2(bb, sprite, x, y, r, A);
-            return;
-        }
+        BlitSpriteFaded(bb, sprite, x, y, r, A, HasAvx2());
+#else
+        BlitSpriteFaded(bb, sprite, x, y, r, A, false);
 #endif
-        BlitSpriteFaded(bb, sprite, x, y, r, A);
         return;
     }
 #if defined(QEV_BLEND_AVX2)
@@ -459,21 +461,21 @@ void SumColumns(const uint32_t* const* rows, int count, int sw, uint64_t* sums, 
     }
 }
 
-void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, float alpha, float scale) {
-    const int srcW = source.Width(), srcH = source.Height();
-    const bool hasAlpha = source.hasAlpha;
+// Where a scaled draw lands: the source rectangle kept inside the picture and the
+// destination inside the back buffer (W x H), each cut turned into source pixels. False
+// when nothing is left.
+bool ScaledPlace(int srcW, int srcH, int W, int H, float scale, int& x, int& y, qevRect& r, int& dw, int& dh) {
     // Keep the source rectangle inside the picture.
     if (r.left < 0) { x += static_cast<int>(-r.left * scale); r.left = 0; }
     if (r.top < 0) { y += static_cast<int>(-r.top * scale); r.top = 0; }
     r.right = std::min(r.right, srcW);
     r.bottom = std::min(r.bottom, srcH);
-    if (r.Width() <= 0 || r.Height() <= 0) return;
+    if (r.Width() <= 0 || r.Height() <= 0) return false;
 
-    int dw = static_cast<int>(r.Width() * scale);
-    int dh = static_cast<int>(r.Height() * scale);
-    if (dw <= 0 || dh <= 0) return;
-    const int W = bb->w, H = bb->h;
-    if (x >= W || y >= H || x + dw <= 0 || y + dh <= 0) return;
+    dw = static_cast<int>(r.Width() * scale);
+    dh = static_cast<int>(r.Height() * scale);
+    if (dw <= 0 || dh <= 0) return false;
+    if (x >= W || y >= H || x + dw <= 0 || y + dh <= 0) return false;
     if (x < 0) {
         int cut = -x;
         r.left += static_cast<int>(cut / scale);
@@ -496,8 +498,21 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         r.bottom -= static_cast<int>(cut / scale);
         dh -= cut;
     }
+    return r.Width() > 0 && r.Height() > 0 && dw > 0 && dh > 0;
+}
+
+// Scaled to any size; only the destination pixels inside the scissor are written, each as
+// the whole draw would write it.
+void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, float alpha, float scale,
+                const qevRect& scissor) {
+    const bool hasAlpha = source.hasAlpha;
+    int dw = 0, dh = 0;
+    if (!ScaledPlace(source.Width(), source.Height(), bb->w, bb->h, scale, x, y, r, dw, dh)) return;
     const int sw = r.Width(), sh = r.Height();
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    // The destination rows and columns inside the scissor.
+    const int i0 = std::max(0, scissor.top - y), i1 = std::min(dh, scissor.bottom - y);
+    const int j0 = std::max(0, scissor.left - x), j1 = std::min(dw, scissor.right - x);
+    if (i0 >= i1 || j0 >= j1) return;
     const double stepX = static_cast<double>(sw) / dw;
     const double stepY = static_cast<double>(sh) / dh;
     const bool opaqueGlobal = alpha == 1.0f;
@@ -525,6 +540,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         for (int i = 0; i < dh; ++i) {
             int sy = std::min(static_cast<int>(accY), r.bottom - 1);
             accY += stepY;
+            if (i < i0 || i >= i1) continue;
             if (sy != lastRow) {
                 const uint32_t* s = reader.Row(sy, r.left, r.right, decoded);
                 int j = 0;
@@ -534,7 +550,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
                 for (; j < dw; ++j) line[j] = s[column[j]];
                 lastRow = sy;
             }
-            ScaledRow(PixelRow(bb, y + i) + x, line, dw, swap, hasAlpha, opaqueGlobal, A);
+            ScaledRow(PixelRow(bb, y + i) + x + j0, line + j0, j1 - j0, swap, hasAlpha, opaqueGlobal, A);
         }
         return;
     }
@@ -568,7 +584,8 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     if (narrow) {
         for (int j = 0; j < dw; ++j) boxIndex[j] = colWidth[j] > 0 ? (colWidth[j] - 1) * sw + colStart[j] : 0;
     }
-    // Blocks left empty at the right edge are not drawn: the stretches of columns that are.
+    // Blocks left empty at the right edge are not drawn: the stretches of columns that
+    // are, inside the scissor.
     std::vector<std::pair<int, int>>& drawn = keep.drawn;
     drawn.clear();
     for (int j = 0; j < dw;) {
@@ -578,7 +595,8 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         }
         int k = j;
         while (k < dw && colStart[k] <= colEnd[k]) ++k;
-        drawn.push_back({j, k});
+        const int a = std::max(j, j0), b = std::min(k, j1);
+        if (a < b) drawn.push_back({a, b});
         j = k;
     }
     uint64_t* sums = Room(keep.sums, static_cast<size_t>(sw) * (narrow ? 3 : 1));
@@ -594,7 +612,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         int rowEnd = std::min(static_cast<int>(r.top - stepY / 2 + (i + 1) * stepY) + 1, lastRow);
         int rs = rowStart;
         rowStart = rowEnd + 1;
-        if (rs > rowEnd) continue;
+        if (rs > rowEnd || i < i0 || i >= i1) continue;
         const int count = rowEnd - rs + 1;
         uint32_t* decoded = Room(keep.decoded, static_cast<size_t>(count) * sw);
         const uint32_t** rows = Room(keep.rows, static_cast<size_t>(count));
@@ -636,7 +654,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
                 line[j] = AverageOfSums(sum, magic[j]);
             }
         } else {
-            for (int j = 0; j < dw; ++j) {
+            for (int j = j0; j < j1; ++j) {
                 const int cs = colStart[j], ce = colEnd[j];
                 if (cs > ce) continue;
                 const uint32_t n = static_cast<uint32_t>(count * (ce - cs + 1));
@@ -654,22 +672,26 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
             }
         }
         uint32_t* d = PixelRow(bb, y + i) + x;
-        for (const auto& [j0, j1] : drawn) {
-            const int from = std::max(j0, blended);
-            ScaledRow(d + from, line + from, j1 - from, swap, hasAlpha, opaqueGlobal, A);
+        for (const auto& [a, b] : drawn) {
+            const int from = std::max(a, blended);
+            ScaledRow(d + from, line + from, b - from, swap, hasAlpha, opaqueGlobal, A);
         }
     }
 }
 
-// The general blitter: a sprite or a surface at any alpha and scale.
-void GeneralBlit(SDL_Surface* bb, const Source& src, int x, int y, const qevRect& r, float alpha, float scale) {
+// The general blitter: a sprite or a surface at any alpha and scale, placed by a clip
+// step already; only pixels inside the scissor are written.
+void GeneralBlit(SDL_Surface* bb, const Source& src, int x, int y, qevRect r, float alpha, float scale,
+                 const qevRect& scissor) {
     if (!BackBufferUsable(bb) || (!src.surface && !src.sprite)) return;
     if (!(alpha > 0.0f) || !(scale > 0.0f)) return;
     if (alpha > 1.0f) alpha = 1.0f;
     if (scale != 1.0f) {
-        BlitScaled(bb, src, x, y, r, alpha, scale);
+        BlitScaled(bb, src, x, y, r, alpha, scale, scissor);
         return;
     }
+    // At scale 1 a pixel is the same whatever the cut: the scissor is one more clip.
+    if (!PlainClip(scissor, r, x, y)) return;
     const int A = alpha == 1.0f ? 256 : static_cast<int>(alpha * 255.0f + 0.5f);
     if (src.sprite) {
         BlitSprite(bb, *src.sprite, x, y, r, A);
@@ -678,6 +700,19 @@ void GeneralBlit(SDL_Surface* bb, const Source& src, int x, int y, const qevRect
     } else {
         BlitSurfaceUnscaled(bb, src.surface, src.hasAlpha, x, y, r, A);
     }
+}
+
+// What GeneralBlit may write, in the back buffer; empty when nothing.
+qevRect GeneralBlitBox(SDL_Surface* bb, const Source& src, int x, int y, qevRect r, float alpha, float scale) {
+    if (!BackBufferUsable(bb) || (!src.surface && !src.sprite)) return {};
+    if (!(alpha > 0.0f) || !(scale > 0.0f)) return {};
+    if (scale != 1.0f) {
+        int dw = 0, dh = 0;
+        if (!ScaledPlace(src.Width(), src.Height(), bb->w, bb->h, scale, x, y, r, dw, dh)) return {};
+        return qevRect{x, y, x + dw, y + dh};
+    }
+    if (!ClipUnscaled(bb, src.Width(), src.Height(), r, x, y)) return {};
+    return qevRect{x, y, x + r.Width(), y + r.Height()};
 }
 
 inline int ColorByte(float v) {
@@ -696,6 +731,8 @@ void RecordFill(const qevRect& box, float red, float green, float blue, float al
 inline bool InsideClip(const qevRect& c, SDL_Surface* bb, int x, int y) {
     return x >= c.left && x < c.right && y >= c.top && y < c.bottom && x >= 0 && y >= 0 && x < bb->w && y < bb->h;
 }
+
+inline bool Inside(const qevRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 // Bresenham from (x1, y1) to (x2, y2), both end points included; plot(x, y, step index).
 template <class Plot>
@@ -751,27 +788,81 @@ void TintAlphaImage(SDL_Surface* bb, const Source& source, int x, int y, qevRect
     }
 }
 
-}  // namespace
+// ---- Draws kept or made ----
 
-// ---- Primitives ----
+bool Keeping(const qevScreenImpl* impl) { return impl->frames && impl->frames->IsOpen(); }
 
-void qevScreen::FillRect(qevRect& rect, qevColor color) {
-    FillRectRGBA(rect, color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+qevRect Whole(const qevScreenImpl* impl) { return qevRect{0, 0, impl->width, impl->height}; }
+
+qevRect Meet(const qevRect& a, const qevRect& b) {
+    return qevRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom)};
 }
 
-void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, float alpha) {
-    const qevRect& c = m_impl->clip;
-    if (rect.left > c.right || rect.right < c.left || rect.top > c.bottom || rect.bottom < c.top) return;
-    rect.left = std::max(rect.left, c.left);
-    rect.top = std::max(rect.top, c.top);
-    rect.right = std::min(rect.right, c.right);
-    rect.bottom = std::min(rect.bottom, c.bottom);
-    if (qevDrawRecord::IsOn()) RecordFill(rect, red, green, blue, alpha, c);
-    SDL_Surface* bb = m_impl->backBuffer;
+qevRect Join(const qevRect& a, const qevRect& b) {
+    if (a.right <= a.left || a.bottom <= a.top) return b;
+    if (b.right <= b.left || b.bottom <= b.top) return a;
+    return qevRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                   std::max(a.bottom, b.bottom)};
+}
+
+// Kept for the frame's end while a frame is open, else made now.
+void Submit(qevScreenImpl* impl, qevDrawOp& op, const void* data, size_t bytes) {
+    if (Keeping(impl)) {
+        impl->frames->Add(op, data, bytes);
+        return;
+    }
+    op.key.dataBytes = static_cast<uint32_t>(bytes);
+    qevExecuteDraw(impl, op, static_cast<const uint8_t*>(data), Whole(impl));
+    if (impl->frames) impl->frames->DrawnOutside(op, static_cast<const uint8_t*>(data));
+}
+
+Source SourceOf(const qevDrawKey& key) {
+    Source s;
+    if (key.source == kSourceSprite) s.sprite = static_cast<const qevSprite*>(key.pixels);
+    if (key.source == kSourceSurface) s.surface = static_cast<SDL_Surface*>(const_cast<void*>(key.pixels));
+    s.hasAlpha = (key.flags & 2) != 0;
+    s.rect = key.rect;
+    return s;
+}
+
+// Whether the source's pixels in r are all opaque and drawn as they are (a picture at
+// full strength then writes them whatever lies under them).
+bool OpaqueSource(const Source& src, const qevRect& r) {
+    if (src.sprite) return src.sprite->IsOpaque(r);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return src.surface && !src.hasAlpha && SDL_GetSurfaceBlendMode(src.surface, &mode) == 0 &&
+           mode == SDL_BLENDMODE_NONE;
+}
+
+void SetSource(qevDrawKey& key, const Source& src) {
+    key.source = src.sprite ? kSourceSprite : src.surface ? kSourceSurface : kSourceNone;
+    key.pixels = src.sprite ? static_cast<const void*>(src.sprite) : src.surface;
+    key.flags = static_cast<uint8_t>(key.flags | (src.hasAlpha ? 2 : 0));
+    key.rect = src.rect;
+}
+
+// ---- Each kind of draw, made now, cut to a scissor ----
+
+void ExecPicture(qevScreenImpl* impl, const qevDrawKey& key, const qevRect& scissor) {
+    Source src = SourceOf(key);
+    int x = key.x, y = key.y;
+    if (!key.scaled) {
+        if (!PlainClip(key.clip, src.rect, x, y)) return;
+        GeneralBlit(impl->backBuffer, src, x, y, src.rect, key.alpha, 1.0f, scissor);
+        return;
+    }
+    if (!ScaledClip(key.clip, src.rect, x, y, key.percent, (key.flags & 1) != 0)) return;
+    GeneralBlit(impl->backBuffer, src, x, y, src.rect, key.alpha, key.scale, scissor);
+}
+
+// A fill of an area already in the clip, inside the back buffer and the scissor.
+void ExecFill(SDL_Surface* bb, const qevRect& rect, float red, float green, float blue, float alpha,
+              const qevRect& scissor) {
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     // Never outside the surface, whatever clip rectangle was set.
-    const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
-    const int right = std::min(rect.right, bb->w), bottom = std::min(rect.bottom, bb->h);
+    const int left = std::max({rect.left, 0, scissor.left}), top = std::max({rect.top, 0, scissor.top});
+    const int right = std::min({rect.right, bb->w, scissor.right}), bottom = std::min({rect.bottom, bb->h, scissor.bottom});
     if (right <= left || bottom <= top) return;
     const int R = ColorByte(red), G = ColorByte(green), B = ColorByte(blue);
     if (alpha >= 1.0f) {
@@ -785,6 +876,167 @@ void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, 
     if (!lock.ok()) return;
     const FillTerms terms(R, G, B, A);
     for (int y = top; y < bottom; ++y) FillRow(PixelRow(bb, y) + left, right - left, terms);
+}
+
+// The clip step of a fill: false when the rectangle misses the clip, else cut to it.
+bool ClipFill(const qevRect& c, qevRect& rect) {
+    if (rect.left > c.right || rect.right < c.left || rect.top > c.bottom || rect.bottom < c.top) return false;
+    rect.left = std::max(rect.left, c.left);
+    rect.top = std::max(rect.top, c.top);
+    rect.right = std::min(rect.right, c.right);
+    rect.bottom = std::min(rect.bottom, c.bottom);
+    return true;
+}
+
+void ExecTinted(qevScreenImpl* impl, const qevDrawKey& key, const qevRect& scissor) {
+    Source src = SourceOf(key);
+    int x = key.x, y = key.y;
+    if (!PlainClip(key.clip, src.rect, x, y)) return;
+    SDL_Surface* bb = impl->backBuffer;
+    float alpha = key.alpha;
+    if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
+    alpha = std::min(alpha, 1.0f);
+    const qevColor tint = key.colour;
+    const int tA = tint.a;
+    if (src.hasAlpha && tA > 0) {
+        // Drawn at natural size whatever the scale.
+        qevRect r = src.rect;
+        if (!PlainClip(scissor, r, x, y)) return;
+        TintAlphaImage(bb, src, x, y, r, tint, static_cast<int>(alpha * 255.0f));
+        return;
+    }
+    if (tA < 255) GeneralBlit(bb, src, x, y, src.rect, alpha, key.scale, scissor);
+    if (tA > 0) {
+        qevRect r{x, y, x + src.rect.Width(), y + src.rect.Height()};
+        if (ClipFill(key.clip, r)) ExecFill(bb, r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f, scissor);
+    }
+}
+
+void ExecLine(SDL_Surface* bb, const qevDrawKey& key, const qevRect& scissor) {
+    if (!BackBufferUsable(bb) || !(key.alpha > 0.0f)) return;
+    if (!InsideClip(key.clip, bb, key.x, key.y) || !InsideClip(key.clip, bb, key.x2, key.y2)) return;
+    const FillTerms terms(ColorByte(key.red), ColorByte(key.green), ColorByte(key.blue),
+                          static_cast<int>(std::min(key.alpha, 1.0f) * 255.0f + 0.5f));
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    Bresenham(key.x, key.y, key.x2, key.y2, [&](int x, int y, int) {
+        if (Inside(scissor, x, y)) FillRow(PixelRow(bb, y) + x, 1, terms);
+    });
+}
+
+int FadeByte(float a) { return std::min(std::max(static_cast<int>(a * 255.0f + 0.5f), 0), 255); }
+
+void ExecFadingLine(SDL_Surface* bb, const qevDrawKey& key, const qevRect& scissor) {
+    if (!BackBufferUsable(bb)) return;
+    const int x1 = key.x, y1 = key.y, x2 = key.x2, y2 = key.y2;
+    if (!InsideClip(key.clip, bb, x1, y1) || !InsideClip(key.clip, bb, x2, y2)) return;
+    const int A0 = FadeByte(key.alpha), A1 = FadeByte(key.alpha2);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const int longer = std::max(dx, dy);
+    int step = longer > 0 ? (std::abs(A1 - A0) * 256) / (2 * longer) : 0;
+    if (key.alpha2 < key.alpha) step = -step;
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    // The walk of Bresenham above, along the longer side, in pointer steps, with the alpha
+    // in 8.8. Each colour byte becomes ((d x (255 - a)) >> 8) + ((c x a) >> 8), red and
+    // blue side by side in one word. Where the line leaves the scissor its pixels there
+    // are walked but not written.
+    const bool whole = Inside(scissor, std::min(x1, x2), std::min(y1, y2)) &&
+                       Inside(scissor, std::max(x1, x2), std::max(y1, y2));
+    const bool steep = dx <= dy;
+    const int xs = x2 > x1 ? 1 : -1, ys = y2 > y1 ? 1 : -1;
+    const ptrdiff_t xStep = xs, yStep = ys * static_cast<ptrdiff_t>(bb->pitch / 4);
+    const ptrdiff_t major = steep ? yStep : xStep, minor = steep ? xStep : yStep;
+    const int dMajor = steep ? dy : dx, dMinor = steep ? dx : dy;
+    const int majorX = steep ? 0 : xs, majorY = steep ? ys : 0, minorX = steep ? xs : 0, minorY = steep ? 0 : ys;
+    const qevColor color = key.colour;
+    const uint32_t colourRB = (static_cast<uint32_t>(color.r) << 16) | color.b, colourG = color.g;
+    uint32_t* p = PixelRow(bb, y1) + x1;
+    int px = x1, py = y1;
+    int acc = A0 * 256;
+    int error = 2 * dMinor - dMajor;
+    for (int n = 0;; ++n) {
+        if (whole || Inside(scissor, px, py)) {
+            const uint32_t a = static_cast<uint32_t>(acc >> 8), inv = 255u - a, q = *p;
+            const uint32_t rb =
+                ((((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu) + (((colourRB * a) >> 8) & 0x00FF00FFu);
+            const uint32_t g = ((((q >> 8) & 0xFFu) * inv) >> 8) + ((colourG * a) >> 8);
+            *p = (q & 0xFF000000u) | rb | (g << 8);
+        }
+        if (n == dMajor) break;
+        if (error >= 0) {
+            p += minor;
+            px += minorX;
+            py += minorY;
+            error -= 2 * dMajor;
+        }
+        p += major;
+        px += majorX;
+        py += majorY;
+        error += 2 * dMinor;
+        acc += step;
+    }
+}
+
+// A block of pixels, its rows one after another in the data.
+void ExecPixels(SDL_Surface* bb, const qevDrawKey& key, const uint8_t* data, const qevRect& scissor) {
+    if (!BackBufferUsable(bb) || !data) return;
+    const int left = std::max({key.x, scissor.left, 0}), right = std::min({key.x + key.x2, scissor.right, bb->w});
+    const int top = std::max({key.y, scissor.top, 0}), bottom = std::min({key.y + key.y2, scissor.bottom, bb->h});
+    if (left >= right || top >= bottom) return;
+    SurfaceLock lock(bb);
+    if (!lock.ok()) return;
+    const size_t rowBytes = static_cast<size_t>(key.x2) * 4;
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(PixelRow(bb, y) + left, data + static_cast<size_t>(y - key.y) * rowBytes + size_t(left - key.x) * 4,
+                    static_cast<size_t>(right - left) * 4);
+}
+
+void SetColour(qevDrawKey& key, float red, float green, float blue, float alpha) {
+    key.red = red;
+    key.green = green;
+    key.blue = blue;
+    key.alpha = alpha;
+}
+
+// A line's draw from (x1, y1) to (x2, y2), both ends inside the clip; its box holds both.
+qevDrawOp LineOp(qevDrawKind kind, int x1, int y1, int x2, int y2, const qevRect& clip) {
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kind);
+    op.key.x = x1;
+    op.key.y = y1;
+    op.key.x2 = x2;
+    op.key.y2 = y2;
+    op.key.clip = clip;
+    op.box = qevRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+    return op;
+}
+
+}  // namespace
+
+void qevSubmitDraw(qevScreenImpl* impl, qevDrawOp& op, const void* data, size_t bytes) { Submit(impl, op, data, bytes); }
+
+// ---- Primitives ----
+
+void qevScreen::FillRect(qevRect& rect, qevColor color) {
+    FillRectRGBA(rect, color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+}
+
+void qevScreen::FillRectRGBA(qevRect& rect, float red, float green, float blue, float alpha) {
+    const qevRect& c = m_impl->clip;
+    if (!ClipFill(c, rect)) return;
+    if (qevDrawRecord::IsOn()) RecordFill(rect, red, green, blue, alpha, c);
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kDrawFill);
+    op.key.rect = rect;
+    SetColour(op.key, red, green, blue, alpha);
+    if (Keeping(m_impl)) {
+        op.box = Meet(rect, Whole(m_impl));
+        if (alpha >= 1.0f) op.cover = op.box;
+    }
+    Submit(m_impl, op, nullptr, 0);
 }
 
 void qevScreen::DrawLine(int x1, int y1, int x2, int y2, qevColor color) {
@@ -806,14 +1058,10 @@ void qevScreen::DrawLineRGBA(int x1, int y1, int x2, int y2, float red, float gr
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
-    if (qevDrawRecord::IsOn())
-        RecordFill(qevRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1}, red, green,
-                   blue, alpha, c);
-    const FillTerms terms(ColorByte(red), ColorByte(green), ColorByte(blue),
-                          static_cast<int>(std::min(alpha, 1.0f) * 255.0f + 0.5f));
-    SurfaceLock lock(bb);
-    if (!lock.ok()) return;
-    Bresenham(x1, y1, x2, y2, [&](int x, int y, int) { FillRow(PixelRow(bb, y) + x, 1, terms); });
+    qevDrawOp op = LineOp(kDrawLine, x1, y1, x2, y2, c);
+    if (qevDrawRecord::IsOn()) RecordFill(op.box, red, green, blue, alpha, c);
+    SetColour(op.key, red, green, blue, alpha);
+    Submit(m_impl, op, nullptr, 0);
 }
 
 void qevScreen::DrawFadingLine(int x1, int y1, int x2, int y2, qevColor color, float startAlpha, float endAlpha) {
@@ -821,39 +1069,11 @@ void qevScreen::DrawFadingLine(int x1, int y1, int x2, int y2, qevColor color, f
     SDL_Surface* bb = m_impl->backBuffer;
     if (!BackBufferUsable(bb)) return;
     if (!InsideClip(c, bb, x1, y1) || !InsideClip(c, bb, x2, y2)) return;
-    auto alphaByte = [](float a) { return std::min(std::max(static_cast<int>(a * 255.0f + 0.5f), 0), 255); };
-    const int A0 = alphaByte(startAlpha), A1 = alphaByte(endAlpha);
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    const int longer = std::max(dx, dy);
-    int step = longer > 0 ? (std::abs(A1 - A0) * 256) / (2 * longer) : 0;
-    if (endAlpha < startAlpha) step = -step;
-    SurfaceLock lock(bb);
-    if (!lock.ok()) return;
-    // The walk of Bresenham above, along the longer side, in pointer steps, with the alpha
-    // in 8.8. Each colour byte becomes ((d x (255 - a)) >> 8) + ((c x a) >> 8), red and
-    // blue side by side in one word.
-    const bool steep = dx <= dy;
-    const ptrdiff_t xStep = x2 > x1 ? 1 : -1, yStep = (y2 > y1 ? 1 : -1) * static_cast<ptrdiff_t>(bb->pitch / 4);
-    const ptrdiff_t major = steep ? yStep : xStep, minor = steep ? xStep : yStep;
-    const int dMajor = steep ? dy : dx, dMinor = steep ? dx : dy;
-    const uint32_t colourRB = (static_cast<uint32_t>(color.r) << 16) | color.b, colourG = color.g;
-    uint32_t* p = PixelRow(bb, y1) + x1;
-    int acc = A0 * 256;
-    int error = 2 * dMinor - dMajor;
-    for (int n = 0;; ++n) {
-        const uint32_t a = static_cast<uint32_t>(acc >> 8), inv = 255u - a, q = *p;
-        const uint32_t rb = ((((q & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu) + (((colourRB * a) >> 8) & 0x00FF00FFu);
-        const uint32_t g = ((((q >> 8) & 0xFFu) * inv) >> 8) + ((colourG * a) >> 8);
-        *p = (q & 0xFF000000u) | rb | (g << 8);
-        if (n == dMajor) break;
-        if (error >= 0) {
-            p += minor;
-            error -= 2 * dMajor;
-        }
-        p += major;
-        error += 2 * dMinor;
-        acc += step;
-    }
+    qevDrawOp op = LineOp(kDrawFadingLine, x1, y1, x2, y2, c);
+    op.key.colour = color;
+    op.key.alpha = startAlpha;
+    op.key.alpha2 = endAlpha;
+    Submit(m_impl, op, nullptr, 0);
 }
 
 void qevScreen::DrawRect(const qevRect& rect, qevColor color) {
@@ -871,16 +1091,28 @@ void qevScreen::CopyPixels(int x, int y, int width, int height, int format, cons
     if (!InsideClip(c, bb, x, y) || !InsideClip(c, bb, x + width - 1, y + height - 1)) return;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     const size_t stride = pitch == 0 ? rowBytes : static_cast<size_t>(pitch);
-    SurfaceLock lock(bb);
-    if (!lock.ok()) return;
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kDrawPixels);
+    op.key.x = x;
+    op.key.y = y;
+    op.key.x2 = width;
+    op.key.y2 = height;
+    op.box = qevRect{x, y, x + width, y + height};
+    op.cover = op.box;
+    // The rows packed, as a kept frame's data (the caller's buffer may not outlive the call).
+    std::vector<uint8_t>& packed = Scratch().bytes;
+    packed.resize(rowBytes * static_cast<size_t>(height));
     const uint8_t* s = static_cast<const uint8_t*>(pixels);
-    for (int j = 0; j < height; ++j, s += stride) memcpy(PixelRow(bb, y + j) + x, s, rowBytes);
+    for (int j = 0; j < height; ++j, s += stride) memcpy(packed.data() + rowBytes * static_cast<size_t>(j), s, rowBytes);
+    Submit(m_impl, op, packed.data(), packed.size());
 }
 
 void qevScreen::CopyToImage(qevImage* image, const qevRect& source, int x, int y) {
     SDL_Surface* dst = image ? image->GetSurface() : nullptr;
     SDL_Surface* bb = m_impl->backBuffer;
     if (!dst || !bb) return;
+    // The back buffer is read: what is kept for the frame's end is drawn first.
+    if (Keeping(m_impl)) m_impl->frames->Flush();
     const int w = std::min(source.Width(), dst->w - x);
     const int h = std::min(source.Height(), dst->h - y);
     if (w < 1 || h < 1) return;
@@ -893,14 +1125,13 @@ void qevScreen::CopyToImage(qevImage* image, const qevRect& source, int x, int y
 
 namespace {
 
-
-
 // The picture's runs while it has them, else its surface.
 bool FromImpl(const qevImageImpl* impl, Source& out) {
     if (!impl) return false;
     out.surface = impl->surface;
     out.sprite = impl->surface ? nullptr : impl->sprite;
     out.hasAlpha = impl->hasAlpha;
+    out.version = impl->version;
     return out.surface || out.sprite;
 }
 
@@ -922,16 +1153,27 @@ bool FrameSource(const qevImageGrid* grid, int frame, Source& out) {
     return FromImpl(grid->Impl(), out);
 }
 
-void DrawPlain(qevScreenImpl* impl, Source src, int x, int y) {
-    if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, 1.0f, impl->clip);
-    if (!PlainClip(impl->clip, src.rect, x, y)) return;
-    GeneralBlit(impl->backBuffer, src, x, y, src.rect, 1.0f, 1.0f);
+qevDrawOp PictureOp(const qevScreenImpl* impl, const Source& src, int x, int y, float alpha) {
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kDrawPicture);
+    SetSource(op.key, src);
+    op.key.version = src.version;
+    op.key.x = x;
+    op.key.y = y;
+    op.key.clip = impl->clip;
+    op.key.alpha = alpha;
+    return op;
 }
 
-void DrawAlpha(qevScreenImpl* impl, Source src, int x, int y, float alpha) {
+void DrawUnscaled(qevScreenImpl* impl, Source src, int x, int y, float alpha) {
     if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, alpha, impl->clip);
+    qevDrawOp op = PictureOp(impl, src, x, y, alpha);
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
-    GeneralBlit(impl->backBuffer, src, x, y, src.rect, alpha, 1.0f);
+    if (Keeping(impl)) {
+        op.box = GeneralBlitBox(impl->backBuffer, src, x, y, src.rect, alpha, 1.0f);
+        if (alpha >= 1.0f && OpaqueSource(src, src.rect)) op.cover = op.box;
+    }
+    Submit(impl, op, nullptr, 0);
 }
 
 void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int percent, float scale, bool centred) {
@@ -941,42 +1183,48 @@ void DrawScaled(qevScreenImpl* impl, Source src, int x, int y, float alpha, int 
         const int dy = centred ? (static_cast<int>(src.rect.Height() * s + 0.5f) - src.rect.Height()) / 2 : 0;
         qevDrawRecord::Picture(src.surface, src.rect, x - dx, y - dy, s, alpha, impl->clip);
     }
+    qevDrawOp op = PictureOp(impl, src, x, y, alpha);
+    op.key.scaled = 1;
+    op.key.flags = static_cast<uint8_t>(op.key.flags | (centred ? 1 : 0));
+    op.key.percent = percent;
+    op.key.scale = scale;
     if (!ScaledClip(impl->clip, src.rect, x, y, percent, centred)) return;
-    GeneralBlit(impl->backBuffer, src, x, y, src.rect, alpha, scale);
+    if (Keeping(impl)) op.box = GeneralBlitBox(impl->backBuffer, src, x, y, src.rect, alpha, scale);
+    Submit(impl, op, nullptr, 0);
 }
 
 }  // namespace
 
 void qevScreen::DrawImage(const qevImage* image, int x, int y) {
     Source s;
-    if (ImageSource(image, s)) DrawPlain(m_impl, s, x, y);
+    if (ImageSource(image, s)) DrawUnscaled(m_impl, s, x, y, 1.0f);
 }
 
 void qevScreen::DrawImageAlpha(const qevImage* image, int x, int y, float alpha) {
     Source s;
-    if (ImageSource(image, s)) DrawAlpha(m_impl, s, x, y, alpha);
+    if (ImageSource(image, s)) DrawUnscaled(m_impl, s, x, y, alpha);
 }
 
 void qevScreen::DrawImageRectAlpha(const qevImage* image, int x, int y, const qevRect& source, float alpha) {
     Source s;
     if (!ImageSource(image, s)) return;
     s.rect = source;
-    DrawAlpha(m_impl, s, x, y, alpha);
+    DrawUnscaled(m_impl, s, x, y, alpha);
 }
 
 void qevScreen::DrawCell(const qevImageGrid* grid, int x, int y, int row, int column) {
     Source s;
-    if (CellSource(grid, column, row, s)) DrawPlain(m_impl, s, x, y);
+    if (CellSource(grid, column, row, s)) DrawUnscaled(m_impl, s, x, y, 1.0f);
 }
 
 void qevScreen::DrawFrame(const qevImageGrid* grid, int x, int y, int frame) {
     Source s;
-    if (FrameSource(grid, frame, s)) DrawPlain(m_impl, s, x, y);
+    if (FrameSource(grid, frame, s)) DrawUnscaled(m_impl, s, x, y, 1.0f);
 }
 
 void qevScreen::DrawFrameAlpha(const qevImageGrid* grid, int x, int y, int frame, float alpha) {
     Source s;
-    if (FrameSource(grid, frame, s)) DrawAlpha(m_impl, s, x, y, alpha);
+    if (FrameSource(grid, frame, s)) DrawUnscaled(m_impl, s, x, y, alpha);
 }
 
 void qevScreen::DrawImageScaled(const qevImage* image, int x, int y, int percent, bool centred) {
@@ -1023,71 +1271,83 @@ void qevScreen::DrawFrameAlphaScaledF(const qevImageGrid* grid, int x, int y, in
 
 namespace {
 
-void DrawTinted(qevScreen* screen, qevScreenImpl* impl, Source src, int x, int y, qevColor tint, float alpha,
-                float scale) {
+void DrawTinted(qevScreenImpl* impl, Source src, int x, int y, qevColor tint, float alpha, float scale) {
     if (qevDrawRecord::IsOn()) qevDrawRecord::Picture(src.surface, src.rect, x, y, 1.0f, alpha, impl->clip);
+    qevDrawOp op = PictureOp(impl, src, x, y, alpha);
+    op.key.kind = kDrawTinted;
+    op.key.colour = tint;
+    op.key.scale = scale;
     if (!PlainClip(impl->clip, src.rect, x, y)) return;
     SDL_Surface* bb = impl->backBuffer;
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
-    alpha = std::min(alpha, 1.0f);
     const int tA = tint.a;
-    if (src.hasAlpha && tA > 0) {
-        // Drawn at natural size whatever the scale.
-        TintAlphaImage(bb, src, x, y, src.rect, tint, static_cast<int>(alpha * 255.0f));
-        return;
+    const bool mixed = src.hasAlpha && tA > 0;
+    qevRect fill{x, y, x + src.rect.Width(), y + src.rect.Height()};
+    const bool fills = !mixed && tA > 0 && ClipFill(impl->clip, fill);
+    if (fills && qevDrawRecord::IsOn())
+        RecordFill(fill, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f, impl->clip);
+    if (Keeping(impl)) {
+        const float a = std::min(alpha, 1.0f);
+        if (mixed) {
+            qevRect r = src.rect;
+            int tx = x, ty = y;
+            if (ClipUnscaled(bb, src.Width(), src.Height(), r, tx, ty))
+                op.box = qevRect{tx, ty, tx + r.Width(), ty + r.Height()};
+        } else {
+            if (tA < 255) op.box = GeneralBlitBox(bb, src, x, y, src.rect, a, scale);
+            if (fills) op.box = Join(op.box, Meet(fill, Whole(impl)));
+        }
     }
-    if (tA < 255) GeneralBlit(bb, src, x, y, src.rect, alpha, scale);
-    if (tA > 0) {
-        qevRect r{x, y, x + src.rect.Width(), y + src.rect.Height()};
-        screen->FillRectRGBA(r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f);
-    }
+    Submit(impl, op, nullptr, 0);
 }
 
 }  // namespace
 
 void qevScreen::DrawImageTinted(const qevImage* image, int x, int y, qevColor tint, float alpha, float scale) {
     Source s;
-    if (ImageSource(image, s)) DrawTinted(this, m_impl, s, x, y, tint, alpha, scale);
+    if (ImageSource(image, s)) DrawTinted(m_impl, s, x, y, tint, alpha, scale);
 }
 
 void qevScreen::DrawFrameTinted(const qevImageGrid* grid, int x, int y, int frame, qevColor tint, float alpha,
                                 float scale) {
     Source s;
-    if (FrameSource(grid, frame, s)) DrawTinted(this, m_impl, s, x, y, tint, alpha, scale);
+    if (FrameSource(grid, frame, s)) DrawTinted(m_impl, s, x, y, tint, alpha, scale);
 }
 
 namespace {
 
-// The glyphs of one string at full strength (A = 256) or a partial alpha, without swap.
 #if defined(QEV_BLEND_AVX2)
-__attribute__((target("avx2"))) void DrawGlyphRunsAvx2(SDL_Surface* bb, SDL_Surface* src, const qevRect& clip,
-                                                       const qevGlyphRun* glyphs, int count, int A) {
+// One glyph's rows at full strength (A = 256) or a partial alpha, without swap.
+__attribute__((target("avx2"))) void GlyphRowsAvx2(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y,
+                                                   int A) {
     const __m256i kA = _mm256_set1_epi32(A);
-    for (int g = 0; g < count; ++g) {
-        const qevGlyphRun& glyph = glyphs[g];
-        qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};
-        int x = glyph.x, y = glyph.y;
-        if (!PlainClip(clip, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y)) continue;
-        const int w = r.Width();
-        for (int j = r.top; j < r.bottom; ++j) {
-            const uint32_t* s = PixelRow(src, j) + r.left;
-            uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
-            if (A == 256)
-                OverRowInAvx2(d, s, w);
-            else
-                FadedRowInAvx2(d, s, w, kA);
-        }
+    const int w = r.Width();
+    for (int j = r.top; j < r.bottom; ++j) {
+        const uint32_t* s = PixelRow(src, j) + r.left;
+        uint32_t* d = PixelRow(bb, y + (j - r.top)) + x;
+        if (A == 256)
+            OverRowInAvx2(d, s, w);
+        else
+            FadedRowInAvx2(d, s, w, kA);
     }
 }
 #endif
 
-void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, const qevRect& clip, const qevGlyphRun* glyphs,
-                   int count, int A) {
+// The glyphs of one string, each clipped as a picture is; avx2 only without swap.
+void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, bool avx2, const qevRect& clip,
+                   const qevRect& scissor, const qevGlyphRun* glyphs, int count, int A) {
     for (int g = 0; g < count; ++g) {
         const qevGlyphRun& glyph = glyphs[g];
         qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};
         int x = glyph.x, y = glyph.y;
-        if (!PlainClip(clip, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y)) continue;
+        if (!PlainClip(clip, r, x, y) || !PlainClip(scissor, r, x, y) || !ClipUnscaled(bb, src->w, src->h, r, x, y))
+            continue;
+#if defined(QEV_BLEND_AVX2)
+        if (avx2) {
+            GlyphRowsAvx2(bb, src, r, x, y, A);
+            continue;
+        }
+#endif
         const int w = r.Width();
         for (int j = r.top; j < r.bottom; ++j) {
             const uint32_t* s = PixelRow(src, j) + r.left;
@@ -1106,28 +1366,70 @@ void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, const qevRect& 
     }
 }
 
+void ExecGlyphs(qevScreenImpl* impl, const qevDrawKey& key, const uint8_t* data, const qevRect& scissor) {
+    SDL_Surface* bb = impl->backBuffer;
+    const int count = static_cast<int>(key.dataBytes / sizeof(qevGlyphRun));
+    if (count <= 0 || !BackBufferUsable(bb)) return;
+    const float alpha = std::min(key.x2 / 255.0f, 1.0f);
+    if (!(alpha > 0.0f)) return;
+    const int A = alpha == 1.0f ? 256 : static_cast<int>(alpha * 255.0f + 0.5f);
+    BlendSource source(static_cast<SDL_Surface*>(const_cast<void*>(key.pixels)));
+    SDL_Surface* src = source.surface();
+    if (!src) return;
+    SurfaceLock lockDst(bb), lockSrc(src);
+    if (!lockDst.ok() || !lockSrc.ok()) return;
+    // The runs were copied in as bytes; they are read back the same way.
+    std::vector<qevGlyphRun>& glyphs = Scratch().glyphs;
+    glyphs.resize(static_cast<size_t>(count));
+    std::memcpy(static_cast<void*>(glyphs.data()), data, static_cast<size_t>(count) * sizeof(qevGlyphRun));
+#if defined(QEV_BLEND_AVX2)
+    const bool avx2 = !source.swap() && HasAvx2();
+#else
+    const bool avx2 = false;
+#endif
+    DrawGlyphRuns(bb, src, source.swap(), avx2, key.clip, scissor, glyphs.data(), count, A);
+}
+
 }  // namespace
 
 // The text operations draw their glyphs through this: each glyph as the general blitter
 // draws a picture with alpha at natural size, the locks and the source's layout settled
 // once for the string.
-void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, const qevGlyphRun* glyphs, int count,
-                         int alphaByte) {
+void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, uint32_t version, const qevGlyphRun* glyphs,
+                         int count, int alphaByte) {
     SDL_Surface* bb = impl->backBuffer;
     if (!surface || count <= 0 || !BackBufferUsable(bb)) return;
     const float alpha = std::min(alphaByte / 255.0f, 1.0f);
     if (!(alpha > 0.0f)) return;
-    const int A = alpha == 1.0f ? 256 : static_cast<int>(alpha * 255.0f + 0.5f);
-    BlendSource source(surface);
-    SDL_Surface* src = source.surface();
-    if (!src) return;
-    SurfaceLock lockDst(bb), lockSrc(src);
-    if (!lockDst.ok() || !lockSrc.ok()) return;
-#if defined(QEV_BLEND_AVX2)
-    if (!source.swap() && HasAvx2()) {
-        DrawGlyphRunsAvx2(bb, src, impl->clip, glyphs, count, A);
-        return;
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kDrawGlyphs);
+    op.key.source = kSourceSurface;
+    op.key.pixels = surface;
+    op.key.x2 = alphaByte;
+    op.key.version = version;
+    op.key.clip = impl->clip;
+    if (Keeping(impl)) {
+        for (int g = 0; g < count; ++g) {
+            qevRect r{glyphs[g].left, glyphs[g].top, glyphs[g].right, glyphs[g].bottom};
+            int x = glyphs[g].x, y = glyphs[g].y;
+            if (PlainClip(impl->clip, r, x, y) && ClipUnscaled(bb, surface->w, surface->h, r, x, y))
+                op.box = Join(op.box, qevRect{x, y, x + r.Width(), y + r.Height()});
+        }
     }
-#endif
-    DrawGlyphRuns(bb, src, source.swap(), impl->clip, glyphs, count, A);
+    Submit(impl, op, glyphs, static_cast<size_t>(count) * sizeof(qevGlyphRun));
+}
+
+void qevExecuteDraw(qevScreenImpl* impl, const qevDrawOp& op, const uint8_t* data, const qevRect& scissor) {
+    const qevDrawKey& key = op.key;
+    switch (key.kind) {
+        case kDrawPicture: ExecPicture(impl, key, scissor); break;
+        case kDrawTinted: ExecTinted(impl, key, scissor); break;
+        case kDrawFill: ExecFill(impl->backBuffer, key.rect, key.red, key.green, key.blue, key.alpha, scissor); break;
+        case kDrawLine: ExecLine(impl->backBuffer, key, scissor); break;
+        case kDrawFadingLine: ExecFadingLine(impl->backBuffer, key, scissor); break;
+        case kDrawPixels: ExecPixels(impl->backBuffer, key, data, scissor); break;
+        case kDrawGlyphs: ExecGlyphs(impl, key, data, scissor); break;
+        case kDrawShade: qevExecuteShade(impl, key, data, scissor); break;
+        default: break;
+    }
 }

@@ -15,6 +15,7 @@ struct qevGlyphRun {
 
 // Draws a string's glyphs in order, each clipped as a picture is: at alpha byte 255 by
 // their own alpha, else every pixel of each rectangle at alphaByte / 255. The font
-// picture and the back buffer are made ready once for the whole string.
-void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, const qevGlyphRun* glyphs, int count,
-                         int alphaByte);
+// picture and the back buffer are made ready once for the whole string. version: the
+// picture's version (qevImageImpl), for a kept frame to see its pixels change.
+void qevScreenDrawGlyphs(qevScreenImpl* impl, SDL_Surface* surface, uint32_t version, const qevGlyphRun* glyphs,
+                         int count, int alphaByte);

@@ -2,6 +2,8 @@
 // Internal state of the screen, shared by the screen, drawing and text sources.
 #include <SDL.h>
 #include <cstdint>
+#include <memory>
+#include "engine/qevScreenFrame.h"
 #include "engine/qevTypes.h"
 
 class qevImage;
@@ -43,6 +45,9 @@ public:
 
     qevFont* font = nullptr;  // not owned
     qevRect clip{};
+
+    // The open frame's draws and what the last frame left (made at the first BeginFrame).
+    std::unique_ptr<qevFrameKeeper> frames;
 
     int32_t frameRate = 30;
     int32_t msPerFrame = 33;

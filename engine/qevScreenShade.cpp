@@ -3,8 +3,11 @@
 // take a constant-alpha loop; only where a row has alphas of its own are they read.
 #include <SDL.h>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include "engine/qevScreen.h"
 #include "engine/qevScreenBlend.h"
+#include "engine/qevScreenFrame.h"
 #include "engine/qevScreenImpl.h"
 
 namespace {
@@ -50,7 +53,6 @@ __attribute__((target("avx2"), noinline)) int EvenRowAvx2(uint32_t* d, int w, co
 // Each pixel by its own alpha; returns how many were done.
 __attribute__((target("avx2"), noinline)) int MappedRowAvx2(uint32_t* d, const uint8_t* alpha, int w, qevColor c) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
     const __m256i colour = _mm256_set1_epi64x(int64_t(uint64_t(c.r) << 32 | uint64_t(c.g) << 16 | c.b));
     const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
@@ -61,16 +63,8 @@ __attribute__((target("avx2"), noinline)) int MappedRowAvx2(uint32_t* d, const u
         const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
         const __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
-        const __m256i lo = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, aLo),
-                                              _mm256_mullo_epi16(dLo, _mm256_sub_epi16(k255, aLo))),
-                             k127),
-            8);
-        const __m256i hi = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, aHi),
-                                              _mm256_mullo_epi16(dHi, _mm256_sub_epi16(k255, aHi))),
-                             k127),
-            8);
+        const __m256i lo = qevBlend::MixWords(colour, dLo, aLo);
+        const __m256i hi = qevBlend::MixWords(colour, dHi, aHi);
         const __m256i out = _mm256_packus_epi16(lo, hi);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
                             _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
@@ -96,19 +90,88 @@ void MappedRow(uint32_t* d, const uint8_t* alpha, int w, qevColor c) {
     for (; i < w; ++i) d[i] = qevBlend::BlendPixel(d[i], colour, alpha[i]);
 }
 
+// The rows of a shade kept as data: a header (the first row's index in the area and the
+// count), then per row its columns and where its alphas lie in the data (-1: none).
+struct KeptRows {
+    int32_t first, count;
+};
+struct KeptRow {
+    int32_t left, right, at;
+};
+
 }  // namespace
 
-void qevScreen::BlendColourRows(const qevRect& area, qevColor colour, uint8_t evenAlpha, const qevAlphaRow* rows) {
+void qevScreen::BlendColourRows(const qevRect& area, qevColor colour, uint8_t evenAlpha, const qevAlphaRow* rows,
+                                uint64_t contentKey) {
     SDL_Surface* bb = m_impl->backBuffer;
     if (!rows || !bb || bb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
     const qevRect& c = m_impl->clip;
     const int left = std::max({area.left, c.left, 0}), right = std::min({area.right, c.right, bb->w});
     const int top = std::max({area.top, c.top, 0}), bottom = std::min({area.bottom, c.bottom, bb->h});
     if (left >= right || top >= bottom) return;
-    if (SDL_MUSTLOCK(bb) && SDL_LockSurface(bb) != 0) return;
-    const EvenTerms even(colour, evenAlpha);
+    qevDrawOp op;
+    op.key = qevNewDrawKey(kDrawShade);
+    op.key.rect = area;
+    op.key.clip = c;
+    op.key.colour = colour;
+    op.key.even = evenAlpha;
+    op.key.content = contentKey;
+    op.key.pixels = rows;
+    op.box = qevRect{left, top, right, bottom};
+    if (contentKey || !m_impl->frames || !m_impl->frames->IsOpen()) {
+        qevSubmitDraw(m_impl, op, nullptr, 0);
+        return;
+    }
+    op.key.pixels = nullptr;
+    // Without a key the rows are kept as they are now, the alphas read included.
+    std::vector<uint8_t> data(sizeof(KeptRows) + sizeof(KeptRow) * size_t(bottom - top));
+    const KeptRows head{top - area.top, bottom - top};
+    std::memcpy(data.data(), &head, sizeof head);
     for (int y = top; y < bottom; ++y) {
         const qevAlphaRow& row = rows[y - area.top];
+        KeptRow kept{0, 0, -1};
+        const int from = std::max(row.left, left), to = std::min(row.right, right);
+        if (row.alpha && from < to) {
+            kept = KeptRow{from, to, int32_t(data.size())};
+            data.insert(data.end(), row.alpha + (from - row.left), row.alpha + (to - row.left));
+        }
+        std::memcpy(data.data() + sizeof head + sizeof kept * size_t(y - top), &kept, sizeof kept);
+    }
+    qevSubmitDraw(m_impl, op, data.data(), data.size());
+}
+
+void qevExecuteShade(qevScreenImpl* impl, const qevDrawKey& key, const uint8_t* data, const qevRect& scissor) {
+    SDL_Surface* bb = impl->backBuffer;
+    if (!bb || bb->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    const qevRect& area = key.rect;
+    const qevRect& c = key.clip;
+    const int left = std::max({area.left, c.left, 0, scissor.left});
+    const int right = std::min({area.right, c.right, bb->w, scissor.right});
+    const int top = std::max({area.top, c.top, 0, scissor.top});
+    const int bottom = std::min({area.bottom, c.bottom, bb->h, scissor.bottom});
+    if (left >= right || top >= bottom) return;
+    // The rows: the caller's, or those kept as data (row k of them is row first + k of the area).
+    const qevAlphaRow* rows = static_cast<const qevAlphaRow*>(key.pixels);
+    int first = 0;
+    std::vector<qevAlphaRow> kept;
+    if (!rows) {
+        if (!data) return;
+        KeptRows head;
+        std::memcpy(&head, data, sizeof head);
+        kept.resize(size_t(std::max(head.count, 0)));
+        for (int k = 0; k < head.count; ++k) {
+            KeptRow row;
+            std::memcpy(&row, data + sizeof head + sizeof row * size_t(k), sizeof row);
+            if (row.at >= 0) kept[size_t(k)] = qevAlphaRow{data + row.at, row.left, row.right};
+        }
+        rows = kept.data();
+        first = head.first;
+    }
+    if (SDL_MUSTLOCK(bb) && SDL_LockSurface(bb) != 0) return;
+    const qevColor colour = key.colour;
+    const EvenTerms even(colour, int(key.even));
+    for (int y = top; y < bottom; ++y) {
+        const qevAlphaRow& row = rows[y - area.top - first];
         uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + ptrdiff_t(y) * bb->pitch);
         const int from = row.alpha ? std::max(row.left, left) : right;
         const int to = row.alpha ? std::min(row.right, right) : right;

@@ -24,6 +24,7 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
     qevFontImpl* fi = f->Impl();
     SDL_Surface* tinted = fi->GetTintedSurface(color);
     if (!tinted) return 0;
+    const uint32_t version = fi->PixelsVersion();
     const int lineHeight = fi->GetLineHeight();
     const int spacing = fi->GetSpacing();
     const int startX = x;
@@ -46,7 +47,7 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         if (glyph.Width() == 0) continue;
         if (!measureOnly) {
             if (batched == kBatch) {
-                qevScreenDrawGlyphs(impl, tinted, batch, batched, color.a);
+                qevScreenDrawGlyphs(impl, tinted, version, batch, batched, color.a);
                 batched = 0;
             }
             batch[batched++] = qevGlyphRun{glyph.left, glyph.top, glyph.right, glyph.bottom, x, y};
@@ -61,7 +62,7 @@ int WriteChars(qevScreenImpl* impl, const char* text, int limit, int x, int y, b
         }
         x += glyph.Width() + spacing;
     }
-    if (batched > 0) qevScreenDrawGlyphs(impl, tinted, batch, batched, color.a);
+    if (batched > 0) qevScreenDrawGlyphs(impl, tinted, version, batch, batched, color.a);
     if (anyInk && qevDrawRecord::IsOn()) qevDrawRecord::Text(text, n, inked, color, impl->clip);
     return x - startX;
 }

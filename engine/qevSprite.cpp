@@ -249,6 +249,35 @@ uint32_t qevSprite::PixelAt(int x, int y) const {
     return x < r->x + r->length ? m_pixels[r->offset + static_cast<uint32_t>(x - r->x)] : m_clear;
 }
 
+bool qevSprite::IsOpaque(const qevRect& r) const {
+    const int left = std::max(r.left, 0), right = std::min(r.right, m_width);
+    const int top = std::max(r.top, 0), bottom = std::min(r.bottom, m_height);
+    if (left >= right || top >= bottom) return true;
+    auto opaque = [this](int y, int from, int to) {
+        // The runs of the row must meet end to end across from..to, all opaque.
+        for (int b = BandOf(from), last = BandOf(to - 1); b <= last; ++b) {
+            const int a = std::max(from, b * m_bandWidth), e = std::min(to, (b + 1) * m_bandWidth);
+            int x = a;
+            for (const Run *q = RunsBegin(b, y), *end = RunsEnd(b, y); q != end && x < e; ++q) {
+                if (q->x + q->length <= x) continue;
+                if (q->x > x || !q->opaque) return false;
+                x = q->x + q->length;
+            }
+            if (x < e) return false;
+        }
+        return true;
+    };
+    if (m_allOpaque < 0) {
+        m_allOpaque = m_width > 0 ? 1 : 0;
+        for (int y = 0; y < m_height && m_allOpaque; ++y)
+            if (!opaque(y, 0, m_width)) m_allOpaque = 0;
+    }
+    if (m_allOpaque) return true;
+    for (int y = top; y < bottom; ++y)
+        if (!opaque(y, left, right)) return false;
+    return true;
+}
+
 void qevSprite::DecodeRow(int y, int left, int right, uint32_t* out) const {
     if (right <= left) return;
     if (m_clear == 0)
@@ -282,6 +311,19 @@ SDL_Surface* qevSprite::ToSurface() const {
         DecodeRow(y, 0, m_width, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
     SDL_UnlockSurface(s);
     return s;
+}
+
+void qevSprite::Let(const qevSprite* sprite) {
+    if (!sprite || --sprite->m_holds > 0 || !sprite->m_discarded) return;
+    delete sprite;
+}
+
+void qevSprite::Discard(qevSprite* sprite) {
+    if (!sprite) return;
+    if (sprite->m_holds > 0)
+        sprite->m_discarded = true;
+    else
+        delete sprite;
 }
 
 size_t qevSprite::Bytes() const {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "engine/qevTypes.h"
 
 class qevSprite {
 public:
@@ -64,11 +65,20 @@ public:
     uint32_t ClearValue() const { return m_clear; }
     // The ARGB8888 pixel at (x, y); the clear value outside the runs, 0 outside the picture.
     uint32_t PixelAt(int x, int y) const;
+    // Whether every pixel of r (inside the picture) is opaque.
+    bool IsOpaque(const qevRect& r) const;
     // Pixels left..right - 1 of row y into out.
     void DecodeRow(int y, int left, int right, uint32_t* out) const;
     // A whole ARGB8888 surface of the picture (the caller owns it).
     SDL_Surface* ToSurface() const;
     size_t Bytes() const;
+
+    // A frame whose draws are made at its end holds the pictures it reads until then, and
+    // a frame later (so that no new picture takes the address it compares): the owner
+    // gives a picture up with Discard, and it goes when the last hold lets go of it.
+    void Hold() const { ++m_holds; }
+    static void Let(const qevSprite* sprite);
+    static void Discard(qevSprite* sprite);
 
 private:
     size_t Index(int b, int y) const { return static_cast<size_t>(b) * m_height + y; }
@@ -82,4 +92,7 @@ private:
     std::vector<uint32_t> m_rowFirst;  // bands x height + 1 entries into m_runs
     std::vector<Run> m_runs;
     std::vector<uint32_t> m_pixels;
+    mutable int m_holds = 0;
+    mutable int8_t m_allOpaque = -1;  // every pixel opaque: 1, not: 0, not yet asked: -1
+    mutable bool m_discarded = false;
 };

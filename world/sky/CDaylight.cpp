@@ -16,6 +16,7 @@
 #include "engine/qevImage.h"
 #include "engine/qevLog.h"
 #include "engine/qevScreen.h"
+#include "engine/qevScreenFrame.h"
 #include "engine/qevUtil.h"
 #include "platform/ReplaceFile.h"
 #include "villagers/CVillagerManager.h"
@@ -114,6 +115,7 @@ void CDaylight::Reset() {
 }
 
 void CDaylight::Release() {
+    qevScreenPixelsWillChange(m_rows.data());  // a kept frame may still read the rows
     for (CLightSource& light : Lights) {
         std::vector<uint8_t>().swap(light.MaskAlpha);
         light.Visible = 0;
@@ -126,6 +128,7 @@ void CDaylight::Release() {
     std::vector<LitKey>().swap(m_lit);
     std::vector<LitKey>().swap(m_litNow);
     m_shadeKept = m_alphaKept = false;
+    m_alphaKey = NewAlphaKey();
 }
 
 void CDaylight::CreateLightImage(CLightSource& light) {
@@ -446,9 +449,17 @@ void CDaylight::ShadeUnderLights(const qevRect& area) {
     }
 }
 
+// Keys of the night's alphas, each new one unlike any before in the process (a daylight
+// made anew starts no count over): the screen keeps a frame's pixels by them.
+uint64_t CDaylight::NewAlphaKey() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 // The blend's alpha at each kept pixel: the night's alpha taken down by the shade, then
 // as a source alpha at full strength takes it, (a x 255 + 127) >> 8.
 void CDaylight::AlphaUnderLights(const qevRect& area, uint8_t night) {
+    qevScreenPixelsWillChange(m_rows.data());  // a kept frame may still read the rows
     uint8_t byShade[256];
     for (uint32_t s = 0; s < 256; ++s) byShade[s] = uint8_t((uint32_t(Mul255(night, s)) * 255u + 127u) >> 8);
     const int w = area.Width(), h = area.Height();
@@ -464,6 +475,7 @@ void CDaylight::AlphaUnderLights(const qevRect& area, uint8_t night) {
         m_rows[size_t(y)] = qevAlphaRow{alpha, area.left + span.Left, area.left + span.Right};
     }
     m_evenAlpha = byShade[255];
+    m_alphaKey = NewAlphaKey();
 }
 
 void CDaylight::DrawNight() {
@@ -497,5 +509,5 @@ void CDaylight::DrawNight() {
         m_alphaKept = true;
         m_alphaNight = night.a;
     }
-    screen->BlendColourRows(area, night, m_evenAlpha, m_rows.data());
+    screen->BlendColourRows(area, night, m_evenAlpha, m_rows.data(), m_alphaKey);
 }

@@ -126,6 +126,7 @@ private:
     bool LightsOrViewChanged(const qevRect& area);
     void ShadeUnderLights(const qevRect& area);
     void AlphaUnderLights(const qevRect& area, uint8_t night);
+    static uint64_t NewAlphaKey();
     bool IsForced();
     void EmptyLight(CLightSource& light);
 
@@ -141,6 +142,7 @@ private:
     uint32_t m_maskChanges = 0, m_shadeMasks = 0, m_shadeBuilds = 0;
     bool m_shadeKept = false, m_alphaKept = false;
     uint8_t m_alphaNight = 0, m_evenAlpha = 0;
+    uint64_t m_alphaKey = NewAlphaKey();  // names the alphas' content while it stays
 };
 
 extern CDaylight g_Daylight;

@@ -162,3 +162,39 @@ TEST_F(NightShadeTest, TheKeptShadeGivesThePlainNightThroughEveryChange) {
                                        << first / size_t(Back()->w) << ")";
     }
 }
+
+// A frame kept to its end draws each night as it was asked for, also when the shade is
+// worked out anew for another area before the frame ends.
+TEST_F(NightShadeTest, AKeptFrameDrawsEachNightAsAskedFor) {
+    MakeScreen();
+    WriteMask(598, 100, 100, 1);  // kind 3
+    WriteMask(602, 250, 250, 3);  // kind 6
+    SetLocalHour(2.0f);
+    Day().Reset();
+    Day().AddLight(3, 300, 200);
+    Day().AddLight(6, 700, 450);
+    qevScreen* screen = qevScreen::Get();
+    std::mt19937 rng(5);
+    std::vector<uint32_t> scene(size_t(Back()->w) * size_t(Back()->h));
+    for (uint32_t& p : scene) p = rng();
+    auto twoNights = [&] {
+        Day().DrawNight();
+        screen->SetClipRect(120, 60, 880, 520);
+        Day().DrawNight();
+        screen->ResetClipRect();
+    };
+    Put(scene);
+    twoNights();
+    const std::vector<uint32_t> plain = Pixels();
+
+    screen->ForgetLastFrame();
+    Put(scene);
+    screen->BeginFrame();
+    twoNights();
+    screen->EndFrame();
+    const std::vector<uint32_t> kept = Pixels();
+    size_t first = 0;
+    while (first < kept.size() && kept[first] == plain[first]) ++first;
+    EXPECT_EQ(first, kept.size()) << "first difference at (" << first % size_t(Back()->w) << ", "
+                                  << first / size_t(Back()->w) << ")";
+}

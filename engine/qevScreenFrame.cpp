@@ -1,0 +1,472 @@
+// The kept frame: its draws, the tiles they touch, and at its end the tiles drawn again.
+//
+// A tile's draws are every draw whose box touches it, in order. A draw that writes pixels
+// whatever lay under them (an opaque picture, an opaque fill) covers them; once every pixel
+// of the tile is covered, the draws before the covers no longer show, and the tile's
+// effective draws start at the earliest of them. A covered tile whose effective
+// draws are the same as the last frame's (the same bytes of every draw, in the same
+// order) still holds their pixels and is kept. Any other tile that was touched is drawn
+// again: from a snapshot of its pixels after the draws it shares with the last frame
+// where one was taken, else from its first effective draw. A tile not covered is drawn
+// again whole each frame it is touched (its draws go over what was there, as a whole
+// redraw does); one untouched keeps its pixels, as a whole redraw leaves them.
+#include "engine/qevScreenFrame.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/qevScreen.h"
+#include "engine/qevScreenImpl.h"
+#include "engine/qevSprite.h"
+
+namespace {
+
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+inline uint32_t* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+}
+
+// Bits a..b - 1 of a tile row.
+inline uint32_t RowMask(int a, int b) {
+    const uint32_t upTo = b >= 32 ? 0xFFFFFFFFu : (1u << b) - 1u;
+    return upTo & ~((1u << a) - 1u);
+}
+
+bool Empty(const qevRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+qevRect Intersect(const qevRect& a, const qevRect& b) {
+    return qevRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom)};
+}
+
+uint64_t Mix(uint64_t h, const void* bytes, size_t n) {
+    const uint8_t* p = static_cast<const uint8_t*>(bytes);
+    while (n >= 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        p += 8;
+        n -= 8;
+    }
+    uint64_t v = 0;
+    if (n) std::memcpy(&v, p, n);
+    h = (h ^ v ^ (n << 56)) * 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+// The same key, and the same data kept with it.
+bool SameBytes(const qevDrawOp& a, const std::vector<uint8_t>& aData, const qevDrawOp& b,
+               const std::vector<uint8_t>& bData) {
+    if (std::memcmp(&a.key, &b.key, sizeof a.key) != 0) return false;
+    return a.key.dataBytes == 0 || std::memcmp(aData.data() + a.data, bData.data() + b.data, a.key.dataBytes) == 0;
+}
+
+// Never destroyed: globals that go at exit may still ask.
+std::vector<qevFrameKeeper*>& Keepers() {
+    static std::vector<qevFrameKeeper*>* keepers = new std::vector<qevFrameKeeper*>();
+    return *keepers;
+}
+
+}  // namespace
+
+qevFrameKeeper::qevFrameKeeper(qevScreenImpl* impl) : m_impl(impl) {
+    m_across = (impl->width + kTileWidth - 1) / kTileWidth;
+    m_down = (impl->height + kTileHeight - 1) / kTileHeight;
+    const size_t tiles = static_cast<size_t>(m_across) * m_down;
+    m_now.tiles.resize(tiles);
+    m_last.tiles.resize(tiles);
+    m_cover.assign(tiles * kTileHeight, RowCover{});
+    m_coverStamp.assign(tiles, 0);
+    m_snapCount.assign(tiles, 0);
+    m_firstOp.assign(tiles, kNone);
+    m_snapshot.assign(static_cast<size_t>(m_across) * kTileWidth * m_down * kTileHeight, 0);
+    Keepers().push_back(this);
+}
+
+qevFrameKeeper::~qevFrameKeeper() {
+    Release(m_now);
+    Release(m_last);
+    if (m_check) SDL_FreeSurface(m_check);
+    std::vector<qevFrameKeeper*>& keepers = Keepers();
+    keepers.erase(std::remove(keepers.begin(), keepers.end(), this), keepers.end());
+}
+
+void qevFrameKeeper::Release(Frame& frame) {
+    for (const qevDrawOp& op : frame.ops) {
+        if (op.key.source == kSourceSprite)
+            qevSprite::Let(static_cast<const qevSprite*>(op.key.pixels));
+        else if (op.key.source == kSourceSurface)
+            SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(op.key.pixels)));
+    }
+    frame.ops.clear();
+    frame.data.clear();
+    for (Tile& t : frame.tiles) {
+        t.ops.clear();
+        t.first = 0;
+        t.covered = false;
+    }
+}
+
+void qevFrameKeeper::Open() {
+    if (m_open) Flush();
+    m_open = true;
+    ++m_stamp;
+}
+
+void qevFrameKeeper::Add(const qevDrawOp& in, const void* data, size_t bytes) {
+    if (Empty(in.box)) return;  // writes nothing
+    m_now.ops.push_back(in);
+    qevDrawOp& op = m_now.ops.back();
+    op.key.dataBytes = static_cast<uint32_t>(bytes);
+    op.data = static_cast<uint32_t>(m_now.data.size());
+    if (bytes) {
+        const uint8_t* p = static_cast<const uint8_t*>(data);
+        m_now.data.insert(m_now.data.end(), p, p + bytes);
+    }
+    op.hash = Mix(0x51ED270B27D5A1F3ull, &op.key, sizeof op.key);
+    if (bytes) op.hash = Mix(op.hash, m_now.data.data() + op.data, bytes);
+    if (op.key.source == kSourceSprite)
+        static_cast<const qevSprite*>(op.key.pixels)->Hold();
+    else if (op.key.source == kSourceSurface)
+        ++static_cast<SDL_Surface*>(const_cast<void*>(op.key.pixels))->refcount;
+    PlaceInTiles(static_cast<uint32_t>(m_now.ops.size() - 1));
+    if (m_check) {
+        // Drawn whole as it is asked, from what it reads now.
+        SDL_Surface* saved = m_impl->backBuffer;
+        m_impl->backBuffer = m_check;
+        qevExecuteDraw(m_impl, op, m_now.data.data() + op.data, qevRect{0, 0, m_impl->width, m_impl->height});
+        m_impl->backBuffer = saved;
+    }
+}
+
+void qevFrameKeeper::DrawnOutside(const qevDrawOp& op, const uint8_t* data) {
+    if (m_impl->backBuffer != m_target) return;  // into another buffer put in its place
+    if (m_lastValid) Forget();
+    if (!m_check) return;
+    SDL_Surface* saved = m_impl->backBuffer;
+    m_impl->backBuffer = m_check;
+    qevExecuteDraw(m_impl, op, data, qevRect{0, 0, m_impl->width, m_impl->height});
+    m_impl->backBuffer = saved;
+}
+
+bool qevFrameKeeper::Reads(const void* pixels) const {
+    if (!m_open || !pixels) return false;
+    for (const qevDrawOp& op : m_now.ops)
+        if (op.key.pixels == pixels) return true;
+    return false;
+}
+
+qevRect qevFrameKeeper::TileRect(int tx, int ty) const {
+    return qevRect{tx * kTileWidth, ty * kTileHeight, std::min((tx + 1) * kTileWidth, m_impl->width),
+                   std::min((ty + 1) * kTileHeight, m_impl->height)};
+}
+
+void qevFrameKeeper::PlaceInTiles(uint32_t index) {
+    const qevDrawOp& op = m_now.ops[index];
+    const int tx0 = op.box.left / kTileWidth, tx1 = (op.box.right - 1) / kTileWidth;
+    const int ty0 = op.box.top / kTileHeight, ty1 = (op.box.bottom - 1) / kTileHeight;
+    const bool covers = !Empty(op.cover);
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            const size_t t = static_cast<size_t>(ty) * m_across + tx;
+            Tile& tile = m_now.tiles[t];
+            RowCover* rows = m_cover.data() + t * kTileHeight;
+            if (m_coverStamp[t] != m_stamp) {
+                m_coverStamp[t] = m_stamp;
+                std::fill(rows, rows + kTileHeight, RowCover{});
+            }
+            if (covers) {
+                const qevRect r = TileRect(tx, ty);
+                const int left = std::max(op.cover.left, r.left), right = std::min(op.cover.right, r.right);
+                const int top = std::max(op.cover.top, r.top), bottom = std::min(op.cover.bottom, r.bottom);
+                if (left < right && top < bottom) {
+                    const uint32_t full = RowMask(0, r.Width());
+                    const uint32_t mask = RowMask(left - r.left, right - r.left);
+                    for (int y = top; y < bottom; ++y) {
+                        RowCover& row = rows[y - r.top];
+                        if (mask == full || row.mask == 0) row.since = index + 1;
+                        row.mask |= mask;
+                    }
+                    // Covered whole by this one: nothing before it shows.
+                    if (mask == full && top == r.top && bottom == r.bottom) tile.ops.clear();
+                }
+            }
+            tile.ops.push_back(index);
+        }
+    }
+}
+
+void qevFrameKeeper::FinishTiles() {
+    for (int ty = 0; ty < m_down; ++ty) {
+        for (int tx = 0; tx < m_across; ++tx) {
+            const size_t t = static_cast<size_t>(ty) * m_across + tx;
+            Tile& tile = m_now.tiles[t];
+            tile.first = 0;
+            tile.covered = false;
+            if (tile.ops.empty()) continue;
+            const qevRect r = TileRect(tx, ty);
+            const uint32_t full = RowMask(0, r.Width());
+            const RowCover* rows = m_cover.data() + t * kTileHeight;
+            // Every pixel of a row is written by a cover at or after its `since`.
+            uint32_t earliest = kNone;
+            for (int y = 0; y < r.Height(); ++y) {
+                if (rows[y].mask != full) {
+                    earliest = 0;
+                    break;
+                }
+                earliest = std::min(earliest, rows[y].since);
+            }
+            if (earliest == 0) continue;  // a pixel no draw covers
+            tile.covered = true;
+            const auto begin = tile.ops.begin();
+            tile.first = static_cast<uint32_t>(std::lower_bound(begin, tile.ops.end(), earliest - 1) - begin);
+        }
+    }
+}
+
+bool qevFrameKeeper::Same(uint32_t now, uint32_t last) const {
+    if (m_match[now] == static_cast<int32_t>(last)) return true;
+    const qevDrawOp& a = m_now.ops[now];
+    const qevDrawOp& b = m_last.ops[last];
+    return a.hash == b.hash && SameBytes(a, m_now.data, b, m_last.data);
+}
+
+void qevFrameKeeper::MatchLast() {
+    const size_t n = m_last.ops.size();
+    m_match.assign(m_now.ops.size(), -1);
+    if (!m_lastValid || n == 0) return;
+    size_t size = 16;
+    while (size < 2 * n) size <<= 1;
+    m_table.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < n; ++i) {
+        size_t k = m_last.ops[i].hash & mask;
+        while (m_table[k] >= 0) k = (k + 1) & mask;
+        m_table[k] = static_cast<int32_t>(i);
+    }
+    for (size_t i = 0; i < m_now.ops.size(); ++i) {
+        const qevDrawOp& a = m_now.ops[i];
+        for (size_t k = a.hash & mask; m_table[k] >= 0; k = (k + 1) & mask) {
+            const qevDrawOp& b = m_last.ops[static_cast<size_t>(m_table[k])];
+            if (b.hash == a.hash && SameBytes(a, m_now.data, b, m_last.data)) {
+                m_match[i] = m_table[k];
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+
+// A rough cost of a draw in the pixels of r, in bytes moved: a copy or an opaque fill
+// writes each pixel, a blend reads and writes it, a line touches a pixel a step.
+uint64_t DrawCost(const qevDrawOp& op, const qevRect& r) {
+    const qevRect in = Intersect(op.box, r);
+    if (Empty(in)) return 0;
+    const uint64_t area = static_cast<uint64_t>(in.Width()) * static_cast<uint64_t>(in.Height());
+    constexpr uint64_t kSetUp = 256;
+    switch (op.key.kind) {
+        case kDrawFill: return kSetUp + area * (op.key.alpha >= 1.0f ? 4 : 8);
+        case kDrawLine:
+        case kDrawFadingLine: return kSetUp + 8 * static_cast<uint64_t>(std::max(in.Width(), in.Height()));
+        case kDrawPixels: return kSetUp + area * 8;
+        default: return kSetUp + area * (op.key.scaled ? 12 : 8);
+    }
+}
+
+}  // namespace
+
+bool qevFrameKeeper::CostsMoreThanACopy(int t, const Tile& tile, uint32_t count) const {
+    const qevRect r = TileRect(t % m_across, t / m_across);
+    // A tile copied back reads and writes each pixel, from a buffer that is seldom in cache.
+    const uint64_t copy = static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height()) * 12;
+    uint64_t cost = 0;
+    for (uint32_t k = 0; k < count && cost <= copy; ++k) cost += DrawCost(m_now.ops[tile.ops[tile.first + k]], r);
+    return cost > copy;
+}
+
+void qevFrameKeeper::CopyTile(int t, bool toSnapshot) {
+    SDL_Surface* bb = m_impl->backBuffer;
+    const qevRect r = TileRect(t % m_across, t / m_across);
+    // Each tile's snapshot lies in one piece, a row of kTileWidth pixels a row of the tile;
+    // whole rows are copied at a size known here, which the compiler does without a call.
+    uint32_t* kept = m_snapshot.data() + static_cast<size_t>(t) * kTileWidth * kTileHeight;
+    constexpr size_t kRowBytes = kTileWidth * 4;
+    const bool whole = r.Width() == kTileWidth;
+    const size_t bytes = static_cast<size_t>(r.Width()) * 4;
+    for (int y = r.top; y < r.bottom; ++y, kept += kTileWidth) {
+        uint32_t* screen = Row(bb, y) + r.left;
+        uint32_t* to = toSnapshot ? kept : screen;
+        const uint32_t* from = toSnapshot ? screen : kept;
+        if (whole)
+            std::memcpy(to, from, kRowBytes);
+        else
+            std::memcpy(to, from, bytes);
+    }
+}
+
+void qevFrameKeeper::DrawWhole(const Frame& frame, SDL_Surface* target) {
+    SDL_Surface* saved = m_impl->backBuffer;
+    m_impl->backBuffer = target;
+    const qevRect all{0, 0, m_impl->width, m_impl->height};
+    for (const qevDrawOp& op : frame.ops) qevExecuteDraw(m_impl, op, frame.data.data() + op.data, all);
+    m_impl->backBuffer = saved;
+}
+
+void qevFrameKeeper::Flush() {
+    if (!m_open) return;
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888) DrawWhole(m_now, bb);
+    Release(m_now);
+    ++m_stamp;
+    Forget();
+}
+
+void qevFrameKeeper::Forget() {
+    Release(m_last);
+    m_lastValid = false;
+    std::fill(m_snapCount.begin(), m_snapCount.end(), 0u);
+}
+
+void qevFrameKeeper::SetCheck(bool on) {
+    if (m_check) SDL_FreeSurface(m_check);
+    m_check = nullptr;
+    m_mismatches = 0;
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!on || !bb) return;
+    m_check = SDL_CreateRGBSurfaceWithFormat(0, bb->w, bb->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m_check) return;
+    SDL_SetSurfaceBlendMode(m_check, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < bb->h; ++y) std::memcpy(Row(m_check, y), Row(bb, y), static_cast<size_t>(bb->w) * 4);
+}
+
+void qevFrameKeeper::CheckWhole() {
+    SDL_Surface* bb = m_impl->backBuffer;
+    for (int y = 0; y < bb->h; ++y)
+        if (std::memcmp(Row(m_check, y), Row(bb, y), static_cast<size_t>(bb->w) * 4) != 0) {
+            if (m_mismatches++ > 0) return;
+            int x = 0;
+            while (x < bb->w && Row(m_check, y)[x] == Row(bb, y)[x]) ++x;
+            m_firstMismatch = qevPoint{x, y};
+            return;
+        }
+}
+
+void qevFrameKeeper::Close() {
+    if (!m_open) return;
+    m_open = false;
+    SDL_Surface* bb = m_impl->backBuffer;
+    if (!bb || bb->format->format != SDL_PIXELFORMAT_ARGB8888 || bb->w != m_impl->width ||
+        bb->h != m_impl->height) {
+        Release(m_now);
+        Forget();
+        return;
+    }
+    if (bb != m_target) Forget();  // the last frame's pixels are in another buffer
+    FinishTiles();
+    MatchLast();
+
+    // What each tile takes: kept, drawn from a snapshot, or drawn from its first draw.
+    m_captures.clear();
+    m_tilesDrawn = m_tilesRestored = m_tilesKept = 0;
+    const size_t tiles = m_now.tiles.size();
+    for (size_t t = 0; t < tiles; ++t) {
+        const Tile& now = m_now.tiles[t];
+        const Tile& last = m_last.tiles[t];
+        m_firstOp[t] = kNone;
+        const uint32_t n = static_cast<uint32_t>(now.ops.size()) - now.first;
+        if (n == 0) {
+            m_snapCount[t] = 0;
+            continue;
+        }
+        if (!now.covered) {
+            m_firstOp[t] = now.ops[now.first];
+            m_snapCount[t] = 0;
+            ++m_tilesDrawn;
+            continue;
+        }
+        uint32_t shared = 0;
+        const bool lastCovered = m_lastValid && last.covered;
+        if (lastCovered) {
+            const uint32_t m = static_cast<uint32_t>(last.ops.size()) - last.first;
+            const uint32_t most = std::min(n, m);
+            while (shared < most && Same(now.ops[now.first + shared], last.ops[last.first + shared])) ++shared;
+            if (shared == n && n == m) {
+                ++m_tilesKept;
+                continue;
+            }
+        }
+        ++m_tilesDrawn;
+        uint32_t from = 0;
+        if (m_snapCount[t] > 0 && shared >= m_snapCount[t]) {
+            from = m_snapCount[t];
+            CopyTile(static_cast<int>(t), false);
+            ++m_tilesRestored;
+        } else {
+            m_snapCount[t] = 0;
+        }
+        // The draws it shares with the last frame are likely to stay: their pixels are kept,
+        // where drawing them costs more than copying the tile back.
+        if (shared > from && (from > 0 || CostsMoreThanACopy(static_cast<int>(t), now, shared))) {
+            m_captures.push_back({now.ops[now.first + shared - 1], static_cast<uint32_t>(t)});
+            m_snapCount[t] = shared;
+        }
+        if (from < n) m_firstOp[t] = now.ops[now.first + from];
+    }
+    std::sort(m_captures.begin(), m_captures.end());
+
+    // Each draw, in order, over the tiles that take it: in rectangles of whole tiles, a
+    // row of tiles at a time, rows that take it alike joined.
+    size_t capture = 0;
+    for (uint32_t i = 0; i < m_now.ops.size(); ++i) {
+        const qevDrawOp& op = m_now.ops[i];
+        const uint8_t* data = m_now.data.data() + op.data;
+        const int tx0 = op.box.left / kTileWidth, tx1 = (op.box.right - 1) / kTileWidth;
+        const int ty0 = op.box.top / kTileHeight, ty1 = (op.box.bottom - 1) / kTileHeight;
+        m_lastRuns.clear();
+        int runsTop = ty0;
+        auto emit = [&](int bottomRow) {
+            for (size_t k = 0; k < m_lastRuns.size(); k += 2) {
+                const qevRect r{m_lastRuns[k] * kTileWidth, runsTop * kTileHeight,
+                                std::min(m_lastRuns[k + 1] * kTileWidth, m_impl->width),
+                                std::min(bottomRow * kTileHeight, m_impl->height)};
+                qevExecuteDraw(m_impl, op, data, Intersect(r, op.box));
+            }
+        };
+        for (int ty = ty0; ty <= ty1; ++ty) {
+            m_runs.clear();
+            const uint32_t* first = m_firstOp.data() + static_cast<size_t>(ty) * m_across;
+            for (int tx = tx0; tx <= tx1;) {
+                if (first[tx] > i) {
+                    ++tx;
+                    continue;
+                }
+                const int start = tx;
+                while (tx <= tx1 && first[tx] <= i) ++tx;
+                m_runs.push_back(start);
+                m_runs.push_back(tx);
+            }
+            if (m_runs != m_lastRuns) {
+                emit(ty);
+                m_lastRuns.swap(m_runs);
+                runsTop = ty;
+            }
+        }
+        emit(ty1 + 1);
+        for (; capture < m_captures.size() && m_captures[capture].first == i; ++capture)
+            CopyTile(static_cast<int>(m_captures[capture].second), true);
+    }
+
+    if (m_check) CheckWhole();
+    m_target = bb;
+    Release(m_last);
+    std::swap(m_now, m_last);
+    m_lastValid = true;
+}
+
+void qevScreenPixelsWillChange(const void* pixels) {
+    for (qevFrameKeeper* keeper : Keepers())
+        if (keeper->Reads(pixels)) keeper->Flush();
+}
