@@ -9,7 +9,25 @@
 
 using namespace uitest;
 
-class DialogTest : public UiTest {};
+// The tile overlaps are the game's to set (its start sets them); these tests draw without.
+class DialogTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        m_overlap[0] = qevTiledBackground::s_overlapX;
+        m_overlap[1] = qevTiledBackground::s_overlapY;
+        qevTiledBackground::s_overlapX = 0;
+        qevTiledBackground::s_overlapY = 0;
+    }
+    void TearDown() override {
+        qevTiledBackground::s_overlapX = m_overlap[0];
+        qevTiledBackground::s_overlapY = m_overlap[1];
+        UiTest::TearDown();
+    }
+
+private:
+    int m_overlap[2] = {0, 0};
+};
 
 namespace {
 

@@ -24,7 +24,10 @@ void AddsA(void*) {
 
 }  // namespace
 
+// Other parts of the game may keep hooks of their own (the sound layer's log): only these
+// tests' hooks are counted.
 TEST(FrameHooks, RunInOrderAddedOnceEach) {
+    const int before = qevFrameHookCount();
     g_trace.clear();
     qevAddFrameHook(HookA, nullptr);
     qevAddFrameHook(HookB, nullptr);
@@ -35,10 +38,11 @@ TEST(FrameHooks, RunInOrderAddedOnceEach) {
     qevRunFrameHooks();
     EXPECT_EQ(g_trace, "ABB");
     qevRemoveFrameHook(HookB, nullptr);
-    EXPECT_EQ(qevFrameHookCount(), 0);
+    EXPECT_EQ(qevFrameHookCount(), before);
 }
 
 TEST(FrameHooks, ChangesDuringARunAreSafe) {
+    const int before = qevFrameHookCount();
     g_trace.clear();
     qevAddFrameHook(RemovesItselfAndB, nullptr);
     qevAddFrameHook(AddsA, nullptr);
@@ -50,7 +54,7 @@ TEST(FrameHooks, ChangesDuringARunAreSafe) {
     EXPECT_EQ(g_trace, "R++A");
     qevRemoveFrameHook(AddsA, nullptr);
     qevRemoveFrameHook(HookA, nullptr);
-    EXPECT_EQ(qevFrameHookCount(), 0);
+    EXPECT_EQ(qevFrameHookCount(), before);
 }
 
 TEST(FrameHooksTick, EveryFrameTickRunsTheHooks) {

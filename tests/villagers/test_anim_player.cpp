@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         platform::RandClearScript();
         saved = std::make_unique<CAnimDB>(g_AnimDB);
+        g_AnimDB = CAnimDB();  // only this fixture's animations, whatever ran before
         // Sixteen frames whose body is their number, head and facing fixed.
         counting = g_AnimDB.AddRecord("Counting", eAnimPlayMode_Loop, 0.2f);
         for (int i = 0; i < 16; ++i) g_AnimDB.Records[counting].AddFrame(i, 1, 1);
