@@ -7,7 +7,7 @@ FUZZ_DIR := build/fuzz
 # Seconds each loader's fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps play build test bench fuzz content screens clean
+.PHONY: deps play build test bench fuzz content screens format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -21,6 +21,7 @@ play: build
 
 # The real-window tests also run against the game as `make build` builds it.
 test: deps
+	bash tools/format.sh --check
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHW_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target hearthwick2
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DHW_SANITIZE=ON -DHW_TESTS=ON \
@@ -33,6 +34,10 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 	@bash bench/frame_probe.sh $(BENCH_DIR)/hearthwick2 || true
+
+# Puts every C++ file in the project's format (.clang-format); `make test` checks it.
+format: deps
+	bash tools/format.sh
 
 # Every loader's fuzz target (tests/fuzz) under libFuzzer with both sanitizers, for
 # FUZZ_SECONDS each; built with clang, apart from the test build.

@@ -24,6 +24,7 @@ qevTiledBackground* CGoalTracker::PopupBackground = nullptr;
 namespace {
 
 // Id, target, reward, title and description string ids.
+// clang-format off
 const CGoalRow kGoals[CGoalTracker::kGoalCount] = {
     {0, 100, 25, 654, 655},
     {1, 1000, 50, 656, 657},
@@ -121,6 +122,7 @@ const CGoalRow kGoals[CGoalTracker::kGoalCount] = {
     {93, 12, 25, 808, 809},
     {94, 12, 25, 810, 811},
 };
+// clang-format on
 
 constexpr int kFrameMs = 33;
 constexpr int kCollectionGoals[12] = {74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 93, 94};

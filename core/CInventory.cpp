@@ -60,6 +60,7 @@ struct Category {
     bool Filtered;
 };
 
+// clang-format off
 const Category kCategories[CInventory::kCategoryCount] = {
     {kCategory0, 15, true},  {kCategory1, 31, true},  {kCategory2, 77, false},
     {nullptr, 0, false},     {kCategory4, 88, true},  {kCategory5, 26, true},
@@ -71,6 +72,7 @@ const Category kCategories[CInventory::kCategoryCount] = {
     {kCategory21, 13, true}, {nullptr, 0, false},     {nullptr, 0, false},
     {nullptr, 0, false},
 };
+// clang-format on
 
 // Reordered lists of the filtered categories, kept until the generation changes.
 struct CategoryCache {

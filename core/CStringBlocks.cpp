@@ -31,6 +31,7 @@ int CountRows(const CStringRow* rows) {
 }  // namespace
 
 const CStringRowBlock* StringRowBlocks(int* count) {
+    // clang-format off
     static CStringRowBlock blocks[] = {
     {g_StringRows, -1},
     {g_StringRowsYardChores, -1},
@@ -53,6 +54,7 @@ const CStringRowBlock* StringRowBlocks(int* count) {
     {g_StringRowsDevTools, -1},
     {g_StringRowsItems, -1},
     };
+    // clang-format on
     static bool counted = false;
     if (!counted) {
         blocks[0].count = g_StringRowCount;

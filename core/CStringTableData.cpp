@@ -2,6 +2,7 @@
 // Id 160 carries two rows; only the first is ever found.
 #include "core/CTextResources.h"
 
+// clang-format off
 CStringRow g_StringRows[] = {
     {2612, "eNewPlayer", "NEW PLAYER", nullptr},
     {2613, "eOK", "OK", nullptr},
@@ -849,5 +850,6 @@ CStringRow g_StringRows[] = {
     {2589, "eRandomTip59", "Collectibles turn up in the yard when you least expect them.", nullptr},
     {2590, "eRandomTip60", "Check on your family often; they live on while you are away.", nullptr},
 };
+// clang-format on
 
 const int g_StringRowCount = static_cast<int>(sizeof(g_StringRows) / sizeof(g_StringRows[0]));

@@ -59,6 +59,7 @@ bool IsSceneId(int id) { return id >= 0 && id <= 15 && id != 3 && id != 14; }
 // else: the scene singletons, then the pictures and sounds of the global objects, then
 // the singletons those draw on. The game state and the image table go last, as every row
 // above may still reach them.
+// clang-format off
 void (*const kReleaseOrder[])() = {
     // The goal cards' background goes with the goals screen.
     &CGoalTracker::ReleasePopupBackground,
@@ -84,6 +85,7 @@ void (*const kReleaseOrder[])() = {
     &theGameState::DestroyInstance,
     &CImageTable::DestroyInstance,
 };
+// clang-format on
 }  // namespace
 
 theGame::theGame() {}

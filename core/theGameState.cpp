@@ -67,6 +67,7 @@ bool ReadHappenings(theGameState& s) {
     return g_Happenings.Load(s.HappeningsData);
 }
 
+// clang-format off
 const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadGameClock,    // eReader_GameClock
     ReadGoals,        // eReader_Goals
@@ -85,6 +86,7 @@ const theGameState::FamilyReader kDefaultReaders[eReader_Count] = {
     ReadVillagers,    // eReader_Villagers
     ReadHouseObjects, // eReader_HouseObjects
 };
+// clang-format on
 
 theGameState::FamilyReader g_readers[eReader_Count] = {
     kDefaultReaders[0],  kDefaultReaders[1],  kDefaultReaders[2],  kDefaultReaders[3],

@@ -676,6 +676,7 @@ bool theAlignVillagerScene::OnKey(int type, int code, int character) {
 // ---- Names of the enumerations ---------------------------------------------------------
 
 const char* AnimFrameName(int frame) {
+    // clang-format off
     static const char* const kNames[eAnimFrame_NumberOf] = {
         "eAnimFrame_WalkNE1", "eAnimFrame_WalkNE2", "eAnimFrame_WalkNE3", "eAnimFrame_WalkNE4",
         "eAnimFrame_WalkNE5", "eAnimFrame_WalkNE6", "eAnimFrame_WalkNE7", "eAnimFrame_WalkNE8",
@@ -693,6 +694,7 @@ const char* AnimFrameName(int frame) {
         "eAnimFrame_InChairArmUpNW", "eAnimFrame_InChairNW", "eAnimFrame_Lie", "eAnimFrame_LieSW",
         "eAnimFrame_Detail",
     };
+    // clang-format on
     if (frame == eAnimFrame_Random) return "eAnimFrame_Random";
     if (frame == eAnimFrame_None) return "eAnimFrame_None";
     return frame >= 0 && frame < eAnimFrame_NumberOf ? kNames[frame] : "";

@@ -2,6 +2,7 @@
 // font images in assets/images. Regenerate both together.
 #include "engine/qevFontTables.h"
 
+// clang-format off
 qevGlyphRecord g_Segoe24Glyphs[qevFontTableRecords + 1] = {
     {33, 0, 0, 5, 19},
     {34, 5, 0, 12, 19},
@@ -195,7 +196,9 @@ qevGlyphRecord g_Segoe24Glyphs[qevFontTableRecords + 1] = {
     {-1, 202, 78, 210, 97},
     {0, 0, 0, 0, 0},
 };
+// clang-format on
 
+// clang-format off
 qevGlyphRecord g_Segoe24BoldGlyphs[qevFontTableRecords + 1] = {
     {33, 0, 0, 6, 19},
     {34, 6, 0, 14, 19},
@@ -389,7 +392,9 @@ qevGlyphRecord g_Segoe24BoldGlyphs[qevFontTableRecords + 1] = {
     {-1, 295, 78, 304, 97},
     {0, 0, 0, 0, 0},
 };
+// clang-format on
 
+// clang-format off
 qevGlyphRecord g_Segoe32BoldGlyphs[qevFontTableRecords + 1] = {
     {33, 0, 0, 8, 26},
     {34, 8, 0, 18, 26},
@@ -583,7 +588,9 @@ qevGlyphRecord g_Segoe32BoldGlyphs[qevFontTableRecords + 1] = {
     {-1, 383, 140, 395, 166},
     {0, 0, 0, 0, 0},
 };
+// clang-format on
 
+// clang-format off
 qevGlyphRecord g_Segoe36BoldGlyphs[qevFontTableRecords + 1] = {
     {33, 0, 0, 9, 29},
     {34, 9, 0, 21, 29},
@@ -777,3 +784,4 @@ qevGlyphRecord g_Segoe36BoldGlyphs[qevFontTableRecords + 1] = {
     {-1, 297, 195, 312, 224},
     {0, 0, 0, 0, 0},
 };
+// clang-format on

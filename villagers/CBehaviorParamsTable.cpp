@@ -138,6 +138,7 @@ struct Rows {
     void Fill();
 };
 
+// clang-format off
 void Rows::Fill() {
     // Yard and lawn.
     R(2).Day().Weight(10000).HappinessMin(15).HungerMax(75).EnergyMin(30).AgeMin(kChild)
@@ -455,6 +456,7 @@ void Rows::Fill() {
     R(214).Morning().Weight(5000, 300).HungerMin(30).HungerAbove(65).SickAllowed().Likes(eTrait_Eating);
     R(216).Weight(3000).HealthMin(30).HungerMin(40).AgeMin(kChild).HungerAbove(70).Likes(eTrait_Burgers);
 }
+// clang-format on
 
 const Rows& Table() {
     static const Rows rows;

@@ -28,6 +28,7 @@ bool IsLevel(int level) { return level >= 0 && level < eCareerLevel_NumberOf; }
 
 // Coins per work share by career (rows) and level (columns). The two gamblers, day
 // trader and online poker pro, earn unevenly: a promotion may lower their pay.
+// clang-format off
 const int32_t CareerSalaryTable[eCareer_NumberOf][eCareerLevel_NumberOf] = {
     {30, 35, 43, 48, 56, 65, 78, 100},  // 0 Pastry Designer
     {20, 25, 30, 38, 48, 60, 75, 95},  // 1 Wine Critic
@@ -162,6 +163,7 @@ const int32_t CareerSalaryTable[eCareer_NumberOf][eCareerLevel_NumberOf] = {
     {30, 35, 43, 48, 56, 65, 78, 100},  // 130 Phone Repairer
     {5, 10, 18, 36, 58, 90, 150, 230},  // 131 Pen Designer
 };
+// clang-format on
 
 void CCareer::Clear() {
     CareerId = eCareer_None;

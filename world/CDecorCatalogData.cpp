@@ -4,6 +4,7 @@
 // effect frame delay, name.
 #include "world/CDecorCatalog.h"
 
+// clang-format off
 CDecorCatalogRow g_DecorRows[CDecorCatalog::kRowCount] = {
     {500, 24, 850, 2, 6, 5442, 5443, 0, 231, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, "Antique Radio"},
     {429, 26, 650, 2, 5, 5300, 5301, 0, 103, {19, 19, 0, 0}, {0, 0, 0, 0}, {-20, -40, 0, 0}, 0, "Outdoor Grill"},
@@ -258,3 +259,4 @@ CDecorCatalogRow g_DecorRows[CDecorCatalog::kRowCount] = {
     {679, 263, 1125, 4, 5, 5800, 5801, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, "Pink Single Bed"},
     {680, 264, 1545, 9, 5, 5802, 5803, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, "Single Red Bed"},
 };
+// clang-format on

@@ -51,6 +51,7 @@ constexpr LawnAction kShake{eLawn_Shake, 0};
 
 constexpr int kRange = 12;
 
+// clang-format off
 const LawnRow kLawnRoute[] = {
     {528, 225, kRange, {On(5), Snd(eSound_DirtCrunch2)}},
     {479, 250, kRange, {On(6)}},
@@ -71,6 +72,7 @@ const LawnRow kLawnRoute[] = {
     {150, 261, kRange, {On(6), Off(7), kStop}},
     {150, 261, kRange, {On(5), Off(6)}},
 };
+// clang-format on
 
 // The two lawn spots that must be clear of hotspots and obstacles for lawn play.
 constexpr qevPoint kLawnSpots[2] = {{326, 255}, {556, 260}};

@@ -3,6 +3,7 @@
 #include "core/strings/eStringsEvents.h"
 #include "core/CTextResources.h"
 
+// clang-format off
 CStringRow g_StringRowsEvents[] = {
     {eString_EmailLonely1, "eString_EmailLonely1", "It's awfully quiet around here. I'm lonely. ", nullptr},
     {eString_EmailLonely2, "eString_EmailLonely2", "I wish there was somebody else in the house to talk to. ", nullptr},
@@ -391,3 +392,4 @@ CStringRow g_StringRowsEvents[] = {
     {eEventTheSchoolFundraiserResultB, "eEventTheSchoolFundraiserResultB", "The children thank you anyway and move on to the next house.", nullptr},
     {0, nullptr, nullptr, nullptr},  // end
 };
+// clang-format on

@@ -3,6 +3,7 @@
 #include "core/strings/eStringsItems.h"
 #include "core/CTextResources.h"
 
+// clang-format off
 CStringRow g_StringRowsItems[] = {
     // The store catalogue: an item's name, then its description.
     {5000, "eString_StoreItem1ShortDesc", "Praising Glove", nullptr},
@@ -760,3 +761,4 @@ CStringRow g_StringRowsItems[] = {
     {5803, "eString_DecorItem680LongDesc", "A birch single bed with red covers, warm on a winter night.", nullptr},
     {0, nullptr, nullptr, nullptr},  // end
 };
+// clang-format on

@@ -3,6 +3,7 @@
 #include "core/strings/eStringsStore.h"
 #include "core/CTextResources.h"
 
+// clang-format off
 CStringRow g_StringRowsStore[] = {
     {2, "eString_MaxDecorItems", "Your house can't hold any more decorations!", nullptr},
     // "Coins and More!"
@@ -73,3 +74,4 @@ CStringRow g_StringRowsStore[] = {
     {4805, "eString_NoRoomForAdoption", "The house is full: there is no room for anyone new.", nullptr},
     {0, nullptr, nullptr, nullptr},  // end
 };
+// clang-format on

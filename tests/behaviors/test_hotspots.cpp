@@ -331,6 +331,7 @@ TEST_F(HotspotTest, RefusalsShowTheirNotice) {
         int stringId;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {9, [](CVillager& v) { v.Stats.Bladder = 3; }, eSayNotUpForIt, "She is not feeling up to this."},
         {11,
@@ -346,6 +347,7 @@ TEST_F(HotspotTest, RefusalsShowTheirNotice) {
         {28, [](CVillager&) { Own(250); Own(251); }, eSayMixer, " sees the mixer."},
         {77, [](CVillager&) { On(80); }, eSayNeedOtherIngredient, "She needs something else first."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hotspot);
         CNoticeLine::Clear();

@@ -309,6 +309,7 @@ TEST_F(CoreDrawingTest, ItemIconsComeFromTheirPictureAndFrame) {
         int tag, frame, size;  // expected picture, frame and frame size
         int dy;                // outfits sit 2 pixels lower when centred
     };
+    // clang-format off
     const Case cases[] = {
         {5, 1, false, 608, 9, 16, 0},       // 1 + 2 x 5 - 2
         {24, 1, false, 608, 39, 16, 0},     // 24 and up count as id - 4
@@ -319,6 +320,7 @@ TEST_F(CoreDrawingTest, ItemIconsComeFromTheirPictureAndFrame) {
         {19, 0, false, 582, 14 + 33 * 15, 8, 2},
         {22, 0, true, 578, 14 + 40 * 15, 8, 0},
     };
+    // clang-format on
     const int x = 300, y = 300;
     for (const Case& c : cases) {
         Fill(kBlack);

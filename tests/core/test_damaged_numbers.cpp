@@ -194,6 +194,7 @@ TEST_F(DamagedNumbersTest, BankWordsAreClamped) {
     };
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    // clang-format off
     const Case cases[] = {
         {0xFFFFFFFFu, 0x7F800000u | 12u, 4e9, 0.12f},       // more coins than the cap
         {1000u, 0x7F800000u | 0xFFFFu, 1000, 0.1f},          // a rate of 655.35 a day
@@ -205,6 +206,7 @@ TEST_F(DamagedNumbersTest, BankWordsAreClamped) {
         {floatWord(3e38f), floatWord(1e-40f), 4e9, 1e-40f},
         {floatWord(nan), floatWord(nan), 2143289344.0, 0.0f},  // a NaN rate word carries the tag
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<uint8_t> file = SavedFamily();
         const size_t at = kHeader + hwBlocks::kBankOffset;

@@ -90,6 +90,7 @@ class ImageDecodeTest : public EngineTest {};
 // widths that end a row at every place of four pixels, and bands of every kind: the runs
 // read row by row are the whole converted surface's, run for run and byte for byte.
 TEST_F(ImageDecodeTest, RowsReadAsTheWholeSurfaceInEveryLayout) {
+    // clang-format off
     const Layout layouts[] = {
         {"index8", SDL_PIXELFORMAT_INDEX8, false},   {"index8 keyed", SDL_PIXELFORMAT_INDEX8, true},
         {"index4", SDL_PIXELFORMAT_INDEX4LSB, false}, {"abgr8888", SDL_PIXELFORMAT_ABGR8888, false},
@@ -100,6 +101,7 @@ TEST_F(ImageDecodeTest, RowsReadAsTheWholeSurfaceInEveryLayout) {
         {"rgb565", SDL_PIXELFORMAT_RGB565, false},    {"argb4444", SDL_PIXELFORMAT_ARGB4444, false},
         {"argb1555", SDL_PIXELFORMAT_ARGB1555, false},
     };
+    // clang-format on
     const int sizes[][2] = {{1, 3}, {3, 2}, {5, 7}, {17, 9}, {64, 12}, {301, 23}};
     uint32_t seed = 1;
     for (const Layout& layout : layouts) {

@@ -108,6 +108,7 @@ TEST_F(TextTest, JustifiedLineLayouts) {
         int width;
         Runs runs;
     };
+    // clang-format off
     const Case cases[] = {
         {"ab cd ef", 50, {{0, 10}, {20, 30}, {40, 50}}},                  // stretched, last word flush right
         {"ab cd ef.", 55, {{0, 10}, {14, 24}, {28, 43}}},                 // a final dot keeps it natural
@@ -119,6 +120,7 @@ TEST_F(TextTest, JustifiedLineLayouts) {
         {"wait... go", 100, {{0, 35}, {39, 49}}},                         // an ellipsis stays whole
         {"aa bb cc", 37, {{0, 10}, {13, 23}, {27, 37}}},                  // an overflowing word kept
     };
+    // clang-format on
     for (const Case& c : cases) {
         FillBack(0);
         EXPECT_EQ(Justify(c.text, c.width), kTestLineHeight) << c.text;

@@ -150,6 +150,7 @@ protected:
 };
 
 TEST_F(SpriteDrawTest, RunsDrawAsTheWholeSurfaceDoesOnEveryPath) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::function<void(qevScreen*, qevImageGrid&)>>> draws = {
         {"plain", [](qevScreen* s, qevImageGrid& g) { s->DrawFrame(&g, 13, 9, 1); }},
         {"clipped", [](qevScreen* s, qevImageGrid& g) { s->DrawFrame(&g, -20, 130, 2); }},
@@ -160,6 +161,7 @@ TEST_F(SpriteDrawTest, RunsDrawAsTheWholeSurfaceDoesOnEveryPath) {
         {"tinted", [](qevScreen* s, qevImageGrid& g) { s->DrawFrameTinted(&g, 60, 50, 3, qevColor(9, 99, 199, 77), 0.8f, 1); }},
         {"whole", [](qevScreen* s, qevImageGrid& g) { s->DrawImageAlpha(&g, 50, 40, 1.0f); }},
     };
+    // clang-format on
     for (const auto& [name, draw] : draws) {
         SCOPED_TRACE(name);
         qevImageGrid runs("figure.png", 2, 2), whole("figure.png", 2, 2);

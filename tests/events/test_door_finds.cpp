@@ -51,6 +51,7 @@ TEST_F(DoorFindsTest, WhoIsAsked) {
         g_FamilyTree.AddGenerationFor(founder);
         for (int i = 0; i < children; ++i) g_FamilyTree.AddChild(Person(1 + i, eGender_Male, 100, false));
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {eEvent_TheLittleVisitor1, "five children", [&] { family(5); }, true},
         {eEvent_TheLittleVisitor2, "six children", [&] { family(6); }, false},
@@ -67,6 +68,7 @@ TEST_F(DoorFindsTest, WhoIsAsked) {
         {eEvent_EPAVisit, "the bedroom owned",
          [] { Person(0, eGender_Male, 400); CInventory::TakeFromStore(kBedroom1); }, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         evtest::ResetHousehold(gs);
         CBankAccount::SetBalance(100000.0);

@@ -60,6 +60,7 @@ TEST_F(DoorOffersTest, WhoIsAsked) {
         std::function<void()> make;
         bool offered;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {eEvent_CollectingContest, "an adult without a career", [] { Person(0, eGender_Male, 400, false); }, false},
         {eEvent_CollectingContest, "an elder", [] { Person(0, eGender_Male, 1100, false); }, true},
@@ -87,6 +88,7 @@ TEST_F(DoorOffersTest, WhoIsAsked) {
         {eEvent_TheCollector, "a find of set 103", [] { Person(0, eGender_Male, 400); Own(103); }, true},
         {eEvent_TheCollector, "a find of set 134", [] { Person(0, eGender_Male, 400); Own(145); }, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         evtest::ResetHousehold(gs);
         c.make();

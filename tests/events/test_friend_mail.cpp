@@ -49,6 +49,7 @@ TEST_F(FriendMailTest, TheRulesFollowTheHousehold) {
         std::function<void()> make;
         std::set<int> expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"a working adult alone", [] { Person(0, eGender_Male, 400); }, All()},
         {"two working adults", [] { Person(0, eGender_Male, 400); Person(1, eGender_Female, 400); }, Without(All(), {1})},
@@ -67,6 +68,7 @@ TEST_F(FriendMailTest, TheRulesFollowTheHousehold) {
         {"under sunbeams", [] { Person(0, eGender_Male, 400); g_Weather.Kind = eWeather_Sunbeams; }, All()},
         {"with 749 coins", [] { Person(0, eGender_Male, 400); CBankAccount::SetBalance(749.0); }, Without(All(), {5})},
     };
+    // clang-format on
     for (const Case& c : cases) {
         evtest::ResetHousehold(gs);
         c.make();

@@ -150,6 +150,7 @@ TEST_F(HappeningsTest, HowTheWriterIsDoing) {
         std::function<void(CVillager&)> make;
         int line;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"fine", [](CVillager&) {}, eString_EmailLifeIsGood},
         {"sick and alone",
@@ -180,6 +181,7 @@ TEST_F(HappeningsTest, HowTheWriterIsDoing) {
         {"19 one-time items", [](CVillager&) { CInventory::Owned[0] = 0; }, eString_EmailWantNewStuff},
         {"tired", [](CVillager& w) { w.Stats.Energy = 19; }, eString_EmailSoTired},
     };
+    // clang-format on
     for (const Case& c : cases) {
         evtest::ResetHousehold(gs);
         GoodLife();

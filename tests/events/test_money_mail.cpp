@@ -84,6 +84,7 @@ TEST_F(MoneyMailTest, AwardsAndPayments) {
         int award;
         int sign;  // +1 paid, -1 charged, 0 no money
     };
+    // clang-format off
     const Case cases[] = {
         {10, 0, {7}, 12, -1},
         {11, 0, {19}, 24, 1},
@@ -106,6 +107,7 @@ TEST_F(MoneyMailTest, AwardsAndPayments) {
         {42, 0, {3}, 20, 1},
         {43, 0, {9}, 60, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         evtest::ResetHousehold(gs);
         CBankAccount::SetBalance(1000.0);

@@ -94,6 +94,7 @@ TEST(JsonReader, BackslashesDropThemselves) {
 }
 
 TEST(JsonReader, Refusals) {
+    // clang-format off
     const char* refused[] = {
         "",
         "   ",
@@ -117,6 +118,7 @@ TEST(JsonReader, Refusals) {
         "{\"a\":'x'}",
         "{\"a\":.5}",                  // a point starts no value
     };
+    // clang-format on
     for (const char* text : refused) EXPECT_FALSE(Parse(text)) << text;
 }
 

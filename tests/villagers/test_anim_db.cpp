@@ -60,6 +60,7 @@ TEST_F(AnimDBTest, TheBuiltInAnimationsAreTheTwentyNineOfTheTable) {
         const char* frames;
     };
     const float k1of14 = 1.0f / 14.0f, k3of28 = 3.0f / 28.0f;
+    // clang-format off
     const Expected expected[] = {
         {"Walk NE", 1, 0.0f, "0/-2/-1 1/-1/-1 2/-1/-1 3/-1/-1 4/-2/-1 5/-1/-1 6/-1/-1 7/-1/-1"},
         {"Walk SE", 1, 0.0f, "8/-2/1 9/-1/1 10/-1/1 11/-1/1 12/-2/1 13/-1/1 14/-1/1 15/-1/1"},
@@ -94,6 +95,7 @@ TEST_F(AnimDBTest, TheBuiltInAnimationsAreTheTwentyNineOfTheTable) {
         {"Sit In Chair NW", 1, k3of28, "53/-2/3 52/-2/3"},
         {"Lie SW", 0, k3of28, "55/9/2"},
     };
+    // clang-format on
     ASSERT_EQ(db->Count, 29);
     for (int i = 0; i < 29; ++i) {
         const CAnimRecord& r = db->Records[i];
@@ -373,6 +375,7 @@ TEST_F(AnimDBTest, RandomHeadForFacingPicksTheListOfTheFacing) {
 }
 
 TEST_F(AnimDBTest, HeadsAllowedByFacing) {
+    // clang-format off
     const std::vector<int> allowed[] = {
         {0, 1, 3},              // 0
         {1, 2, 4, 5, 6, 7},     // 1
@@ -383,6 +386,7 @@ TEST_F(AnimDBTest, HeadsAllowedByFacing) {
         {1, 2, 4, 5, 6, 7},     // 6
         {},                     // 7
     };
+    // clang-format on
     for (int facing = 0; facing < 8; ++facing) {
         for (int head = -3; head < 16; ++head) {
             bool expected = false;

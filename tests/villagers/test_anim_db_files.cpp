@@ -210,6 +210,7 @@ TEST_F(AnimFilesTest, SideZeroAnchorsAreTheFixedOnesWithoutAnyFile) {
     struct Case {
         int block, variant, image, column;
         qevPoint attach, place;
+    // clang-format off
     } cases[] = {
         {0, 0, 581, 0, {45, 19}, {45, 70}},    {31, 1, 577, 31, {45, 19}, {45, 70}},
         {32, 0, 582, 0, {45, 19}, {51, 55}},   {32, 1, 578, 0, {45, 19}, {52, 55}},
@@ -224,6 +225,7 @@ TEST_F(AnimFilesTest, SideZeroAnchorsAreTheFixedOnesWithoutAnyFile) {
         {55, 1, 579, 8, {65, 19}, {41, 36}},   {56, 0, 22, 0, {82, 42}, {82, 143}},
         {56, 1, 22, 1, {82, 42}, {82, 143}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const CAnchorRecord& r = db->Blocks[c.block].Records[2 * c.variant];
         EXPECT_EQ(r.ImageId, c.image) << c.block << "/" << c.variant;
@@ -310,6 +312,7 @@ TEST_F(AnimFilesTest, DamagedAnimationFilesAreRefusedAndTheBuiltInsStay) {
     struct Case {
         const char* what;
         Bytes bytes;
+    // clang-format off
     } cases[] = {
         {"size one byte off", withHeader(29 * 236 + 1, 29, 29)},
         {"count above the table", withHeader(130 * 236, 130, 130)},
@@ -326,6 +329,7 @@ TEST_F(AnimFilesTest, DamagedAnimationFilesAreRefusedAndTheBuiltInsStay) {
         {"half a header", Bytes{1, 2, 3, 4, 5}},
         {"empty", Bytes{}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto loaded = std::make_unique<CAnimDB>();
         Write("anims.dat", c.bytes);
@@ -403,6 +407,7 @@ TEST_F(AnimFilesTest, DamagedAnchorFilesTakeOnlyWhatFits) {
         const char* what;
         Bytes bytes;
         int block0, block1, block56, head;  // the marker values found, 0 when not taken
+    // clang-format off
     } cases[] = {
         {"whole", good, 11, 13, 15, 17},
         {"one block", shortBlocks(3236), 11, 0, 0, 17},
@@ -418,6 +423,7 @@ TEST_F(AnimFilesTest, DamagedAnchorFilesTakeOnlyWhatFits) {
          }(), 11, 13, 15, 0},
         {"two bytes", Bytes{1, 0}, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Write("animpts.dat", c.bytes);

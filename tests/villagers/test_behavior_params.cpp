@@ -20,6 +20,7 @@ using P = CBehaviorParams;
 // The fields of a and b that differ, Id aside.
 std::string Diff(const P& a, const P& b) {
     std::ostringstream out;
+    // clang-format off
 #define HW_FIELD(f) \
     if (a.f != b.f) out << " " #f " " << int(a.f) << "/" << int(b.f);
     HW_FIELD(DayOnly) HW_FIELD(NightOnly) HW_FIELD(MorningOnly) HW_FIELD(EveningOnly) HW_FIELD(MiddayOnly)
@@ -38,6 +39,7 @@ std::string Diff(const P& a, const P& b) {
     HW_FIELD(BusyGroup) HW_FIELD(FreeSlot) HW_FIELD(NeedsZone) HW_FIELD(NeedsItem2)
     HW_FIELD(NoCareerOrNoBedZone) HW_FIELD(Choosable)
 #undef HW_FIELD
+    // clang-format on
     for (int k = 0; k < eSymptom_NumberOf; ++k)
         if (a.NeedsSymptom[k] != b.NeedsSymptom[k]) out << " NeedsSymptom[" << k << "]";
     return out.str();
@@ -105,6 +107,7 @@ TEST_F(BehaviorParamsTest, EveryIdGetsItsRecordAndOnlyTheTabledIdsAreChoosable) 
 
 TEST_F(BehaviorParamsTest, TellingRowsHoldTheirValues) {
     InitUnvaried();
+    // clang-format off
     const std::vector<P> rows = {
         Expected(2, [](P& p) {
             p.DayOnly = 1, p.Weight = 10000, p.HappinessMin = 15, p.HungerMax = 75, p.EnergyMin = 30, p.AgeMin = 280;
@@ -176,6 +179,7 @@ TEST_F(BehaviorParamsTest, TellingRowsHoldTheirValues) {
             p.HungerMax = 70, p.EnergyMin = 25, p.EnergyMax = 55, p.AgeMax = 280;
         }),
     };
+    // clang-format on
     for (const P& expected : rows)
         EXPECT_EQ(Diff(v.BehaviorParams[expected.Id], expected), "") << "id " << expected.Id;
 

@@ -34,6 +34,7 @@ TEST_F(CareerTest, SalaryTableRowsFollowTheirPayScales) {
         int career;
         std::vector<int> pay;
     };
+    // clang-format off
     const Row rows[] = {
         {0, {30, 35, 43, 48, 56, 65, 78, 100}},  {1, {20, 25, 30, 38, 48, 60, 75, 95}},
         {2, {5, 10, 18, 36, 58, 90, 150, 230}},  {3, {22, 25, 32, 38, 48, 60, 75, 95}},
@@ -45,6 +46,7 @@ TEST_F(CareerTest, SalaryTableRowsFollowTheirPayScales) {
         {90, {25, 20, 28, 55, 40, 32, 170, 80}}, {131, {5, 10, 18, 36, 58, 90, 150, 230}},
         {130, {30, 35, 43, 48, 56, 65, 78, 100}}, {127, {20, 25, 30, 38, 48, 60, 75, 95}},
     };
+    // clang-format on
     for (const Row& r : rows)
         for (int level = 0; level < 8; ++level)
             EXPECT_EQ(CareerSalaryTable[r.career][level], r.pay[size_t(level)]) << r.career << " " << level;

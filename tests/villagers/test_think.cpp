@@ -132,6 +132,7 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
     using T = ThinkTest;
     using V = CVillager;
     auto none = [](T&, V&) {};
+    // clang-format off
     const std::vector<GateCase> cases = {
         {"no conditions", [](P&) {}, none, true},
         {"energy below its minimum", [](P& p) { p.EnergyMin = 51; }, none, false},
@@ -224,6 +225,7 @@ TEST_F(ThinkTest, GatesWindowsAndRequirements) {
         {"bed gate with a career and no bed", [](P& p) { p.NoCareerOrNoBedZone = 1; },
          [](T&, V& w) { w.Career.CareerId = 50; }, true},
     };
+    // clang-format on
     for (const GateCase& c : cases) {
         BlankParams();
         Calm(v);
@@ -287,6 +289,7 @@ TEST_F(ThinkTest, OneWeightRuleAppliesTheFirstThatMatches) {
         std::function<void(CBehaviorParams&, CVillager&)> set;
         int weight;  // of a base of 100
     };
+    // clang-format off
     const std::vector<WeightCase> cases = {
         {"no rule", [](CBehaviorParams&, CVillager&) {}, 100},
         {"energy above its bound", [](CBehaviorParams& p, CVillager&) { p.UrgentEnergyAbove = 49; }, 300},
@@ -326,6 +329,7 @@ TEST_F(ThinkTest, OneWeightRuleAppliesTheFirstThatMatches) {
              w.Dislikes.Add(57);
          }, 300},
     };
+    // clang-format on
     for (const WeightCase& c : cases) {
         BlankParams();
         Calm(v);

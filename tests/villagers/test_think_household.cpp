@@ -68,6 +68,7 @@ TEST_F(ThinkHouseholdTest, GroupsOthersDoingAndTheHousehold) {
     if (!ManagerWorks()) GTEST_SKIP() << "waits for the household manager";
     using P = CBehaviorParams;
     using S = theGameState;
+    // clang-format off
     const std::vector<HouseholdCase> cases = {
         {"a free group, all free", [](P& p) { p.FreeGroup = 14; }, [](S&) {}, true},
         {"a free group, one seat taken", [](P& p) { p.FreeGroup = 14; }, [](S& s) { s.ActivitySlots[19] = 2; },
@@ -91,6 +92,7 @@ TEST_F(ThinkHouseholdTest, GroupsOthersDoingAndTheHousehold) {
         {"a pregnant adult in the house", [](P& p) { p.NeedsPregnantAdult = 1; },
          [](S&) { Member(1, 600).Stats.PregnancyStart = 500; }, true},
     };
+    // clang-format on
     for (const HouseholdCase& c : cases) {
         g_VillagerManager.ResetAll();
         for (int32_t& slot : gs->ActivitySlots) slot = -1;

@@ -256,6 +256,7 @@ TEST_F(SaveTest, DamagedValuesAreBroughtIntoRange) {
         std::function<void(CSavedVillager&)> damage;
         std::function<bool(const CVillager&)> sound;
     };
+    // clang-format off
     const Row rows[] = {
         {"career id", [](CSavedVillager& s) { s.Career.CareerId = 500; },
          [](const CVillager& x) { return x.Career.CareerId == -1 && x.Career.Level == -1 && x.Career.Salary == 0; }},
@@ -297,6 +298,7 @@ TEST_F(SaveTest, DamagedValuesAreBroughtIntoRange) {
         {"cause of death", [](CSavedVillager& s) { s.Stats.DeathCause = 8; },
          [](const CVillager& x) { return x.Stats.DeathCause == -1; }},
     };
+    // clang-format on
     for (const Row& r : rows) {
         std::ofstream(m_logPath, std::ios::trunc).close();
         Fill(v);

@@ -77,6 +77,7 @@ TEST_F(GridTest, CellWordsDecodeByTheBitTable) {
     struct Case {
         uint32_t word;
         int blocked, terrain, zone, hotspot, rule;
+    // clang-format off
     } cases[] = {
         {0x00000000u, 0, 0, 0, 0, 0},
         {0x00000001u, 1, 0, 0, 0, 0},
@@ -88,6 +89,7 @@ TEST_F(GridTest, CellWordsDecodeByTheBitTable) {
         {0x7F0u, 0, 0, 0, 0, 0},  // bits 4..10 carry nothing
         {0xFFFFFFFFu, 1, 31, 255, 127, 15},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CCellInfo i = CCollisionMap::DecodeWord(c.word);
         EXPECT_EQ(i.Blocked, c.blocked) << std::hex << c.word;

@@ -105,6 +105,7 @@ TEST_F(HouseDrawingTest, OnlyTilesTouchingTheViewAreDrawn) {
     struct Case {
         qevRect view;
         int x, y, tile;
+    // clang-format off
     } cases[] = {
         {{64, 0, 600, 400}, 50, 50, 0},      // MapX0Y0
         {{64, 0, 600, 400}, 200, 300, 5},    // MapX1Y1
@@ -115,6 +116,7 @@ TEST_F(HouseDrawingTest, OnlyTilesTouchingTheViewAreDrawn) {
         {{113, 0, 624, 724}, 50, 50, -1},    // MapX0Y0 ends at 112, left of the view
         {{112, 0, 624, 724}, 50, 50, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Fill(kBlack);
         g_MapBackground.Draw(400, 300, c.view.left, c.view.top, c.view.right, c.view.bottom);

@@ -44,6 +44,7 @@ struct Page {
     Place Items[CCollectionScene::kPerPage];
 };
 
+// clang-format off
 const Page kPageTable[CCollectionScene::kPages] = {
     {79, {389, 104, 13}, {390, 355, 566}, eCollectionsInsectsLabel, {491, 598}, {504, 600},
      {eSayCommonInsects, eSayUncommonInsects, eSayRareInsects},
@@ -66,6 +67,7 @@ const Page kPageTable[CCollectionScene::kPages] = {
      {{448, 180, 182}, {449, 353, 182}, {450, 531, 182}, {451, 708, 182}, {452, 193, 346}, {453, 353, 346},
       {454, 531, 346}, {455, 708, 346}, {456, 180, 515}, {457, 353, 515}, {458, 531, 515}, {459, 708, 515}}},
 };
+// clang-format on
 
 // The pins of the bugs, drawn with each bug found.
 const Place kPins[CCollectionScene::kPerPage] = {

@@ -35,6 +35,7 @@ struct Action {
     int32_t sound;
     int32_t storeCategory;
 };
+// clang-format off
 const Action kActions[] = {
     {1, eScene_Goals, eSound_Bongo4, -1},        {2, eScene_FamilyTree, eSound_Bongo6, -1},
     {4, eScene_Menu, eSound_Bongo8, -1},         {5, eScene_Help, eSound_Bongo4, -1},
@@ -45,6 +46,7 @@ const Action kActions[] = {
     {13, eScene_Store, eSound_Bongo4, 15},       {14, eScene_Store, eSound_Bongo6, 10},
     {15, eScene_Store, eSound_Bongo6, 17},
 };
+// clang-format on
 
 }  // namespace
 

@@ -11,6 +11,7 @@ CFloatingAnim g_FloatingAnim;
 namespace {
 
 // Image id, frame count, random start frame.
+// clang-format off
 const CFloatingAnimKindRow kKinds[eFloatingAnim_NumberOf] = {
     {465, 10, false}, {274, 9, false},  {466, 10, false}, {467, 10, false}, {468, 10, false},
     {469, 9, false},  {470, 16, false}, {471, 10, false}, {472, 10, false}, {475, 9, true},
@@ -26,6 +27,7 @@ const CFloatingAnimKindRow kKinds[eFloatingAnim_NumberOf] = {
     {517, 10, false}, {518, 10, false}, {519, 14, false}, {520, 14, false}, {285, 2, false},
     {286, 4, false},  {287, 4, false},  {204, 1, false},  {205, 1, false},
 };
+// clang-format on
 
 bool HasFixedFrame(int kind) { return kind == eFloatingAnim_CarriedIcon || kind == eFloatingAnim_CollectableIcon; }
 

@@ -14,6 +14,7 @@ CHouseOverlay g_HouseOverlay;
 
 namespace {
 
+// clang-format off
 // Images, by the file the table gives each id.
 enum : int {
     kSockPile = 461,          // "sockPileStrip.png"
@@ -45,6 +46,7 @@ enum : int {
     kOrangePeel = 265,        // "antPuzzleOrangePeel.png"
     kCinnamonBowl = 266,      // "CinnamonBowl.png"
 };
+// clang-format on
 
 struct Room {
     int Item, State, ImageId, X, Y;
@@ -63,6 +65,7 @@ struct Upgrade {
     int Item, ImageId, X, Y;
 };
 // The career-room upgrades bought in the store, in drawing order; images "Upgrades/...".
+// clang-format off
 const Upgrade kUpgrades[] = {
     {237, 546, 1853, 997},  // airPurifierOffice
     {238, 547, 1461, 960},  // BatteryBackup_NW
@@ -95,6 +98,7 @@ const Upgrade kUpgrades[] = {
     {263, 572, 1323, 1637},  // shopvac
     {265, 501, 1025, 1731},  // toolbox
 };
+// clang-format on
 
 constexpr int kSpiceRackItem = 252, kMicrowaveItem = 246;
 constexpr int kSuperFridgeItem = 255;

@@ -143,6 +143,7 @@ TEST_F(MealTest, SnackRoutesInTheirWrittenOrder) {
         std::vector<int> draws;
         StepLines lines;
     };
+    // clang-format off
     const Case cases[] = {
         {0, eGender_Female, {0, 0, 2, 1, 10, 0, 1, 0, 0, 1},
          {"zone 25", "on 3", "sound 141", "work 3", "sound 181", "idle 2 p13", "prop 67", "work 1", "sound 106",
@@ -159,6 +160,7 @@ TEST_F(MealTest, SnackRoutesInTheirWrittenOrder) {
           "prop 65", "work 3", "sound 106", "work 1", "sound 106", "prop off", "work 2", "zone 25", "on 3",
           "idle 2 p13", "sound 109", "work 1"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("route " + std::to_string(c.route));
         auto v = MakeVillager(400, c.gender);

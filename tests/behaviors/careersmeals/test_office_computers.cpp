@@ -179,6 +179,7 @@ TEST_F(OfficeTest, DrawerErrandAtEitherComputer) {
         int nameIndex;
         StepLines lines;
     };
+    // clang-format off
     const Case cases[] = {
         {1,
          {"zone 76", "work 3", "zone 61", "sound 133", "anim Sit In Chair NW 2", "on 36", "sound 133",
@@ -191,6 +192,7 @@ TEST_F(OfficeTest, DrawerErrandAtEitherComputer) {
           "sound 164", "anim Sit In Chair NE 5", "prop off", "stop", "zone 62", "sound 133", "anim Sit In Chair NE 5",
           "energy -2"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nameIndex == 1 ? "left" : "right");
         ReleaseAllActivitySlots();
@@ -263,6 +265,7 @@ TEST_F(OfficeTest, UpgradePassesStopOnceTwoRoutinesRan) {
         std::string mark;  // a walk only that routine makes, once per run of it
         int least, most;
     };
+    // clang-format off
     const Case cases[] = {
         {{237}, Walk(1835, 1050), 2, 2},
         {{238}, Walk(1518, 1017), 2, 2},
@@ -275,6 +278,7 @@ TEST_F(OfficeTest, UpgradePassesStopOnceTwoRoutinesRan) {
         {{238, 240}, Walk(1518, 1017), 1, 1},
         {{240, 245}, Walk(1405, 1082), 4, 5},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (uint32_t seed : {3u, 11u, 2024u, 31337u}) {
             SCOPED_TRACE(c.mark + ", seed " + std::to_string(seed));
@@ -309,6 +313,7 @@ TEST_F(OfficeTest, WhiteBoardMovesInBothVisits) {
         std::vector<int> draws;  // the move's own draws, the same in both visits
         StepLines first, second;
     };
+    // clang-format off
     const Case cases[] = {
         {0, {1}, {"work 4"}, {"work 5"}},
         {1, {1}, {"sound 278", "idle 2 p10"}, {"sound 278", "idle 2 p10"}},
@@ -321,6 +326,7 @@ TEST_F(OfficeTest, WhiteBoardMovesInBothVisits) {
          {"idle 2 p10", "prop 63", "sound 111", "anim SwingArm 5", "prop off"},
          {"idle 2 p10", "prop 63", "sound 111", "anim SwingArm 5", "prop off"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("move " + std::to_string(c.move));
         ReleaseAllActivitySlots();

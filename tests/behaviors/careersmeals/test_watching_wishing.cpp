@@ -201,6 +201,7 @@ TEST_F(WatchingTest, WishingForAFixedRoomPicksTheFirstLackingRoomByChance) {
         std::vector<int> draws;  // chances and the room's walk and looks
         StepLines room;
     };
+    // clang-format off
     const Case cases[] = {
         {"west room", {}, eGender_Female, {19, 2, 3, 0, 1, 2},
          {Walk(809, 1259), lookWest[0], lookWest[1], lookWest[2]}},
@@ -215,6 +216,7 @@ TEST_F(WatchingTest, WishingForAFixedRoomPicksTheFirstLackingRoomByChance) {
         {"every room but the west annex owned", {227, 233, 232, 229, 228}, eGender_Male, {4, 0, 0, 1, 2},
          {Walk(700, 1589), lookWest[0], lookWest[1], lookWest[2]}},
     };
+    // clang-format on
     const char* kWishes[8] = {"Wishing for a big bedroom", "Wishing for a living room",
                               "Wishing for a children's room", "Wishing for a home theatre",
                               "Wishing for a laundry room", "Wishing for closets",

@@ -64,6 +64,7 @@ void PrintTo(const MessCase& c, std::ostream* os) { *os << c.name; }
 
 class MessPlanTest : public MessTest, public ::testing::WithParamInterface<MessCase> {};
 
+// clang-format off
 const MessCase kMessCases[] = {
     {"sock into the washing machine", 45, 115, true, false,
      {0, 0, 0},  // the machine (one of one), its spot, the cell of zone 71
@@ -99,6 +100,7 @@ const MessCase kMessCases[] = {
      {"prop -1", "bend 1", "bend 4", "sound 22", "pose 3 0", "bend 4", "prop 133", "goal 65", "goal 66", "goal 67",
       "put down", "grime +2", "bend 2", "stop sounds", "mood +10"}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -37,6 +37,7 @@ void PrintTo(const SleepCase& c, std::ostream* os) { *os << c.name; }
 
 class AnyBedTest : public RestTest, public ::testing::WithParamInterface<SleepCase> {};
 
+// clang-format off
 const SleepCase kAnyBedCases[] = {
     {"children's bed facing 0", kChildBed, 96, 0, false, {0, 3, 10},
      {"@", "@-10,-10", "lie 9", "anim SleepNW 90 0", "energy +10", "happiness +5"}},
@@ -56,6 +57,7 @@ const SleepCase kAnyBedCases[] = {
     {"everything taken", kChildBed, 96, 0, true, {0, 0, 0, 0, 0, 50, 20},
      {"walk 1682,1026", "anim SleepNE 100 0", "energy +10", "happiness +5"}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -98,6 +100,7 @@ TEST_F(RestTest, GettingSomeSleepInABedOrASeat) {
         std::vector<int> draws;
         std::vector<std::string> plan;  // "@" the spot, "=" a cell of the zone
     };
+    // clang-format off
     const Case cases[] = {
         {"a bed", 53, true, false, true, 0, {0, 4, 100, 0},
          {"@", "pose 14 9", "anim SleepNW 460 0", "=", "work 1", "energy +10", "grime +2"}},
@@ -109,6 +112,7 @@ TEST_F(RestTest, GettingSomeSleepInABedOrASeat) {
         {"the bed taken, no seat", 53, true, true, false, 0, {0}, {}},
         {"the children's variant", 54, false, false, false, 0, {}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CHouseObjects::Reset();

@@ -35,6 +35,7 @@ struct SinkCase {
 
 void PrintTo(const SinkCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const SinkCase kSinkCases[] = {
     {"washing hands", Behavior::WashingHands, eGender_Male, {1}, "Washing hands", {2, 0},
      [](CPlan& p, int water) {
@@ -234,6 +235,7 @@ const SinkCase kSinkCases[] = {
          p.AddReleaseSlots();
      }},
 };
+// clang-format on
 
 class SinkScriptTest : public RestHygieneTest, public ::testing::WithParamInterface<SinkCase> {};
 

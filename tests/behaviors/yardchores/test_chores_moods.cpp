@@ -129,6 +129,7 @@ TEST_F(ChoreTest, DepressedVillagersFindTheirSadPlaces) {
         std::vector<int> draws;
         std::vector<std::string> plan;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"the office window", false, {0, 50, 10}, {"walk 140 (1663, 926)", "pose 40 pose 0 facing 3 head 3"}},
         {"the middle of the house", false, {99, 49, 7}, {"walk 140 (976, 1349)", "anim SitSHeadDown 11 speed 0.02"}},
@@ -140,6 +141,7 @@ TEST_F(ChoreTest, DepressedVillagersFindTheirSadPlaces) {
         {"the west room's far corner", true, {65, 99, 0},
          {"walk 140 (1370, 1489)", "pose 30 pose 2 facing -1 head 11"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CInventory::Reset();

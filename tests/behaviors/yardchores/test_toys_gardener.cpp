@@ -164,6 +164,7 @@ TEST_F(ToyTest, PlayCarDrivesTheWayItFaces) {
         std::vector<int> draws;
         std::vector<std::string> drive;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {2, {4, 0, 1, 4, 1, 3, 3, 2, 4},
          {"sound 305", "anim Sit In Chair NE 5 speed 0.02", "sound 309", "anim RestingLegsE 7 speed 0.02",
@@ -177,6 +178,7 @@ TEST_F(ToyTest, PlayCarDrivesTheWayItFaces) {
           "anim SitSHeadDown 2 speed 0.02"}},
         {0, {}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
         CHouseObjects::Reset();

@@ -194,6 +194,7 @@ TEST_F(StoreSceneTest, ThePurchaseDecisionNamesTheReason) {
         std::function<void()> prepare;
         std::string refusal;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"affordable", 4, [] {}, ""},
         {"price equal to the balance", 4, [] { CBankAccount::SetBalance(20); }, ""},
@@ -218,6 +219,7 @@ TEST_F(StoreSceneTest, ThePurchaseDecisionNamesTheReason) {
         {"no events", 273, [] { Store::s_houseEvent = [](qevScene*, bool) { return false; }; },
          "Oops!  No game events available right now.  Try again later."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         g_ItemBelt.Reset();
         CInventory::Reset();
