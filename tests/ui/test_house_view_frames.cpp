@@ -83,6 +83,7 @@ TEST_F(HouseViewFramesTest, KeptFramesGiveThePixelsOfDrawingEachFrameWhole) {
         int frames;
         std::function<void(int)> each;  // before each frame, with its number
     };
+    // clang-format off
     const Step steps[] = {
         {"a family walking by day", 45, [](int) {}},
         {"the view scrolling", 20, [&](int f) { g_Camera.SetPosition(startX + 7 * f, startY + 3 * f); }},
@@ -142,6 +143,7 @@ TEST_F(HouseViewFramesTest, KeptFramesGiveThePixelsOfDrawingEachFrameWhole) {
         {"sunbeams", 20, [](int f) { if (f == 0) g_Weather.SetWeather(eWeather_Sunbeams); g_Weather.Intensity = 1.0f; }},
         {"clear again", 20, [](int f) { if (f == 0) g_Weather.SetWeather(eWeather_Clear); }},
     };
+    // clang-format on
     for (const Step& step : steps) {
         for (int f = 0; f < step.frames; ++f) {
             step.each(f);
