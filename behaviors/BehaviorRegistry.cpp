@@ -16,8 +16,7 @@ constexpr int kWithArgument[] = {45, 46, 47, 48, 49, 346, 361, 362, 363, 364, 36
 
 static_assert(sizeof(kNoScript) / sizeof(kNoScript[0]) == eBehavior_NumberOf - kBehaviorIdsWithScript,
               "23 ids without a script");
-static_assert(sizeof(kWithArgument) / sizeof(kWithArgument[0]) == kBehaviorIdsWithArgument,
-              "13 ids with an argument");
+static_assert(sizeof(kWithArgument) / sizeof(kWithArgument[0]) == kBehaviorIdsWithArgument, "13 ids with an argument");
 
 template <std::size_t N>
 constexpr bool Lists(const int (&ids)[N], int id) {

@@ -83,16 +83,16 @@ bool BathroomSinkRule(CVillager& v, bool secondBathroom) {
     g_TipManager.RequestTip(kBathroomSinkTip, 0, false);
     if (HasHiccups(v)) return Start(v, eBehavior_GettingDrinkOfWater);
     switch (qevRandom(6)) {
-    case 0: {
-        const bool dentalSet = secondBathroom ? CInventory::Has(kDentalCareSet)
-                                              : CHouseObjects::OwnsPlacedItem(kDentalCareSet);
-        return Start(v, dentalSet ? eBehavior_BrushingTeeth : eBehavior_BrushingHair);
-    }
-    case 1: return Start(v, eBehavior_BrushingHair);
-    case 2: return Start(v, eBehavior_Flossing);
-    case 3: return Start(v, eBehavior_WashingHair);
-    case 4: return Start(v, eBehavior_AdmiringSelf);
-    default: return Start(v, eBehavior_ApplyingDeo);
+        case 0: {
+            const bool dentalSet =
+                secondBathroom ? CInventory::Has(kDentalCareSet) : CHouseObjects::OwnsPlacedItem(kDentalCareSet);
+            return Start(v, dentalSet ? eBehavior_BrushingTeeth : eBehavior_BrushingHair);
+        }
+        case 1: return Start(v, eBehavior_BrushingHair);
+        case 2: return Start(v, eBehavior_Flossing);
+        case 3: return Start(v, eBehavior_WashingHair);
+        case 4: return Start(v, eBehavior_AdmiringSelf);
+        default: return Start(v, eBehavior_ApplyingDeo);
     }
 }
 
@@ -100,10 +100,10 @@ bool BathroomSinkRule(CVillager& v, bool secondBathroom) {
 bool WorkbenchRule(CVillager& v) {
     if (Active(82)) return Start(v, eBehavior_MixingAntSpray);
     if (IsAdult(v)) {
-        static const int kLeaks[6][2] = {{28, eBehavior_FixingBathroomSink1}, {29, eBehavior_FixingBathroomSink2},
-                                         {31, eBehavior_FixingKitchenSink},   {74, eBehavior_FixingBathroomSink3},
-                                         {72, eBehavior_FixingToiletSecondBathroom},
-                                         {73, eBehavior_FixingShowerSecondBathroom}};
+        static const int kLeaks[6][2] = {
+            {28, eBehavior_FixingBathroomSink1},        {29, eBehavior_FixingBathroomSink2},
+            {31, eBehavior_FixingKitchenSink},          {74, eBehavior_FixingBathroomSink3},
+            {72, eBehavior_FixingToiletSecondBathroom}, {73, eBehavior_FixingShowerSecondBathroom}};
         for (const auto& leak : kLeaks)
             if (Active(leak[0])) return Start(v, leak[1]);
         if (v.Career.Category() == eCareerCategory_Crafts) {
@@ -181,8 +181,7 @@ bool ShowerRule(CVillager& v, int behavior) {
 // Beds: awake and well makes the bed (or jumps on it); tired or sick goes to sleep.
 bool BedRule(CVillager& v, bool childBed) {
     const bool older = v.Identity.Age > kComplainAge;
-    if (!IsSick(v) && v.Stats.Energy >= 40)
-        return Start(v, older ? eBehavior_MakingBed : eBehavior_JumpingOnBed);
+    if (!IsSick(v) && v.Stats.Energy >= 40) return Start(v, older ? eBehavior_MakingBed : eBehavior_JumpingOnBed);
     if (childBed || !older) return Start(v, eBehavior_GettingSomeSleepAnyBed);
     return Start(v, eBehavior_GettingSomeSleep);
 }
@@ -311,8 +310,7 @@ bool Mixer(CVillager&) {
 }
 
 bool PlayOffice(CVillager& v) {
-    if (CCareerRooms::CountUpgrades(kKitchenRoom) == 3 && !IsSick(v) && !IsAdult(v))
-        Start(v, eBehavior_PlayingOffice);
+    if (CCareerRooms::CountUpgrades(kKitchenRoom) == 3 && !IsSick(v) && !IsAdult(v)) Start(v, eBehavior_PlayingOffice);
     return true;
 }
 
@@ -373,9 +371,9 @@ bool FishTank(CVillager& v) {
     CObjectSpot spot;
     if (!ObjectNearby(v, eZone_FishTank, spot)) return true;
     switch (qevRandom(3)) {
-    case 0: return Start(v, eBehavior_BotherFish);
-    case 1: return Start(v, eBehavior_FeedFish);
-    default: return Start(v, eBehavior_AdmireGuppy);
+        case 0: return Start(v, eBehavior_BotherFish);
+        case 1: return Start(v, eBehavior_FeedFish);
+        default: return Start(v, eBehavior_AdmireGuppy);
     }
 }
 

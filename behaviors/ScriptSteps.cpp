@@ -93,20 +93,15 @@ void Hops(CVillager& v, int count, int height) {
 namespace {
 
 const ExpansionRoom kRooms[kExpansionRooms] = {
-    {eItem_LargeNorthRoom, 504, 515, 907, 918},
-    {eItem_WestRoomRenovation, 597, 608, 1286, 1297},
-    {eItem_WestAuxiliaryRoom, 615, 626, 1691, 1702},
-    {eItem_SmallCentralRoom, 883, 894, 632, 643},
-    {eItem_LargeCentralRoom, 932, 943, 1042, 1053},
-    {eItem_Bedroom1, 1335, 1346, 845, 856},
+    {eItem_LargeNorthRoom, 504, 515, 907, 918},      {eItem_WestRoomRenovation, 597, 608, 1286, 1297},
+    {eItem_WestAuxiliaryRoom, 615, 626, 1691, 1702}, {eItem_SmallCentralRoom, 883, 894, 632, 643},
+    {eItem_LargeCentralRoom, 932, 943, 1042, 1053},  {eItem_Bedroom1, 1335, 1346, 845, 856},
     {eItem_Bedroom2, 1294, 1305, 510, 521},
 };
 
 }  // namespace
 
-const ExpansionRoom& Expansion(int index) {
-    return kRooms[NonNegativeMod(index, kExpansionRooms)];
-}
+const ExpansionRoom& Expansion(int index) { return kRooms[NonNegativeMod(index, kExpansionRooms)]; }
 
 bool WalkToRoomIfOwned(CVillager& v, int item) {
     for (const ExpansionRoom& room : kRooms) {

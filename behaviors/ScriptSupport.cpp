@@ -35,8 +35,7 @@ int NonNegativeMod(int a, int n) {
 }
 
 void SetCaption(CVillager& v, int stringId) {
-    qevStrCopyN(v.ActivityText, CTextResources::GetInstance()->GetString(stringId),
-                CVillager::kActivityTextSize - 1);
+    qevStrCopyN(v.ActivityText, CTextResources::GetInstance()->GetString(stringId), CVillager::kActivityTextSize - 1);
 }
 
 int ChooseFreeSlot(int first, int count, int preferred) {
@@ -135,12 +134,9 @@ struct TourRoom {
     int px, py, qx, qy;
 };
 const TourRoom kTourRooms[6] = {
-    {eItem_LargeNorthRoom, 599, 1021, 398, 841},
-    {eItem_SmallCentralRoom, 883, 779, 829, 578},
-    {eItem_Bedroom2, 1201, 643, 1346, 401},
-    {eItem_Bedroom1, 1211, 939, 1294, 731},
-    {eItem_LargeCentralRoom, 1023, 1121, 981, 916},
-    {eItem_WestRoomRenovation, 819, 1267, 570, 1146},
+    {eItem_LargeNorthRoom, 599, 1021, 398, 841},    {eItem_SmallCentralRoom, 883, 779, 829, 578},
+    {eItem_Bedroom2, 1201, 643, 1346, 401},         {eItem_Bedroom1, 1211, 939, 1294, 731},
+    {eItem_LargeCentralRoom, 1023, 1121, 981, 916}, {eItem_WestRoomRenovation, 819, 1267, 570, 1146},
 };
 
 }  // namespace
@@ -203,57 +199,57 @@ void QueueDustingTour(CVillager& v) {
         v.Plan.AddSetProp(kDuster);
     }
     switch (variant) {
-    case 0:
-    case 1:
-    case 2: {
-        static const int kZones[3] = {eZone_DiningTable, eZone_CounterEast, eZone_CounterWest};
-        WalkToZone(v, kZones[variant], kWalkSpeed);
-        Sound(v, eSound_Sweeping);
-        wipeEnd();
-        break;
-    }
-    case 3:
-        WalkToZone(v, eZone_Papers1, kWalkSpeed);
-        Sound(v, eSound_Sweeping);
-        v.Plan.AddWork(3);
-        Anim(v, Seconds(4, 7), "SwingArm");
-        v.Plan.AddWork(3);
-        Anim(v, Seconds(2, 3), "Bend");
-        v.Plan.AddClearProp();
-        break;
-    case 4:
-        WalkToZone(v, eZone_Finds, kWalkSpeed);
-        v.Plan.AddWork(3);
-        for (int i = 0; i < 4; ++i) {
+        case 0:
+        case 1:
+        case 2: {
+            static const int kZones[3] = {eZone_DiningTable, eZone_CounterEast, eZone_CounterWest};
+            WalkToZone(v, kZones[variant], kWalkSpeed);
             Sound(v, eSound_Sweeping);
-            Anim(v, Seconds(2, 3), "SwingArm");
+            wipeEnd();
+            break;
         }
-        v.Plan.AddClearProp();
-        break;
-    case 5:
-        WalkToZone(v, eZone_RecipeShelf, kWalkSpeed);
-        Sound(v, eSound_Sweeping);
-        v.Plan.AddWork(3);
-        Anim(v, Seconds(2, 3), "SwingArm");
-        Sound(v, eSound_Sweeping);
-        v.Plan.AddWork(3);
-        wipeEnd();
-        break;
-    default: {
-        CObjectSpot shelf;
-        if (FindNearest(v, eZone_Magazines, shelf)) {
-            v.Plan.AddWalkTo(shelf.X, shelf.Y, kWalkSpeed, 0);
-            v.Plan.AddSetProp(kDuster);
-            for (int i = 0; i < 2; ++i) {
+        case 3:
+            WalkToZone(v, eZone_Papers1, kWalkSpeed);
+            Sound(v, eSound_Sweeping);
+            v.Plan.AddWork(3);
+            Anim(v, Seconds(4, 7), "SwingArm");
+            v.Plan.AddWork(3);
+            Anim(v, Seconds(2, 3), "Bend");
+            v.Plan.AddClearProp();
+            break;
+        case 4:
+            WalkToZone(v, eZone_Finds, kWalkSpeed);
+            v.Plan.AddWork(3);
+            for (int i = 0; i < 4; ++i) {
                 Sound(v, eSound_Sweeping);
                 Anim(v, Seconds(2, 3), "SwingArm");
             }
-            v.Plan.AddWork(3);
             v.Plan.AddClearProp();
-            dusted = true;
+            break;
+        case 5:
+            WalkToZone(v, eZone_RecipeShelf, kWalkSpeed);
+            Sound(v, eSound_Sweeping);
+            v.Plan.AddWork(3);
+            Anim(v, Seconds(2, 3), "SwingArm");
+            Sound(v, eSound_Sweeping);
+            v.Plan.AddWork(3);
+            wipeEnd();
+            break;
+        default: {
+            CObjectSpot shelf;
+            if (FindNearest(v, eZone_Magazines, shelf)) {
+                v.Plan.AddWalkTo(shelf.X, shelf.Y, kWalkSpeed, 0);
+                v.Plan.AddSetProp(kDuster);
+                for (int i = 0; i < 2; ++i) {
+                    Sound(v, eSound_Sweeping);
+                    Anim(v, Seconds(2, 3), "SwingArm");
+                }
+                v.Plan.AddWork(3);
+                v.Plan.AddClearProp();
+                dusted = true;
+            }
+            break;
         }
-        break;
-    }
     }
 
     for (const TourRoom& room : kTourRooms) {
@@ -321,9 +317,9 @@ int RandomDishProp(const CVillager& v) {
     if (!allowed) category = 0;
 
     switch (category) {
-    case 1: return kDishes1[qevRandom(3)];
-    case 2: return kDishes2[qevRandom(6)];
-    case 3: return kDishes3[qevRandom(6)];
-    default: return kDishes0[qevRandom(5)];
+        case 1: return kDishes1[qevRandom(3)];
+        case 2: return kDishes2[qevRandom(6)];
+        case 3: return kDishes3[qevRandom(6)];
+        default: return kDishes0[qevRandom(5)];
     }
 }

@@ -114,9 +114,8 @@ int main() {
             SDL_BlitSurface(src, nullptr, back, &d);
         });
         SDL_SetSurfaceAlphaMod(src, 255);
-        double pix = Measure(full, [&] {
-            pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, half, pixBack, 0, 0, 0, 0, 0, 0, kW, kH);
-        });
+        double pix = Measure(
+            full, [&] { pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, half, pixBack, 0, 0, 0, 0, 0, 0, kW, kH); });
         Report("blit at alpha 0.5", ours, sdl, pix);
     }
     // Filled rectangle at partial alpha.
@@ -179,7 +178,8 @@ int main() {
             const double pixels = static_cast<double>(cells) * fw * fh;
             auto cellOf = [&](int i) { return (i * 37) % sheet.GetFrameCount(); };
             double ours = Measure(pixels, [&] {
-                for (int i = 0; i < cells; ++i) screen->DrawFrame(&sheet, (i % across) * fw, (i / across) * fh, cellOf(i));
+                for (int i = 0; i < cells; ++i)
+                    screen->DrawFrame(&sheet, (i % across) * fw, (i / across) * fh, cellOf(i));
             });
             double sdl = Measure(pixels, [&] {
                 for (int i = 0; i < cells; ++i) {
@@ -215,8 +215,8 @@ int main() {
             double pixFaded = Measure(pixels, [&] {
                 for (int i = 0; i < cells; ++i) {
                     const int f = cellOf(i);
-                    pixman_image_composite32(PIXMAN_OP_OVER, pixSheet, half, pixBack, (f % 32) * fw, (f / 32) * fh,
-                                             0, 0, (i % across) * fw, (i / across) * fh, fw, fh);
+                    pixman_image_composite32(PIXMAN_OP_OVER, pixSheet, half, pixBack, (f % 32) * fw, (f / 32) * fh, 0,
+                                             0, (i % across) * fw, (i / across) * fh, fw, fh);
                 }
             });
             Report("figure cells at alpha 0.5", oursFaded, sdlFaded, pixFaded);
@@ -227,7 +227,8 @@ int main() {
     }
     // Tinted draw of an image with alpha.
     {
-        double ours = Measure(full, [&] { screen->DrawImageTinted(&image, 0, 0, qevColor(255, 200, 0, 128), 0.75f, 1); });
+        double ours =
+            Measure(full, [&] { screen->DrawImageTinted(&image, 0, 0, qevColor(255, 200, 0, 128), 0.75f, 1); });
         SDL_SetSurfaceColorMod(src, 255, 200, 0);
         SDL_SetSurfaceAlphaMod(src, 191);
         double sdl = Measure(full, [&] {
@@ -237,9 +238,8 @@ int main() {
         SDL_SetSurfaceColorMod(src, 255, 255, 255);
         SDL_SetSurfaceAlphaMod(src, 255);
         pixman_image_t* mask = SolidAlpha(0.75);
-        double pix = Measure(full, [&] {
-            pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, mask, pixBack, 0, 0, 0, 0, 0, 0, kW, kH);
-        });
+        double pix = Measure(
+            full, [&] { pixman_image_composite32(PIXMAN_OP_OVER, pixSrc, mask, pixBack, 0, 0, 0, 0, 0, 0, kW, kH); });
         pixman_image_unref(mask);
         Report("tinted draw (target 1.0x pixman)", ours, sdl, pix, 1.0);
     }
@@ -251,7 +251,8 @@ int main() {
         } else {
             std::string text;
             for (int line = 0; line < 38; ++line) {
-                for (int word = 0; word < 24; ++word) text += (word % 3 == 0) ? "the " : (word % 3 == 1) ? "Hey, " : "a cat ";
+                for (int word = 0; word < 24; ++word)
+                    text += (word % 3 == 0) ? "the " : (word % 3 == 1) ? "Hey, " : "a cat ";
                 text += "\n";
             }
             // Glyph rectangles drawn, for SDL and pixman and for the pixel count.
@@ -289,8 +290,8 @@ int main() {
             pixman_image_t* pixFont = Wrap(tinted);
             double pix = Measure(pixels, [&] {
                 for (const Glyph& g : glyphs)
-                    pixman_image_composite32(PIXMAN_OP_OVER, pixFont, nullptr, pixBack, g.r.left, g.r.top, 0, 0,
-                                             g.x, g.y, g.r.Width(), g.r.Height());
+                    pixman_image_composite32(PIXMAN_OP_OVER, pixFont, nullptr, pixBack, g.r.left, g.r.top, 0, 0, g.x,
+                                             g.y, g.r.Width(), g.r.Height());
             });
             pixman_image_unref(pixFont);
             char name[64];

@@ -74,10 +74,12 @@ int main() {
         for (int32_t& baby : state->ExpectedBabySlots) baby = -1;
         CPantry::FoodUnits = 5000;
     };
-    Report("catch-up of 30 after 20 hours (forced)", PerCall(household, [] {
-               g_VillagerManager.AgeFamily(true);
-               g_VillagerManager.RunLifeSteps();
-           }),
+    Report("catch-up of 30 after 20 hours (forced)",
+           PerCall(household,
+                   [] {
+                       g_VillagerManager.AgeFamily(true);
+                       g_VillagerManager.RunLifeSteps();
+                   }),
            "5 ms", 5e-3);
 
     // Every slot present with an empty plan, waiting for its next choice.

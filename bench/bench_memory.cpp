@@ -55,12 +55,11 @@ double ResidentMb() {
 
 void ReportMb(const char* name, double mb, const char* target, double targetMb, const char* peer, double peerMb) {
     if (targetMb > 0)
-        std::printf("%-48s %10.1f MB   target %-8s %-4s  %s %.1f MB\n", name, mb, target, mb <= targetMb ? "ok" : "HIGH",
-                    peer, peerMb);
+        std::printf("%-48s %10.1f MB   target %-8s %-4s  %s %.1f MB\n", name, mb, target,
+                    mb <= targetMb ? "ok" : "HIGH", peer, peerMb);
     else
         std::printf("%-48s %10.1f MB   %s %.1f MB\n", name, mb, peer, peerMb);
 }
-
 
 }  // namespace
 
@@ -80,8 +79,8 @@ int main() {
         scene->Draw();
     }
     std::printf("%-48s %13s\n", "memory, house view with 8 and 4 pets", "resident");
-    ReportMb("pictures held (runs where mostly clear)", qevImage::HeldBytes() / 1048576.0, "", 0,
-             "as whole surfaces", qevImage::WholeBytes() / 1048576.0);
+    ReportMb("pictures held (runs where mostly clear)", qevImage::HeldBytes() / 1048576.0, "", 0, "as whole surfaces",
+             qevImage::WholeBytes() / 1048576.0);
     ReportMb("process, pictures of the house (no sounds)", ResidentMb(), "200 MB", 200, "pictures alone",
              qevImage::HeldBytes() / 1048576.0);
     scene->SetActive(false);

@@ -248,10 +248,11 @@ int main(int argc, char** argv) {
     Report("house view, F1 at the splash", house.arrived, "1.0 s", 1.0);
     Report("CPU used by the title menu", leanest.cpu, "0.8 s", 0.8);
     if (leanest.cpu > 0)
-        std::printf("%-48s %10.3f s    of it in the kernel; %.3f s on the main thread, %.3f s reading pictures,\n"
-                    "%-48s %10s      %.3f s on the other threads (sounds)\n",
-                    "", leanest.cpuSystem, leanest.cpuMain, leanest.cpuPictures, "", "",
-                    leanest.cpu - leanest.cpuMain - leanest.cpuPictures);
+        std::printf(
+            "%-48s %10.3f s    of it in the kernel; %.3f s on the main thread, %.3f s reading pictures,\n"
+            "%-48s %10s      %.3f s on the other threads (sounds)\n",
+            "", leanest.cpuSystem, leanest.cpuMain, leanest.cpuPictures, "", "",
+            leanest.cpu - leanest.cpuMain - leanest.cpuPictures);
     ReportMemory("resident memory at the title menu", menu.memory, "150 MB", 150);
     ReportMemory("resident memory in the house (a new player)", house.memory, "200 MB", 200);
     std::printf("%-48s %10.1f MB   peer: %.1f MB in the device's form\n", "sound effects held in memory",

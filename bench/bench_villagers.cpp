@@ -109,8 +109,7 @@ int main() {
 
     auto path = std::make_unique<CPath>();
     bool ok = true;
-    Report("path plan, opposite corners of the house",
-           PerCall([&] {
+    Report("path plan, opposite corners of the house", PerCall([&] {
                ok &= path->Plan(Px(cornerA.Column), Px(cornerA.Row), Px(cornerB.Column), Px(cornerB.Row), true);
            }),
            "0.4 ms", 0.4e-3);

@@ -32,8 +32,8 @@ public:
     static bool LoadFrom(const hwBlocks::BankBlock& block);
 
     static double Balance;
-    static float Rate;            // daily fraction of the balance
-    static uint32_t LastInterest; // game time of the last payment
+    static float Rate;             // daily fraction of the balance
+    static uint32_t LastInterest;  // game time of the last payment
 };
 
 // Amount as text: "%.2f" with the local decimal separator, or a whole number.

@@ -17,9 +17,9 @@ public:
     static bool SaveTo(hwBlocks::GameClockBlock& block);
     static bool LoadFrom(const hwBlocks::GameClockBlock& block);
 
-    static int32_t Speed;          // tenths of real seconds per game second; 0 stopped
+    static int32_t Speed;  // tenths of real seconds per game second; 0 stopped
     static int32_t PreviousSpeed;
-    static uint32_t Origin;        // persistent time of the last rebase
-    static uint32_t Base;          // game seconds at the origin
+    static uint32_t Origin;  // persistent time of the last rebase
+    static uint32_t Base;    // game seconds at the origin
     static uint32_t OfflineSeconds;
 };

@@ -85,8 +85,8 @@ qevImageGrid* CImageTable::GetFrames(int id) {
     }
     if (!row->grid) {
         if (row->tilesAcross > 0) {
-            row->grid = new qevImageGrid(row->file, row->tileExtension, row->tilesAcross, row->tilesDown,
-                                         row->columns, row->rows);
+            row->grid = new qevImageGrid(row->file, row->tileExtension, row->tilesAcross, row->tilesDown, row->columns,
+                                         row->rows);
         } else {
             row->grid = new qevImageGrid(row->file, row->columns, row->rows);
         }

@@ -9,7 +9,7 @@ class qevImageGrid;
 class qevImageStrip;
 class qevScreen;
 
-constexpr int kImageIdCount = 637;   // ids 0..636
+constexpr int kImageIdCount = 637;  // ids 0..636
 constexpr int kImageRowCount = 637;
 
 struct CImageRow {

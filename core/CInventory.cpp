@@ -25,23 +25,40 @@ int32_t CInventory::FleaOffers[CInventory::kFleaSlots] = {};
 int32_t CInventory::FleaCount = 0;
 uint32_t CInventory::NextFleaRefresh = 1;
 
-static_assert(CInventory::kStockCount * 4 + CInventory::kOwnedCount + 6 * 4 + 4 + 4 + 4 +
-                      CInventory::kSaleSlots * 4 + 4 + 4 + CInventory::kFleaSlots * 4 + 4 + 4 ==
+static_assert(CInventory::kStockCount * 4 + CInventory::kOwnedCount + 6 * 4 + 4 + 4 + 4 + CInventory::kSaleSlots * 4 +
+                      4 + 4 + CInventory::kFleaSlots * 4 + 4 + 4 ==
                   hwBlocks::kInventorySize,
               "inventory block");
 
 namespace {
 
 const int32_t kCategory0[15] = {479, 459, 498, 499, 429, 432, 430, 431, 490, 461, 463, 500, 512, 515, 519};
-const int32_t kCategory1[31] = {240, 242, 237, 243, 239, 241, 238, 245, 235, 236, 244, 252, 247, 253, 254, 250, 246, 251, 248, 249, 255, 265, 262, 263, 261, 257, 258, 259, 264, 256, 260};
-const int32_t kCategory2[77] = {506, 507, 508, 509, 510, 445, 446, 447, 448, 449, 451, 452, 453, 450, 466, 468, 467, 469, 470, 433, 438, 439, 440, 441, 442, 443, 436, 437, 434, 435, 471, 472, 462, 473, 474, 475, 476, 498, 499, 479, 459, 486, 487, 488, 489, 529, 530, 531, 532, 503, 504, 458, 454, 455, 525, 526, 527, 528, 537, 538, 539, 540, 456, 457, 477, 478, 502, 480, 481, 482, 483, 484, 485, 429, 430, 431, 432};
-const int32_t kCategory4[88] = {622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 651, 652, 653, 654, 655, 666, 667, 668, 669, 445, 446, 447, 448, 449, 451, 452, 453, 450, 506, 507, 508, 509, 510, 468, 467, 469, 470, 609, 610, 466, 611, 608, 605, 587, 503, 504, 595, 455, 604, 586, 486, 487, 488, 489, 529, 530, 531, 532, 600, 601, 602, 603, 537, 538, 539, 540, 557, 558, 559, 560, 561, 498, 499, 550, 556, 563, 567, 568};
-const int32_t kCategory5[26] = {473, 476, 471, 474, 472, 475, 462, 511, 454, 455, 606, 589, 632, 633, 634, 635, 636, 651, 652, 653, 654, 655, 666, 667, 668, 669};
-const int32_t kCategory6[74] = {433, 438, 439, 440, 441, 442, 443, 436, 437, 434, 435, 594, 596, 597, 615, 616, 619, 620, 590, 591, 612, 613, 614, 592, 593, 617, 618, 607, 588, 458, 455, 525, 526, 527, 528, 549, 656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 642, 643, 644, 645, 646, 647, 648, 649, 650, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 632, 633, 634, 635, 636, 666, 667, 668, 669};
+const int32_t kCategory1[31] = {240, 242, 237, 243, 239, 241, 238, 245, 235, 236, 244, 252, 247, 253, 254, 250,
+                                246, 251, 248, 249, 255, 265, 262, 263, 261, 257, 258, 259, 264, 256, 260};
+const int32_t kCategory2[77] = {506, 507, 508, 509, 510, 445, 446, 447, 448, 449, 451, 452, 453, 450, 466, 468,
+                                467, 469, 470, 433, 438, 439, 440, 441, 442, 443, 436, 437, 434, 435, 471, 472,
+                                462, 473, 474, 475, 476, 498, 499, 479, 459, 486, 487, 488, 489, 529, 530, 531,
+                                532, 503, 504, 458, 454, 455, 525, 526, 527, 528, 537, 538, 539, 540, 456, 457,
+                                477, 478, 502, 480, 481, 482, 483, 484, 485, 429, 430, 431, 432};
+const int32_t kCategory4[88] = {
+    622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 651, 652,
+    653, 654, 655, 666, 667, 668, 669, 445, 446, 447, 448, 449, 451, 452, 453, 450, 506, 507, 508, 509, 510, 468,
+    467, 469, 470, 609, 610, 466, 611, 608, 605, 587, 503, 504, 595, 455, 604, 586, 486, 487, 488, 489, 529, 530,
+    531, 532, 600, 601, 602, 603, 537, 538, 539, 540, 557, 558, 559, 560, 561, 498, 499, 550, 556, 563, 567, 568};
+const int32_t kCategory5[26] = {473, 476, 471, 474, 472, 475, 462, 511, 454, 455, 606, 589, 632,
+                                633, 634, 635, 636, 651, 652, 653, 654, 655, 666, 667, 668, 669};
+const int32_t kCategory6[74] = {433, 438, 439, 440, 441, 442, 443, 436, 437, 434, 435, 594, 596, 597, 615,
+                                616, 619, 620, 590, 591, 612, 613, 614, 592, 593, 617, 618, 607, 588, 458,
+                                455, 525, 526, 527, 528, 549, 656, 657, 658, 659, 660, 661, 662, 663, 664,
+                                665, 642, 643, 644, 645, 646, 647, 648, 649, 650, 671, 672, 673, 674, 675,
+                                676, 677, 678, 679, 680, 632, 633, 634, 635, 636, 666, 667, 668, 669};
 const int32_t kCategory7[12] = {481, 429, 430, 431, 432, 480, 565, 482, 483, 484, 485, 570};
-const int32_t kCategory8[21] = {456, 457, 477, 552, 585, 553, 562, 564, 554, 478, 502, 480, 460, 551, 482, 555, 566, 569, 484, 483, 505};
+const int32_t kCategory8[21] = {456, 457, 477, 552, 585, 553, 562, 564, 554, 478, 502,
+                                480, 460, 551, 482, 555, 566, 569, 484, 483, 505};
 const int32_t kCategory9[1] = {506};
-const int32_t kCategory10[47] = {479, 459, 444, 461, 463, 464, 465, 490, 491, 492, 493, 494, 495, 496, 497, 500, 501, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 533, 534, 535, 536, 541, 542, 543, 544, 505, 550, 556, 563, 567, 568, 598, 599, 621};
+const int32_t kCategory10[47] = {479, 459, 444, 461, 463, 464, 465, 490, 491, 492, 493, 494, 495, 496, 497, 500,
+                                 501, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 533, 534,
+                                 535, 536, 541, 542, 543, 544, 505, 550, 556, 563, 567, 568, 598, 599, 621};
 const int32_t kCategory11[1] = {506};
 const int32_t kCategory12[1] = {506};
 const int32_t kCategory13[6] = {18, 21, 19, 22, 20, 23};
@@ -159,9 +176,18 @@ void CInventory::Reset() {
 bool CInventory::SaveTo(hwBlocks::InventoryBlock& block) {
     uint8_t* p = block.data();
     size_t at = 0;
-    for (int32_t s : Stock) { hwBytes::PutI32(p, at, s); at += 4; }
-    for (uint8_t o : Owned) { hwBytes::PutU8(p, at, o); at += 1; }
-    for (int32_t v : OutfitOffers) { hwBytes::PutI32(p, at, v); at += 4; }
+    for (int32_t s : Stock) {
+        hwBytes::PutI32(p, at, s);
+        at += 4;
+    }
+    for (uint8_t o : Owned) {
+        hwBytes::PutU8(p, at, o);
+        at += 1;
+    }
+    for (int32_t v : OutfitOffers) {
+        hwBytes::PutI32(p, at, v);
+        at += 4;
+    }
     hwBytes::PutI32(p, 1128, Variant73);
     hwBytes::PutI32(p, 1132, Variant74);
     hwBytes::PutU32(p, 1136, NextOutfitRefresh);
@@ -182,8 +208,14 @@ bool CInventory::LoadFrom(const hwBlocks::InventoryBlock& block) {
         // Unlimited goods stay unlimited whatever a flea-market offer made of them.
         if (StartStock(id) == -1) Stock[id] = -1;
     }
-    for (uint8_t& o : Owned) { o = hwBytes::GetU8(p, at) ? 1 : 0; at += 1; }
-    for (int32_t& v : OutfitOffers) { v = ClampVariant(hwBytes::GetI32(p, at)); at += 4; }
+    for (uint8_t& o : Owned) {
+        o = hwBytes::GetU8(p, at) ? 1 : 0;
+        at += 1;
+    }
+    for (int32_t& v : OutfitOffers) {
+        v = ClampVariant(hwBytes::GetI32(p, at));
+        at += 4;
+    }
     Variant73 = ClampVariant(hwBytes::GetI32(p, 1128));
     Variant74 = ClampVariant(hwBytes::GetI32(p, 1132));
     NextOutfitRefresh = hwBytes::GetU32(p, 1136);
@@ -322,8 +354,7 @@ void CInventory::FillCategoryList(const int32_t* source, int32_t* destination, i
         if (!CStoreCatalog::IsLocked(source[i])) destination[place++] = source[i];
     for (int generation = g_FamilyTree.GenerationNumber() + 1; generation <= 9; ++generation) {
         for (int i = 0; i < count; ++i) {
-            if (CStoreCatalog::IsLocked(source[i]) &&
-                CStoreCatalog::GetRequiredGeneration(source[i]) == generation)
+            if (CStoreCatalog::IsLocked(source[i]) && CStoreCatalog::GetRequiredGeneration(source[i]) == generation)
                 destination[place++] = source[i];
         }
     }
@@ -365,8 +396,7 @@ void CInventory::RefreshDecorOffers() {
         if (IsDecorOfferCandidate(id)) candidates.push_back(id);
     Shuffle(candidates);
     SaleCount = 0;
-    for (size_t i = 0; i < candidates.size() && SaleCount < kSaleSlots; ++i)
-        SaleItems[SaleCount++] = candidates[i];
+    for (size_t i = 0; i < candidates.size() && SaleCount < kSaleSlots; ++i) SaleItems[SaleCount++] = candidates[i];
     NextSaleRefresh = now + kSalePeriod;
 }
 
@@ -386,7 +416,6 @@ void CInventory::RefreshGoodiesOffers() {
     }
     Shuffle(candidates);
     FleaCount = 0;
-    for (size_t i = 0; i < candidates.size() && FleaCount < kFleaSlots; ++i)
-        FleaOffers[FleaCount++] = candidates[i];
+    for (size_t i = 0; i < candidates.size() && FleaCount < kFleaSlots; ++i) FleaOffers[FleaCount++] = candidates[i];
     NextFleaRefresh = now + kFleaPeriod;
 }

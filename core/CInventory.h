@@ -41,10 +41,10 @@ public:
     static uint32_t NextOutfitRefresh;  // game time
     static int32_t SaleItems[kSaleSlots];
     static int32_t SaleCount;
-    static uint32_t NextSaleRefresh;    // game time
+    static uint32_t NextSaleRefresh;  // game time
     static int32_t FleaOffers[kFleaSlots];
     static int32_t FleaCount;
-    static uint32_t NextFleaRefresh;    // persistent time
+    static uint32_t NextFleaRefresh;  // persistent time
 };
 
 bool ListContains(int id, const int32_t* list, int count);

@@ -28,9 +28,7 @@ int CMusicPlayer::CurrentIndex() const {
     return -1;
 }
 
-bool CMusicPlayer::IsEnabled(int track) const {
-    return theGameState::GetInstance()->IsMusicTrackEnabled(track);
-}
+bool CMusicPlayer::IsEnabled(int track) const { return theGameState::GetInstance()->IsMusicTrackEnabled(track); }
 
 void CMusicPlayer::Start(int track) {
     m_current = m_tracks[track];

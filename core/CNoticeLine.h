@@ -17,7 +17,7 @@ public:
     static bool IsShowing() { return Expiry != 0 || Text[0] != '\0'; }
 
     static char Text[256];
-    static uint32_t Expiry;  // persistent time; 0 none
-    static int32_t StringId; // id of the message shown, -1 for plain text or none
-    static int32_t Number;   // number shown after it, -1 none
+    static uint32_t Expiry;   // persistent time; 0 none
+    static int32_t StringId;  // id of the message shown, -1 for plain text or none
+    static int32_t Number;    // number shown after it, -1 none
 };

@@ -60,8 +60,7 @@ void CPantry::StartDelivery() {
 }
 
 bool CPantry::IsDeliveryActive() {
-    if (theGameState::HasInstance() &&
-        hwBytes::GetU32(theGameState::GetInstance()->PantryData.data(), 4) == 1)
+    if (theGameState::HasInstance() && hwBytes::GetU32(theGameState::GetInstance()->PantryData.data(), 4) == 1)
         Delivery = 1;
     return Delivery != 0;
 }

@@ -6,7 +6,7 @@
 
 class qevSoundFx;
 
-constexpr int kSoundRowCount = 311;   // ids 0..310; 310 only counts the others
+constexpr int kSoundRowCount = 311;  // ids 0..310; 310 only counts the others
 constexpr int kSoundSlotCount = 310;
 
 struct CSoundRow {

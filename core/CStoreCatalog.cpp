@@ -138,7 +138,8 @@ const CStoreCatalogRow kRows[] = {
     {275, -1, 1, 4000, 0, 5248, 5249, 0, 0, "Adoption Services"},
     {276, -1, 1, 100, 0, 5250, 5251, 0, 0, "Lotto Ticket"},
     {277, 1, 1, 1000, 0, 5252, 5253, 0, 0, "On Call Maid Service"},
-    {278, 1, 1, 1000, 0, 5254, 5255, 0, 0, "On Call Gardening Service"},};
+    {278, 1, 1, 1000, 0, 5254, 5255, 0, 0, "On Call Gardening Service"},
+};
 
 const std::array<CStoreCatalogRow, CStoreCatalog::kLastStoreId + 1>& Table() {
     static const auto table = [] {
@@ -165,8 +166,7 @@ int32_t CStoreCatalog::GetPrice(int id) {
     if (IsDecorId(id)) return CDecorCatalog::GetPrice(id);
     if (!IsStoreId(id)) return 0;
     int32_t price = Table()[size_t(id)].Price;
-    if (id >= 24 && id <= 33 && theGameState::HasInstance() &&
-        theGameState::GetInstance()->MedicineDiscount)
+    if (id >= 24 && id <= 33 && theGameState::HasInstance() && theGameState::GetInstance()->MedicineDiscount)
         price = price * 25 / 100;
     return price;
 }

@@ -8,12 +8,12 @@ struct CStoreCatalogRow {
     int32_t StartStock;   // -1 unlimited, 1 one-time, else a count
     int32_t PerPurchase;  // -1 unlimited
     int32_t Price;
-    int32_t Generation;   // family generation needed before it can be bought
-    int32_t ShortDesc;    // string id of the name (core/strings/eStringsItems.h)
-    int32_t LongDesc;     // string id of the description, the name's + 1 but for the gloves and outfits
-    uint8_t Flags;        // bit 0: food or medicine
+    int32_t Generation;  // family generation needed before it can be bought
+    int32_t ShortDesc;   // string id of the name (core/strings/eStringsItems.h)
+    int32_t LongDesc;    // string id of the description, the name's + 1 but for the gloves and outfits
+    uint8_t Flags;       // bit 0: food or medicine
     uint8_t UsedOnHouse;
-    const char* Name;     // the name's English text, for readers of the table; the store shows the string
+    const char* Name;  // the name's English text, for readers of the table; the store shows the string
 };
 
 class CStoreCatalog {

@@ -48,8 +48,7 @@ void theGameState::AddNotification(uint32_t kind, int villager, int secondVillag
             free = i;
             break;
         }
-        if (kind == eLifeEvent_Promotion && n.Kind == eLifeEvent_Promotion && n.Villager == villager)
-            return;
+        if (kind == eLifeEvent_Promotion && n.Kind == eLifeEvent_Promotion && n.Villager == villager) return;
     }
     if (free == -1) return;
     CNotification& n = Notifications[free];

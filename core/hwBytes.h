@@ -17,8 +17,7 @@ inline void PutU32(uint8_t* p, size_t at, uint32_t v) {
     p[at + 3] = uint8_t(v >> 24);
 }
 inline uint32_t GetU32(const uint8_t* p, size_t at) {
-    return uint32_t(p[at]) | (uint32_t(p[at + 1]) << 8) | (uint32_t(p[at + 2]) << 16) |
-           (uint32_t(p[at + 3]) << 24);
+    return uint32_t(p[at]) | (uint32_t(p[at + 1]) << 8) | (uint32_t(p[at + 2]) << 16) | (uint32_t(p[at + 3]) << 24);
 }
 inline void PutI32(uint8_t* p, size_t at, int32_t v) { PutU32(p, at, uint32_t(v)); }
 inline int32_t GetI32(const uint8_t* p, size_t at) { return int32_t(GetU32(p, at)); }

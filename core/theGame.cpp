@@ -257,14 +257,9 @@ void theGame::RunLoadingStepWork(int step) {
             CCollectionScene::CreateInstance();
             m_helpScene = std::make_unique<theHelpScene>();
             break;
-        case 5:
-            m_animEditorScene = std::make_unique<theAlignVillagerScene>();
-            break;
-        case 6:
-            g_HouseOverlay.Rebuild();
-            break;
-        default:
-            break;  // 0 and 7: nothing to load
+        case 5: m_animEditorScene = std::make_unique<theAlignVillagerScene>(); break;
+        case 6: g_HouseOverlay.Rebuild(); break;
+        default: break;  // 0 and 7: nothing to load
     }
 }
 

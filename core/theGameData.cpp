@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kFlagRecordSize = 16;
 constexpr int kHouseholdSlots = 30;
 constexpr int32_t kMaxProposals = 1000000;
-constexpr int kBallRecord = 3;     // a and b: the ball's place in the yard
+constexpr int kBallRecord = 3;  // a and b: the ball's place in the yard
 constexpr int32_t kWorldSize = 2048;
 
 // Clamps a value into low..high; tells whether it had to.
@@ -135,7 +135,8 @@ void theGameData::ReadData(const uint8_t* p) {
         // Counters and hour stamps are never negative; the ball lies in the world.
         int fixes = Fix(GameFlags[i].Value, 0, INT32_MAX);
         if (i == kBallRecord) fixes += Fix(GameFlags[i].A, 0, kWorldSize - 1) + Fix(GameFlags[i].B, 0, kWorldSize - 1);
-        if (fixes > 0) qevLog::Get()->Printf("Saved game flag record %d: %d damaged values brought into range", i, fixes);
+        if (fixes > 0)
+            qevLog::Get()->Printf("Saved game flag record %d: %d damaged values brought into range", i, fixes);
     }
     GetBlock(p, hwBlocks::kGoalsOffset, GoalsData);
     GetBlock(p, hwBlocks::kCollectiblesOffset, CollectiblesData);
@@ -160,7 +161,7 @@ void theGameData::ReadData(const uint8_t* p) {
     }
     GetText(p, kFamilyNameAt, kFamilyNameSize, FamilyName);
     FamilyName[kFamilyNameMax] = '\0';  // a family name has at most 20 characters
-    Reserved154316 = 0;  // nothing uses this word; it is always written as 0
+    Reserved154316 = 0;                 // nothing uses this word; it is always written as 0
     Version = GetI32(p, kVersionAt);
     NextHouseholdEvent = GetU32(p, kNextHouseholdEventAt);
     ConceptionGate = GetU32(p, kConceptionGateAt);

@@ -18,15 +18,12 @@ struct theGameData {
     static constexpr int32_t kVersion = 1001;
 
     // Tail field offsets within the record.
-    static constexpr size_t kExpectedBabiesAt = 154280, kFamilyNameAt = 154292,
-                            kReserved154316At = 154316, kVersionAt = 154320,
-                            kNextHouseholdEventAt = 154324, kConceptionGateAt = 154328,
-                            kNextProposalCheckAt = 154332, kProposalsReceivedAt = 154336,
-                            kNextFamilyEmailAt = 154340, kNextAwayLetterAt = 154344,
-                            kLastLifeClockAt = 154348, kNextMaidVisitAt = 154352,
-                            kNextGardenerVisitAt = 154356, kChoreRunStartAt = 154360,
-                            kChoreStreakAt = 154364, kFirstEmailSentAt = 154365,
-                            kMusicTracksAt = 154366, kSoundVolumeAt = 154372,
+    static constexpr size_t kExpectedBabiesAt = 154280, kFamilyNameAt = 154292, kReserved154316At = 154316,
+                            kVersionAt = 154320, kNextHouseholdEventAt = 154324, kConceptionGateAt = 154328,
+                            kNextProposalCheckAt = 154332, kProposalsReceivedAt = 154336, kNextFamilyEmailAt = 154340,
+                            kNextAwayLetterAt = 154344, kLastLifeClockAt = 154348, kNextMaidVisitAt = 154352,
+                            kNextGardenerVisitAt = 154356, kChoreRunStartAt = 154360, kChoreStreakAt = 154364,
+                            kFirstEmailSentAt = 154365, kMusicTracksAt = 154366, kSoundVolumeAt = 154372,
                             kMusicVolumeAt = 154376, kStoryVolumeAt = 154380, kTimeSpeedAt = 154384,
                             kReverseDayNightAt = 154388, kMedicineDiscountAt = 154389;
     static constexpr size_t kFamilyNameSize = 24;
@@ -37,7 +34,7 @@ struct theGameData {
     static_assert(kMedicineDiscountAt + 1 + 2 == hwBlocks::kGameDataSize, "tail end");
 
     theGameData();
-    void ClearData();                    // flag records and every block zero, defaults elsewhere
+    void ClearData();                        // flag records and every block zero, defaults elsewhere
     void WriteData(uint8_t* payload) const;  // 154,392 bytes
     void ReadData(const uint8_t* payload);
 
@@ -63,9 +60,9 @@ struct theGameData {
     char FamilyName[kFamilyNameSize];
     int32_t Reserved154316;
     int32_t Version;
-    uint32_t NextHouseholdEvent;   // game time
-    uint32_t ConceptionGate;       // persistent time
-    uint32_t NextProposalCheck;    // game time
+    uint32_t NextHouseholdEvent;  // game time
+    uint32_t ConceptionGate;      // persistent time
+    uint32_t NextProposalCheck;   // game time
     int32_t ProposalsReceived;
     uint32_t NextFamilyEmailTime;  // persistent time
     uint32_t NextAwayLetter;       // persistent time, 0 none
@@ -79,7 +76,7 @@ struct theGameData {
     float SoundVolume;
     float MusicVolume;
     float StoryVolume;
-    int32_t TimeSpeed;             // tenths; 999 added while stopped
+    int32_t TimeSpeed;  // tenths; 999 added while stopped
     uint8_t ReverseDayNight;
     uint8_t MedicineDiscount;
 };

@@ -12,8 +12,7 @@ void theGameInfo::WriteInfo(uint8_t* r) const {
     PutU8(r, kAlwaysOneAt, AlwaysOne);
     PutU8(r, kFullScreenAt, FullScreen);
     PutU32(r, kReserved12At, Reserved12);
-    for (int i = 0; i < kPlayerSlots; ++i)
-        PutText(r, kNamesAt + size_t(i) * kNameSize, kNameSize, PlayerNames[i]);
+    for (int i = 0; i < kPlayerSlots; ++i) PutText(r, kNamesAt + size_t(i) * kNameSize, kNameSize, PlayerNames[i]);
     for (int i = 0; i < kPlayerSlots; ++i) PutU8(r, kUsedAt + size_t(i), SlotUsed[i]);
     PutI32(r, kVersionAt, InfoVersion);
     PutU8(r, kNewGameAt, NewGameFlag);
@@ -30,8 +29,7 @@ void theGameInfo::ReadInfo(const uint8_t* r) {
     AlwaysOne = GetU8(r, kAlwaysOneAt);
     FullScreen = GetU8(r, kFullScreenAt) ? 1 : 0;
     Reserved12 = 0;  // nothing uses this word; it is always written as 0
-    for (int i = 0; i < kPlayerSlots; ++i)
-        GetText(r, kNamesAt + size_t(i) * kNameSize, kNameSize, PlayerNames[i]);
+    for (int i = 0; i < kPlayerSlots; ++i) GetText(r, kNamesAt + size_t(i) * kNameSize, kNameSize, PlayerNames[i]);
     for (int i = 0; i < kPlayerSlots; ++i) SlotUsed[i] = GetU8(r, kUsedAt + size_t(i)) ? 1 : 0;
     InfoVersion = GetI32(r, kVersionAt);
     NewGameFlag = GetU8(r, kNewGameAt);

@@ -9,13 +9,13 @@ struct theGameInfo {
     static constexpr int32_t kVersion = 1001;
 
     // Field offsets of the saved record.
-    static constexpr size_t kCurrentSlotAt = 0, kPreviousSlotAt = 4, kAlwaysOneAt = 8,
-                            kFullScreenAt = 9, kReserved12At = 12, kNamesAt = 16, kUsedAt = 121,
-                            kVersionAt = 128, kNewGameAt = 132, kCreatedAt = 136, kCreatedCopyAt = 140;
+    static constexpr size_t kCurrentSlotAt = 0, kPreviousSlotAt = 4, kAlwaysOneAt = 8, kFullScreenAt = 9,
+                            kReserved12At = 12, kNamesAt = 16, kUsedAt = 121, kVersionAt = 128, kNewGameAt = 132,
+                            kCreatedAt = 136, kCreatedCopyAt = 140;
     static_assert(kNamesAt + kPlayerSlots * kNameSize == kUsedAt, "player names");
     static_assert(kCreatedCopyAt + 4 == hwBlocks::kGameInfoSize, "game info size");
 
-    uint32_t CurrentSlot = 0;   // 0 none, 1..5
+    uint32_t CurrentSlot = 0;  // 0 none, 1..5
     uint32_t PreviousSlot = 0;
     uint8_t AlwaysOne = 1;
     uint8_t FullScreen = 0;

@@ -100,9 +100,8 @@ struct Renovation {
     int Item, ClosedTerrain, OpenTerrain, Hotspot, Zone;
 };
 const Renovation kRenovations[] = {
-    {233, 11, 7, 56, 52}, {231, 12, 7, 57, 48}, {228, 15, 7, 53, 49},  {232, 9, 7, 54, 53},
-    {227, 10, 7, 52, 108}, {229, 14, 7, 59, 105}, {226, 8, 7, 55, 107}, {225, 16, 6, 61, 51},
-    {234, 17, 6, 62, 109}, {230, 13, 7, 58, 106},
+    {233, 11, 7, 56, 52},  {231, 12, 7, 57, 48}, {228, 15, 7, 53, 49}, {232, 9, 7, 54, 53},   {227, 10, 7, 52, 108},
+    {229, 14, 7, 59, 105}, {226, 8, 7, 55, 107}, {225, 16, 6, 61, 51}, {234, 17, 6, 62, 109}, {230, 13, 7, 58, 106},
 };
 
 bool IsFamilySlot(int slot) { return slot >= 1 && slot <= theGameInfo::kPlayerSlots; }
@@ -165,10 +164,8 @@ void theGameState::SetOptionDefaults() {
 void theGameState::ResetGameInfo() {
     CurrentSlot = 0;
     PreviousSlot = 0;
-    FullScreen = (qevReadIniInt("FullScreen", 0, kIniFile) != 0 ||
-                  qevReadIniInt("ForceFullScreen", 0, kIniFile) != 0)
-                     ? 1
-                     : 0;
+    FullScreen =
+        (qevReadIniInt("FullScreen", 0, kIniFile) != 0 || qevReadIniInt("ForceFullScreen", 0, kIniFile) != 0) ? 1 : 0;
     AlwaysOne = 1;
     Reserved12 = 0;
     for (auto& name : PlayerNames) std::memset(name, 0, sizeof name);
@@ -242,16 +239,14 @@ void theGameState::TellSaveFailure() {
     if (!m_saveFailureUntold) return;
     const int64_t now = CalendarNow();
     // A clock set back counts as the time having passed.
-    if (m_saveFailureToldAt >= 0 && now >= m_saveFailureToldAt && now - m_saveFailureToldAt < kAutosaveSeconds)
-        return;
+    if (m_saveFailureToldAt >= 0 && now >= m_saveFailureToldAt && now - m_saveFailureToldAt < kAutosaveSeconds) return;
     m_saveFailureUntold = false;
     m_saveFailureToldAt = now;
     CNoticeLine::ShowString(kSaveFailedString, -1);
 }
 
 bool theGameState::HoldsFamilyOf(int slot) const {
-    return IsFamilySlot(slot) && slot != SlotBeingNamed &&
-           (m_familyInMemory == slot || m_familyInMemory == kNewFamily);
+    return IsFamilySlot(slot) && slot != SlotBeingNamed && (m_familyInMemory == slot || m_familyInMemory == kNewFamily);
 }
 
 bool theGameState::Load(int slot) {
@@ -296,10 +291,9 @@ bool theGameState::LoadFamily(int slot) {
     m_familyInMemory = kNoFamily;  // until every part has taken its block
 
     static const eFamilyReader kOrder[] = {
-        eReader_GameClock, eReader_Goals,        eReader_BallToy,     eReader_Happenings,
-        eReader_FamilyTree, eReader_Pantry,      eReader_FamilyStats, eReader_Inventory,
-        eReader_Collectibles, eReader_Bank,      eReader_CareerRooms, eReader_ItemBelt,
-        eReader_Tips,       eReader_Pets,        eReader_Villagers,
+        eReader_GameClock,   eReader_Goals,       eReader_BallToy,   eReader_Happenings,   eReader_FamilyTree,
+        eReader_Pantry,      eReader_FamilyStats, eReader_Inventory, eReader_Collectibles, eReader_Bank,
+        eReader_CareerRooms, eReader_ItemBelt,    eReader_Tips,      eReader_Pets,         eReader_Villagers,
     };
     for (eFamilyReader step : kOrder)
         if (!g_readers[step](*this)) return false;

@@ -124,9 +124,7 @@ public:
     float GetMusicVolume() const;
     float GetSoundVolume() const;
     // The player's music choices, saved with the family: tracks 0 (menu) to 4.
-    bool IsMusicTrackEnabled(int track) const {
-        return track >= 0 && track < 5 && MusicTracks[track] != 0;
-    }
+    bool IsMusicTrackEnabled(int track) const { return track >= 0 && track < 5 && MusicTracks[track] != 0; }
     void SetMusicTrackEnabled(int track, bool enabled) {
         if (track >= 0 && track < 5) MusicTracks[track] = enabled ? 1 : 0;
     }
@@ -181,8 +179,8 @@ public:
     uint8_t Married = 0;  // set by a marriage through a proposal
 
 private:
-    static constexpr int32_t kNoFamily = -1;   // nothing read or made yet, or a broken-off load
-    static constexpr int32_t kNewFamily = 0;   // made by a new game, not saved yet
+    static constexpr int32_t kNoFamily = -1;  // nothing read or made yet, or a broken-off load
+    static constexpr int32_t kNewFamily = 0;  // made by a new game, not saved yet
 
     theGameState();
     ~theGameState() override;

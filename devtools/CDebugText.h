@@ -21,7 +21,8 @@ public:
 #if defined(__GNUC__)
     __attribute__((format(printf, 2, 3)))
 #endif
-    void Printf(const char* format, ...);
+    void
+    Printf(const char* format, ...);
 
     // The last line drawn (test aid).
     const char* GetLastLine() const { return m_last; }

@@ -69,8 +69,7 @@ void CLightSourceEditor::Draw() {
 }
 
 bool CLightSourceEditor::OnChar(int c) {
-    CLightSource* light =
-        m_selected >= 0 && m_selected < CDaylight::kLights ? &g_Daylight.Lights[m_selected] : nullptr;
+    CLightSource* light = m_selected >= 0 && m_selected < CDaylight::kLights ? &g_Daylight.Lights[m_selected] : nullptr;
     switch (c) {
         case '+':
             if (light) {
@@ -103,8 +102,7 @@ bool CLightSourceEditor::OnChar(int c) {
             // A failed save (logged) keeps the reminder that the map still differs.
             if (g_Daylight.SaveLightMap()) m_modified = false;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -12,10 +12,10 @@ namespace DevTools {
 
 namespace {
 
-constexpr int kDebugKey = qevKey_F1 + 2;        // F3
-constexpr int kLightsKey = qevKey_F1 + 3;       // F4
-constexpr int kWaypointsKey = qevKey_F1 + 4;    // F5
-constexpr int kAnimEditorKey = qevKey_F1 + 5;   // F6
+constexpr int kDebugKey = qevKey_F1 + 2;       // F3
+constexpr int kLightsKey = qevKey_F1 + 3;      // F4
+constexpr int kWaypointsKey = qevKey_F1 + 4;   // F5
+constexpr int kAnimEditorKey = qevKey_F1 + 5;  // F6
 
 int g_enabled = -1;  // not read yet
 IEditor* g_active = nullptr;

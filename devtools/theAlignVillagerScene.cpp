@@ -47,7 +47,9 @@ char g_text[4][32];  // the label texts the getters hand out
 
 int Wrap(int value, int count) { return value < 0 ? count - 1 : value >= count ? 0 : value; }
 
-int ClampSet(int set) { return set < 0 ? 0 : set >= theAlignVillagerScene::kSets ? theAlignVillagerScene::kSets - 1 : set; }
+int ClampSet(int set) {
+    return set < 0 ? 0 : set >= theAlignVillagerScene::kSets ? theAlignVillagerScene::kSets - 1 : set;
+}
 
 // Speeds shown in frames per second, to the nearest half (halves up).
 float FpsOf(float speed) { return std::floor(speed * 30.0f * 2.0f + 0.5f) / 2.0f; }
@@ -93,8 +95,8 @@ theAlignVillagerScene::~theAlignVillagerScene() {
 }
 
 qevButton* theAlignVillagerScene::AddButton(qevScene& list, int id, const char* caption, int x, int y) {
-    auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(kButtonStrip), x, y, this,
-                                               false));
+    auto* b =
+        Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(kButtonStrip), x, y, this, false));
     b->SetCaption(caption, kCaptionColour, kHoverColour, kPressedColour, m_font);
     list.AddControl(b);
     return b;
@@ -126,8 +128,8 @@ void theAlignVillagerScene::CreateControls() {
     const int nameLeft = labelRight + 6;
     const int longest = m_font ? m_font->GetTextWidth("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW") : 0;
     const int nameRight = std::max(2 * labelWidth + 11, nameLeft + longest);
-    m_nameField = Keep(
-        std::make_unique<qevTextControl>(this, kNameField, nameLeft, 30, "", m_font, qevAlign_Right, false, 1.0f));
+    m_nameField =
+        Keep(std::make_unique<qevTextControl>(this, kNameField, nameLeft, 30, "", m_font, qevAlign_Right, false, 1.0f));
     const int lineHeight = m_font ? m_font->GetTextHeight(nullptr) : 20;
     m_nameField->SetRect({nameLeft, 30, nameRight, 30 + lineHeight});
     m_nameField->SetColors(kLabelColour, qevColor());
@@ -178,7 +180,8 @@ void theAlignVillagerScene::CreateControls() {
     m_alignScene.AddControl(m_femaleButton);
     const qevRect extra = ExtraBox();
     const int middle = (extra.left + extra.right) / 2;
-    for (auto [id, strip, bx] : {std::tuple{kExtraPrev, kLeftStrip, middle - 50}, std::tuple{kExtraNext, kRightStrip, middle + 6}}) {
+    for (auto [id, strip, bx] :
+         {std::tuple{kExtraPrev, kLeftStrip, middle - 50}, std::tuple{kExtraNext, kRightStrip, middle + 6}}) {
         auto* b = Keep(std::make_unique<qevButton>(id, CImageTable::GetInstance()->GetFrames(strip), bx,
                                                    extra.bottom + 6, this, false));
         m_alignScene.AddControl(b);
@@ -190,9 +193,8 @@ void theAlignVillagerScene::RebuildNameList() {
     m_sorted.resize(size_t(count));
     for (int i = 0; i < count; ++i) m_sorted[size_t(i)] = i;
     // Byte by byte, as the names are stored.
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](int a, int b) {
-        return std::strcmp(g_AnimDB.Records[a].Name, g_AnimDB.Records[b].Name) < 0;
-    });
+    std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                     [](int a, int b) { return std::strcmp(g_AnimDB.Records[a].Name, g_AnimDB.Records[b].Name) < 0; });
     m_sortPos.assign(size_t(count), 0);
     m_names.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -277,9 +279,7 @@ float theAlignVillagerScene::BlinkAlpha() const {
 
 // ---- Refresh -------------------------------------------------------------------------
 
-void theAlignVillagerScene::SetCurrent(int index) {
-    m_current = index >= 0 && index < g_AnimDB.Count ? index : 0;
-}
+void theAlignVillagerScene::SetCurrent(int index) { m_current = index >= 0 && index < g_AnimDB.Count ? index : 0; }
 
 void theAlignVillagerScene::UpdateSetLabels() {
     std::snprintf(g_text[0], sizeof g_text[0], "%d of %d", m_headSet + 1, kSets);
@@ -346,8 +346,8 @@ void theAlignVillagerScene::RebuildStrip() {
         s.Body = f.Body >= 0 && f.Body < eAnimFrame_NumberOf ? f.Body : f.Body == eAnimFrame_None ? previous.Body : 0;
         const int bodyFacing = BodyFrameToFacing(s.Body);
         s.Facing = f.Facing >= 0 && f.Facing < eDirection_NumberOf ? f.Facing
-                   : bodyFacing >= 0                                 ? bodyFacing
-                                                                     : previous.Facing;
+                   : bodyFacing >= 0                               ? bodyFacing
+                                                                   : previous.Facing;
         if (walk) {
             // The walks show the heads their facing allows, one after the other.
             for (int tries = 0; tries < 12; ++tries) {
@@ -599,10 +599,22 @@ bool theAlignVillagerScene::OnMessage(int message, int param) {
         case kSave: g_AnimDB.Save(); return true;  // a failure is logged; the old files stay
         case kNextAnim: StepAnimation(1); return true;
         case kPrevAnim: StepAnimation(-1); return true;
-        case kBodySetUp: m_bodySet = Wrap(m_bodySet + 1, kSets); UpdateSetLabels(); return true;
-        case kBodySetDown: m_bodySet = Wrap(m_bodySet - 1, kSets); UpdateSetLabels(); return true;
-        case kHeadSetDown: m_headSet = Wrap(m_headSet - 1, kSets); UpdateSetLabels(); return true;
-        case kHeadSetUp: m_headSet = Wrap(m_headSet + 1, kSets); UpdateSetLabels(); return true;
+        case kBodySetUp:
+            m_bodySet = Wrap(m_bodySet + 1, kSets);
+            UpdateSetLabels();
+            return true;
+        case kBodySetDown:
+            m_bodySet = Wrap(m_bodySet - 1, kSets);
+            UpdateSetLabels();
+            return true;
+        case kHeadSetDown:
+            m_headSet = Wrap(m_headSet - 1, kSets);
+            UpdateSetLabels();
+            return true;
+        case kHeadSetUp:
+            m_headSet = Wrap(m_headSet + 1, kSets);
+            UpdateSetLabels();
+            return true;
         case kMale:
         case kFemale:
             m_gender = param == kMale ? 0 : 1;
@@ -660,8 +672,7 @@ bool theAlignVillagerScene::OnKey(int type, int code, int character) {
             return true;
         case 'D':
         case 'd':
-            if (m_mode != kEditMode || m_selFrame < 0 || (m_selWhat != kSelHead && m_selWhat != kSelBody))
-                return false;
+            if (m_mode != kEditMode || m_selFrame < 0 || (m_selWhat != kSelHead && m_selWhat != kSelBody)) return false;
             if (Ask("Delete highlighted frame?", true) == 0) DeleteFrame(m_selFrame);
             return true;
         case 'H':
@@ -711,12 +722,12 @@ const char* DirectionName(int facing) {
 
 const char* HeadDirectionName(int head) {
     static const char* const kNames[] = {
-        "eHeadDirection_RandomUpward",   "eHeadDirection_Random",    "eHeadDirection_None",
-        "eHeadDirection_Northeast",      "eHeadDirection_Southeast", "eHeadDirection_Southwest",
+        "eHeadDirection_RandomUpward",   "eHeadDirection_Random",         "eHeadDirection_None",
+        "eHeadDirection_Northeast",      "eHeadDirection_Southeast",      "eHeadDirection_Southwest",
         "eHeadDirection_Northwest",      "eHeadDirection_SouthSoutheast", "eHeadDirection_South",
-        "eHeadDirection_SouthSouthwest", "eHeadDirection_UpNE1",     "eHeadDirection_UpNE2",
-        "eHeadDirection_UpNW1",          "eHeadDirection_UpNW2",     "eHeadDirection_Down",
-        "eHeadDirection_Detail1",        "eHeadDirection_Detail2",   "eHeadDirection_Detail3",
+        "eHeadDirection_SouthSouthwest", "eHeadDirection_UpNE1",          "eHeadDirection_UpNE2",
+        "eHeadDirection_UpNW1",          "eHeadDirection_UpNW2",          "eHeadDirection_Down",
+        "eHeadDirection_Detail1",        "eHeadDirection_Detail2",        "eHeadDirection_Detail3",
     };
     return head >= -3 && head < eHeadDirection_NumberOf ? kNames[head + 3] : "";
 }

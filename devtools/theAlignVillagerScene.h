@@ -68,8 +68,8 @@ public:
 
     static constexpr int kSets = 50;
     static constexpr int kExtraRecords = 15;
-    static constexpr int kFirstEditable = 4;      // edit mode skips the four walks
-    static constexpr int kBuiltIns = 29;          // never deleted
+    static constexpr int kFirstEditable = 4;  // edit mode skips the four walks
+    static constexpr int kBuiltIns = 29;      // never deleted
     static constexpr float kMaxFps = 15.0f;
     static constexpr float kFirstFrameSpeed = 0.10714286f;  // 3/28 frames per tick
     static constexpr float kWalkPreviewSpeed = 0.6f;
@@ -82,8 +82,8 @@ public:
 
     // One frame of the strip as shown: the frame's values made concrete for drawing.
     struct StripFrame {
-        int32_t Body = 0;    // also the anchor block
-        int32_t Head = 0;    // head record row 0..14
+        int32_t Body = 0;  // also the anchor block
+        int32_t Head = 0;  // head record row 0..14
         int32_t Facing = 0;
     };
 

@@ -46,7 +46,8 @@ void Cell(qevScreen* s, qevImageGrid* grid, int column, int row, const qevRect& 
 void theAlignVillagerScene::DrawFigure(const Figure& f, bool headShown, float bodyAlpha, float headAlpha) {
     qevScreen* s = GetScreen();
     const int percent = Percent(f.Scale);
-    if (f.Body) s->DrawCellAlphaScaled(f.Body, f.BodyAt.x, f.BodyAt.y, m_bodySet, f.BodyColumn, bodyAlpha, percent, false);
+    if (f.Body)
+        s->DrawCellAlphaScaled(f.Body, f.BodyAt.x, f.BodyAt.y, m_bodySet, f.BodyColumn, bodyAlpha, percent, false);
     if (headShown && f.Head)
         s->DrawCellAlphaScaled(f.Head, f.HeadAt.x, f.HeadAt.y, m_headSet, f.HeadColumn, headAlpha, percent, false);
 }

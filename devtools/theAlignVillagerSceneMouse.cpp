@@ -38,13 +38,9 @@ int theAlignVillagerScene::StripSlotAt(int x, int y) const {
     return slot < m_slots ? slot : -1;
 }
 
-qevRect theAlignVillagerScene::BodyPaletteCell(int i) {
-    return {11 + 64 * i, 66, 11 + 64 * i + 64, 122};
-}
+qevRect theAlignVillagerScene::BodyPaletteCell(int i) { return {11 + 64 * i, 66, 11 + 64 * i + 64, 122}; }
 
-qevRect theAlignVillagerScene::ActionPaletteCell(int i) {
-    return {11 + 64 * i, 130, 11 + 64 * i + 64, 186};
-}
+qevRect theAlignVillagerScene::ActionPaletteCell(int i) { return {11 + 64 * i, 130, 11 + 64 * i + 64, 186}; }
 
 qevRect theAlignVillagerScene::HeadPaletteCell(int i) {
     const int column = i % 8, row = i / 8;
@@ -75,7 +71,9 @@ theAlignVillagerScene::Figure theAlignVillagerScene::MakeFigure(qevPoint feet, i
     const CAnchorRecord& edited = EditRecord(block);
     f.Body = drawn.ImageId ? images->GetFrames(drawn.ImageId) : nullptr;
     f.BodyColumn = drawn.Column;
-    const auto scaled = [scale](qevPoint p) { return qevPoint{int(float(p.x) * scale + 0.5f), int(float(p.y) * scale + 0.5f)}; };
+    const auto scaled = [scale](qevPoint p) {
+        return qevPoint{int(float(p.x) * scale + 0.5f), int(float(p.y) * scale + 0.5f)};
+    };
     const qevPoint place = scaled(edited.PlacePoints[m_bodySet]);
     f.BodyAt = {feet.x - place.x, feet.y - place.y};
     const qevPoint attach = scaled(edited.AttachPoints[m_bodySet]);

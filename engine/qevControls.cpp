@@ -247,9 +247,7 @@ bool qevButtonImpl::OnMouse(int type, int x, int y) {
     }
     bool result = false;
     switch (type) {
-        case qevEvent_MouseMove:
-            owner->StartHover(x, y);
-            break;
+        case qevEvent_MouseMove: owner->StartHover(x, y); break;
         case qevEvent_ButtonDown:
             owner->StopHover();
             pressed = true;
@@ -270,8 +268,7 @@ bool qevButtonImpl::OnMouse(int type, int x, int y) {
                 result = parent ? parent->OnMessage(qevMsg_ReleasedWithoutPress, id) : false;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     state = pressed ? 2 : 1;
     return result;
@@ -447,9 +444,7 @@ bool qevRadioButtonImpl::OnMouse(int type, int x, int y) {
     }
     bool result = false;
     switch (type) {
-        case qevEvent_MouseMove:
-            owner->StartHover(x, y);
-            break;
+        case qevEvent_MouseMove: owner->StartHover(x, y); break;
         case qevEvent_ButtonDown:
             owner->StopHover();
             pressed = true;
@@ -467,8 +462,7 @@ bool qevRadioButtonImpl::OnMouse(int type, int x, int y) {
                 return true;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     state = pressed ? 2 : 1;
     return result;

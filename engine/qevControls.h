@@ -115,8 +115,7 @@ class qevButton;
 
 class qevButtonImpl : public qevEventHandler {
 public:
-    qevButtonImpl(int32_t id, qevImageGrid* image, int x, int y, qevScene* parent, qevButton* owner,
-                  bool shapeTest);
+    qevButtonImpl(int32_t id, qevImageGrid* image, int x, int y, qevScene* parent, qevButton* owner, bool shapeTest);
     ~qevButtonImpl() override;
 
     bool OnMouse(int type, int x, int y) override;

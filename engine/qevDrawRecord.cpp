@@ -121,8 +121,8 @@ qevRect qevDrawRecord::Ink(SDL_Surface* surface, const qevRect& cell) {
         int top = cell.Height(), bottom = 0, left = cell.Width(), right = 0;
         SDL_LockSurface(surface);
         for (int y = std::max(cell.top, 0); y < std::min(cell.bottom, surface->h); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                y * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
             for (int x = std::max(cell.left, 0); x < std::min(cell.right, surface->w); ++x)
                 if (((row[x] & surface->format->Amask) >> surface->format->Ashift) >= 64) {
                     top = std::min(top, y - cell.top);
@@ -141,8 +141,7 @@ qevRect qevDrawRecord::Ink(SDL_Surface* surface, const qevRect& cell) {
 }
 
 qevDrawRecord::Owner::Owner(const qevScene* scene, const void* control, int32_t controlId, bool overlay)
-    : m_scene(State().scene), m_control(State().control), m_controlId(State().controlId),
-      m_overlay(State().overlay) {
+    : m_scene(State().scene), m_control(State().control), m_controlId(State().controlId), m_overlay(State().overlay) {
     State().scene = scene;
     State().control = control;
     State().controlId = controlId;

@@ -13,17 +13,17 @@ class qevScene;
 struct qevDrawn {
     enum Kind { Picture, Fill, Text, Frame };
     Kind kind = Picture;
-    qevRect box{};            // screen pixels covered, before the clip
-    qevRect shown{};          // the part inside the clip
-    qevRect clip{};           // the clip rectangle it was drawn under
+    qevRect box{};                    // screen pixels covered, before the clip
+    qevRect shown{};                  // the part inside the clip
+    qevRect clip{};                   // the clip rectangle it was drawn under
     const qevScene* scene = nullptr;  // none: drawn outside any scene's drawing
-    const void* control = nullptr;  // the control drawing it; none for the scene's own drawing
+    const void* control = nullptr;    // the control drawing it; none for the scene's own drawing
     int32_t controlId = 0;
-    bool overlay = false;     // drawn in the overlay pass (hints, drag pictures)
+    bool overlay = false;  // drawn in the overlay pass (hints, drag pictures)
     float alpha = 1.0f;
-    bool tile = false;        // one tile of a dialog's frame (the Frame item holds the whole)
-    std::string text;         // a text's characters
-    qevColor color{};         // a text's or a fill's colour
+    bool tile = false;  // one tile of a dialog's frame (the Frame item holds the whole)
+    std::string text;   // a text's characters
+    qevColor color{};   // a text's or a fill's colour
     // A picture's source, held for the frame's lifetime (a counted reference).
     SDL_Surface* surface = nullptr;
     qevRect source{};

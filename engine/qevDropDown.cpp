@@ -208,7 +208,6 @@ bool qevDropDown::OnMouse(int type, int x, int y) {
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }

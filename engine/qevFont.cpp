@@ -229,8 +229,7 @@ const char* qevFont::FitLine(const char* text, char* line, int maxChars, int max
     return p;
 }
 
-void qevFont::WrapText(const char* text, char* buffer, size_t size, int width, bool joinNewlines,
-                       float scale) const {
+void qevFont::WrapText(const char* text, char* buffer, size_t size, int width, bool joinNewlines, float scale) const {
     if (!buffer || size == 0) return;
     buffer[0] = 0;
     if (!m_impl || !m_impl->IsLoaded() || !text) return;

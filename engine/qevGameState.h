@@ -47,7 +47,10 @@ public:
     // Folder probe state (tests reset it between cases).
     bool ProbeSettled() const { return m_probeSettled; }
     bool UseParentFolder() const { return m_useParentFolder; }
-    void ResetFolderProbe() { m_probeSettled = false; m_useParentFolder = false; }
+    void ResetFolderProbe() {
+        m_probeSettled = false;
+        m_useParentFolder = false;
+    }
 
 protected:
     // Registers this object as the one qevGameState::Get returns.

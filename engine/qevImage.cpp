@@ -248,10 +248,22 @@ void qevImage::CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect
     if (!dst || !src) return;
     qevRect r = sourceRect ? *sourceRect : qevRect{0, 0, src->w, src->h};
     // Stay inside both surfaces, whatever the caller passed.
-    if (x < 0) { r.left -= x; x = 0; }
-    if (y < 0) { r.top -= y; y = 0; }
-    if (r.left < 0) { x -= r.left; r.left = 0; }
-    if (r.top < 0) { y -= r.top; r.top = 0; }
+    if (x < 0) {
+        r.left -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        r.top -= y;
+        y = 0;
+    }
+    if (r.left < 0) {
+        x -= r.left;
+        r.left = 0;
+    }
+    if (r.top < 0) {
+        y -= r.top;
+        r.top = 0;
+    }
     r.right = std::min(r.right, src->w);
     r.bottom = std::min(r.bottom, src->h);
     int w = std::min(r.Width(), dst->w - x);
@@ -265,8 +277,9 @@ void qevImage::CopyAlphaFrom(const qevImage* source, int x, int y, const qevRect
         return;
     }
     for (int j = 0; j < h; ++j) {
-        const uint32_t* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                                              (r.top + j) * src->pitch) + r.left;
+        const uint32_t* s =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (r.top + j) * src->pitch) +
+            r.left;
         uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + j) * dst->pitch) + x;
         for (int i = 0; i < w; ++i) d[i] = (d[i] & ~mask) | (s[i] & mask);
     }
@@ -336,8 +349,8 @@ void qevImageGrid::PrefetchTiled(const char* baseName, const char* extension, in
     qevPictures::Prefetch(TiledRequest(baseName, extension, tilesAcross, tilesDown, columns));
 }
 
-qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
-                           int columns, int rows) {
+qevImageGrid::qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown, int columns,
+                           int rows) {
     m_tilesAcross = std::max(1, tilesAcross);
     m_tilesDown = std::max(1, tilesDown);
     int count = m_tilesAcross * m_tilesDown;

@@ -119,15 +119,14 @@ protected:
     mutable bool m_deferred = false;
     bool m_inBatch = false;
     int32_t m_deferredWidth = -1, m_deferredHeight = -1;  // from the header, while deferred
-    std::string m_deferredFile;                          // a deferred picture's file until read
+    std::string m_deferredFile;                           // a deferred picture's file until read
 };
 
 class qevImageGrid : public qevImage {
 public:
     qevImageGrid(const char* fileName, int columns, int rows);
     // A sheet assembled from tile files "%s%d%d%s" (base, tile column, tile row, extension).
-    qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown, int columns,
-                 int rows);
+    qevImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown, int columns, int rows);
     ~qevImageGrid() override;
 
     // A grid of the file whose pixels are read only when first used (or taken from a
@@ -137,8 +136,7 @@ public:
     static qevImageGrid* Deferred(const char* fileName, int columns, int rows);
     // Begins reading a grid's file on a worker thread, for the grid made later.
     static void Prefetch(const char* fileName, int columns);
-    static void PrefetchTiled(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
-                              int columns);
+    static void PrefetchTiled(const char* baseName, const char* extension, int tilesAcross, int tilesDown, int columns);
 
     int GetColumns() const { return m_columns; }
     int GetRows() const { return m_rows; }

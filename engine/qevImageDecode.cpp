@@ -138,8 +138,8 @@ void MoveChannels(const uint8_t* src, int w, const Channels& c, uint32_t* out) {
             v = uint32_t(src[0]) | uint32_t(src[1]) << 8 | uint32_t(src[2]) << 16;
         }
         const uint32_t a = c.aMask ? (v & c.aMask) >> c.aShift : 255u;
-        out[x] = a << 24 | ((v & c.rMask) >> c.rShift) << 16 | ((v & c.gMask) >> c.gShift) << 8 |
-                 (v & c.bMask) >> c.bShift;
+        out[x] =
+            a << 24 | ((v & c.rMask) >> c.rShift) << 16 | ((v & c.gMask) >> c.gShift) << 8 | (v & c.bMask) >> c.bShift;
     }
 }
 

@@ -23,8 +23,7 @@ qevLog* g_log = nullptr;
 
 // The stamp is English whatever the locale, so it is built by hand.
 const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }  // namespace
 
 qevLog::qevLog() : m_impl(std::make_unique<qevLogImpl>()) {}

@@ -12,7 +12,8 @@ public:
 #if defined(__GNUC__)
     __attribute__((format(printf, 2, 3)))
 #endif
-    void Printf(const char* format, ...);
+    void
+    Printf(const char* format, ...);
 
     // Test aid: log to this path instead of the save folder's "qevLog.txt".
     void SetFileName(const char* path);

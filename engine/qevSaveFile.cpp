@@ -138,8 +138,8 @@ bool SetAside(const std::string& path, int slot) {
         return true;
     }
     const int error = errno;
-    qevLog::Get()->Printf("Save slot %d could not be read and could not be set aside (%s): %s", slot,
-                          path.c_str(), std::strerror(error));
+    qevLog::Get()->Printf("Save slot %d could not be read and could not be set aside (%s): %s", slot, path.c_str(),
+                          std::strerror(error));
     return false;
 }
 

@@ -243,8 +243,7 @@ qevScreen* qevScreen::Create(int width, int height, const char* title, bool wind
     impl->systemCursorShown = true;
     impl->windowed = windowed;
 
-    impl->backBuffer =
-        SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
+    impl->backBuffer = SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u);
     if (!impl->backBuffer) {
         impl->quit = true;
         return g_screen;
@@ -448,9 +447,7 @@ void qevScreen::PumpEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT:
-                impl->quit = true;
-                break;
+            case SDL_QUIT: impl->quit = true; break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_RESIZED) ScheduleResizeWarp(impl);
                 break;
@@ -486,8 +483,7 @@ void qevScreen::PumpEvents() {
                 events->PostMouse(type, p.x, p.y);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -40,7 +40,6 @@ inline __m128i Unpack(__m128i v, bool high) {
 }
 #endif
 
-
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define QEV_BLEND_AVX2 1
 #include <immintrin.h>
@@ -66,9 +65,9 @@ __attribute__((target("avx2"), noinline)) int BlendRowGlobalAlphaAvx2(uint32_t* 
     for (; i + 8 <= w; i += 8) {
         __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        __m256i a = hasAlpha ? _mm256_srli_epi32(
-                                   _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
-                             : kA;
+        __m256i a =
+            hasAlpha ? _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
+                     : kA;
         __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
         __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
         __m256i sLo = _mm256_unpacklo_epi8(sv, zero), sHi = _mm256_unpackhi_epi8(sv, zero);
@@ -114,15 +113,15 @@ __attribute__((target("avx2"), noinline)) inline int FillRowAvx2(uint32_t* d, in
 // and alpha in the other, so nothing is unpacked; every sum stays below 2^16.
 template <bool Swap, bool Masked>
 __attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_t* d, const uint32_t* s, __m256i lanes,
-                                                                        __m256i kA, bool hasAlpha, bool skipClear,
-                                                                        bool copyOpaque) {
+                                                                         __m256i kA, bool hasAlpha, bool skipClear,
+                                                                         bool copyOpaque) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i k255 = _mm256_set1_epi16(255), k127w = _mm256_set1_epi16(127);
     const __m256i k127 = _mm256_set1_epi32(127);
     const __m256i lowBytes = _mm256_set1_epi16(0x00FF), highBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
-                                               5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
+                                               4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     __m256i sv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(s), lanes)
                         : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
     if (skipClear && _mm256_testz_si256(sv, alphaMask)) return;
@@ -135,21 +134,20 @@ __attribute__((target("avx2"), always_inline)) inline void OverEightAvx2(uint32_
     }
     __m256i dv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(d), lanes)
                         : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-    __m256i a = hasAlpha ? _mm256_srli_epi32(
-                               _mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8)
-                         : kA;
+    __m256i a =
+        hasAlpha ? _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi16(_mm256_srli_epi32(sv, 24), kA), k127), 8) : kA;
     a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
     const __m256i inv = _mm256_sub_epi16(k255, a);
-    const __m256i even = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(sv, lowBytes), a),
-                                          _mm256_mullo_epi16(_mm256_and_si256(dv, lowBytes), inv)),
-                         k127w),
-        8);
-    const __m256i odd = _mm256_and_si256(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(sv, 8), a),
-                                          _mm256_mullo_epi16(_mm256_srli_epi16(dv, 8), inv)),
-                         k127w),
-        highBytes);
+    const __m256i even =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(sv, lowBytes), a),
+                                                            _mm256_mullo_epi16(_mm256_and_si256(dv, lowBytes), inv)),
+                                           k127w),
+                          8);
+    const __m256i odd =
+        _mm256_and_si256(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(sv, 8), a),
+                                                           _mm256_mullo_epi16(_mm256_srli_epi16(dv, 8), inv)),
+                                          k127w),
+                         highBytes);
     __m256i out = _mm256_blendv_epi8(_mm256_or_si256(even, odd), dv, alphaMask);
     if (copyOpaque) out = _mm256_blendv_epi8(out, sv, opaque);
     if (skipClear) out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sa, zero));
@@ -194,17 +192,17 @@ __attribute__((target("avx2"), noinline)) inline int BoxAveragesAvx2(const uint6
         __m256i total = _mm256_setzero_si256();
         for (int t = 0; t < maxWidth; ++t) {
             const __m256i inside = _mm256_cvtepi32_epi64(_mm_cmpgt_epi32(widths, _mm_set1_epi32(t)));
-            const __m256i column = _mm256_mask_i64gather_epi64(
-                _mm256_setzero_si256(), reinterpret_cast<const long long*>(sums),
-                _mm256_cvtepi32_epi64(_mm_add_epi32(first, _mm_set1_epi32(t))), inside, 8);
+            const __m256i column =
+                _mm256_mask_i64gather_epi64(_mm256_setzero_si256(), reinterpret_cast<const long long*>(sums),
+                                            _mm256_cvtepi32_epi64(_mm_add_epi32(first, _mm_set1_epi32(t))), inside, 8);
             total = _mm256_add_epi16(total, column);
         }
         const __m256i m = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(magic + j)));
         const __m256i mLo = _mm256_permutevar8x32_epi32(m, spreadLo), mHi = _mm256_permutevar8x32_epi32(m, spreadHi);
-        const __m256i lo = _mm256_srli_epi32(
-            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
-        const __m256i hi = _mm256_srli_epi32(
-            _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
+        const __m256i lo =
+            _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(total)), mLo), 24);
+        const __m256i hi =
+            _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(total, 1)), mHi), 24);
         const __m256i words = _mm256_packus_epi32(lo, hi);
         const __m256i bytes = _mm256_packus_epi16(words, words);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j),
@@ -224,14 +222,12 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const
     int j = 0;
     for (; j + 8 <= n; j += 8) {
         // Plain loads: cheaper than a gather of four.
-        const __m256i t0 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]),
-                                              static_cast<long long>(sums[index[j + 1]]),
-                                              static_cast<long long>(sums[index[j + 2]]),
-                                              static_cast<long long>(sums[index[j + 3]]));
-        const __m256i t1 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]),
-                                              static_cast<long long>(sums[index[j + 5]]),
-                                              static_cast<long long>(sums[index[j + 6]]),
-                                              static_cast<long long>(sums[index[j + 7]]));
+        const __m256i t0 =
+            _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]), static_cast<long long>(sums[index[j + 1]]),
+                               static_cast<long long>(sums[index[j + 2]]), static_cast<long long>(sums[index[j + 3]]));
+        const __m256i t1 =
+            _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]), static_cast<long long>(sums[index[j + 5]]),
+                               static_cast<long long>(sums[index[j + 6]]), static_cast<long long>(sums[index[j + 7]]));
         const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
         const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
         const __m256i q0 =
@@ -255,14 +251,12 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxOverAvx2(const uin
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int j = 0;
     for (; j + 8 <= n; j += 8) {
-        const __m256i t0 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]),
-                                              static_cast<long long>(sums[index[j + 1]]),
-                                              static_cast<long long>(sums[index[j + 2]]),
-                                              static_cast<long long>(sums[index[j + 3]]));
-        const __m256i t1 = _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]),
-                                              static_cast<long long>(sums[index[j + 5]]),
-                                              static_cast<long long>(sums[index[j + 6]]),
-                                              static_cast<long long>(sums[index[j + 7]]));
+        const __m256i t0 =
+            _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]), static_cast<long long>(sums[index[j + 1]]),
+                               static_cast<long long>(sums[index[j + 2]]), static_cast<long long>(sums[index[j + 3]]));
+        const __m256i t1 =
+            _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]), static_cast<long long>(sums[index[j + 5]]),
+                               static_cast<long long>(sums[index[j + 6]]), static_cast<long long>(sums[index[j + 7]]));
         const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
         const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
         const __m256i q0 =
@@ -301,7 +295,7 @@ __attribute__((target("avx2"), always_inline)) inline void OverRowInAvx2(uint32_
 // A row at a partial alpha from a caller compiled for AVX2: a' = (a x A + 127) >> 8,
 // clear pixels included (they lower the destination as BlendClearRow does).
 __attribute__((target("avx2"), always_inline)) inline void FadedRowInAvx2(uint32_t* d, const uint32_t* s, int w,
-                                                                         __m256i kA) {
+                                                                          __m256i kA) {
     const __m256i all = _mm256_set1_epi32(-1);
     int i = 0;
     for (; i + 8 <= w; i += 8) OverEightAvx2<false, false>(d + i, s + i, all, kA, true, false, false);
@@ -326,8 +320,8 @@ __attribute__((target("avx2"), always_inline)) inline int BlendClearRowInAvx2(ui
 // Nearest-neighbour columns of an enlarged row: out[j] = s[column[j]] for j < n, where s
 // holds sw pixels. Eight columns that lie within eight source pixels are one load and a
 // permute. Returns how many were done (a multiple of 8).
-__attribute__((target("avx2"), noinline)) inline int GatherColumnsAvx2(const uint32_t* s, int sw,
-                                                                       const int32_t* column, int n, uint32_t* out) {
+__attribute__((target("avx2"), noinline)) inline int GatherColumnsAvx2(const uint32_t* s, int sw, const int32_t* column,
+                                                                       int n, uint32_t* out) {
     int j = 0;
     for (; j + 8 <= n; j += 8) {
         const int first = column[j];
@@ -352,15 +346,15 @@ __attribute__((target("avx2"), always_inline)) inline __m256i ColumnSumsAvx2(con
     __m256i acc = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + k)));
     const int n = Rows > 0 ? Rows : count;
     for (int r = 1; r < n; ++r)
-        acc = _mm256_add_epi16(acc,
-                               _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k))));
+        acc =
+            _mm256_add_epi16(acc, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k))));
     return acc;
 }
 
 template <int Rows>
 __attribute__((target("avx2"), always_inline)) inline int SumColumnsRowsAvx2(const uint32_t* const* rows, int count,
-                                                                            int w, uint64_t* sums, bool widen,
-                                                                            int& widened) {
+                                                                             int w, uint64_t* sums, bool widen,
+                                                                             int& widened) {
     int k = 0;
     widened = 0;
     if (!widen) {
@@ -476,8 +470,7 @@ inline void BlendRowOverScalar(uint32_t* d, const uint32_t* s, int w, int A, boo
 // Source over destination; see BlendRowOverAvx2. Without alpha the clear and opaque
 // choices do not apply (the alpha byte is not coverage there).
 template <bool Swap>
-inline void BlendRowOver(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha, bool skipClear,
-                         bool copyOpaque) {
+inline void BlendRowOver(uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha, bool skipClear, bool copyOpaque) {
     skipClear = skipClear && hasAlpha;
     copyOpaque = copyOpaque && hasAlpha;
     int i = 0;
@@ -530,9 +523,7 @@ inline uint32_t DivideBySize(uint32_t sum, uint32_t magic) { return (sum * magic
 // sum x (magic n - 2^16) <= 255 n (n - 1) stays below 2^16). A one-pixel box is its
 // sum and gets 0, its reciprocal being out of range.
 constexpr uint32_t kNarrowBoxMaxPixels = 16;
-inline uint16_t NarrowBoxReciprocal(uint32_t n) {
-    return n < 2 ? 0 : static_cast<uint16_t>(((1u << 16) + n - 1) / n);
-}
+inline uint16_t NarrowBoxReciprocal(uint32_t n) { return n < 2 ? 0 : static_cast<uint16_t>(((1u << 16) + n - 1) / n); }
 inline uint32_t DivideNarrow(uint32_t sum, uint16_t magic) { return magic ? (sum * magic) >> 16 : sum; }
 inline uint64_t NarrowMagicLanes(uint32_t n) { return NarrowBoxReciprocal(n) * 0x0001000100010001ull; }
 
@@ -598,8 +589,8 @@ __attribute__((target("avx2"), noinline)) int TintRowAvx2(uint32_t* d, const uin
     const __m256i by255 = _mm256_set1_epi32(0x8081);
     const __m256i full = _mm256_set1_epi32(static_cast<int>(0xFF00FF00u));
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
-                                               5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256i swapBytes = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
+                                               4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     const bool scaleAlpha = t.A != 255;
     int i = 0;
     for (; i + 8 <= w; i += 8) {
@@ -613,10 +604,10 @@ __attribute__((target("avx2"), noinline)) int TintRowAvx2(uint32_t* d, const uin
         __m256i a8 = _mm256_slli_epi32(a, 8);
         a8 = _mm256_or_si256(a8, _mm256_slli_epi32(a8, 16));
         const __m256i inv8 = _mm256_sub_epi16(full, a8);
-        const __m256i oEven = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(dv, lowBytes), inv8),
-                                               _mm256_mulhi_epu16(cEven, a8));
-        const __m256i oOdd = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_srli_epi16(dv, 8), inv8),
-                                              _mm256_mulhi_epu16(cOdd, a8));
+        const __m256i oEven =
+            _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(dv, lowBytes), inv8), _mm256_mulhi_epu16(cEven, a8));
+        const __m256i oOdd =
+            _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_srli_epi16(dv, 8), inv8), _mm256_mulhi_epu16(cOdd, a8));
         const __m256i out = _mm256_or_si256(oEven, _mm256_slli_epi16(oOdd, 8));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
                             _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
@@ -648,9 +639,8 @@ inline int FillRowSse2(uint32_t* d, int w, const FillTerms& t, int i) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i inv = _mm_set1_epi16(static_cast<short>(t.inv));
-    const __m128i add = _mm_set_epi16(0, static_cast<short>(t.tR), static_cast<short>(t.tG),
-                                      static_cast<short>(t.tB), 0, static_cast<short>(t.tR),
-                                      static_cast<short>(t.tG), static_cast<short>(t.tB));
+    const __m128i add = _mm_set_epi16(0, static_cast<short>(t.tR), static_cast<short>(t.tG), static_cast<short>(t.tB),
+                                      0, static_cast<short>(t.tR), static_cast<short>(t.tG), static_cast<short>(t.tB));
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= w; i += 4) {
         __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));

@@ -185,12 +185,24 @@ void PlainBlit(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y
 // Cuts the source rectangle to the picture and the destination to the back buffer,
 // moving the position along; false when nothing is left.
 bool ClipUnscaled(SDL_Surface* bb, int srcW, int srcH, qevRect& r, int& x, int& y) {
-    if (r.left < 0) { x -= r.left; r.left = 0; }
-    if (r.top < 0) { y -= r.top; r.top = 0; }
+    if (r.left < 0) {
+        x -= r.left;
+        r.left = 0;
+    }
+    if (r.top < 0) {
+        y -= r.top;
+        r.top = 0;
+    }
     r.right = std::min(r.right, srcW);
     r.bottom = std::min(r.bottom, srcH);
-    if (x < 0) { r.left -= x; x = 0; }
-    if (y < 0) { r.top -= y; y = 0; }
+    if (x < 0) {
+        r.left -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        r.top -= y;
+        y = 0;
+    }
     r.right = std::min(r.right, r.left + (bb->w - x));
     r.bottom = std::min(r.bottom, r.top + (bb->h - y));
     return r.Width() > 0 && r.Height() > 0;
@@ -205,8 +217,8 @@ constexpr int kLongRun = 32;
 // The next stretch of a row at or after `run` inside left..right: runs that follow on
 // in the row and in the pixels make one stretch; a long opaque run is copied on its own.
 struct Stretch {
-    int a, b;            // destination columns, source coordinates
-    const uint32_t* s;   // pixel of column a
+    int a, b;           // destination columns, source coordinates
+    const uint32_t* s;  // pixel of column a
     bool opaque;
 };
 
@@ -226,8 +238,7 @@ inline bool NextStretch(const qevSprite::Run*& run, const qevSprite::Run* end, c
         const bool longOpaque = opaque && run->length >= kLongRun;
         ++run;
         if (!longOpaque) {
-            for (; run != end && run->x == stretchEnd && run->x < right &&
-                   !(run->opaque && run->length >= kLongRun) &&
+            for (; run != end && run->x == stretchEnd && run->x < right && !(run->opaque && run->length >= kLongRun) &&
                    run->offset == first->offset + static_cast<uint32_t>(stretchEnd - first->x);
                  ++run) {
                 opaque = false;
@@ -298,8 +309,8 @@ inline bool NextFadedSpan(const qevSprite::Run*& run, const qevSprite::Run* end,
     while (run != end && run->x < right) {
         const qevSprite::Run* first = run;
         int stop = run->x + run->length;
-        for (++run; run != end && run->x == stop &&
-                    run->offset == first->offset + static_cast<uint32_t>(stop - first->x);
+        for (++run;
+             run != end && run->x == stop && run->offset == first->offset + static_cast<uint32_t>(stop - first->x);
              ++run)
             stop = run->x + run->length;
         out.a = std::max(first->x, left);
@@ -314,9 +325,8 @@ inline bool NextFadedSpan(const qevSprite::Run*& run, const qevSprite::Run* end,
 #if defined(QEV_BLEND_AVX2)
 // One row of a faded sprite, from `left` to `right`: the spans of its runs and the clear
 // pixels between them.
-__attribute__((target("avx2"))) void FadedSpansAvx2(uint32_t* d, const qevSprite::Run* run,
-                                                    const qevSprite::Run* end, const uint32_t* pixels, int left,
-                                                    int right, int A) {
+__attribute__((target("avx2"))) void FadedSpansAvx2(uint32_t* d, const qevSprite::Run* run, const qevSprite::Run* end,
+                                                    const uint32_t* pixels, int left, int right, int A) {
     const __m256i kA = _mm256_set1_epi32(A);
     int done = left;
     FadedSpan span;
@@ -466,8 +476,14 @@ void SumColumns(const uint32_t* const* rows, int count, int sw, uint64_t* sums, 
 // when nothing is left.
 bool ScaledPlace(int srcW, int srcH, int W, int H, float scale, int& x, int& y, qevRect& r, int& dw, int& dh) {
     // Keep the source rectangle inside the picture.
-    if (r.left < 0) { x += static_cast<int>(-r.left * scale); r.left = 0; }
-    if (r.top < 0) { y += static_cast<int>(-r.top * scale); r.top = 0; }
+    if (r.left < 0) {
+        x += static_cast<int>(-r.left * scale);
+        r.left = 0;
+    }
+    if (r.top < 0) {
+        y += static_cast<int>(-r.top * scale);
+        r.top = 0;
+    }
     r.right = std::min(r.right, srcW);
     r.bottom = std::min(r.bottom, srcH);
     if (r.Width() <= 0 || r.Height() <= 0) return false;
@@ -616,14 +632,15 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         const int count = rowEnd - rs + 1;
         uint32_t* decoded = Room(keep.decoded, static_cast<size_t>(count) * sw);
         const uint32_t** rows = Room(keep.rows, static_cast<size_t>(count));
-        for (int k = 0; k < count; ++k) rows[k] = reader.Row(rs + k, r.left, r.right, decoded + static_cast<size_t>(k) * sw);
+        for (int k = 0; k < count; ++k)
+            rows[k] = reader.Row(rs + k, r.left, r.right, decoded + static_cast<size_t>(k) * sw);
         int blended = 0;  // pixels of the row already drawn
         if (count * widest <= static_cast<int>(kBoxMaxPixels)) {
             SumColumns(rows, count, sw, sums, narrow);
             // Narrow boxes of few pixels divide in 16 bits (see NarrowBoxReciprocal).
             const bool fewPixels = narrow && count * widest <= static_cast<int>(kNarrowBoxMaxPixels);
-            const bool fuseOver = fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 &&
-                                  drawn[0].first == 0;
+            const bool fuseOver =
+                fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 && drawn[0].first == 0;
             int slot = slotRows[0] == count ? 0 : slotRows[1] == count ? 1 : -1;
             if (slot < 0) {
                 slot = nextSlot;
@@ -642,8 +659,9 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
 #if defined(QEV_BLEND_AVX2)
             if (fewPixels) {
                 // A row drawn whole at full strength: the averages go straight over it.
-                if (fuseOver) blended = j = NarrowBoxOverAvx2(sums, boxIndex, narrowMagic, drawn[0].second,
-                                                              PixelRow(bb, y + i) + x);
+                if (fuseOver)
+                    blended = j =
+                        NarrowBoxOverAvx2(sums, boxIndex, narrowMagic, drawn[0].second, PixelRow(bb, y + i) + x);
                 j += NarrowBoxAveragesAvx2(sums, boxIndex + j, narrowMagic + j, dw - j, line + j);
             } else if (HasAvx2())
                 j = BoxAveragesAvx2(sums, colStart, colWidth, magic, dw, widest, line);
@@ -862,13 +880,14 @@ void ExecFill(SDL_Surface* bb, const qevRect& rect, float red, float green, floa
     if (!BackBufferUsable(bb) || !(alpha > 0.0f)) return;
     // Never outside the surface, whatever clip rectangle was set.
     const int left = std::max({rect.left, 0, scissor.left}), top = std::max({rect.top, 0, scissor.top});
-    const int right = std::min({rect.right, bb->w, scissor.right}), bottom = std::min({rect.bottom, bb->h, scissor.bottom});
+    const int right = std::min({rect.right, bb->w, scissor.right}),
+              bottom = std::min({rect.bottom, bb->h, scissor.bottom});
     if (right <= left || bottom <= top) return;
     const int R = ColorByte(red), G = ColorByte(green), B = ColorByte(blue);
     if (alpha >= 1.0f) {
         SDL_Rect sr{left, top, right - left, bottom - top};
-        SDL_FillRect(bb, &sr, SDL_MapRGB(bb->format, static_cast<Uint8>(R), static_cast<Uint8>(G),
-                                         static_cast<Uint8>(B)));
+        SDL_FillRect(bb, &sr,
+                     SDL_MapRGB(bb->format, static_cast<Uint8>(R), static_cast<Uint8>(G), static_cast<Uint8>(B)));
         return;
     }
     const int A = static_cast<int>(alpha * 255.0f + 0.5f);
@@ -908,7 +927,8 @@ void ExecTinted(qevScreenImpl* impl, const qevDrawKey& key, const qevRect& sciss
     if (tA < 255) GeneralBlit(bb, src, x, y, src.rect, alpha, key.scale, scissor);
     if (tA > 0) {
         qevRect r{x, y, x + src.rect.Width(), y + src.rect.Height()};
-        if (ClipFill(key.clip, r)) ExecFill(bb, r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f, scissor);
+        if (ClipFill(key.clip, r))
+            ExecFill(bb, r, tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tA / 255.0f, scissor);
     }
 }
 
@@ -941,8 +961,8 @@ void ExecFadingLine(SDL_Surface* bb, const qevDrawKey& key, const qevRect& sciss
     // in 8.8. Each colour byte becomes ((d x (255 - a)) >> 8) + ((c x a) >> 8), red and
     // blue side by side in one word. Where the line leaves the scissor its pixels there
     // are walked but not written.
-    const bool whole = Inside(scissor, std::min(x1, x2), std::min(y1, y2)) &&
-                       Inside(scissor, std::max(x1, x2), std::max(y1, y2));
+    const bool whole =
+        Inside(scissor, std::min(x1, x2), std::min(y1, y2)) && Inside(scissor, std::max(x1, x2), std::max(y1, y2));
     const bool steep = dx <= dy;
     const int xs = x2 > x1 ? 1 : -1, ys = y2 > y1 ? 1 : -1;
     const ptrdiff_t xStep = xs, yStep = ys * static_cast<ptrdiff_t>(bb->pitch / 4);
@@ -1014,7 +1034,9 @@ qevDrawOp LineOp(qevDrawKind kind, int x1, int y1, int x2, int y2, const qevRect
 
 }  // namespace
 
-void qevSubmitDraw(qevScreenImpl* impl, qevDrawOp& op, const void* data, size_t bytes) { Submit(impl, op, data, bytes); }
+void qevSubmitDraw(qevScreenImpl* impl, qevDrawOp& op, const void* data, size_t bytes) {
+    Submit(impl, op, data, bytes);
+}
 
 // ---- Primitives ----
 
@@ -1103,7 +1125,8 @@ void qevScreen::CopyPixels(int x, int y, int width, int height, int format, cons
     std::vector<uint8_t>& packed = Scratch().bytes;
     packed.resize(rowBytes * static_cast<size_t>(height));
     const uint8_t* s = static_cast<const uint8_t*>(pixels);
-    for (int j = 0; j < height; ++j, s += stride) memcpy(packed.data() + rowBytes * static_cast<size_t>(j), s, rowBytes);
+    for (int j = 0; j < height; ++j, s += stride)
+        memcpy(packed.data() + rowBytes * static_cast<size_t>(j), s, rowBytes);
     Submit(m_impl, op, packed.data(), packed.size());
 }
 
@@ -1237,8 +1260,7 @@ void qevScreen::DrawImageAlphaScaled(const qevImage* image, int x, int y, float 
     if (ImageSource(image, s)) DrawScaled(m_impl, s, x, y, alpha, percent, percent / 100.0f, centred);
 }
 
-void qevScreen::DrawCellScaled(const qevImageGrid* grid, int x, int y, int row, int column, int percent,
-                               bool centred) {
+void qevScreen::DrawCellScaled(const qevImageGrid* grid, int x, int y, int row, int column, int percent, bool centred) {
     Source s;
     if (CellSource(grid, column, row, s)) DrawScaled(m_impl, s, x, y, 1.0f, percent, percent / 100.0f, centred);
 }
@@ -1334,8 +1356,8 @@ __attribute__((target("avx2"))) void GlyphRowsAvx2(SDL_Surface* bb, SDL_Surface*
 #endif
 
 // The glyphs of one string, each clipped as a picture is; avx2 only without swap.
-void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, bool avx2, const qevRect& clip,
-                   const qevRect& scissor, const qevGlyphRun* glyphs, int count, int A) {
+void DrawGlyphRuns(SDL_Surface* bb, SDL_Surface* src, bool swap, bool avx2, const qevRect& clip, const qevRect& scissor,
+                   const qevGlyphRun* glyphs, int count, int A) {
     for (int g = 0; g < count; ++g) {
         const qevGlyphRun& glyph = glyphs[g];
         qevRect r{glyph.left, glyph.top, glyph.right, glyph.bottom};

@@ -358,8 +358,7 @@ void qevFrameKeeper::Close() {
     if (!m_open) return;
     m_open = false;
     SDL_Surface* bb = m_impl->backBuffer;
-    if (!bb || bb->format->format != SDL_PIXELFORMAT_ARGB8888 || bb->w != m_impl->width ||
-        bb->h != m_impl->height) {
+    if (!bb || bb->format->format != SDL_PIXELFORMAT_ARGB8888 || bb->w != m_impl->width || bb->h != m_impl->height) {
         Release(m_now);
         Forget();
         return;

@@ -35,20 +35,20 @@ struct qevDrawKey {
     const void* pixels;  // the sprite or surface read (held while the frame may compare it)
     uint64_t content;    // a shade's rows: their content's key (0: the rows are kept as data)
     uint8_t kind;
-    uint8_t source;      // qevDrawSource
-    uint8_t scaled;      // a picture: through the scaled clip
-    uint8_t flags;       // a picture: centred (1), has alpha (2)
-    int32_t x, y;        // where it was asked for (a line: its first end)
-    int32_t x2, y2;      // a line's other end; a block's size; a text's alpha byte
-    qevRect rect;        // a picture's source; a fill's rectangle; a shade's area
-    qevRect clip;        // the clip it was asked under
-    uint32_t version;    // the picture's version: how often its pixels were handed out
+    uint8_t source;    // qevDrawSource
+    uint8_t scaled;    // a picture: through the scaled clip
+    uint8_t flags;     // a picture: centred (1), has alpha (2)
+    int32_t x, y;      // where it was asked for (a line: its first end)
+    int32_t x2, y2;    // a line's other end; a block's size; a text's alpha byte
+    qevRect rect;      // a picture's source; a fill's rectangle; a shade's area
+    qevRect clip;      // the clip it was asked under
+    uint32_t version;  // the picture's version: how often its pixels were handed out
     int32_t percent;
     float alpha, scale;
     float red, green, blue;
-    float alpha2;        // a fading line's end
-    qevColor colour;     // a tint's, a text's, a fading line's or a shade's colour
-    uint32_t even;       // a shade's even alpha
+    float alpha2;     // a fading line's end
+    qevColor colour;  // a tint's, a text's, a fading line's or a shade's colour
+    uint32_t even;    // a shade's even alpha
     uint32_t dataBytes;
 };
 
@@ -63,8 +63,8 @@ inline qevDrawKey qevNewDrawKey(qevDrawKind kind) {
 struct qevDrawOp {
     qevDrawKey key;
     uint64_t hash = 0;
-    qevRect box{};    // the pixels it may write, inside the back buffer; empty: none
-    qevRect cover{};  // pixels it writes whatever lay under them; empty: none
+    qevRect box{};      // the pixels it may write, inside the back buffer; empty: none
+    qevRect cover{};    // pixels it writes whatever lay under them; empty: none
     uint32_t data = 0;  // its data's offset in the frame's store
 };
 

@@ -9,8 +9,7 @@ qevScreen* g_testScreen = nullptr;
 
 qevScreen* qevScreen::CreateForTest(int width, int height) {
     DestroyForTest();
-    SDL_Surface* buffer =
-        SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+    SDL_Surface* buffer = SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
     if (!buffer) return nullptr;
     // As the real back buffer: a blit from it copies whole pixels.
     SDL_SetSurfaceBlendMode(buffer, SDL_BLENDMODE_NONE);

@@ -294,7 +294,8 @@ void qevSprite::DecodeRow(int y, int left, int right, uint32_t* out) const {
             if (r->x >= right) break;
             const int a = std::max(r->x, left), e = std::min(r->x + r->length, right);
             if (a < e)
-                std::memcpy(out + (a - origin), m_pixels.data() + r->offset + (a - r->x), static_cast<size_t>(e - a) * 4);
+                std::memcpy(out + (a - origin), m_pixels.data() + r->offset + (a - r->x),
+                            static_cast<size_t>(e - a) * 4);
         }
     }
 }

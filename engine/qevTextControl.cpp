@@ -92,8 +92,7 @@ bool qevTextControlImpl::OnMouse(int type, int x, int y) {
                     BeginEditing();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return editable;
 }
@@ -137,8 +136,8 @@ qevTextControl::qevTextControl(qevScene* parent, int32_t id, int x, int y, const
     Init(parent, id, x, y, text, font, alignment, editable, scale);
 }
 
-void qevTextControl::Init(qevScene* parent, int32_t id, int x, int y, const char* text, qevFont* font,
-                          int alignment, bool editable, float scale) {
+void qevTextControl::Init(qevScene* parent, int32_t id, int x, int y, const char* text, qevFont* font, int alignment,
+                          bool editable, float scale) {
     m_impl->id = id;
     m_impl->parent = parent;
     m_impl->owner = this;

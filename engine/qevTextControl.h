@@ -85,7 +85,7 @@ public:
     void Draw() override;
 
 private:
-    void Init(qevScene* parent, int32_t id, int x, int y, const char* text, qevFont* font, int alignment,
-              bool editable, float scale);
+    void Init(qevScene* parent, int32_t id, int x, int y, const char* text, qevFont* font, int alignment, bool editable,
+              float scale);
     std::unique_ptr<qevTextControlImpl> m_impl;
 };

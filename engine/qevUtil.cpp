@@ -43,8 +43,7 @@ int qevElapsedSeconds() {
 
 void qevAdjustBaseTime(int seconds) {
     int64_t& base = qevSaveHeaderMemory().baseTime;
-    if (__builtin_add_overflow(base, static_cast<int64_t>(seconds), &base))
-        base = seconds < 0 ? INT64_MIN : INT64_MAX;
+    if (__builtin_add_overflow(base, static_cast<int64_t>(seconds), &base)) base = seconds < 0 ? INT64_MIN : INT64_MAX;
 }
 
 int64_t qevGetBaseTime() { return qevSaveHeaderMemory().baseTime; }

@@ -36,10 +36,10 @@ const int kOtherPromotion[] = {eString_partnerPromotionMessage1, eString_partner
 const int kDeath[] = {eString_deathMessage1, eString_deathMessage2, eString_deathMessage3, eString_deathMessage4};
 const int kRenovation[] = {eString_HomeRenovationMessage1, eString_HomeRenovationMessage2,
                            eString_HomeRenovationMessage3};
-const int kChitChat[] = {eString_WhyHouseIsEmpty,  eString_SawAPrettyBird,   eString_WeatherIsNice,
-                         eString_TriedANewRecipe,  eString_NeighborsAreLoud, eString_FoundAStrangeSock,
+const int kChitChat[] = {eString_WhyHouseIsEmpty,   eString_SawAPrettyBird,   eString_WeatherIsNice,
+                         eString_TriedANewRecipe,   eString_NeighborsAreLoud, eString_FoundAStrangeSock,
                          eString_WantToLearnGuitar, eString_DreamtAboutPie,   eString_GardenLooksNice,
-                         eString_NeedAVacation,    eString_ReadAGoodBook,    eString_MissTheOldDays,
+                         eString_NeedAVacation,     eString_ReadAGoodBook,    eString_MissTheOldDays,
                          eString_INeedANewHobby};
 const int kSignOffs[] = {eString_Sincerely, eString_TakeCare, eString_Later,
                          eString_ByeForNow, eString_Ciao,     eString_TTYL};

@@ -12,10 +12,10 @@ class qevScene;
 struct CHappening {
     static constexpr int kNameSize = 22;  // 21 characters and the terminator
 
-    int32_t Kind = 0;      // eLifeEvent, 0 free
+    int32_t Kind = 0;  // eLifeEvent, 0 free
     char Name[kNameSize] = {};
-    int32_t Villager = -1; // household slot, -1 none
-    uint32_t Time = 0;     // game clock
+    int32_t Villager = -1;  // household slot, -1 none
+    uint32_t Time = 0;      // game clock
 };
 
 class CHappenings {

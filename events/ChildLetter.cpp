@@ -14,8 +14,7 @@ constexpr size_t kLetterSize = 1000;
 
 const int kNews[] = {eString_RainyWeather, eString_NewRestaurant, eString_IAmItchy, eString_StartedCollectingShells,
                      eString_GoingOnVacation};
-const int kSchool[] = {eString_StillGetHomesick, eString_StudyingHard, eString_EnjoyingClasses,
-                       eString_NeedSomeMoney};
+const int kSchool[] = {eString_StillGetHomesick, eString_StudyingHard, eString_EnjoyingClasses, eString_NeedSomeMoney};
 const int kLater[] = {eString_HowAreThingsBackHome, eString_WhenAreYouComingToVisit, eString_FindAnyRareCoins,
                       eString_KeepTryingToMeetSomeone, eString_HadAWeirdDream};
 constexpr uint32_t kSchoolYears = 4;

@@ -50,29 +50,29 @@ private:
 // Preparation rules. Each sets the event's villager (none where the rule picks nobody).
 namespace EventRule {
 bool Always(CIslandEvent& e);
-bool Working(CIslandEvent& e);           // an adult with a career, not pregnant
-bool WorkingAlone(CIslandEvent& e);      // ... in a household of one
-bool Working750(CIslandEvent& e);        // ... and 750 coins after the due interest
-bool Working750Half(CIslandEvent& e);    // ... and then an even chance
-bool NoSpam(CIslandEvent& e);            // no anti-spam software
+bool Working(CIslandEvent& e);         // an adult with a career, not pregnant
+bool WorkingAlone(CIslandEvent& e);    // ... in a household of one
+bool Working750(CIslandEvent& e);      // ... and 750 coins after the due interest
+bool Working750Half(CIslandEvent& e);  // ... and then an even chance
+bool NoSpam(CIslandEvent& e);          // no anti-spam software
 bool NoSpamWorking(CIslandEvent& e);
 bool ClearSky(CIslandEvent& e);
-bool WorkingWithTV(CIslandEvent& e);     // a flat-screen TV placed in the house
-bool WorkingFewWeeds(CIslandEvent& e);   // at most 5 weeds in the yard
+bool WorkingWithTV(CIslandEvent& e);    // a flat-screen TV placed in the house
+bool WorkingFewWeeds(CIslandEvent& e);  // at most 5 weeds in the yard
 bool Anyone(CIslandEvent& e);
-bool AnyoneBelt(CIslandEvent& e);        // ... and a free slot on the item belt
-bool Rich(CIslandEvent& e);              // 750 coins after the due interest
+bool AnyoneBelt(CIslandEvent& e);  // ... and a free slot on the item belt
+bool Rich(CIslandEvent& e);        // 750 coins after the due interest
 bool RichKids(CIslandEvent& e);
 bool RichWeeds(CIslandEvent& e);
-bool Crowd(CIslandEvent& e);             // more than one in the household
-bool Grown(CIslandEvent& e);             // a working adult or an elder
-bool GrownKids(CIslandEvent& e);         // ... and at least two dependants
+bool Crowd(CIslandEvent& e);      // more than one in the household
+bool Grown(CIslandEvent& e);      // a working adult or an elder
+bool GrownKids(CIslandEvent& e);  // ... and at least two dependants
 bool Child(CIslandEvent& e);
-bool Parent(CIslandEvent& e);            // a working mother or father
+bool Parent(CIslandEvent& e);  // a working mother or father
 bool ParentAbove(CIslandEvent& e, int coins);
 bool Lotto(CIslandEvent& e);
-bool Orphan(CIslandEvent& e);            // room for a child in the family tree
-bool Baby(CIslandEventChoiceAB& e);              // a grown-up and a baby (second villager)
+bool Orphan(CIslandEvent& e);        // room for a child in the family tree
+bool Baby(CIslandEventChoiceAB& e);  // a grown-up and a baby (second villager)
 bool EPA(CIslandEvent& e);
 }  // namespace EventRule
 

@@ -8,7 +8,7 @@ namespace EventRules {
 // Age-group masks of CVillagerManager::RandomFamilyMember.
 constexpr int kChildren = 1;
 constexpr int kWorkingAdults = 2;
-constexpr int kGrown = 6;   // working adults and elders
+constexpr int kGrown = 6;  // working adults and elders
 constexpr int kAnyone = 7;
 
 // A random present, living household member of the groups, or none.

@@ -146,7 +146,8 @@ private:
 // A free sample on the item belt: one of `kinds` items from `first`, a store pack of it.
 class CSamplePackage : public CDoorEvent {
 public:
-    CSamplePackage(int title, int first, int kinds) : CDoorEvent(title, kPortraitAtDoor), m_first(first), m_kinds(kinds) {}
+    CSamplePackage(int title, int first, int kinds)
+        : CDoorEvent(title, kPortraitAtDoor), m_first(first), m_kinds(kinds) {}
     bool Prepare() override { return EventRule::AnyoneBelt(*this); }
     void ApplyChoice(int choice) override {
         if (choice != 0) return;

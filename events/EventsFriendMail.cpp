@@ -58,8 +58,7 @@ public:
         if (!Villager) return;
         Villager->Stats.AddMood(-10);
         if (qevRandom(100) < 15) Villager->Stats.StartSymptom(eSymptom_StomachAche);
-        g_SoundManager.PlaySound(Villager->Identity.Gender == eGender_Female ? eSound_FemalePain1
-                                                                             : eSound_MalePain1);
+        g_SoundManager.PlaySound(Villager->Identity.Gender == eGender_Female ? eSound_FemalePain1 : eSound_MalePain1);
     }
 };
 
@@ -127,8 +126,7 @@ public:
 
 class CEventTheSpamNigerianLottery : public CSpamMail {
 public:
-    CEventTheSpamNigerianLottery()
-        : CSpamMail(eEventTheSpamNigerianLotteryTitle, eEventTheSpamNigerianLotteryDesc) {}
+    CEventTheSpamNigerianLottery() : CSpamMail(eEventTheSpamNigerianLotteryTitle, eEventTheSpamNigerianLotteryDesc) {}
 };
 
 class CEventTheSpamCarInsurance : public CSpamMail {
@@ -164,8 +162,7 @@ public:
 
 class CEventTheNeighborCollectible : public CMailEvent {
 public:
-    CEventTheNeighborCollectible()
-        : CMailEvent(eEventTheNeighborCollectibleTitle, eEventTheNeighborCollectibleDesc) {}
+    CEventTheNeighborCollectible() : CMailEvent(eEventTheNeighborCollectibleTitle, eEventTheNeighborCollectibleDesc) {}
     bool Prepare() override { return EventRule::Always(*this); }
     // A rare find at a random spot; it takes the first collectible place.
     void Apply() override { g_CollectableItem.SpawnCollectible(-1, 0, 0, true); }

@@ -17,12 +17,12 @@
 
 namespace {
 
-using EventRules::Pay;
-using EventRules::ReaderReacts;
 using EventRules::eCheerA;
 using EventRules::eCheerB;
 using EventRules::eSighA;
 using EventRules::eSighB;
+using EventRules::Pay;
+using EventRules::ReaderReacts;
 
 int r(int n) { return qevRandom(n); }
 

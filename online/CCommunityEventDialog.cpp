@@ -152,8 +152,7 @@ std::unique_ptr<qevButton> CCommunityEventDialog::MakeButton(int id, int image, 
 
 void CCommunityEventDialog::Format(int stringId) {
     const int award = m_event ? m_event->GetAward() : 0;
-    CTextResources::GetInstance()->FormatString(m_body, sizeof m_body, stringId, nullptr, true, award, nullptr,
-                                                true);
+    CTextResources::GetInstance()->FormatString(m_body, sizeof m_body, stringId, nullptr, true, award, nullptr, true);
 }
 
 int CCommunityEventDialog::Measure(const char* text) const {

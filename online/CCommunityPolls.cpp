@@ -24,8 +24,8 @@ bool PickAnyone(CIslandEvent& event) {
 }
 
 void EveryoneStarts(int behavior) {
-    g_VillagerManager.GroupStartBehavior(behavior, CVillagerManager::kNoAgeBound, CVillagerManager::kNoAgeBound,
-                                         -1, nullptr, 0);
+    g_VillagerManager.GroupStartBehavior(behavior, CVillagerManager::kNoAgeBound, CVillagerManager::kNoAgeBound, -1,
+                                         nullptr, 0);
 }
 
 }  // namespace

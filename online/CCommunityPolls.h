@@ -13,7 +13,7 @@ class qevScene;
 struct CPollEntry {
     int32_t EventKind = 0;  // 1..3
     int32_t PollId = 0;
-    int32_t Result = -1;    // the winning choice of a closed poll: 1 first, 2 second
+    int32_t Result = -1;  // the winning choice of a closed poll: 1 first, 2 second
     int32_t TotalVotes = 0;
     int32_t Votes1 = 0;
     int32_t Votes2 = 0;
@@ -62,8 +62,8 @@ public:
     // Asks the backend for polls once the next poll time has passed (calendar time).
     void CheckForPolls();
     static void OnOpenPoll(int32_t eventKind, int32_t pollId, void* context);
-    static void OnClosedPoll(int32_t eventKind, int32_t pollId, int32_t result, int32_t totalVotes,
-                             int32_t votes1, int32_t votes2, void* context);
+    static void OnClosedPoll(int32_t eventKind, int32_t pollId, int32_t result, int32_t totalVotes, int32_t votes1,
+                             int32_t votes2, void* context);
     bool HasPolls() const { return m_count > 0; }
     // Shows the first queued poll modally over the scene and takes it off the queue.
     void ShowNextPoll(qevScene* parent);

@@ -204,9 +204,7 @@ eJsonToken CJsonReader::NextToken(const char* text, size_t length, size_t& pos) 
     return token;
 }
 
-eJsonToken CJsonReader::PeekToken(const char* text, size_t length, size_t pos) {
-    return NextToken(text, length, pos);
-}
+eJsonToken CJsonReader::PeekToken(const char* text, size_t length, size_t pos) { return NextToken(text, length, pos); }
 
 bool CJsonReader::ReadValue(Cursor& c, CJsonValue* node) {
     switch (PeekToken(c)) {
@@ -241,8 +239,7 @@ bool CJsonReader::ReadValue(Cursor& c, CJsonValue* node) {
             node->m_type = eJsonType_Bool;
             node->m_number = NextToken(c) == eJsonToken_True ? 1.0 : 0.0;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -20,9 +20,7 @@ const char kUserAgent[] = "QEV WebClient";
 const char kPathPrefix[] = "/game_backend/";
 const char kIniFile[] = "qev.ini";
 
-bool IsHostChar(char ch) {
-    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '.';
-}
+bool IsHostChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '.'; }
 
 }  // namespace
 

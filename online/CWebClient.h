@@ -23,8 +23,8 @@
 class CClientId;
 
 using OpenPollCallback = void (*)(int32_t eventId, int32_t pollId, void* context);
-using ClosedPollCallback = void (*)(int32_t eventId, int32_t pollId, int32_t result, int32_t totalVotes,
-                                    int32_t votes1, int32_t votes2, void* context);
+using ClosedPollCallback = void (*)(int32_t eventId, int32_t pollId, int32_t result, int32_t totalVotes, int32_t votes1,
+                                    int32_t votes2, void* context);
 // The value is 64 bits wide so that a coin amount up to the bank's cap passes unclamped.
 using PromoCodeCallback = void (*)(const char* type, int64_t value, void* context);
 using MessageCallback = void (*)(const char* message, void* context);

@@ -134,12 +134,11 @@ void CWebClient::OnPollReply(const char* reply) {
     for (const CJsonValue* e = CJsonValue::GetArray(tree.root, "closed"); e; e = CJsonValue::NextObject(e)) {
         const CJsonValue* poll = CJsonValue::GetObject(e, "ArrayObject");
         if (m_pollContext.closedPoll)
-            m_pollContext.closedPoll(ToInt32(CJsonValue::GetNumber(poll, "event_id")),
-                                     ToInt32(CJsonValue::GetNumber(poll, "id")),
-                                     ToInt32(CJsonValue::GetNumber(poll, "result")),
-                                     ToInt32(CJsonValue::GetNumber(poll, "totalVotes")),
-                                     ToInt32(CJsonValue::GetNumber(poll, "votes1")),
-                                     ToInt32(CJsonValue::GetNumber(poll, "votes2")), m_pollContext.context);
+            m_pollContext.closedPoll(
+                ToInt32(CJsonValue::GetNumber(poll, "event_id")), ToInt32(CJsonValue::GetNumber(poll, "id")),
+                ToInt32(CJsonValue::GetNumber(poll, "result")), ToInt32(CJsonValue::GetNumber(poll, "totalVotes")),
+                ToInt32(CJsonValue::GetNumber(poll, "votes1")), ToInt32(CJsonValue::GetNumber(poll, "votes2")),
+                m_pollContext.context);
     }
 }
 

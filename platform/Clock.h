@@ -8,8 +8,8 @@ namespace platform {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual int64_t CalendarNow();            // seconds since 1970-01-01 UTC
-    virtual uint32_t Ticks();                 // milliseconds since start
+    virtual int64_t CalendarNow();  // seconds since 1970-01-01 UTC
+    virtual uint32_t Ticks();       // milliseconds since start
     virtual void Sleep(uint32_t ms);
     virtual bool LocalTime(int64_t t, std::tm* out);  // tm_isdst set
     virtual bool UtcTime(int64_t t, std::tm* out);

@@ -45,9 +45,9 @@ private:
     void* m_hostWindow = nullptr;
     int32_t m_width = 0, m_height = 0;
     void* m_module = nullptr;
-    void* m_control = nullptr;  // the control's object
-    void* m_flash = nullptr;    // its movie interface
-    void* m_view = nullptr;     // its drawing interface
+    void* m_control = nullptr;     // the control's object
+    void* m_flash = nullptr;       // its movie interface
+    void* m_view = nullptr;        // its drawing interface
     uint32_t* m_pixels = nullptr;  // the frame buffer, width x height
     int32_t m_frame = -1;
 };

@@ -146,8 +146,7 @@ void HttpWorker::Run() {
             CURL* easy = msg->easy_handle;
             const CURLcode result = msg->data.result;
             curl_multi_remove_handle(multi, easy);
-            auto it = std::find_if(active.begin(), active.end(),
-                                   [easy](HttpTransfer* t) { return t->handle == easy; });
+            auto it = std::find_if(active.begin(), active.end(), [easy](HttpTransfer* t) { return t->handle == easy; });
             if (it == active.end()) continue;
             HttpTransfer* t = *it;
             active.erase(it);

@@ -18,12 +18,12 @@ using HttpDoneFn = void (*)(HttpTransfer* transfer);
 // One GET. The caller owns it and fills url, body, capacity, done and context; from
 // HttpWorker::Begin until done is called the worker alone touches it.
 struct HttpTransfer {
-    std::string url;        // "http://host[:port]/path?query"
-    char* body = nullptr;   // the reply body, at most capacity bytes, not terminated
+    std::string url;       // "http://host[:port]/path?query"
+    char* body = nullptr;  // the reply body, at most capacity bytes, not terminated
     size_t capacity = 0;
-    size_t length = 0;      // bytes of body received
-    bool ok = false;        // a reply came (of any status); false: no reply
-    bool capped = false;    // the body was longer than capacity and was cut there
+    size_t length = 0;    // bytes of body received
+    bool ok = false;      // a reply came (of any status); false: no reply
+    bool capped = false;  // the body was longer than capacity and was cut there
     long connectTimeoutMs = 20000;
     long totalTimeoutMs = 30000;  // a reply that has not ended by then is no reply
     HttpDoneFn done = nullptr;
@@ -60,7 +60,7 @@ private:
     HttpOptions m_options;
     void* m_multi = nullptr;
     std::thread m_thread;
-    std::mutex m_lock;                     // guards m_incoming and m_stop
+    std::mutex m_lock;  // guards m_incoming and m_stop
     std::vector<HttpTransfer*> m_incoming;
     bool m_stop = false;
 };

@@ -5,7 +5,7 @@
 namespace platform {
 
 struct InputState {
-    int x = 0, y = 0;        // back-buffer (logical) coordinates
+    int x = 0, y = 0;  // back-buffer (logical) coordinates
     bool leftDown = false;
 };
 

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void InstallQuitSignals();   // SIGINT and SIGTERM; SIGXFSZ is ignored (below)
-bool QuitSignalled();        // whether one arrived since the start
-void ClearQuitSignal();      // test aid
+void InstallQuitSignals();  // SIGINT and SIGTERM; SIGXFSZ is ignored (below)
+bool QuitSignalled();       // whether one arrived since the start
+void ClearQuitSignal();     // test aid
 
 }  // namespace platform

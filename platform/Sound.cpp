@@ -250,8 +250,8 @@ struct Layer {
     Device dev;
     Decoder decoder;
     std::vector<std::unique_ptr<uint8_t[]>> silences;  // the feeds' chunks point into these
-    size_t silenceBytes = 0;                            // the largest
-    std::vector<Feed> feeds;                            // one per channel
+    size_t silenceBytes = 0;                           // the largest
+    std::vector<Feed> feeds;                           // one per channel
     std::vector<Channel> channels;
     std::unordered_map<int, Sample> samples;
     std::unordered_map<int, Music> musics;
@@ -476,8 +476,7 @@ bool Prepare(Sample& s) {
         s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.samples.data())),
                                     Uint32(pcm.samples.size() * 2));
     } else if (dev.feeds) {
-        const uint64_t outFrames =
-            (pcm.Frames() * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate);
+        const uint64_t outFrames = (pcm.Frames() * uint64_t(dev.rate) + uint64_t(pcm.rate) - 1) / uint64_t(pcm.rate);
         // The decoding bounds a sample's length in seconds, and so its length here.
         if (outFrames > uint64_t(kSoundMaxSeconds) * uint64_t(dev.rate) + 1) return false;
         const size_t bytes = outFrames * 2 * size_t(dev.channels);
@@ -672,8 +671,7 @@ long SoundSampleBytes(long* asDeviceForm) {
         seen.push_back(d);
         bytes += long(d->pcm.samples.size() * 2);
         if (d->pcm.rate > 0)
-            device += long(d->pcm.Frames() * uint64_t(Dev().rate) / uint64_t(d->pcm.rate)) * 2 *
-                      long(Dev().channels);
+            device += long(d->pcm.Frames() * uint64_t(Dev().rate) / uint64_t(d->pcm.rate)) * 2 * long(Dev().channels);
     }
     if (asDeviceForm) *asDeviceForm = device;
     return bytes;

@@ -46,7 +46,7 @@ int SoundChannelLevel(int channel);  // the level last set through this handle; 
 // Streams (Ogg Vorbis, WAV, MP3) play as the music.
 int SoundOpenStream(const char* path);  // 0 when it cannot be opened
 void SoundSetStreamLoop(int stream, bool loop);
-int SoundPlayStream(int stream);  // the channel handle, kSoundNoChannel when it did not play
+int SoundPlayStream(int stream);   // the channel handle, kSoundNoChannel when it did not play
 void SoundStopStream(int stream);  // only while this stream owns the music
 void SoundCloseStream(int stream);
 
@@ -73,7 +73,7 @@ struct SoundProblem {
     std::string what;
 };
 std::vector<SoundProblem> SoundTakeProblems();
-int SoundMusicOwner();    // the stream or song that last started the music, 0 none
-int SoundMusicLevel();    // the level last applied to the music (0..255 stream, 0..256 song); -1 none
+int SoundMusicOwner();  // the stream or song that last started the music, 0 none
+int SoundMusicLevel();  // the level last applied to the music (0..255 stream, 0..256 song); -1 none
 
 }  // namespace platform

@@ -14,7 +14,9 @@ bool Fail(std::string& why, const std::string& what) {
     return false;
 }
 
-bool Undecodable(std::string& why, const char* detail) { return Fail(why, std::string("cannot be decoded: ") + detail); }
+bool Undecodable(std::string& why, const char* detail) {
+    return Fail(why, std::string("cannot be decoded: ") + detail);
+}
 
 // Rate and channels as the file states them; anything outside what a sound has is refused here,
 // before a frame is converted.
@@ -71,7 +73,9 @@ bool ToS16(std::vector<uint8_t>& work, const SDL_AudioSpec& audio, SoundPcm& out
     return true;
 }
 
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 void PutLe32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
@@ -104,9 +108,9 @@ bool DecodeWav(std::vector<uint8_t>& file, SoundPcm& out, std::string& why) {
     Uint32 bytes = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &audio, &buffer, &bytes)) return Undecodable(why, SDL_GetError());
     const size_t frameBytes = size_t(audio.channels) * (SDL_AUDIO_BITSIZE(audio.format) / 8);
-    bool ok = CheckForm(audio.freq, audio.channels, why) &&
-              (frameBytes > 0 ? CheckFrames(bytes / frameBytes, audio.freq, why)
-                              : Undecodable(why, "an unknown sample format"));
+    bool ok =
+        CheckForm(audio.freq, audio.channels, why) && (frameBytes > 0 ? CheckFrames(bytes / frameBytes, audio.freq, why)
+                                                                      : Undecodable(why, "an unknown sample format"));
     if (ok) {
         std::vector<uint8_t> work(buffer, buffer + (bytes / frameBytes) * frameBytes);
         SDL_FreeWAV(buffer);
@@ -165,8 +169,8 @@ bool ReadOgg(OggVorbis_File& ogg, long rate, int fileChannels, SoundPcm& out, st
     const uint64_t most = uint64_t(rate) * uint64_t(kSoundMaxSeconds);
     for (;;) {
         int section = 0;
-        const long n = ov_read(&ogg, reinterpret_cast<char*>(work.data()), piece, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2,
-                               1, &section);
+        const long n =
+            ov_read(&ogg, reinterpret_cast<char*>(work.data()), piece, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
         if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
         if (n < 0) return Undecodable(why, VorbisText(n));
         if (n == 0) break;
@@ -200,9 +204,9 @@ bool DecodeOgg(const std::vector<uint8_t>& file, SoundPcm& out, std::string& why
     if (opened != 0) return Undecodable(why, VorbisText(opened));
     // The form is copied: the decoder rewrites its own record when a chained part begins.
     const vorbis_info* info = ov_info(&ogg, -1);
-    const bool ok = info ? CheckForm(info->rate, info->channels, why) &&
-                               ReadOgg(ogg, info->rate, info->channels, out, why)
-                         : Undecodable(why, VorbisText(OV_EBADHEADER));
+    const bool ok =
+        info ? CheckForm(info->rate, info->channels, why) && ReadOgg(ogg, info->rate, info->channels, out, why)
+             : Undecodable(why, VorbisText(OV_EBADHEADER));
     ov_clear(&ogg);
     return ok;
 }

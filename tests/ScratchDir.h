@@ -49,8 +49,14 @@ public:
         setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     }
     ~ScopedHome() {
-        if (hadHome_) setenv("HOME", oldHome_.c_str(), 1); else unsetenv("HOME");
-        if (hadConfig_) setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+        if (hadHome_)
+            setenv("HOME", oldHome_.c_str(), 1);
+        else
+            unsetenv("HOME");
+        if (hadConfig_)
+            setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
     }
 
 private:

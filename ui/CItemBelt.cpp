@@ -15,7 +15,7 @@ CItemBelt g_ItemBelt;
 namespace {
 
 constexpr int kSlotCentreX = 36;
-constexpr int kSlotCentreDy = 42;  // from the slot's top
+constexpr int kSlotCentreDy = 42;      // from the slot's top
 constexpr int kShortDescIdsEnd = 225;  // short descriptions are looked up for 0..225
 
 bool IsBeltItemId(int item) { return item >= 0 && item <= CItemBelt::kLastItem; }
@@ -77,8 +77,8 @@ bool CItemBelt::LoadFrom(const hwBlocks::ItemBeltBlock& block) {
         Slots[i] = CItemBeltSlot{item, count};
     }
     // A damaged block must not take the gloves away.
-    if (Slots[0].ItemId != kPraisingGlove || Slots[0].Count != kUnlimited ||
-        Slots[1].ItemId != kScoldingGlove || Slots[1].Count != kUnlimited)
+    if (Slots[0].ItemId != kPraisingGlove || Slots[0].Count != kUnlimited || Slots[1].ItemId != kScoldingGlove ||
+        Slots[1].Count != kUnlimited)
         qevLog::Get()->Printf("Item belt: the gloves were not in their slots; put back");
     RestoreGloves();
     for (int i = 0; i < kSlots; ++i) RefreshHint(i);
@@ -278,8 +278,7 @@ void CItemBelt::Draw() {
     for (int i = 0; i < kSlots; ++i) {
         const int32_t item = Slots[i].ItemId;
         if (item == 0 || (Holding && i == Selected)) continue;
-        CInventory::DrawItemIcon(Rect.left + kSlotCentreX, Rect.top + Pitch * i + kSlotCentreDy, item, 0, false,
-                                 false);
+        CInventory::DrawItemIcon(Rect.left + kSlotCentreX, Rect.top + Pitch * i + kSlotCentreDy, item, 0, false, false);
     }
 }
 

@@ -92,7 +92,7 @@ public:
     qevHintControl* Hints[kSlots] = {};
     int32_t SlotCount = kSlots;
     int32_t Pitch = kPitch;
-    qevRect Rect{0, 0, kPitch, kSlots * kPitch};
+    qevRect Rect{0, 0, kPitch, kSlots* kPitch};
     int32_t Selected = -1;
     bool Holding = false;
     bool InUse = false;

@@ -32,7 +32,7 @@ public:
     struct Entry {
         uint8_t Shown = 0;
         int32_t Flags = 0;
-        int32_t ArrowKind = 0;  // 0 none, 1..4 the arrow images 376..379
+        int32_t ArrowKind = 0;           // 0 none, 1..4 the arrow images 376..379
         int32_t ArrowX = 0, ArrowY = 0;  // screen pixels, world pixels when InWorld
         uint8_t InWorld = 0;
         int32_t CameraX = 0, CameraY = 0;  // both 0: the camera stays
@@ -61,8 +61,7 @@ public:
     bool HasPendingTipFor(int scene) const;
     bool IsTipReady(int tip) const;
 
-    void SetTipInfo(int tip, int flags, int arrowKind, int arrowX, int arrowY, bool inWorld, int cameraX,
-                    int cameraY);
+    void SetTipInfo(int tip, int flags, int arrowKind, int arrowX, int arrowY, bool inWorld, int cameraX, int cameraY);
     void SetBlockedTaskTip(int tip, int x, int y);
     void RepeatCurrentStep();
     void RequestNextStep();

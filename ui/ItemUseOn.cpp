@@ -83,8 +83,7 @@ void StoreEveryPet() {
 // A pet item becomes the household's one pet, standing at the point.
 void UsePetItem(IItemUseHost& host, int item, int x, int y) {
     const qevPoint feet = g_CollisionMap.PushOutOfBlocked(x, y, -1, true);
-    if (g_PetManager.IsActive(0) &&
-        RunMessageBox(host.ItemUseScene(), eString_ReplaceExistingPet, 0, true) != 0) {
+    if (g_PetManager.IsActive(0) && RunMessageBox(host.ItemUseScene(), eString_ReplaceExistingPet, 0, true) != 0) {
         Release();
         return;
     }
@@ -293,9 +292,7 @@ void ImportedCandy(CVillager& v) {
             st.AddHappiness(-5);
             RunAway(v);
             break;
-        case 3:
-            st.StartSymptom(eSymptom_SkinRash);
-            break;
+        case 3: st.StartSymptom(eSymptom_SkinRash); break;
         default:
             st.AddHealth(20, eDeathCause_Illness);
             st.MildInfection = 0;
@@ -391,33 +388,46 @@ void DirtyCandy(CVillager& v) {
             r = qevRandom(30);
             v.Plan.AddEnergyDown(30 + r);
             break;
-        case 2:
-            v.Career.Progress = v.Career.Category() == 0 ? 0 : v.Career.Progress * 4;
-            break;
-        default:
-            v.Stats.StartSymptom(eSymptom_StomachAche);
-            break;
+        case 2: v.Career.Progress = v.Career.Category() == 0 ? 0 : v.Career.Progress * 4; break;
+        default: v.Stats.StartSymptom(eSymptom_StomachAche); break;
     }
 }
 
 // The effects on a villager; false when the item keeps its unit.
 bool UseOnVillager(IItemUseHost& host, CVillager& v, int item) {
     switch (item) {
-        case 12: case 14: case 68: Sleepy(v, item); return true;
-        case 13: case 67: Energetic(v); return true;
-        case 15: case 42: case 43: case 44: case 45: Sweets(host, v, item); return true;
+        case 12:
+        case 14:
+        case 68: Sleepy(v, item); return true;
+        case 13:
+        case 67: Energetic(v); return true;
+        case 15:
+        case 42:
+        case 43:
+        case 44:
+        case 45: Sweets(host, v, item); return true;
         case 16:
             g_SoundManager.PlaySound(eSound_Eating);
             CGoalTracker::AddProgress(43, 1);
             for (int i = 0; i < 3; ++i) host.ScoldVillager(v);
             return true;
-        case 17: case 34: case 35: Fruit(host, v, item); return true;
-        case 36: case 37: Fragrance(v); return true;
+        case 17:
+        case 34:
+        case 35: Fruit(host, v, item); return true;
+        case 36:
+        case 37: Fragrance(v); return true;
         case 38: Multivitamins(v); return true;
-        case 39: case 40: case 41: CareProduct(v, item); return true;
-        case 52: case 53: case 54: ProfessionMagazine(v, item); return true;
+        case 39:
+        case 40:
+        case 41: CareProduct(v, item); return true;
+        case 52:
+        case 53:
+        case 54: ProfessionMagazine(v, item); return true;
         case 58: ImportedCandy(v); return true;
-        case 59: case 60: case 65: case 66: BottledWeather(v, item); return true;
+        case 59:
+        case 60:
+        case 65:
+        case 66: BottledWeather(v, item); return true;
         case 61: DesensitizationKit(v); return true;
         case 62: Encyclopedia(v); return true;
         case 64: ChildrensBook(v); return true;

@@ -46,10 +46,10 @@ constexpr qevColor kBlack{0, 0, 0, 255};
 constexpr qevColor kPanelBlue{5, 76, 128, 255};
 
 // Images.
-constexpr int kBottomBarImage = 372;   // "main_BG_ws.png"
-constexpr int kToolTrayImage = 629;    // "mainToolTray_ws.png"
-constexpr int kPressedCursorImage = 2; // "hand.png"
-constexpr int kNormalCursorImage = 1;  // "hand_open.png"
+constexpr int kBottomBarImage = 372;    // "main_BG_ws.png"
+constexpr int kToolTrayImage = 629;     // "mainToolTray_ws.png"
+constexpr int kPressedCursorImage = 2;  // "hand.png"
+constexpr int kNormalCursorImage = 1;   // "hand_open.png"
 constexpr int kOrangeButtonImage = 297;
 constexpr int kPortraitButtonImage = 28;
 constexpr int kPurpleButtonImage = 304;
@@ -57,10 +57,10 @@ constexpr int kGreenButtonImage = 296;
 constexpr int kBankButtonImage = 299;
 
 // Tips.
-constexpr int kTipCarry = 2122;         // eTTipInfo6
-constexpr int kTipScrollAsked = 2119;   // eTTipInstruct3
-constexpr int kTipScrolled = 2120;      // eTTipInfo4
-constexpr int kTipWelcomeDone = 2118;   // eTTipInfo2
+constexpr int kTipCarry = 2122;        // eTTipInfo6
+constexpr int kTipScrollAsked = 2119;  // eTTipInstruct3
+constexpr int kTipScrolled = 2120;     // eTTipInfo4
+constexpr int kTipWelcomeDone = 2118;  // eTTipInfo2
 
 constexpr int kMailIndicatorKind = 30;
 constexpr int kMailCentreX = 1640, kMailCentreY = 1041;
@@ -257,8 +257,10 @@ void theMainScene::OnActivate(bool active) {
 bool theMainScene::OnMouse(int type, int x, int y) {
     if (DevTools::OnMouse(type, x, y)) {
         // The editor keeps the moves and the release even over the HUD's controls.
-        if (type == qevEvent_ButtonDown) qevEventManager::Get()->SetCapture(this);
-        else if (type == qevEvent_ButtonUp) qevEventManager::Get()->ReleaseCapture();
+        if (type == qevEvent_ButtonDown)
+            qevEventManager::Get()->SetCapture(this);
+        else if (type == qevEvent_ButtonUp)
+            qevEventManager::Get()->ReleaseCapture();
         return true;
     }
     switch (type) {
@@ -308,12 +310,22 @@ bool theMainScene::OnCharKey(int c) {
         return false;
     }
     switch (c) {
-        case 'C': case 'c': OnMessage(qevMsg_Clicked, kCollectionsControl); return true;
-        case 'D': case 'd': OnMessage(qevMsg_Clicked, kProfileButton); return true;
-        case 'F': case 'f': OnMessage(qevMsg_Clicked, kFamilyTreeControl); return true;
-        case 'S': case 's': OnMessage(qevMsg_Clicked, kStoreButton); return true;
-        case 'T': case 't': OnMessage(qevMsg_Clicked, kGoalsControl); return true;
-        case 'M': case 'P': case 'm': case 'p': case 'W': case 'w': return true;
+        case 'C':
+        case 'c': OnMessage(qevMsg_Clicked, kCollectionsControl); return true;
+        case 'D':
+        case 'd': OnMessage(qevMsg_Clicked, kProfileButton); return true;
+        case 'F':
+        case 'f': OnMessage(qevMsg_Clicked, kFamilyTreeControl); return true;
+        case 'S':
+        case 's': OnMessage(qevMsg_Clicked, kStoreButton); return true;
+        case 'T':
+        case 't': OnMessage(qevMsg_Clicked, kGoalsControl); return true;
+        case 'M':
+        case 'P':
+        case 'm':
+        case 'p':
+        case 'W':
+        case 'w': return true;
         default: return false;
     }
 }
@@ -327,12 +339,9 @@ bool theMainScene::OnCommandKey(int code) {
 bool theMainScene::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked) return false;
     switch (param) {
-        case kMenuButton:
-            RunGameMenu(this);
-            return false;
+        case kMenuButton: RunGameMenu(this); return false;
         case kProfileButton: OnProfileButton(); return false;
-        case kBankButton:
-        {
+        case kBankButton: {
             CBankingDlg bank;
             bank.DoModal(this, false);
             return false;

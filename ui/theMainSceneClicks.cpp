@@ -33,8 +33,8 @@
 namespace {
 
 constexpr int kFloatSplash = 0;
-constexpr int kFloatSparkle = 3;        // "sparklestrip2.png"
-constexpr int kFloatSparkleStrip = 4;   // "sparklestrip.png"
+constexpr int kFloatSparkle = 3;       // "sparklestrip2.png"
+constexpr int kFloatSparkleStrip = 4;  // "sparklestrip.png"
 constexpr int kFloatRainbow = 7;
 constexpr int kFloatFoam = 11;
 constexpr int kFloatSprayRed = 13;
@@ -89,10 +89,15 @@ void StartRunningAway(CVillager& v) {
 // a baby, being confused and running away.
 bool IsUnpraisable(int b) {
     switch (b) {
-        case eBehavior_SellingCollectible: case eBehavior_PickingCollectable: case eBehavior_ThrowingAwayWrapper:
-        case eBehavior_CleaningDirtSmudge: case eBehavior_CleaningWebs: case eBehavior_GoInHouse:
-        case eBehavior_PickingUpSock: case eBehavior_Confused: case eBehavior_RunAway:
-            return true;
+        case eBehavior_SellingCollectible:
+        case eBehavior_PickingCollectable:
+        case eBehavior_ThrowingAwayWrapper:
+        case eBehavior_CleaningDirtSmudge:
+        case eBehavior_CleaningWebs:
+        case eBehavior_GoInHouse:
+        case eBehavior_PickingUpSock:
+        case eBehavior_Confused:
+        case eBehavior_RunAway: return true;
         default: return false;
     }
 }
@@ -156,20 +161,36 @@ void theMainScene::ClickHouseSpot(int x, int y) {
             CEnvironment::Activate(eHouseStateSlot_FridgeOpen);
             CNoticeLine::ShowString(eSayFoodLevel, CPantry::FoodUnits);
             break;
-        case 23: if (CInventory::Has(523)) Play(eSound_Pinball); break;
-        case 24: if (CInventory::Has(519)) Play(eSound_Radio); break;
+        case 23:
+            if (CInventory::Has(523)) Play(eSound_Pinball);
+            break;
+        case 24:
+            if (CInventory::Has(519)) Play(eSound_Radio);
+            break;
         case 26: Toggle(eHouseStateSlot_KitchenTap); break;
-        case 27: if (CInventory::Has(250)) Play(eSound_Blender); break;
-        case 28: if (CInventory::Has(249)) Play(eSound_Mixing); break;
-        case 29: if (CInventory::Has(242)) Play(eSound_WoodScrape); break;
+        case 27:
+            if (CInventory::Has(250)) Play(eSound_Blender);
+            break;
+        case 28:
+            if (CInventory::Has(249)) Play(eSound_Mixing);
+            break;
+        case 29:
+            if (CInventory::Has(242)) Play(eSound_WoodScrape);
+            break;
         case 30:
             Play(eSound_OfficeSounds);
             CNoticeLine::ShowString(Active(eHouseStateSlot_RouterFailure) ? eString_RouterError : eSayRouter, -1);
             break;
         case 52: CNoticeLine::ShowString(eSayRoomInfested, -1); break;
         case 53: CNoticeLine::ShowString(eSayRoomContaminated, -1); break;
-        case 54: case 56: case 57: CNoticeLine::ShowString(eSayRoomDirty, -1); break;
-        case 55: case 58: case 59: case 61: case 62: CNoticeLine::ShowString(eSayRoomFoundation, -1); break;
+        case 54:
+        case 56:
+        case 57: CNoticeLine::ShowString(eSayRoomDirty, -1); break;
+        case 55:
+        case 58:
+        case 59:
+        case 61:
+        case 62: CNoticeLine::ShowString(eSayRoomFoundation, -1); break;
         case 63:
             if (CInventory::Has(kSecondBathroom) && !Active(eHouseStateSlot_RenovationBathroom2)) {
                 Play(eSound_Toilet);
@@ -253,7 +274,8 @@ void theMainScene::DescribeSpotUnderVillager(int x, int y) {
         case 53: sees = eSayContaminatedRoom; break;
         case 54: sees = eSayGraffitiRoom; break;
         case 55: sees = eSayBrokenLaundryRoom; break;
-        case 56: case 57: sees = eSayBrokenLivingRoom; break;
+        case 56:
+        case 57: sees = eSayBrokenLivingRoom; break;
         case 58: sees = eSayUnfinishedBathroom; break;
         case 59: sees = eSayUnfinishedKidsRoom; break;
         case 61: sees = eSayUnfinishedPorch; break;
@@ -264,7 +286,13 @@ void theMainScene::DescribeSpotUnderVillager(int x, int y) {
         case 80: sees = eSayHose; break;
         case 81: sees = eSayRoses; break;
         case 82: sees = eSayGarden; break;
-        case 5: case 8: case 20: case 21: case 23: case 24: case 32: return;
+        case 5:
+        case 8:
+        case 20:
+        case 21:
+        case 23:
+        case 24:
+        case 32: return;
         default: break;
     }
     if (sees != 0) {
@@ -294,7 +322,7 @@ void theMainScene::PraiseVillager(CVillager& v) {
         if (p.Weight > p.MaxWeight) p.Weight = p.MaxWeight;
     }
 
-    static constexpr int kGoalsForBehaviours[][2] = {{14, 47}, {15, 50}, {16, 19},  {17, 285}, {18, 4},
+    static constexpr int kGoalsForBehaviours[][2] = {{14, 47},  {15, 50},  {16, 19},  {17, 285}, {18, 4},
                                                      {19, 379}, {20, 239}, {21, 171}, {22, 315}};
     for (const auto& pair : kGoalsForBehaviours) {
         if (!CGoalTracker::IsUnlocked(pair[0]) && b == pair[1]) {
@@ -343,8 +371,8 @@ void theMainScene::ScoldVillager(CVillager& v) {
         if (p.Weight < p.MinWeight) p.Weight = p.MinWeight;
     }
 
-    static constexpr int kGoalsForMischief[][2] = {{45, eBehavior_ThrowingRocks}, {46, eBehavior_TearingBook},
-                                                   {47, eBehavior_JumpingOnBed}};
+    static constexpr int kGoalsForMischief[][2] = {
+        {45, eBehavior_ThrowingRocks}, {46, eBehavior_TearingBook}, {47, eBehavior_JumpingOnBed}};
     for (const auto& pair : kGoalsForMischief) {
         if (!CGoalTracker::IsUnlocked(pair[0]) && b == pair[1]) {
             CGoalTracker::AddProgress(pair[0], 1);

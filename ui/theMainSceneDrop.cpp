@@ -29,17 +29,17 @@
 
 namespace {
 
-constexpr int kFloatSplash = 0;          // "waves_proto.png"
-constexpr int kFloatDust = 5;            // "dust2.png"
-constexpr int kFloatCarriedIcon = 12;    // "carrying.png"
+constexpr int kFloatSplash = 0;            // "waves_proto.png"
+constexpr int kFloatDust = 5;              // "dust2.png"
+constexpr int kFloatCarriedIcon = 12;      // "carrying.png"
 constexpr int kFloatCollectableIcon = 16;  // "collectables_small.png"
 constexpr int kWorldLayer = 6;
 constexpr int kSplashLayer = 1;
 
 constexpr int kWeatherRain = 2, kWeatherStorm = 3;
 constexpr int kStoriesTrait = 52;
-constexpr int kTipCarryAsked = 2123;   // eTTipInstruct7
-constexpr int kTipCarried = 2124;      // eTTipInfo8
+constexpr int kTipCarryAsked = 2123;  // eTTipInstruct7
+constexpr int kTipCarried = 2124;     // eTTipInfo8
 constexpr int kMaxPets = 30;
 constexpr int kPetPoseKind = ePose_SitNW;  // begging
 constexpr int kTrashCan = 13;
@@ -85,7 +85,7 @@ void theMainScene::PickUpPressedVillager(CVillager& v) {
             g_FloatingAnim.Spawn(kFloatCarriedIcon, at.x + dx, at.y + dy, 1, false, prop, kWorldLayer, false);
         else if (prop <= 114 || prop >= 134)
             g_FloatingAnim.Spawn(kFloatCollectableIcon, at.x + dx, at.y + dy, 1, false,
-                                         prop - CVillager::kFirstCollectableProp, kWorldLayer, false);
+                                 prop - CVillager::kFirstCollectableProp, kWorldLayer, false);
     }
 
     v.PickUp();

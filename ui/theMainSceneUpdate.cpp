@@ -45,8 +45,8 @@
 
 namespace {
 
-constexpr int kMailKind = 29;        // "email_anim.png", at the two computers
-constexpr int kMailBigKind = 30;     // "email_big_anim.png", the indicator on the screen
+constexpr int kMailKind = 29;     // "email_anim.png", at the two computers
+constexpr int kMailBigKind = 30;  // "email_big_anim.png", the indicator on the screen
 constexpr int kScreenLayer = 10;
 constexpr int kMailLayer = 7;
 constexpr int kHour = 3600;
@@ -70,10 +70,14 @@ struct Malfunction {
 };
 constexpr int kNeedLaundry = 1, kNeedSecondBathroom = 2;
 constexpr Malfunction kMalfunctions[] = {
-    {eHouseStateSlot_ToiletBlocked, 13, 0},   {eHouseStateSlot_BathSinkALeak, 8, 0},
-    {eHouseStateSlot_BathSinkBLeak, 9, 0},    {eHouseStateSlot_RouterFailure, 15, 0},
-    {eHouseStateSlot_KitchenSinkLeak, 10, 0}, {eHouseStateSlot_StoveFire, 11, 0},
-    {eHouseStateSlot_ShowerBroken, 14, 0},    {eHouseStateSlot_LaundryFire, 12, kNeedLaundry},
+    {eHouseStateSlot_ToiletBlocked, 13, 0},
+    {eHouseStateSlot_BathSinkALeak, 8, 0},
+    {eHouseStateSlot_BathSinkBLeak, 9, 0},
+    {eHouseStateSlot_RouterFailure, 15, 0},
+    {eHouseStateSlot_KitchenSinkLeak, 10, 0},
+    {eHouseStateSlot_StoveFire, 11, 0},
+    {eHouseStateSlot_ShowerBroken, 14, 0},
+    {eHouseStateSlot_LaundryFire, 12, kNeedLaundry},
     {eHouseStateSlot_Shower2Broken, 17, kNeedSecondBathroom},
     {eHouseStateSlot_Toilet2Blocked, 16, kNeedSecondBathroom},
     {eHouseStateSlot_Bath2SinkLeak, 18, kNeedSecondBathroom},
@@ -183,7 +187,8 @@ void theMainScene::PlaceCarried() {
         v.PosY = m_mouseY + g_Camera.ScrollY + int(-19.0f * scale);
     }
     if (m_carriedPet != -1 && g_PetManager.IsActive(m_carriedPet))
-        g_PetManager.GetPet(m_carriedPet).SetFeetPosition(m_mouseX + g_Camera.ScrollX, m_mouseY + g_Camera.ScrollY + 20);
+        g_PetManager.GetPet(m_carriedPet)
+            .SetFeetPosition(m_mouseX + g_Camera.ScrollX, m_mouseY + g_Camera.ScrollY + 20);
     if (m_draggingObject) {
         const int wx = m_mouseX + g_Camera.ScrollX, wy = m_mouseY + g_Camera.ScrollY;
         CHouseObjects::MoveSelectedBy(wx - m_dragAnchorX, wy - m_dragAnchorY);
@@ -296,7 +301,9 @@ void theMainScene::RequestTutorialTips() {
     RequestTip(kTipWelcomeDone);
     if (!m_tipAnchorSet) return;
     const int movedX = g_Camera.ScrollX - m_tipAnchorX, movedY = g_Camera.ScrollY - m_tipAnchorY;
-    auto movedMore = [&](int pixels) { return movedX > pixels || movedX < -pixels || movedY > pixels || movedY < -pixels; };
+    auto movedMore = [&](int pixels) {
+        return movedX > pixels || movedX < -pixels || movedY > pixels || movedY < -pixels;
+    };
     if (m_carriedVillager == -1) {
         if (!TipShown(kTipScrolled) && movedMore(50)) {
             RequestTip(kTipScrolled);

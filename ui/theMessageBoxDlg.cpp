@@ -77,8 +77,8 @@ void theMessageBoxDlg::LayoutText(const char* text, int style, int buttons, cons
     GetDialogTextColor(colour, style);
     qevTextControl* label = MakeLabel(this, text, eFont_Segoe24Bold, colour);
 
-    const char* first = firstCaption ? firstCaption
-                                     : Text()->GetString(buttons == eMsgBoxButtons_YesNo ? eSayYes : eOK);
+    const char* first =
+        firstCaption ? firstCaption : Text()->GetString(buttons == eMsgBoxButtons_YesNo ? eSayYes : eOK);
     qevButton* button1 = MakeButton(this, kFirstButton, kFirstButtonImage, first);
     const int bw = button1->GetWidth(), bh = button1->GetHeight();
     const int row = buttons == eMsgBoxButtons_OK ? bw : bw * 5 / 2;
@@ -97,8 +97,8 @@ void theMessageBoxDlg::LayoutText(const char* text, int style, int buttons, cons
     AddControl(button1);
 
     if (buttons == eMsgBoxButtons_OKCancel || buttons == eMsgBoxButtons_YesNo) {
-        const char* second = secondCaption ? secondCaption
-                                           : Text()->GetString(buttons == eMsgBoxButtons_YesNo ? eSayNo : eCancel);
+        const char* second =
+            secondCaption ? secondCaption : Text()->GetString(buttons == eMsgBoxButtons_YesNo ? eSayNo : eCancel);
         qevButton* button2 = MakeButton(this, kSecondButton, kSecondButtonImage, second);
         button2->SetPosition(x1 + bw * 3 / 2, y);
         AddControl(button2);

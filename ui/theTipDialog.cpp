@@ -90,10 +90,22 @@ theTipDialog::theTipDialog(int tip, int arrowKind, int arrowX, int arrowY, bool 
         const int iw = m_arrowImage ? m_arrowImage->GetWidth() : 0;
         const int ih = m_arrowImage ? m_arrowImage->GetHeight() : 0;
         switch (arrowKind) {
-            case 1: m_arrowX = arrowX - iw / 2; m_arrowY = arrowY; break;
-            case 2: m_arrowX = arrowX - iw / 2; m_arrowY = arrowY - ih; break;
-            case 3: m_arrowX = arrowX; m_arrowY = arrowY - ih / 2; break;
-            default: m_arrowX = arrowX - iw; m_arrowY = arrowY - ih / 2; break;
+            case 1:
+                m_arrowX = arrowX - iw / 2;
+                m_arrowY = arrowY;
+                break;
+            case 2:
+                m_arrowX = arrowX - iw / 2;
+                m_arrowY = arrowY - ih;
+                break;
+            case 3:
+                m_arrowX = arrowX;
+                m_arrowY = arrowY - ih / 2;
+                break;
+            default:
+                m_arrowX = arrowX - iw;
+                m_arrowY = arrowY - ih / 2;
+                break;
         }
         m_amplitude = (arrowKind <= 2 ? ih : iw) / 4;
     } else {

@@ -136,14 +136,13 @@ CAnimDB::CAnimDB() {
     cw.AddFrame(-1, 0, 3);
 
     CAnimRecord& disco = add("Disco", eAnimPlayMode_Loop, kFast);
-    const CAnimFrame discoFrames[] = {{42, 1, 2}, {44, 7, 2}, {41, 2, 1}, {0, 2, 1}, {42, 1, 2}, {48, 1, 2},
-                                      {41, 2, 1}, {1, 2, 1}, {42, 1, 2}, {44, 1, 2}, {41, 2, 1}, {3, 2, 1},
+    const CAnimFrame discoFrames[] = {{42, 1, 2}, {44, 7, 2}, {41, 2, 1}, {0, 2, 1},  {42, 1, 2}, {48, 1, 2},
+                                      {41, 2, 1}, {1, 2, 1},  {42, 1, 2}, {44, 1, 2}, {41, 2, 1}, {3, 2, 1},
                                       {42, 1, 2}, {48, 1, 1}, {41, 2, 1}, {0, 2, 1}};
     for (const CAnimFrame& f : discoFrames) disco.AddFrame(f.Body, f.Head, f.Facing);
 
     CAnimRecord& monkey = add("Do The Monkey", eAnimPlayMode_Loop, kFast);
-    const CAnimFrame monkeyFrames[] = {{36, -2, 4}, {40, 0, 0}, {37, -2, 6},
-                                       {38, 3, 4},  {43, 3, 3}, {39, -2, 4}};
+    const CAnimFrame monkeyFrames[] = {{36, -2, 4}, {40, 0, 0}, {37, -2, 6}, {38, 3, 4}, {43, 3, 3}, {39, -2, 4}};
     for (const CAnimFrame& f : monkeyFrames) monkey.AddFrame(f.Body, f.Head, f.Facing);
 
     CAnimRecord& revel = add("Revel", eAnimPlayMode_Loop, k3of28);
@@ -220,20 +219,14 @@ void CAnimDB::ApplyFrame(int index, int n, bool first, bool reverse, int& body, 
     const int a = FrameMagnitude(n);
     int k = 0;
     switch (record.PlayMode) {
-        case eAnimPlayMode_Once:
-            k = a < c - 1 ? a : c - 1;
-            break;
-        case eAnimPlayMode_Loop:
-            k = a % c;
-            break;
+        case eAnimPlayMode_Once: k = a < c - 1 ? a : c - 1; break;
+        case eAnimPlayMode_Loop: k = a % c; break;
         case eAnimPlayMode_PingPong: {
             const int r = a % (2 * c);
             k = r < c ? r : c - 1 - a % c;
             break;
         }
-        default:
-            k = 0;
-            break;
+        default: k = 0; break;
     }
     if (reverse) k = c - 1 - k;
     const CAnimFrame& frame = record.Frames[k];
@@ -328,9 +321,8 @@ bool CAnimDB::RemoveRecord(int index) {
 
 void GetPoseDefaults(int poseKind, int& bodyFrame, int& facing) {
     static const int kDefaults[ePose_NumberOf][2] = {
-        {2, -2},  {32, 3}, {48, 6}, {36, 4}, {-1, -1}, {1, -2}, {36, 4}, {48, 6},
-        {36, 4},  {54, 1}, {40, 0}, {41, 1}, {42, 2},  {43, 3}, {44, 6}, {45, 4},
-        {46, 6},  {47, 0}, {49, 3}, {51, 0}, {53, 3},  {50, 0}, {52, 3}, {55, 2},
+        {2, -2}, {32, 3}, {48, 6}, {36, 4}, {-1, -1}, {1, -2}, {36, 4}, {48, 6}, {36, 4}, {54, 1}, {40, 0}, {41, 1},
+        {42, 2}, {43, 3}, {44, 6}, {45, 4}, {46, 6},  {47, 0}, {49, 3}, {51, 0}, {53, 3}, {50, 0}, {52, 3}, {55, 2},
     };
     const int kind = poseKind >= 0 && poseKind < ePose_NumberOf ? poseKind : 0;
     bodyFrame = kDefaults[kind][0];
@@ -369,14 +361,10 @@ int CAnimDB::RandomHeadForFacing(int facing, bool mayLookUp) {
     switch (facing) {
         case 0:
         case 1:
-        case 5:
-            return RandomHeadEast();
-        case 4:
-            return RandomHeadNorth();
-        case 6:
-            return RandomHeadSouth();
-        default:
-            return RandomHeadWest();
+        case 5: return RandomHeadEast();
+        case 4: return RandomHeadNorth();
+        case 6: return RandomHeadSouth();
+        default: return RandomHeadWest();
     }
 }
 
@@ -387,20 +375,14 @@ bool IsHeadAllowed(int head, int facing) {
         return false;
     };
     switch (facing) {
-        case -1:
-            return true;
-        case 0:
-            return in({0, 1, 3});
-        case 3:
-            return in({0, 2, 3});
-        case 2:
-            return in({2, 4, 5, 6, 7});
+        case -1: return true;
+        case 0: return in({0, 1, 3});
+        case 3: return in({0, 2, 3});
+        case 2: return in({2, 4, 5, 6, 7});
         case 1:
         case 5:
-        case 6:
-            return in({1, 2, 4, 5, 6, 7});
-        default:
-            return false;
+        case 6: return in({1, 2, 4, 5, 6, 7});
+        default: return false;
     }
 }
 

@@ -25,8 +25,8 @@ struct CAnimRecord {
     char Name[kNameSize] = {};
     CAnimFrame Frames[kMaxFrames];
     int32_t FrameCount = 0;
-    float Speed = 0.0f;     // frames per game frame; 0 = the caller gives it
-    int32_t PlayMode = 0;   // eAnimPlayMode
+    float Speed = 0.0f;    // frames per game frame; 0 = the caller gives it
+    int32_t PlayMode = 0;  // eAnimPlayMode
 
     void Init(const char* name, int playMode, float speed);
     void AddFrame(int body, int head, int facing);
@@ -62,7 +62,7 @@ public:
     static constexpr int kMaxRecords = 129;
     static constexpr int kHeadRecords = 15;
     static constexpr uint32_t kBlocksFileSize = eAnimFrame_NumberOf * sizeof(CAnchorBlock);  // 184,452
-    static constexpr uint32_t kHeadsFileSize = 2 * kHeadRecords * sizeof(CAnchorRecord);   // 24,240
+    static constexpr uint32_t kHeadsFileSize = 2 * kHeadRecords * sizeof(CAnchorRecord);     // 24,240
 
     CAnimRecord Records[kMaxRecords];
     int32_t Count = 0;
@@ -98,18 +98,17 @@ public:
     int GetFrameCount(int index) const;      // 0 outside the table
     float GetSpeed(int index) const;
     // Frame n of an animation into the three values, by its play mode.
-    void ApplyFrame(int index, int n, bool first, bool reverse, int& body, int& head,
-                    int& facing) const;
+    void ApplyFrame(int index, int n, bool first, bool reverse, int& body, int& head, int& facing) const;
 
     // Anchor points, scaled and rounded; rows of 50 or more count as 49. Body: where the head
     // goes on the body cell. Head: the body cell's pixel put on the feet. Extra: a head
     // cell's neck pixel. A block, side, variant or head row outside the tables gives (0, 0)
     // and no image.
     qevPoint GetBodyAnchor(int block, int side, int variant, int row, float scale) const;
-    qevPoint GetHeadAnchor(int block, int side, int variant, int row, float scale,
-                           qevImageGrid** outImage = nullptr, int* outColumn = nullptr) const;
-    qevPoint GetExtraAnchor(int row, int variant, int sheetRow, float scale,
-                            qevImageGrid** outImage = nullptr, int* outColumn = nullptr) const;
+    qevPoint GetHeadAnchor(int block, int side, int variant, int row, float scale, qevImageGrid** outImage = nullptr,
+                           int* outColumn = nullptr) const;
+    qevPoint GetExtraAnchor(int row, int variant, int sheetRow, float scale, qevImageGrid** outImage = nullptr,
+                            int* outColumn = nullptr) const;
 
     static int RandomHeadForFacing(int facing, bool mayLookUp = false);
 

@@ -292,14 +292,14 @@ void LoadAnimations(CAnimDB& db) {
         return;
     }
     if (count > CAnimDB::kMaxRecords) {
-        Log("%s holds %d animations, more than the table's %d; the built-in animations stay", kAnimsFile,
-            count, CAnimDB::kMaxRecords);
+        Log("%s holds %d animations, more than the table's %d; the built-in animations stay", kAnimsFile, count,
+            CAnimDB::kMaxRecords);
         return;
     }
     // The movement code starts the built-ins by index; the editor never removes them.
     if (count < eAnim_BuiltInCount) {
-        Log("%s holds %d animations, fewer than the %d built-ins; the built-in animations stay", kAnimsFile,
-            count, eAnim_BuiltInCount);
+        Log("%s holds %d animations, fewer than the %d built-ins; the built-in animations stay", kAnimsFile, count,
+            eAnim_BuiltInCount);
         return;
     }
     if (bytes.size() - 8 < size_t(size)) {

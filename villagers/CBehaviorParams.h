@@ -47,10 +47,10 @@ struct CBehaviorParams {
     int32_t UrgentGrimeBelow = 0;
     int32_t UrgentBladderAbove = 0;
     int32_t UrgentBladderBelow = 0;
-    int32_t NotWhileDoing = 0;   // behaviour id nobody in the household may be doing
+    int32_t NotWhileDoing = 0;  // behaviour id nobody in the household may be doing
     int32_t NeedsItem = 0;
-    int32_t NeedsStateOn = 0;    // house-state slot that must be active
-    int32_t NeedsStateOff = 0;   // house-state slot that must be inactive
+    int32_t NeedsStateOn = 0;   // house-state slot that must be active
+    int32_t NeedsStateOff = 0;  // house-state slot that must be inactive
     uint8_t NotWhenSick = 1;
     uint8_t OnlyWhenSick = 0;
     uint8_t NeedsSymptom[eSymptom_NumberOf] = {};
@@ -60,15 +60,15 @@ struct CBehaviorParams {
     uint8_t NeedsNoPregnancy = 0;
     uint8_t NeedsDependants = 0;
     uint8_t NeedsPregnantAdult = 0;
-    int32_t Weather = -1;        // eWeatherKind that must hold
+    int32_t Weather = -1;  // eWeatherKind that must hold
     int32_t NotWeather = -1;
     int32_t LikedTrait = -1;
     int32_t DislikedTrait = -1;
-    int32_t FreeGroup = 0;       // activity-slot group that must be empty
-    int32_t BusyGroup = 0;       // activity-slot group that must be partly taken
-    int32_t FreeSlot = 0;        // activity slot that must be free
-    int32_t NeedsZone = 0;       // house zone that must have a free cell
+    int32_t FreeGroup = 0;  // activity-slot group that must be empty
+    int32_t BusyGroup = 0;  // activity-slot group that must be partly taken
+    int32_t FreeSlot = 0;   // activity slot that must be free
+    int32_t NeedsZone = 0;  // house zone that must have a free cell
     int32_t NeedsItem2 = -1;
     uint8_t NoCareerOrNoBedZone = 0;
-    uint8_t Choosable = 0;       // the weighted choice considers this record
+    uint8_t Choosable = 0;  // the weighted choice considers this record
 };

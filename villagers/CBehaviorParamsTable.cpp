@@ -110,7 +110,7 @@ private:
     CBehaviorParams& p;
 };
 
-constexpr int kClear = 0, kRain = 2, kThunderstorm = 3;  // weather kinds
+constexpr int kClear = 0, kRain = 2, kThunderstorm = 3;                       // weather kinds
 constexpr int kChild = eAge_Adult, kTeen = eAge_Mating, kElder = eAge_Elder;  // 280, 360, 1100
 
 struct Rows {

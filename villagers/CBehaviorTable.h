@@ -12,7 +12,7 @@ class CPet;
 struct CBehaviorRow {
     using AnyScript = void (*)();  // the actor's script type, cast back when run
 
-    AnyScript Script = nullptr;    // null: no script for this id
+    AnyScript Script = nullptr;  // null: no script for this id
     uint8_t TakesArgument = 0;
 };
 

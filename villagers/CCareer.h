@@ -16,20 +16,19 @@ struct CCareer {
     int32_t Salary = 0;     // coins
 
     void Clear();
-    void Randomize();     // a random job at level 0
-    void Reroll();        // the same as Randomize; other parts ask for it by this name
+    void Randomize();  // a random job at level 0
+    void Reroll();     // the same as Randomize; other parts ask for it by this name
     void UpdateSalary();
     void CopyFrom(const CCareer& other);
-    int Category() const;  // eCareerCategory
-    const char* Name() const;       // "" without a career
+    int Category() const;      // eCareerCategory
+    const char* Name() const;  // "" without a career
     const char* LevelName() const;
     // One work cycle: progress, a notice, maybe pay, maybe a promotion.
     void Work(CVillager& villager, bool pay, bool promote);
 };
 
 static_assert(sizeof(CCareer) == 16, "career record");
-static_assert(offsetof(CCareer, Level) == 4 && offsetof(CCareer, Progress) == 8 &&
-                  offsetof(CCareer, Salary) == 12,
+static_assert(offsetof(CCareer, Level) == 4 && offsetof(CCareer, Progress) == 8 && offsetof(CCareer, Salary) == 12,
               "career field offsets");
 
 // Salary by career and level.

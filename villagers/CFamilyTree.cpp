@@ -107,7 +107,9 @@ int ReadGeneration(CFamilyGeneration& g, const uint8_t* in) {
     return repairs;
 }
 
-void CopyText(char* dest, const char* source, int maxLength) { qevStrCopyN(dest, source ? source : "", size_t(maxLength)); }
+void CopyText(char* dest, const char* source, int maxLength) {
+    qevStrCopyN(dest, source ? source : "", size_t(maxLength));
+}
 
 bool IsSameName(const char* a, const char* b) { return std::strncmp(a, b, size_t(kMaxNameLength)) == 0; }
 
@@ -296,7 +298,8 @@ bool CFamilyTree::AddGenerationFor(const CVillager& villager) { return AddGenera
 
 void CFamilyTree::DropOldestGeneration() {
     if (GenerationCount <= 0) return;
-    std::memmove(static_cast<void*>(&Generations[0]), &Generations[1], sizeof(CFamilyGeneration) * (kMaxGenerations - 1));
+    std::memmove(static_cast<void*>(&Generations[0]), &Generations[1],
+                 sizeof(CFamilyGeneration) * (kMaxGenerations - 1));
     --GenerationCount;
     Generations[0].PartnerA.HeirLink = -1;
     Generations[0].PartnerB.HeirLink = -1;

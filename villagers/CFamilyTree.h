@@ -9,7 +9,7 @@
 class CVillager;
 
 struct CFamilyPerson {
-    static constexpr int kNameSize = 26;   // at most 25 characters
+    static constexpr int kNameSize = 26;  // at most 25 characters
     static constexpr int kTraitsTextSize = 41;
     static constexpr int kNotesSize = 82;  // at most 80 characters
 
@@ -34,8 +34,8 @@ struct CFamilyGeneration {
     uint8_t LineEnded = 0;      // a partner is gone while children still live at home
     uint8_t NoticePending = 0;  // the family-tree scene has a notice to show
     uint8_t Padding3 = 0;
-    CFamilyPerson PartnerA;     // the founder
-    CFamilyPerson PartnerB;     // the spouse
+    CFamilyPerson PartnerA;  // the founder
+    CFamilyPerson PartnerB;  // the spouse
     int32_t ChildCount = 0;
     CFamilyPerson Children[kMaxChildren];
 };
@@ -55,11 +55,9 @@ static_assert(offsetof(CFamilyPerson, Present) == 26 && offsetof(CFamilyPerson, 
               "family person offsets");
 static_assert(sizeof(CFamilyGeneration) == 1736, "family generation");
 static_assert(offsetof(CFamilyGeneration, PartnerA) == 4 && offsetof(CFamilyGeneration, PartnerB) == 220 &&
-                  offsetof(CFamilyGeneration, ChildCount) == 436 &&
-                  offsetof(CFamilyGeneration, Children) == 440,
+                  offsetof(CFamilyGeneration, ChildCount) == 436 && offsetof(CFamilyGeneration, Children) == 440,
               "family generation offsets");
-static_assert(sizeof(CFamilyTreeBlock) == hwBlocks::kFamilyTreeSize &&
-                  offsetof(CFamilyTreeBlock, Generations) == 4,
+static_assert(sizeof(CFamilyTreeBlock) == hwBlocks::kFamilyTreeSize && offsetof(CFamilyTreeBlock, Generations) == 4,
               "family tree block");
 
 class CFamilyTree {

@@ -7,7 +7,8 @@
 
 namespace {
 
-const char kMaleFirstParts[] = "Ak Brun Bing Bur Bal Bo Log Farg Beng Art Steph Cris Franc Marc Greg D T Gep Pier Paul Kik";
+const char kMaleFirstParts[] =
+    "Ak Brun Bing Bur Bal Bo Log Farg Beng Art Steph Cris Franc Marc Greg D T Gep Pier Paul Kik";
 const char kMaleSecondParts[] = "o olo hi ozo ono etto ino ico one ur or u ory i";
 const char kFemaleFirstParts[] =
     "Soph Adr Mar Fab L Lil Br Kat Sandr Ak Fel Soon Br Fr Ros Krist Bren Saph P Trish Penn Fran Jess Luc Car Marg";

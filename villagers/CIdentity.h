@@ -13,9 +13,9 @@ struct CIdentity {
     static constexpr int kMaxNameLength = 25;
     static constexpr int kMaxPartnerNameLength = 24;
 
-    int32_t Age = 0;          // age units, 20 a year
-    int32_t Gender = 0;       // eGender
-    int32_t NameIndex = 0;    // 1..157 once named; scripts use it as a stable number
+    int32_t Age = 0;        // age units, 20 a year
+    int32_t Gender = 0;     // eGender
+    int32_t NameIndex = 0;  // 1..157 once named; scripts use it as a stable number
     int32_t VoiceSeed = 0;
     char Name[kNameSize] = {};
     int32_t HeadVariant = 0;  // head row 0..49

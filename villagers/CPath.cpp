@@ -94,10 +94,10 @@ bool CPath::BuildDistanceField(CPathDistanceMap& map, int originX, int originY, 
     for (int i = 0; i < CPathDistanceMap::kCells; ++i)
         cells[i] = WordBlocksPath(masks, words[i], allowWater) ? kBlocked : kUnvisited;
     for (int i = 0; i < kGrid; ++i) {
-        cells[i] = kBlocked;                          // row 0
-        cells[(kGrid - 1) * kGrid + i] = kBlocked;    // row 255
-        cells[i * kGrid] = kBlocked;                  // column 0
-        cells[i * kGrid + kGrid - 1] = kBlocked;      // column 255
+        cells[i] = kBlocked;                        // row 0
+        cells[(kGrid - 1) * kGrid + i] = kBlocked;  // row 255
+        cells[i * kGrid] = kBlocked;                // column 0
+        cells[i * kGrid + kGrid - 1] = kBlocked;    // column 255
     }
 
     const int origin = ocy * kGrid + ocx;

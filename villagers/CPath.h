@@ -34,8 +34,7 @@ public:
     bool IsDone() const;
     void Truncate(int n);
 
-    bool BuildDistanceField(CPathDistanceMap& map, int originX, int originY, int targetX,
-                            int targetY, bool allowWater);
+    bool BuildDistanceField(CPathDistanceMap& map, int originX, int originY, int targetX, int targetY, bool allowWater);
     qevPoint NextPointDownhill(CPathDistanceMap& map, int x, int y, bool retried);
     bool PlanImpl(CPathDistanceMap& map, int fromX, int fromY, int toX, int toY, bool allowWater);
 };

@@ -297,13 +297,9 @@ void CPlan::AddSound(int soundId, float volume, int mode) {
 void CPlan::AddStopSounds() { AddStep(MakeStep(ePlanStep_StopSounds), 0); }
 void CPlan::AddNotice(int stringId) { AddStep(WithArg1(ePlanStep_Notice, stringId), 0); }
 
-void CPlan::AddHouseStateOn(int houseStateSlot) {
-    AddStep(WithTarget(ePlanStep_HouseStateOn, houseStateSlot), 0);
-}
+void CPlan::AddHouseStateOn(int houseStateSlot) { AddStep(WithTarget(ePlanStep_HouseStateOn, houseStateSlot), 0); }
 
-void CPlan::AddHouseStateOff(int houseStateSlot) {
-    AddStep(WithTarget(ePlanStep_HouseStateOff, houseStateSlot), 0);
-}
+void CPlan::AddHouseStateOff(int houseStateSlot) { AddStep(WithTarget(ePlanStep_HouseStateOff, houseStateSlot), 0); }
 
 void CPlan::AddHouseStatePos(int houseStateSlot, int x, int y) {
     CPlanStep step = WithTarget(ePlanStep_HouseStatePos, houseStateSlot);

@@ -14,9 +14,9 @@ public:
     static constexpr int kStartBehaviorWords = 8;
 
     CPlanStep Steps[kMaxSteps];
-    qevPoint BlockedPoint;      // in front of the furniture that blocks a checked walk
+    qevPoint BlockedPoint;  // in front of the furniture that blocks a checked walk
     CVillager* Owner = nullptr;
-    uint32_t IdleUntil = 0;     // persistent second of the next choice; 0 = not waiting
+    uint32_t IdleUntil = 0;  // persistent second of the next choice; 0 = not waiting
 
     void Init(CVillager* owner);
     bool IsEmpty() const { return Steps[0].Opcode == ePlanStep_None; }
@@ -90,12 +90,12 @@ public:
     void AddMoodDown(int amount);
     void AddHappinessUp(int amount);
     void AddHappinessDown(int amount);
-    void AddEnergyUp(int amount);     // 0: a tenth of the gap
-    void AddEnergyDown(int amount);   // 0: a tenth
-    void AddHungerUp(int amount);     // 0: a tenth of the gap
-    void AddHungerDown(int amount);   // 0: a tenth
-    void AddHealthUp(int amount);     // 0: a tenth of the gap
-    void AddHealthDown(int amount);   // 0: a tenth
+    void AddEnergyUp(int amount);    // 0: a tenth of the gap
+    void AddEnergyDown(int amount);  // 0: a tenth
+    void AddHungerUp(int amount);    // 0: a tenth of the gap
+    void AddHungerDown(int amount);  // 0: a tenth
+    void AddHealthUp(int amount);    // 0: a tenth of the gap
+    void AddHealthDown(int amount);  // 0: a tenth
     void AddGrimeUp(int amount);
     void AddGrimeDown(int amount);
     void AddBladderUp(int amount);

@@ -82,10 +82,8 @@ bool IsTimed(int opcode) {
         case ePlanStep_CreditSocks:
         case ePlanStep_EveryoneDo:
         case ePlanStep_Teleport:
-        case ePlanStep_Weather:
-            return true;
-        default:
-            return false;
+        case ePlanStep_Weather: return true;
+        default: return false;
     }
 }
 
@@ -346,9 +344,7 @@ void CPlan::AdvanceStep(CVillager& v) {
                 GameStateOf(v).ActivitySlots[copy.Target] = v.SlotIndex;
             break;
         case ePlanStep_ReleaseSlots: ReleaseActivitySlots(v.SlotIndex); break;
-        case ePlanStep_EffectAt:
-            g_FloatingAnim.Spawn(copy.Arg1, copy.Arg2, copy.Arg3, 0, false, -1, 4, false);
-            break;
+        case ePlanStep_EffectAt: g_FloatingAnim.Spawn(copy.Arg1, copy.Arg2, copy.Arg3, 0, false, -1, 4, false); break;
         case ePlanStep_EffectOnSelf:
             g_FloatingAnim.Spawn(copy.Arg1, v.PosX + copy.Arg2, v.PosY + copy.Arg3, copy.Arg4, false, -1, 8, false);
             break;
@@ -381,8 +377,8 @@ void CPlan::AdvanceStep(CVillager& v) {
         }
         case ePlanStep_Conceive: Conceive(v); break;
         case ePlanStep_DisturbAdults:
-            g_VillagerManager.GroupStartBehavior(eBehavior_BeingDisrupted, kAdultAge, CVillagerManager::kNoAgeBound,
-                                                 -1, nullptr, 0);
+            g_VillagerManager.GroupStartBehavior(eBehavior_BeingDisrupted, kAdultAge, CVillagerManager::kNoAgeBound, -1,
+                                                 nullptr, 0);
             break;
         case ePlanStep_DropLitter: g_CollectableItem.AddSocks(1); break;
         case ePlanStep_FlowersWatered: GameStateOf(v).SetChoreFlagA(); break;
@@ -420,8 +416,8 @@ void CPlan::RetryBlockedPath() {
             return;
         }
         LogOf(v)->Printf("Blocked Plan FollowPath failed going to destination (%d,%d)!  Peep (%.*s) was doing %.*s",
-                         step.Arg2, step.Arg3, int(sizeof v.Identity.Name), v.Identity.Name,
-                         int(sizeof v.ActivityText), v.ActivityText);
+                         step.Arg2, step.Arg3, int(sizeof v.Identity.Name), v.Identity.Name, int(sizeof v.ActivityText),
+                         v.ActivityText);
         Clear(v, false);
         return;
     }

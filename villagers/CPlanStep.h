@@ -20,7 +20,7 @@ struct CPlanStep {
     int32_t Value = 0;
     int32_t X = 0;
     int32_t Y = 0;
-    uint32_t Time = 0;   // duration before the start, deadline after; 1 = done
+    uint32_t Time = 0;  // duration before the start, deadline after; 1 = done
 };
 
 static_assert(sizeof(CPlanStep) == 15 * 4, "fifteen 32-bit fields");

@@ -27,7 +27,7 @@ struct CSavedVillager {
     int32_t Dislikes[3] = {};
     uint16_t Weights[kWeights] = {};  // min(Weight, MaxWeight) of each behaviour id
     uint8_t Unused1182[794] = {};
-    int32_t WeightCount = 0;          // 411
+    int32_t WeightCount = 0;  // 411
 };
 
 static_assert(sizeof(CSavedVillager) == 1980, "saved villager record");
@@ -36,8 +36,7 @@ static_assert(offsetof(CSavedVillager, MovedOut) == 1 && offsetof(CSavedVillager
                   offsetof(CSavedVillager, Career) == 320 && offsetof(CSavedVillager, Likes) == 336 &&
                   offsetof(CSavedVillager, Dislikes) == 348 &&
                   offsetof(CSavedVillager, Weights) == CSavedVillager::kWeightsAt &&
-                  offsetof(CSavedVillager, Unused1182) == 1182 &&
-                  offsetof(CSavedVillager, WeightCount) == 1976,
+                  offsetof(CSavedVillager, Unused1182) == 1182 && offsetof(CSavedVillager, WeightCount) == 1976,
               "saved villager field offsets");
 static_assert(CSavedVillager::kWeightsAt + CSavedVillager::kOldWeights * 4 <= offsetof(CSavedVillager, WeightCount),
               "the older weights fit before the count");

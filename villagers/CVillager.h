@@ -47,8 +47,8 @@ public:
     int32_t SubPixelX = 0;
     int32_t SubPixelY = 0;
     int32_t StepCounter = 0;
-    int32_t BodyFrame = 0;      // below 8: turned by the facing when drawn
-    int32_t Elevation = 0;      // px above the ground
+    int32_t BodyFrame = 0;  // below 8: turned by the facing when drawn
+    int32_t Elevation = 0;  // px above the ground
     int32_t ElevationPhase = 0;
     int32_t DrawLayer = kStandingLayer;
     uint8_t InUse = 0;

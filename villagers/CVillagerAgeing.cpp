@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr uint32_t kMaxBank = 86400;      // a day of real time at most per call
-constexpr int kStoppedSpeed = 999;        // time speeds from here on stop time
+constexpr uint32_t kMaxBank = 86400;  // a day of real time at most per call
+constexpr int kStoppedSpeed = 999;    // time speeds from here on stop time
 constexpr int kMovedOutNotification = 5;
 constexpr int kFoodTopUp = 60;
 constexpr int kMealUnits = 3;
-constexpr int kBirthDelay = 20;           // the birth comes in the unit after this many
+constexpr int kBirthDelay = 20;  // the birth comes in the unit after this many
 
 theGameState& State() { return *theGameState::GetInstance(); }
 

@@ -18,8 +18,7 @@ bool Active(int slot) { return CEnvironment::IsActive(slot); }
 // The household's reaction to an active emergency; later emergencies override earlier
 // ones, and a repair of the emergency at hand keeps its id.
 int EmergencyReaction(int id) {
-    if (Active(eHouseStateSlot_StoveFire) && id != eBehavior_PuttingOutStoveFire)
-        id = eBehavior_FreakOutKitchenFire;
+    if (Active(eHouseStateSlot_StoveFire) && id != eBehavior_PuttingOutStoveFire) id = eBehavior_FreakOutKitchenFire;
     if (Active(eHouseStateSlot_KitchenSinkLeak) && id != eBehavior_FixingKitchenSink)
         id = eBehavior_FreakOutKitchenSinkLeak;
     if ((Active(eHouseStateSlot_BathSinkALeak) || Active(eHouseStateSlot_BathSinkBLeak)) &&
@@ -28,19 +27,16 @@ int EmergencyReaction(int id) {
     if (Active(eHouseStateSlot_ShowerBroken) &&
         !IsOneOf(id, {eBehavior_FixingShower, eBehavior_FixingShowerSecondBathroom}))
         id = eBehavior_FreakOutShowerLeak;
-    if (Active(eHouseStateSlot_LaundryFire) && id != eBehavior_FixingLaundryFire)
-        id = eBehavior_FreakOutLaundryFire;
-    if (Active(eHouseStateSlot_ToiletBlocked) && id == eBehavior_NatureIsCalling)
-        id = eBehavior_FreakOutToiletLeak;
+    if (Active(eHouseStateSlot_LaundryFire) && id != eBehavior_FixingLaundryFire) id = eBehavior_FreakOutLaundryFire;
+    if (Active(eHouseStateSlot_ToiletBlocked) && id == eBehavior_NatureIsCalling) id = eBehavior_FreakOutToiletLeak;
     // Drawn whether or not there are ants.
     const bool stomp = qevRandom(100) < 30;
     if (stomp && (Active(eHouseStateSlot_AntsA) || Active(eHouseStateSlot_AntsB) || Active(eHouseStateSlot_AntsC)))
         id = eBehavior_StompAnts;
     if (Active(eHouseStateSlot_RouterFailure) &&
-        IsOneOf(id, {eBehavior_WorkingInOffice, eBehavior_ChattingOnline, eBehavior_BrowsingWeb,
-                     eBehavior_SendingEmail, eBehavior_ReadingEmail, eBehavior_SchoolProject,
-                     eBehavior_DoingHomework, eBehavior_OnlineTest, eBehavior_ThinkingAboutWorkOffice,
-                     eBehavior_BuyingDiapers})) {
+        IsOneOf(id, {eBehavior_WorkingInOffice, eBehavior_ChattingOnline, eBehavior_BrowsingWeb, eBehavior_SendingEmail,
+                     eBehavior_ReadingEmail, eBehavior_SchoolProject, eBehavior_DoingHomework, eBehavior_OnlineTest,
+                     eBehavior_ThinkingAboutWorkOffice, eBehavior_BuyingDiapers})) {
         if (qevRandom(100) >= 20) id = eBehavior_FreakOutRouter;
     }
     return id;

@@ -20,7 +20,7 @@ constexpr int kShadowImage = 584, kFemaleHeadsImage = 576, kFemaleBodiesImage = 
               kRippleImage = 585;
 
 constexpr int kWater = eTerrain_Water;
-constexpr int kOutOfSight = 4;     // pose kind not drawn
+constexpr int kOutOfSight = 4;  // pose kind not drawn
 constexpr int kNoShadowPose = 6;
 constexpr int kHeldLayer = 9, kSwimmingLayer = 2;
 constexpr int kLyingBodyFrame = 54;
@@ -171,8 +171,8 @@ void CVillagerManager::DrawVillager(int slot, float alpha) {
         g_AnimDB.GetExtraAnchor(headRecord, variant, v.Identity.HeadVariant, headScale, &heads, nullptr);
     if (!heads) heads = variant ? FemaleHeads : MaleHeads;
     if (heads)
-        g_DrawList.DrawGridFrame(heads, neck.x - headPlace.x, neck.y - headPlace.y, v.Identity.HeadVariant,
-                                 headColumn, headScale, alpha);
+        g_DrawList.DrawGridFrame(heads, neck.x - headPlace.x, neck.y - headPlace.y, v.Identity.HeadVariant, headColumn,
+                                 headScale, alpha);
 
     if (!iconsFirst && !swimming) DrawStatusIcons(v, iconX, iconY);
 }

@@ -25,8 +25,8 @@ namespace {
 constexpr int kRunAwayCaption = 1940;  // "Running away"
 constexpr int kFoodGroupSeconds = 86400;
 constexpr int kScareRadius = 150;
-constexpr int kHitMargin = 10;         // the widened sprite box of the hit tests
-constexpr int kChildPickReach = 18;    // px above the sprite box a child can be picked at
+constexpr int kHitMargin = 10;       // the widened sprite box of the hit tests
+constexpr int kChildPickReach = 18;  // px above the sprite box a child can be picked at
 constexpr int kAdultPickReach = 14;
 
 theGameState& State() { return *theGameState::GetInstance(); }
@@ -256,8 +256,8 @@ int CVillagerManager::ContagiousSymptom() {
     for (int i = 0; i < kFamilySlots; ++i) {
         const CVillager& v = Villagers[i];
         if (!IsPresentRecord(v) || !v.Stats.IsSick()) continue;
-        for (int symptom : {eSymptom_SoreThroat, eSymptom_Cough, eSymptom_SkinRash, eSymptom_RunnyNose,
-                            eSymptom_StomachAche})
+        for (int symptom :
+             {eSymptom_SoreThroat, eSymptom_Cough, eSymptom_SkinRash, eSymptom_RunnyNose, eSymptom_StomachAche})
             if (v.Stats.Symptoms[symptom]) return symptom;
         return -1;
     }
@@ -355,8 +355,7 @@ int CVillagerManager::FindAt(int screenX, int screenY, bool includeVisitors) {
         const int sy = v.PosY - g_Camera.ScrollY;
         const CSpriteSize size = v.SpriteSize();
         const int reach = v.Identity.Age < eAge_Adult ? kChildPickReach : kAdultPickReach;
-        if (screenX < sx || screenX > sx + size.Width || screenY < sy - reach || screenY > sy + size.Height)
-            continue;
+        if (screenX < sx || screenX > sx + size.Width || screenY < sy - reach || screenY > sy + size.Height) continue;
         const int feetY = v.GetFeetPosition().y;
         // Equal feet keep the higher slot, found first.
         if (found == -1 || feetY > foundFeetY) {
@@ -518,15 +517,15 @@ bool CVillagerManager::ScareAnimalsNearFamily() {
 
 // Makers.
 
-int CVillagerManager::AddVillager(int voiceSeed, int gender, int age, const char* parentAName,
-                                  const char* parentBName, int parentAOutfit, int parentAHead, int parentBOutfit,
-                                  int parentBHead, int x, int y) {
+int CVillagerManager::AddVillager(int voiceSeed, int gender, int age, const char* parentAName, const char* parentBName,
+                                  int parentAOutfit, int parentAHead, int parentBOutfit, int parentBHead, int x,
+                                  int y) {
     const int slot = FindFreeFamilySlot();
     if (slot == -1) return -1;
     CVillager& v = Villagers[slot];
     v.SlotIndex = slot;
-    v.InitNew(voiceSeed, gender, age, parentAName, parentBName, parentAOutfit, parentAHead, parentBOutfit,
-              parentBHead, x, y);
+    v.InitNew(voiceSeed, gender, age, parentAName, parentBName, parentAOutfit, parentAHead, parentBOutfit, parentBHead,
+              x, y);
     v.SlotIndex = slot;
     return slot;
 }
@@ -604,8 +603,10 @@ void CVillagerManager::NoteMatingCouple(const CVillager& a, const CVillager& b) 
 
 CVillager* CVillagerManager::MatingPartnerOf(const CVillager& villager) {
     int other = -1;
-    if (villager.SlotIndex == MatingPartners[0]) other = MatingPartners[1];
-    else if (villager.SlotIndex == MatingPartners[1]) other = MatingPartners[0];
+    if (villager.SlotIndex == MatingPartners[0])
+        other = MatingPartners[1];
+    else if (villager.SlotIndex == MatingPartners[1])
+        other = MatingPartners[0];
     if (other < 0 || other >= kFamilySlots || other == villager.SlotIndex) return nullptr;
     CVillager& partner = Villagers[other];
     return IsLivingMember(partner) ? &partner : nullptr;

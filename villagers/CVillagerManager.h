@@ -24,23 +24,23 @@ public:
     static constexpr int kNoAgeBound = 7;  // GroupStartBehavior: no lower or upper age bound
 
     // Images, loaded once by LoadImages; the pointer types are ours.
-    qevImage* ShadowImage = nullptr;           // 584
-    qevImageGrid* FemaleHeads = nullptr;       // 576
-    qevImageGrid* FemaleBodies = nullptr;      // 577
-    qevImageGrid* FemaleActions = nullptr;     // 578
-    qevImageGrid* MaleHeads = nullptr;         // 580
-    qevImageGrid* MaleBodies = nullptr;        // 581
-    qevImageGrid* MaleActions = nullptr;       // 582
-    qevImage* SelectionRing = nullptr;         // 364
-    qevImageGrid* CarryingIcons = nullptr;     // 478
-    qevImageGrid* SmallCollectables = nullptr; // 493
-    qevImageGrid* Ripple = nullptr;            // 585
+    qevImage* ShadowImage = nullptr;            // 584
+    qevImageGrid* FemaleHeads = nullptr;        // 576
+    qevImageGrid* FemaleBodies = nullptr;       // 577
+    qevImageGrid* FemaleActions = nullptr;      // 578
+    qevImageGrid* MaleHeads = nullptr;          // 580
+    qevImageGrid* MaleBodies = nullptr;         // 581
+    qevImageGrid* MaleActions = nullptr;        // 582
+    qevImage* SelectionRing = nullptr;          // 364
+    qevImageGrid* CarryingIcons = nullptr;      // 478
+    qevImageGrid* SmallCollectables = nullptr;  // 493
+    qevImageGrid* Ripple = nullptr;             // 585
     qevScreen* Screen = nullptr;
     CTextResources* Texts = nullptr;
-    qevPoint WakePoint;       // where a dead villager lies in repose
+    qevPoint WakePoint;  // where a dead villager lies in repose
     int32_t WakeDirection = 0;
-    qevPoint WakeFreeSpot;    // where the mourners gather
-    qevPoint MatingSpots[2];  // the couch or bed spots of a mating couple
+    qevPoint WakeFreeSpot;                 // where the mourners gather
+    qevPoint MatingSpots[2];               // the couch or bed spots of a mating couple
     int32_t MatingPartners[2] = {-1, -1};  // slots of the couple that went to mate (not saved)
     CVillager Scratch;
     CVillager Villagers[kSlots];

@@ -46,7 +46,6 @@ constexpr int kSoundSplashLanding = 86;
 constexpr int kSoundLanding = 22;
 constexpr int kSoundOnce = 2;
 
-
 // Moves one axis by the whole pixels of its remainder; the remainder keeps the rest.
 inline void ApplyRemainder(int32_t& position, int32_t& remainder) {
     position += remainder / 100;
@@ -65,9 +64,7 @@ int ArcElevation(float s0, int t) {
 
 float InitialArcSpeed(int height) { return std::sqrt(float(6 * (height < 0 ? 0 : height))); }
 
-void Splash(int x, int y, bool centred) {
-    g_FloatingAnim.Spawn(kEffectWaves, x, y, 1, false, -1, 1, centred);
-}
+void Splash(int x, int y, bool centred) { g_FloatingAnim.Spawn(kEffectWaves, x, y, 1, false, -1, 1, centred); }
 
 struct Footfall {
     int Facing, BodyFrame, X, Y;
@@ -125,8 +122,8 @@ void CVillager::StartWalk(CPlanStep& step) {
     RandomIdleFacing();
     const bool sick = Stats.IsSick();
     const bool dislikesRunning = Dislikes.Contains(eTrait_Running);
-    if (!sick && ((Identity.Age < kChildAge && !dislikesRunning) || Likes.Contains(eTrait_Running) ||
-                  Stats.Energy >= 75))
+    if (!sick &&
+        ((Identity.Age < kChildAge && !dislikesRunning) || Likes.Contains(eTrait_Running) || Stats.Energy >= 75))
         step.Arg1 = kRunSpeed;
     if (Identity.IsElder() || dislikesRunning || sick) step.Arg1 = kSlowSpeed;
     AimAt(step.Arg2, step.Arg3, step.Arg1);

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kPortraitBodyBlock = 56;   // the portrait bodies
-constexpr int kStandingBodyBlock = 46;   // body frame of the scaled portrait
-constexpr int kBigHeadRecords = 12;      // 12..14: the big heads' expressions
-constexpr int kElderHeadColumns = 12;    // elder heads follow the others on the sheet
+constexpr int kPortraitBodyBlock = 56;  // the portrait bodies
+constexpr int kStandingBodyBlock = 46;  // body frame of the scaled portrait
+constexpr int kBigHeadRecords = 12;     // 12..14: the big heads' expressions
+constexpr int kElderHeadColumns = 12;   // elder heads follow the others on the sheet
 constexpr int kShadowImage = 584;
 
 // The expression of every portrait, 0..2; the scaled portrait sets its own head record.
@@ -61,8 +61,8 @@ void CVillager::DrawPortrait(int screenX, int screenY, bool newExpression) {
 
     qevImageGrid* heads = nullptr;
     int headColumn = 0;
-    qevPoint q = g_AnimDB.GetExtraAnchor(kBigHeadRecords + expression, variant, Identity.HeadVariant, h,
-                                         &heads, &headColumn);
+    qevPoint q =
+        g_AnimDB.GetExtraAnchor(kBigHeadRecords + expression, variant, Identity.HeadVariant, h, &heads, &headColumn);
     if (!heads) return;
     if (Identity.Age >= eAge_ElderHeads) headColumn += heads->GetColumns() / 2;
     screen->DrawCellScaled(heads, neck.x - q.x, neck.y - q.y, Identity.HeadVariant, headColumn, Percent(h), false);
@@ -80,8 +80,7 @@ void CVillager::DrawPortraitScaled(int screenX, int screenY, float scale, bool e
 
     qevImage* shadow = g_VillagerManager.ShadowImage;
     if (!shadow) shadow = CImageTable::GetInstance()->GetImage(kShadowImage);
-    if (shadow)
-        screen->DrawImageScaled(shadow, screenX - int(34.0f * s), screenY - int(32.0f * s), Percent(s), false);
+    if (shadow) screen->DrawImageScaled(shadow, screenX - int(34.0f * s), screenY - int(32.0f * s), Percent(s), false);
 
     qevImageGrid* body = nullptr;
     int column = 0;

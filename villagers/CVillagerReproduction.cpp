@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kEmbraceAnim = 9;
-constexpr int kHungryTip = 2144;   // the couple's first privacy tip
+constexpr int kHungryTip = 2144;  // the couple's first privacy tip
 constexpr int kNotInTheMoodTip = 2151;
 const char kNeedCouchOrBed[] = "They need a couch or a bed...";
 
@@ -51,8 +51,7 @@ int Refusal(CVillagerManager& manager, const CVillager& self, const CVillager& p
     if (self.Identity.Age < eAge_Mating || partner.Identity.Age < eAge_Mating) return eRefusal_TooYoung;
     if (IsPregnant(self) || IsPregnant(partner)) return eRefusal_Nursing;
     int hungerRoll = qevRandom(100);
-    if (hungerRoll > 33 && (self.Stats.Hunger > 55 || partner.Stats.Hunger > 55) &&
-        g_TipManager.IsShown(kHungryTip))
+    if (hungerRoll > 33 && (self.Stats.Hunger > 55 || partner.Stats.Hunger > 55) && g_TipManager.IsShown(kHungryTip))
         return eRefusal_TooHungry;
     const int t = (manager.CountPopulation() + base - 2) * 10;
     int agreeRoll = qevRandom(115);
@@ -135,8 +134,8 @@ bool CVillager::Conceive(int conceivedFlag, const char* partnerName, int partner
 
     const int gender = manager.CountPopulation() < 7 ? manager.ChooseBabyGender() : eGender_Random;
     theGameState& state = State();
-    const int first = manager.AddVillager(Identity.VoiceSeed, gender, eAge_Newborn, Identity.PartnerName,
-                                          Identity.Name, Identity.PartnerOutfit, Identity.PartnerHead, Identity.Outfit,
+    const int first = manager.AddVillager(Identity.VoiceSeed, gender, eAge_Newborn, Identity.PartnerName, Identity.Name,
+                                          Identity.PartnerOutfit, Identity.PartnerHead, Identity.Outfit,
                                           Identity.HeadVariant, kNewbornX, kNewbornY);
     state.ExpectedBabySlots[0] = first;
     state.ExpectedBabySlots[1] = -1;

@@ -152,8 +152,7 @@ void CVillager::Load(const CSavedVillager& saved) {
     // behaviour weights are worked out from the record, so it is made sound first.
     int repairs = 0;
     if (!MakeSound(*this, repairs)) {
-        LogOf(*this)->Printf("Saved villager %d dropped: age %d, gender %d", SlotIndex, Identity.Age,
-                             Identity.Gender);
+        LogOf(*this)->Printf("Saved villager %d dropped: age %d, gender %d", SlotIndex, Identity.Age, Identity.Gender);
         Reset();
         InitBehaviorParams();
         return;

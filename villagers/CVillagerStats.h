@@ -26,15 +26,15 @@ struct CVillagerStats {
     int32_t PregnancyStart = 0;  // ProcessedAge at conception, 0 = not pregnant
     int32_t BabyCount = 0;       // 1..3 while pregnant
     int32_t Unused44 = 0;
-    int32_t JumpHeight = 0;  // hop height in px
-    int32_t Energy = 0;      // 1..100
-    int32_t Happiness = 0;   // 1..100
-    int32_t Mood = 0;        // -500..500, turned into happiness bit by bit
-    int32_t Hunger = 0;      // 1..100, high = hungry
-    int32_t Grime = 0;       // 1..100
-    int32_t Bladder = 0;     // 1..100
-    int32_t Fertility = 0;   // 1..100
-    int32_t WantsKids = 0;   // 1..99
+    int32_t JumpHeight = 0;     // hop height in px
+    int32_t Energy = 0;         // 1..100
+    int32_t Happiness = 0;      // 1..100
+    int32_t Mood = 0;           // -500..500, turned into happiness bit by bit
+    int32_t Hunger = 0;         // 1..100, high = hungry
+    int32_t Grime = 0;          // 1..100
+    int32_t Bladder = 0;        // 1..100
+    int32_t Fertility = 0;      // 1..100
+    int32_t WantsKids = 0;      // 1..99
     int32_t LastPraised = 0;    // behaviour praised last
     int32_t PraiseRepeats = 0;  // praises of it in a row
     uint8_t Symptoms[eSymptom_NumberOf] = {};
@@ -55,13 +55,13 @@ struct CVillagerStats {
     void SetHealth(int value, int cause);
     void AddHealth(int delta, int cause);  // damped near the ends
     void SetEnergy(int value);
-    void AddEnergy(int delta);             // damped near the ends
+    void AddEnergy(int delta);  // damped near the ends
     void SetHappiness(int value);
     void AddHappiness(int delta);
     void SetMood(int value);
     void AddMood(int delta);
     void SetHunger(int value);
-    void AddHunger(int delta);             // damped near the ends
+    void AddHunger(int delta);  // damped near the ends
     void SetGrime(int value);
     void AddGrime(int delta);
     void SetBladder(int value);
@@ -95,9 +95,7 @@ static_assert(offsetof(CVillagerStats, DeathCause) == 16 && offsetof(CVillagerSt
                   offsetof(CVillagerStats, JumpHeight) == 48 && offsetof(CVillagerStats, Energy) == 52 &&
                   offsetof(CVillagerStats, Mood) == 60 && offsetof(CVillagerStats, WantsKids) == 80 &&
                   offsetof(CVillagerStats, PraiseRepeats) == 88 && offsetof(CVillagerStats, Symptoms) == 92 &&
-                  offsetof(CVillagerStats, SymptomEnds) == 100 &&
-                  offsetof(CVillagerStats, MildInfection) == 128 &&
-                  offsetof(CVillagerStats, SevereInfection) == 129 &&
-                  offsetof(CVillagerStats, FoodGroups) == 132 &&
+                  offsetof(CVillagerStats, SymptomEnds) == 100 && offsetof(CVillagerStats, MildInfection) == 128 &&
+                  offsetof(CVillagerStats, SevereInfection) == 129 && offsetof(CVillagerStats, FoodGroups) == 132 &&
                   offsetof(CVillagerStats, FoodGroupEnds) == 136,
               "stats field offsets");

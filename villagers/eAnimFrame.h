@@ -66,7 +66,7 @@ enum eAnimFrame : int {
 };
 
 enum eAnimPlayMode : int {
-    eAnimPlayMode_Once = 0,      // holds the last frame
+    eAnimPlayMode_Once = 0,  // holds the last frame
     eAnimPlayMode_Loop = 1,
     eAnimPlayMode_PingPong = 2,
 };

@@ -141,9 +141,9 @@ enum eCareer : int {
 
 enum eCareerCategory : int {
     eCareerCategory_None = 0,
-    eCareerCategory_Food = 1,     // kitchen room
-    eCareerCategory_Office = 2,   // office room
-    eCareerCategory_Crafts = 3,   // workshop room
+    eCareerCategory_Food = 1,    // kitchen room
+    eCareerCategory_Office = 2,  // office room
+    eCareerCategory_Crafts = 3,  // workshop room
 };
 
 enum eCareerLevel : int {

@@ -3,8 +3,8 @@
 // screen. In animation frames and pose steps the negative values mean keep or random.
 
 enum eDirection : int {
-    eDirection_Random = -2,     // a random diagonal facing
-    eDirection_None = -1,       // keep the current facing
+    eDirection_Random = -2,  // a random diagonal facing
+    eDirection_None = -1,    // keep the current facing
     eDirection_Northeast = 0,
     eDirection_Southeast = 1,
     eDirection_Southwest = 2,

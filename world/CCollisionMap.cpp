@@ -301,7 +301,7 @@ qevPoint CCollisionMap::RandomCellOfZone(int zone) {
         const int i = candidates[qevRandom(count)];
         return CellToPixel(i / kGrid, i % kGrid);
     }
-    static const int kNeighbours[12][2] = {{0, -1}, {0, 1},  {-1, 0},  {1, 0}, {1, -1}, {1, 1},
+    static const int kNeighbours[12][2] = {{0, -1},  {0, 1},  {-1, 0}, {1, 0}, {1, -1}, {1, 1},
                                            {-1, -1}, {-1, 1}, {0, -2}, {0, 2}, {2, 0},  {-2, 0}};
     for (int b = 0; b < blockedCount; ++b) {
         const int row = blocked[b] / kGrid, column = blocked[b] % kGrid;
@@ -500,8 +500,7 @@ bool CanPlaceFootprint(int x, int y, const CFootprint* fp, const CCollisionMap& 
                 case ePlacement_SameBlockedAndTerrain:
                     if (BlockedOf(f) != BlockedOf(m) || TerrainOf(f) != TerrainOf(m)) return false;
                     break;
-                default:
-                    break;
+                default: break;
             }
             if (TerrainOf(m) == eTerrain_Water) return false;
             const int fz = ZoneOf(f), mz = ZoneOf(m);

@@ -151,8 +151,8 @@ public:
 
     qevPoint RandomFreePointInBox(int x, int y, int width, int height, bool allowWater, bool allowZones,
                                   int terrain) const;
-    qevPoint& RandomFreePointInBox(qevPoint& out, int x, int y, int width, int height, bool allowWater,
-                                   bool allowZones, int terrain) const {
+    qevPoint& RandomFreePointInBox(qevPoint& out, int x, int y, int width, int height, bool allowWater, bool allowZones,
+                                   int terrain) const {
         return out = RandomFreePointInBox(x, y, width, height, allowWater, allowZones, terrain);
     }
 
@@ -195,10 +195,10 @@ private:
     void RebuildZoneIndex();
 
     uint32_t m_cells[kCellCount];
-    uint32_t m_version = 0;                        // bumped by every write, so callers can cache answers
+    uint32_t m_version = 0;                         // bumped by every write, so callers can cache answers
     std::vector<std::vector<uint64_t>> m_zoneBits;  // one per zone id, empty until the zone has a cell
-    mutable std::vector<ZoneCells> m_zoneCells;    // one per zone id
-    mutable uint32_t m_lastWord = 0;               // the last cell looked up
+    mutable std::vector<ZoneCells> m_zoneCells;     // one per zone id
+    mutable uint32_t m_lastWord = 0;                // the last cell looked up
 };
 
 extern CCollisionMap g_CollisionMap;

@@ -12,14 +12,14 @@ struct CFootprintFile;
 
 struct CDecorCatalogRow {
     int32_t Id;
-    int32_t Image;        // image id; its frames are the directions
-    int32_t Price;        // coins
-    int32_t Level;        // family generation needed before it can be bought
-    int32_t Layer;        // draw-list layer
-    int32_t ShortDesc;    // string id of the name (core/strings/eStringsItems.h)
-    int32_t LongDesc;     // string id of the description, the short one + 1
+    int32_t Image;      // image id; its frames are the directions
+    int32_t Price;      // coins
+    int32_t Level;      // family generation needed before it can be bought
+    int32_t Layer;      // draw-list layer
+    int32_t ShortDesc;  // string id of the name (core/strings/eStringsItems.h)
+    int32_t LongDesc;   // string id of the description, the short one + 1
     int32_t Reserved;
-    int32_t Sound;        // played when switched on; 0 or -1 none
+    int32_t Sound;          // played when switched on; 0 or -1 none
     int32_t EffectKind[4];  // floating-animation kind per direction, 0 none
     int32_t EffectDx[4];
     int32_t EffectDy[4];

@@ -16,10 +16,8 @@ bool IsOwnedKind(int kind) {
         case eDrawList_Villager:
         case eDrawList_Pet:
         case eDrawList_HouseObject:
-        case eDrawList_LandedSnow:
-            return true;
-        default:
-            return false;
+        case eDrawList_LandedSnow: return true;
+        default: return false;
     }
 }
 
@@ -103,8 +101,7 @@ void CDrawList::DrawImageScaled(const qevImage* image, int x, int y, float scale
     screen->DrawImageAlphaScaled(image, p.x, p.y, alpha, int(scale * float(m_zoomPercent)), centred);
 }
 
-void CDrawList::DrawGridFrame(const qevImageGrid* grid, int x, int y, int row, int column, float scale,
-                              float alpha) {
+void CDrawList::DrawGridFrame(const qevImageGrid* grid, int x, int y, int row, int column, float scale, float alpha) {
     qevScreen* screen = qevScreen::Get();
     if (!screen || !grid) return;
     const qevPoint p = Map(x, y);

@@ -60,70 +60,68 @@ void StartComputerScreen(int slot) {
 // Runs the slot's activation effect; returns its duration in game seconds or kNoDuration.
 int RunActivationEffect(int slot) {
     switch (slot) {
-        case 1: case 2: case 75: case 76:
-            PlayOnceUnlessPlaying(eSound_Sink);
-            return 20;
+        case 1:
+        case 2:
+        case 75:
+        case 76: PlayOnceUnlessPlaying(eSound_Sink); return 20;
         case 3:
             if (!g_SoundManager.IsPlaying(eSound_DoorClose)) g_SoundManager.PlayAtVolume(eSound_DoorClose, 0.4f);
             return 5;
-        case 5: case 8: case 11: case 13:
-            return 20;
-        case 6: case 9:
-            return 60;
-        case 7: case 10:
-            return 30;
-        case 16:
-            PlayOnceUnlessPlaying(eSound_Sink);
-            return 15;
-        case 17:
-            return 180;
-        case 18:
-            return 50;
-        case 23:
-            return 300;
-        case 25:
-            return 90;
-        case 26: case 72: case 74:
-            g_SoundManager.PlaySound(eSound_Sink);
-            return 300;
-        case 33:
-            StopKind(19);
-            return 300;
-        case 36: case 37:
-            StartComputerScreen(slot);
-            return kNoDuration;
-        case 38: case 42: case 43:
-            PlayOnceUnlessPlaying(eSound_Boiling);
-            return kNoDuration;
-        case 40:
-            PlayOnceUnlessPlaying(eSound_Frying);
-            return 15;
-        case 41: case 71:
+        case 5:
+        case 8:
+        case 11:
+        case 13: return 20;
+        case 6:
+        case 9: return 60;
+        case 7:
+        case 10: return 30;
+        case 16: PlayOnceUnlessPlaying(eSound_Sink); return 15;
+        case 17: return 180;
+        case 18: return 50;
+        case 23: return 300;
+        case 25: return 90;
+        case 26:
+        case 72:
+        case 74: g_SoundManager.PlaySound(eSound_Sink); return 300;
+        case 33: StopKind(19); return 300;
+        case 36:
+        case 37: StartComputerScreen(slot); return kNoDuration;
+        case 38:
+        case 42:
+        case 43: PlayOnceUnlessPlaying(eSound_Boiling); return kNoDuration;
+        case 40: PlayOnceUnlessPlaying(eSound_Frying); return 15;
+        case 41:
+        case 71:
             if (!g_SoundManager.IsPlaying(eSound_Shower)) g_SoundManager.Play(eSound_Shower, true, 0.4f);
             return 180;
-        case 44:
-            PlayOnceUnlessPlaying(eSound_Boiling);
-            return 200;
-        case 46:
-            PlayOnceUnlessPlaying(eSound_Frying);
-            return 200;
-        case 59: case 60:
-            g_SoundManager.PlaySound(eSound_DoorClose);
-            return 50;
-        case 61: case 62: case 63: case 65: case 66: case 67: case 68: case 69: case 70:
-            return 900;
-        case 77: case 78: case 79: case 80: case 81: case 82: case 83: case 84:
-            return 240;
-        default:
-            return kNoDuration;  // stays active until switched off (renovation 64 among them)
+        case 44: PlayOnceUnlessPlaying(eSound_Boiling); return 200;
+        case 46: PlayOnceUnlessPlaying(eSound_Frying); return 200;
+        case 59:
+        case 60: g_SoundManager.PlaySound(eSound_DoorClose); return 50;
+        case 61:
+        case 62:
+        case 63:
+        case 65:
+        case 66:
+        case 67:
+        case 68:
+        case 69:
+        case 70: return 900;
+        case 77:
+        case 78:
+        case 79:
+        case 80:
+        case 81:
+        case 82:
+        case 83:
+        case 84: return 240;
+        default: return kNoDuration;  // stays active until switched off (renovation 64 among them)
     }
 }
 
 void RunDeactivationEffect(int slot) {
     switch (slot) {
-        case 3:
-            g_SoundManager.PlayAtVolume(eSound_FridgeClose, 0.4f);
-            break;
+        case 3: g_SoundManager.PlayAtVolume(eSound_FridgeClose, 0.4f); break;
         case 4: {
             int32_t* records = theGameState::GetInstance()->GroceryRecords;
             for (int i = CEnvironment::kGroceryRecords - 1; i >= 0; --i) {
@@ -133,24 +131,28 @@ void RunDeactivationEffect(int slot) {
             }
             break;
         }
-        case 33:
-            StopKind(19);
-            break;
-        case 41: case 71:
-            g_SoundManager.Stop(eSound_Shower);
-            break;
+        case 33: StopKind(19); break;
+        case 41:
+        case 71: g_SoundManager.Stop(eSound_Shower); break;
         case 50:
             StopKind(25);
             StopKind(26);
             StopKind(41);
             break;
-        case 61: case 62: case 63: case 64: case 65: case 66: case 68: case 69: case 70:
+        case 61:
+        case 62:
+        case 63:
+        case 64:
+        case 65:
+        case 66:
+        case 68:
+        case 69:
+        case 70:
             // The second bathroom's renovation (67) announces nothing.
             if (CEnvironment::Slots[slot].Active)
                 theGameState::GetInstance()->AddNotification(eLifeEvent_HomeRenovation, -1, -1);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -200,7 +202,8 @@ void LaundryFireSmoke() {
 // The ambient animation of one active slot; each row draws its own chance.
 void Ambient(int slot) {
     switch (slot) {
-        case 1: case 2:
+        case 1:
+        case 2:
             if (R(100) < 90) {
                 Jitter p = Near(784, 2, 1337, 2);
                 Spawn(32, p.x, p.y, 1, kMotionNone, 3);
@@ -271,18 +274,16 @@ void Ambient(int slot) {
                 Spawn(37, p.x, p.y, 5, kMotionRise, 6);
             }
             break;
-        case 38: case 40: case 43:
+        case 38:
+        case 40:
+        case 43:
             if (R(100) < 20) {
                 Jitter p = Near(1073, 12, 1120, 12);
                 Spawn(37, p.x, p.y, 2, kMotionNone, 3);
             }
             break;
-        case 41:
-            ShowerWater(848, 1545, 848, 1546, 794, 1498);
-            break;
-        case 71:
-            ShowerWater(1116, 219, 1114, 218, 1060, 150);
-            break;
+        case 41: ShowerWater(848, 1545, 848, 1546, 794, 1498); break;
+        case 71: ShowerWater(1116, 219, 1114, 218, 1060, 150); break;
         case 72:
             if (R(100) < 60) {
                 Jitter p = Near(1259, 12, 226, 12);
@@ -301,7 +302,8 @@ void Ambient(int slot) {
                 SpawnSimple(31, p.x, p.y);
             }
             break;
-        case 75: case 76:
+        case 75:
+        case 76:
             if (R(100) < 90) {
                 Jitter p = Near(971, 2, 293, 2);
                 Spawn(32, p.x, p.y, 1, kMotionNone, 3);
@@ -331,8 +333,7 @@ void Ambient(int slot) {
         case 83:
             if (R(100) < 30) ThreeSparkles(1123, 1552);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -433,12 +434,10 @@ void CEnvironment::RegisterAmbientSounds() {
         float probability;
     };
     static const Ambience kSounds[6] = {
-        {eSound_Bird2b, 20, 20, 0.8f},     {eSound_Bird3, 500, 20, 0.8f},
-        {eSound_Bird5b, 1200, 20, 0.8f},   {eSound_Bird7, 700, 20, 0.8f},
-        {eSound_TinyChime, 1600, 1200, 0.1f}, {eSound_Chimes1, 1600, 300, 0.1f},
+        {eSound_Bird2b, 20, 20, 0.8f}, {eSound_Bird3, 500, 20, 0.8f},        {eSound_Bird5b, 1200, 20, 0.8f},
+        {eSound_Bird7, 700, 20, 0.8f}, {eSound_TinyChime, 1600, 1200, 0.1f}, {eSound_Chimes1, 1600, 300, 0.1f},
     };
-    for (const Ambience& a : kSounds)
-        g_EnvironmentalSound.Add(a.sound, -1, 1, a.x, a.y, a.probability, 1.0f);
+    for (const Ambience& a : kSounds) g_EnvironmentalSound.Add(a.sound, -1, 1, a.x, a.y, a.probability, 1.0f);
 }
 
 void CEnvironment::RestoreLoopingAnims() {

@@ -106,9 +106,7 @@ qevPoint SpotOn(int index, int zone) {
 }
 
 // The picture's frame grid, none when the table has no frames for it.
-qevImageGrid* PictureOf(int item) {
-    return CImageTable::GetInstance()->GetFrames(CDecorCatalog::Lookup(item)->Image);
-}
+qevImageGrid* PictureOf(int item) { return CImageTable::GetInstance()->GetFrames(CDecorCatalog::Lookup(item)->Image); }
 
 // Floating animations belong to their own pool.
 int SpawnEffect(int kind, int x, int y, int frameDelay) {
@@ -418,22 +416,26 @@ bool CHouseObjects::ToggleObjectAt(int worldX, int worldY) {
     const CHouseObject& o = Objects[i];
     int delay = 0;
     switch (o.Item) {
-        case 429: case 432: case 523:
-        case 438: case 480: case 505: case 520: case 521: case 522:
-        case 513: case 517: case 533:
-        case kFoodBowls:
-            delay = 1;
-            break;
-        case 479: case 501: case 518:
-            delay = 3;
-            break;
-        case 498: case 499:
-            delay = 35;
-            break;
-        case kDryer:
-            return true;  // taken, nothing changes
-        default:
-            return false;
+        case 429:
+        case 432:
+        case 523:
+        case 438:
+        case 480:
+        case 505:
+        case 520:
+        case 521:
+        case 522:
+        case 513:
+        case 517:
+        case 533:
+        case kFoodBowls: delay = 1; break;
+        case 479:
+        case 501:
+        case 518: delay = 3; break;
+        case 498:
+        case 499: delay = 35; break;
+        case kDryer: return true;  // taken, nothing changes
+        default: return false;
     }
     const int serial = o.Serial;
     if (o.IsOn()) {
@@ -586,12 +588,18 @@ bool CHouseObjects::FindObjectForVillager(int zone, int villager, CObjectSpot& o
 
 void AwardPlacementGoals(int item) {
     int goal = -1;
-    if (item >= 429 && item <= 432) goal = 42;
-    else if (item == 484 || item == 485) goal = 39;
-    else if (item == 500 || item == 519) goal = 41;
-    else if (item == 501 || item == 514) goal = 36;
-    else if (item == 523) goal = 40;
-    else if (item >= 537 && item <= 540) goal = 38;
+    if (item >= 429 && item <= 432)
+        goal = 42;
+    else if (item == 484 || item == 485)
+        goal = 39;
+    else if (item == 500 || item == 519)
+        goal = 41;
+    else if (item == 501 || item == 514)
+        goal = 36;
+    else if (item == 523)
+        goal = 40;
+    else if (item >= 537 && item <= 540)
+        goal = 38;
     if (goal != -1) CGoalTracker::AddProgress(goal, 1);
 }
 
@@ -609,9 +617,19 @@ void CHouseObjects::OnObjectPlaced(int index) {
     int left = o.X + frameWidth / 2, top = o.Y + 2 * frameHeight / 3;
     int code = 3;
     switch (o.Direction) {
-        case 1: left -= frameWidth; code = 0; break;
-        case 2: top -= frameHeight; code = 2; break;
-        case 3: left -= frameWidth; top -= frameHeight; code = 1; break;
+        case 1:
+            left -= frameWidth;
+            code = 0;
+            break;
+        case 2:
+            top -= frameHeight;
+            code = 2;
+            break;
+        case 3:
+            left -= frameWidth;
+            top -= frameHeight;
+            code = 1;
+            break;
         default: break;
     }
     const int right = left + std::max(frameWidth, 80), bottom = top + std::max(frameHeight, 80);

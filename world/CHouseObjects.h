@@ -38,9 +38,9 @@ struct CHouseObject {
     int32_t Serial = 0;
     int32_t EffectHandle = -1;  // floating animation of its running effect
     uint32_t Flags = 0;
-    int32_t Direction = 0;      // image frame; for pets the pet picture's frame
-    int32_t X = 0, Y = 0;       // world position
-    std::unique_ptr<CKeptCells> Kept;  // while stamped
+    int32_t Direction = 0;                    // image frame; for pets the pet picture's frame
+    int32_t X = 0, Y = 0;                     // world position
+    std::unique_ptr<CKeptCells> Kept;         // while stamped
     int32_t Occupants[4] = {-1, -1, -1, -1};  // villager slot per seat; a pet item's pet
     int32_t Claims[4] = {0, 0, 0, 0};         // behaviour-start count when the seat was taken
 
@@ -56,7 +56,7 @@ public:
     static constexpr int kMaxCandidates = 20;
     static constexpr int kTraySlotWidth = 106;
     static constexpr int kTrayHiddenY = -112;
-    static constexpr int kMinPlaceY = 126;   // no picture centre above this line
+    static constexpr int kMinPlaceY = 126;  // no picture centre above this line
     static constexpr int kMinLoadedY = 116;
     static constexpr int kMaxPets = 30;
     static constexpr int kSellPercent = 40;
@@ -100,8 +100,7 @@ public:
     static bool ObjectHasZone(int index, int zone);
     static bool FindObjectForAction(int zone, int x, int y, CObjectSpot& out, bool nearest, int radius);
     // The villager is a slot index; on success it holds the chosen seat.
-    static bool FindObjectForVillager(int zone, int villager, CObjectSpot& out, bool nearest, int radius,
-                                      bool facing);
+    static bool FindObjectForVillager(int zone, int villager, CObjectSpot& out, bool nearest, int radius, bool facing);
     static int RateObjectForVillager(int index, int villager);
 
     // Drawing.

@@ -31,9 +31,7 @@ public:
 };
 HouseObjectOwner g_owner;
 
-qevImageGrid* PictureOf(int item) {
-    return CImageTable::GetInstance()->GetFrames(CDecorCatalog::Lookup(item)->Image);
-}
+qevImageGrid* PictureOf(int item) { return CImageTable::GetInstance()->GetFrames(CDecorCatalog::Lookup(item)->Image); }
 
 int FrameOf(const CHouseObject& o) { return IsPetItem(o.Item) ? PetItemFrame(o.Item, 1) : o.Direction; }
 
@@ -98,10 +96,9 @@ void CHouseObjects::DrawObject(int index) {
         const int price = CDecorCatalog::GetPrice(o.Item) * kSellPercent / 100;
         const int cx = g_DrawList.GetOffsetX() + p.x + grid->GetFrameWidth() / 2;
         const int y = g_DrawList.GetOffsetY() + p.y - 36;
-        CBankAccount::DrawAmount(cx, y, CBankAccount::kAmountCoinIcon | CBankAccount::kAmountGivenValue |
-                                            CBankAccount::kAmountCentred,
-                                 qevColor(255, 255, 255, 255), nullptr,
-                                 CTextResources::GetInstance()->GetString(kSellForString), price);
+        CBankAccount::DrawAmount(
+            cx, y, CBankAccount::kAmountCoinIcon | CBankAccount::kAmountGivenValue | CBankAccount::kAmountCentred,
+            qevColor(255, 255, 255, 255), nullptr, CTextResources::GetInstance()->GetString(kSellForString), price);
     }
     if (index == Hovered && HoverButtons && index != Selected) {
         const float phase = float(HighlightPhase) * kPi / 180.0f;
@@ -187,8 +184,8 @@ void CHouseObjects::DrawTrayItems() {
             if (sy < 86) {
                 const float slot = SlotScale(grid);
                 const float scale = sy <= 53 ? slot : slot + (1.0f - slot) * float(sy - 53) / float(86 - 53);
-                screen->DrawFrameAlphaScaledF(grid, o.X - g_Camera.ScrollX, std::max(sy, 20), FrameOf(o), 1.0f,
-                                              scale, false);
+                screen->DrawFrameAlphaScaledF(grid, o.X - g_Camera.ScrollX, std::max(sy, 20), FrameOf(o), 1.0f, scale,
+                                              false);
             } else {
                 const qevPoint p = AlignedPosition(Selected);
                 screen->DrawFrameAlpha(grid, p.x - g_Camera.ScrollX, p.y - g_Camera.ScrollY, FrameOf(o), 1.0f);

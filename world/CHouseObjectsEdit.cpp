@@ -28,9 +28,7 @@ qevPoint ToWorld(int x, int y) {
     return qevPoint{x + s.x, y + s.y};
 }
 
-qevImageGrid* PictureOf(int item) {
-    return CImageTable::GetInstance()->GetFrames(CDecorCatalog::Lookup(item)->Image);
-}
+qevImageGrid* PictureOf(int item) { return CImageTable::GetInstance()->GetFrames(CDecorCatalog::Lookup(item)->Image); }
 
 // The picture's frame size (0 x 0 without a picture) and its number of frames.
 void FrameSize(int item, int& width, int& height, int& frames) {

@@ -16,7 +16,6 @@ void ShakingHead(CVillager& v);                               // 373
 void ShakingHead2(CVillager& v);                              // 374
 void Refusing(CVillager& v, void* argument);                  // 388: int32 {string id, number or -1}
 
-
 // Aerobics, the play-spot choosers and the maid service. The choosers call the spot
 // script of the free slot directly and write no caption.
 void DoingAerobics(CVillager& v);             // 3

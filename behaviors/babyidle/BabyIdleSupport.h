@@ -12,10 +12,10 @@ namespace Behavior {
 namespace BabyIdle {
 
 // The draws, walks, sounds and animations every group shares.
-using Steps::Chance;
-using Steps::Walk;
-using Steps::Sound;
 using Steps::Anim;
+using Steps::Chance;
+using Steps::Sound;
+using Steps::Walk;
 
 // a + qevRandom(n): a whole number a..a+n-1.
 int Plus(int a, int n);

@@ -27,23 +27,23 @@ void PlayingCookChooseSpot(CVillager& v) {
     constexpr int kFirst = 9, kCount = 5;
     const int start = qevRandom(kCount);
     switch (ChooseFreeSlot(kFirst, kCount, start)) {
-    case 9: PlayingCook(v); break;
-    case 10: PlayingCookSpot10(v); break;
-    case 11: PlayingCookSpot11(v); break;
-    case 12:
-    case 13: PlayingCookSpot12(v); break;
-    default: break;  // all taken: the villager chooses again
+        case 9: PlayingCook(v); break;
+        case 10: PlayingCookSpot10(v); break;
+        case 11: PlayingCookSpot11(v); break;
+        case 12:
+        case 13: PlayingCookSpot12(v); break;
+        default: break;  // all taken: the villager chooses again
     }
 }
 
 void PlayingWorkmanChooseSpot(CVillager& v) {
     constexpr int kFirst = 41, kCount = 4;
     switch (ChooseFreeSlot(kFirst, kCount, PreferredAlternative(v, kCount))) {
-    case 41: PlayingWorkman(v); break;
-    case 42: PlayingWorkmanSpot42(v); break;
-    case 43: PlayingWorkmanSpot43(v); break;
-    case 44: PlayingWorkmanSpot44(v); break;
-    default: break;
+        case 41: PlayingWorkman(v); break;
+        case 42: PlayingWorkmanSpot42(v); break;
+        case 43: PlayingWorkmanSpot43(v); break;
+        case 44: PlayingWorkmanSpot44(v); break;
+        default: break;
     }
 }
 

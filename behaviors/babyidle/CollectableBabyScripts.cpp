@@ -21,7 +21,6 @@ using namespace BabyIdle;
 
 namespace {
 
-
 // The buried sets take longer to dig out.
 bool IsDeepFind(int kind) { return (kind >= 103 && kind <= 114) || (kind >= 134 && kind <= 145); }
 
@@ -117,16 +116,16 @@ void TeachingBabyToTalk(CVillager& v) {
     WalkToBoxIfFree(v, 136, 56, 836, 58, kWalkSpeed);
     for (int exchange = 0; exchange < 5; ++exchange) {
         switch (qevRandom(3)) {
-        case 0: Sound(v, eSound_Ohwoman_First + NonNegativeMod(v.Identity.VoiceSeed, 9), 0.3f); break;
-        case 1: Sound(v, eSound_Whistling, 0.4f); break;
-        default: Sound(v, eSound_Kiss, 0.3f); break;
+            case 0: Sound(v, eSound_Ohwoman_First + NonNegativeMod(v.Identity.VoiceSeed, 9), 0.3f); break;
+            case 1: Sound(v, eSound_Whistling, 0.4f); break;
+            default: Sound(v, eSound_Kiss, 0.3f); break;
         }
         v.Plan.AddIdle(2, ePose_Walk);
         v.Plan.AddStopSounds();
         switch (qevRandom(3)) {
-        case 0: Sound(v, eSound_Giggles, 0.5f); break;
-        case 1: Sound(v, eSound_Babygurgle2, 0.5f); break;
-        default: Sound(v, eSound_Hicup, 0.3f); break;
+            case 0: Sound(v, eSound_Giggles, 0.5f); break;
+            case 1: Sound(v, eSound_Babygurgle2, 0.5f); break;
+            default: Sound(v, eSound_Hicup, 0.3f); break;
         }
         v.Plan.AddIdle(2, ePose_Walk);
         v.Plan.AddStopSounds();

@@ -17,7 +17,6 @@ using namespace BabyIdle;
 
 namespace {
 
-
 // The sitting time of this program run; 0 until the first sitting draws it.
 uint32_t g_sittingSeconds = 0;
 
@@ -62,7 +61,7 @@ void Sitting(CVillager& v) {
 }
 
 void Chatting(CVillager& v) {
-    static const int kCaptions[7] = {eSayChatting, eSayTellingJoke, eSayArguing, eSayComplaining,
+    static const int kCaptions[7] = {eSayChatting, eSayTellingJoke, eSayArguing,  eSayComplaining,
                                      eSayPraising, eSayTeaching,    eSayTellStory};
     SetCaption(v, kCaptions[qevRandom(7)]);
     CVillager* listener = g_VillagerManager.RandomFamilyMember(7, -1, nullptr);

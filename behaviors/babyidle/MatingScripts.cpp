@@ -107,9 +107,8 @@ void MakeBabyAt(CVillager& v, int zone) {
     g_TipManager.RequestTip(kMatingTip, 0, false);
     CObjectSpot other;
     // The same piece is always there to be found; its own point stands in otherwise.
-    const qevPoint t = CHouseObjects::FindObjectForAction(zone, s.x, s.y, other, true, 0)
-                           ? qevPoint{other.X, other.Y}
-                           : s;
+    const qevPoint t =
+        CHouseObjects::FindObjectForAction(zone, s.x, s.y, other, true, 0) ? qevPoint{other.X, other.Y} : s;
     if (IsFemale(v)) {
         HerPart(v, t, s);
     } else {

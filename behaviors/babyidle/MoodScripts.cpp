@@ -86,16 +86,16 @@ void Dancing(CVillager& v) {
     } else {
         MaybeGiggle(v);
         switch (qevRandom(5)) {
-        case 1:
-            v.Plan.AddHop(20);
-            v.Plan.AddHop(20);
-            v.Plan.AddIdle(2, ePose_Stand);
-            v.Plan.AddHop(20);
-            v.Plan.AddHop(20);
-            break;
-        case 2: v.Plan.AddCheer(Secs(5, 10)); break;
-        case 3: v.Plan.AddTwirlCW(Secs(5, 10)); break;
-        default: v.Plan.AddDance(Secs(5, 10)); break;
+            case 1:
+                v.Plan.AddHop(20);
+                v.Plan.AddHop(20);
+                v.Plan.AddIdle(2, ePose_Stand);
+                v.Plan.AddHop(20);
+                v.Plan.AddHop(20);
+                break;
+            case 2: v.Plan.AddCheer(Secs(5, 10)); break;
+            case 3: v.Plan.AddTwirlCW(Secs(5, 10)); break;
+            default: v.Plan.AddDance(Secs(5, 10)); break;
         }
     }
     v.Plan.AddStopSounds();
@@ -170,29 +170,29 @@ void StompAnts(CVillager& v) {
 void Chillaxing(CVillager& v) {
     SetCaption(v, eString_BehaviorChillaxing);
     switch (qevRandom(5)) {
-    case 0:
-        WalkToBoxIfFree(v, 1528, 96, 1610, 92, kSlowSpeed);
-        v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
-        break;
-    case 1:
-        WalkToBoxIfFree(v, 1353, 96, 1759, 92, kSlowSpeed);
-        v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
-        break;
-    case 2:
-        WalkToBoxIfFree(v, 1769, 52, 1228, 30, kSlowSpeed);
-        v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
-        break;
-    case 3:
-        WalkToBoxIfFree(v, 1658, 12, 920, 12, kSlowSpeed);
-        Anim(v, Secs(2, 4), "StandStillNW", kSlow);
-        break;
-    default:
-        // The rear deck's corner; without the deck there is nowhere to go.
-        if (CInventory::Has(eItem_RearDeckExpansion)) {
-            WalkToBoxIfFree(v, 192, 88, 677, 46, kSlowSpeed);
-            Anim(v, Secs(8, 10), "StandStillNW", kSlow);
-        }
-        break;
+        case 0:
+            WalkToBoxIfFree(v, 1528, 96, 1610, 92, kSlowSpeed);
+            v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
+            break;
+        case 1:
+            WalkToBoxIfFree(v, 1353, 96, 1759, 92, kSlowSpeed);
+            v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
+            break;
+        case 2:
+            WalkToBoxIfFree(v, 1769, 52, 1228, 30, kSlowSpeed);
+            v.Plan.AddIdle(Secs(10, 10), ePose_Sit);
+            break;
+        case 3:
+            WalkToBoxIfFree(v, 1658, 12, 920, 12, kSlowSpeed);
+            Anim(v, Secs(2, 4), "StandStillNW", kSlow);
+            break;
+        default:
+            // The rear deck's corner; without the deck there is nowhere to go.
+            if (CInventory::Has(eItem_RearDeckExpansion)) {
+                WalkToBoxIfFree(v, 192, 88, 677, 46, kSlowSpeed);
+                Anim(v, Secs(8, 10), "StandStillNW", kSlow);
+            }
+            break;
     }
     v.Plan.AddEnergyUp(0);
     v.Plan.StartStep(v);

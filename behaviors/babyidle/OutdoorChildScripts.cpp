@@ -253,18 +253,18 @@ void PlayInDirt(CVillager& v) {
         Dust(v, 5, 10);
         Dust(v, 5, 10);
         switch (qevRandom(4)) {
-        case 0:
-            v.Plan.AddBend(1, 0);
-            v.Plan.AddIdle(Secs(3, 3), ePose_Lie);
-            break;
-        case 1: v.Plan.AddIdle(Secs(2, 2), ePose_Sit); break;
-        case 2: v.Plan.AddBend(Secs(3, 4), 0); break;
-        default:
-            for (int roll = 0; roll < 3; ++roll) {
-                v.Plan.AddIdle(1, ePose_Lie);
-                v.Plan.AddIdle(1, ePose_Sit);
-            }
-            break;
+            case 0:
+                v.Plan.AddBend(1, 0);
+                v.Plan.AddIdle(Secs(3, 3), ePose_Lie);
+                break;
+            case 1: v.Plan.AddIdle(Secs(2, 2), ePose_Sit); break;
+            case 2: v.Plan.AddBend(Secs(3, 4), 0); break;
+            default:
+                for (int roll = 0; roll < 3; ++roll) {
+                    v.Plan.AddIdle(1, ePose_Lie);
+                    v.Plan.AddIdle(1, ePose_Sit);
+                }
+                break;
         }
         Dust(v, 5, 10);
         Dust(v, 5, 10);

@@ -57,60 +57,68 @@ void DeskWork(CVillager& v, const FamilyComputer& c) {
     const bool left = &c == &kComputers[0];
     WalkToZone(v, c.zone);
     Typing(v);
-    if (left) Sit(v, c.sitting, 4, 2); else Sit(v, c.sitting, 5, 3);
+    if (left)
+        Sit(v, c.sitting, 4, 2);
+    else
+        Sit(v, c.sitting, 5, 3);
     v.Plan.AddHouseStateOn(c.screen);
     Typing(v);
-    if (left) Sit(v, c.sitting, 4, 2); else Sit(v, c.sitting, 5, 5);
+    if (left)
+        Sit(v, c.sitting, 4, 2);
+    else
+        Sit(v, c.sitting, 5, 5);
     const int lookSitK = left ? 3 : 5;
     if (Chance(50)) LookUp(v, c, false, 5, lookSitK);
 
     const int errand = qevRandom(3);
     switch (errand) {
-    case 0:
-        if (left) WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
-        else WalkToEitherZone(v, eZone_Papers2, eZone_Papers1);
-        Page(v);
-        v.Plan.AddWork(2);
-        HmmFemale3Male1(v);
-        Page(v);
-        v.Plan.AddWork(2);
-        v.Plan.AddClearProp();
-        v.Plan.AddStopSounds();
-        break;
-    case 1:
-        WalkToEitherZone(v, eZone_Papers3, eZone_Papers2);
-        Page(v);
-        v.Plan.AddWork(2);
-        Anim(v, 2, "GettingNW");
-        TakeProp(v, 52, 2);
-        WalkToZone(v, c.zone);
-        Typing(v);
-        Sit(v, c.sitting, 5, left ? 5 : 3);
-        if (left) {
-            WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
+        case 0:
+            if (left)
+                WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
+            else
+                WalkToEitherZone(v, eZone_Papers2, eZone_Papers1);
             Page(v);
-            v.Plan.AddWork(1);
-            v.Plan.AddClearProp();
-            v.Plan.AddStopSounds();
-        } else {
-            WalkToEitherZone(v, eZone_Papers2, eZone_Papers3);
+            v.Plan.AddWork(2);
+            HmmFemale3Male1(v);
             Page(v);
             v.Plan.AddWork(2);
             v.Plan.AddClearProp();
-        }
-        break;
-    default:
-        WalkToZone(v, eZone_Papers3);
-        Sound(v, eSound_DrawerClose);
-        v.Plan.AddWork(2);
-        Anim(v, 2, "GettingNE");
-        TakeProp(v, 55, 2);
-        WalkToZone(v, c.zone);
-        Sound(v, left ? eSound_Staple : eSound_RubberStamp);
-        Sit(v, c.sitting, 5, left ? 5 : 3);
-        v.Plan.AddClearProp();
-        v.Plan.AddStopSounds();
-        break;
+            v.Plan.AddStopSounds();
+            break;
+        case 1:
+            WalkToEitherZone(v, eZone_Papers3, eZone_Papers2);
+            Page(v);
+            v.Plan.AddWork(2);
+            Anim(v, 2, "GettingNW");
+            TakeProp(v, 52, 2);
+            WalkToZone(v, c.zone);
+            Typing(v);
+            Sit(v, c.sitting, 5, left ? 5 : 3);
+            if (left) {
+                WalkToEitherZone(v, eZone_Papers1, eZone_Papers2);
+                Page(v);
+                v.Plan.AddWork(1);
+                v.Plan.AddClearProp();
+                v.Plan.AddStopSounds();
+            } else {
+                WalkToEitherZone(v, eZone_Papers2, eZone_Papers3);
+                Page(v);
+                v.Plan.AddWork(2);
+                v.Plan.AddClearProp();
+            }
+            break;
+        default:
+            WalkToZone(v, eZone_Papers3);
+            Sound(v, eSound_DrawerClose);
+            v.Plan.AddWork(2);
+            Anim(v, 2, "GettingNE");
+            TakeProp(v, 55, 2);
+            WalkToZone(v, c.zone);
+            Sound(v, left ? eSound_Staple : eSound_RubberStamp);
+            Sit(v, c.sitting, 5, left ? 5 : 3);
+            v.Plan.AddClearProp();
+            v.Plan.AddStopSounds();
+            break;
     }
 
     WalkToZone(v, c.zone);
@@ -235,8 +243,10 @@ void SurroundSound(CVillager& v) {
     Walk(v, 1756 + dx, 959 + dy);
     const uint32_t listen = Seconds(10, 5);
     SlowAnim(v, listen, "StandNEHeadMove");
-    if (Chance(50)) Walk(v, 1777, 989);
-    else Walk(v, 1711, 936);
+    if (Chance(50))
+        Walk(v, 1777, 989);
+    else
+        Walk(v, 1711, 936);
     Switch(v);
     Idle(v, 2, 1, ePose_PointNE);
     Switch(v);
@@ -272,47 +282,47 @@ void BoardVisit(CVillager& v, bool second) {
     for (int m = 0; m < moves; ++m) {
         const int move = qevRandom(8);
         switch (move) {
-        case 0: Work(v, 3, second ? 4 : 3); break;
-        case 1:
-            Sound(v, eSound_MarkerSqueak01);
-            Idle(v, 2, 1, ePose_PointNE);
-            break;
-        case 2: {
-            Sound(v, eSound_MarkerSqueak01);
-            const uint32_t d = Seconds(gestureN, 2);
-            SlowAnim(v, d, "SwingArm");
-            break;
-        }
-        case 3: {
-            const uint32_t d = Seconds(gestureN, 2);
-            SlowAnim(v, d, "StandNWHeadMove");
-            break;
-        }
-        case 4: {
-            const uint32_t d = Seconds(gestureN, 2);
-            SlowAnim(v, d, "HeadUpOpenEW");
-            break;
-        }
-        case 5: {
-            HmmFemale2Male3(v);
-            const uint32_t d = Seconds(gestureN, 2);
-            SlowAnim(v, d, "HeadDownSW");
-            break;
-        }
-        case 6: {
-            const uint32_t d = Seconds(gestureN, 2);
-            SlowAnim(v, d, "Do The Monkey");
-            break;
-        }
-        default: {
-            Idle(v, 2, 1, ePose_PointNE);
-            v.Plan.AddSetProp(63);
-            Sound(v, eSound_Sweeping);
-            const uint32_t d = Seconds(4, 2);
-            SlowAnim(v, d, "SwingArm");
-            v.Plan.AddClearProp();
-            break;
-        }
+            case 0: Work(v, 3, second ? 4 : 3); break;
+            case 1:
+                Sound(v, eSound_MarkerSqueak01);
+                Idle(v, 2, 1, ePose_PointNE);
+                break;
+            case 2: {
+                Sound(v, eSound_MarkerSqueak01);
+                const uint32_t d = Seconds(gestureN, 2);
+                SlowAnim(v, d, "SwingArm");
+                break;
+            }
+            case 3: {
+                const uint32_t d = Seconds(gestureN, 2);
+                SlowAnim(v, d, "StandNWHeadMove");
+                break;
+            }
+            case 4: {
+                const uint32_t d = Seconds(gestureN, 2);
+                SlowAnim(v, d, "HeadUpOpenEW");
+                break;
+            }
+            case 5: {
+                HmmFemale2Male3(v);
+                const uint32_t d = Seconds(gestureN, 2);
+                SlowAnim(v, d, "HeadDownSW");
+                break;
+            }
+            case 6: {
+                const uint32_t d = Seconds(gestureN, 2);
+                SlowAnim(v, d, "Do The Monkey");
+                break;
+            }
+            default: {
+                Idle(v, 2, 1, ePose_PointNE);
+                v.Plan.AddSetProp(63);
+                Sound(v, eSound_Sweeping);
+                const uint32_t d = Seconds(4, 2);
+                SlowAnim(v, d, "SwingArm");
+                v.Plan.AddClearProp();
+                break;
+            }
         }
     }
 }
@@ -425,8 +435,10 @@ void WorkingInOffice(CVillager& v) {
 
     v.Plan.AddHouseStateOff(eHouseStateSlot_ComputerRight);
     v.Plan.AddHouseStateOff(eHouseStateSlot_ComputerLeft);
-    if (Chance(50)) Anim(v, 4, "Dance");
-    else Hops(v, 3);
+    if (Chance(50))
+        Anim(v, 4, "Dance");
+    else
+        Hops(v, 3);
     v.Plan.AddCareerWork();
     v.Plan.AddReleaseSlots();
     v.Plan.AddGrimeUp(1);
@@ -520,8 +532,10 @@ void ChattingOnline(CVillager& v) {
     }
     v.Plan.AddHouseStateOff(c->screen);
     // Up from the chair: a step back from the desk.
-    if (c == &kComputers[0]) WalkBesideChair(v, eZone_ComputerChair1, eZone_ComputerChair1, -10, 50);
-    else WalkBesideChair(v, eZone_Papers1, eZone_ComputerChair1, 0, -50);
+    if (c == &kComputers[0])
+        WalkBesideChair(v, eZone_ComputerChair1, eZone_ComputerChair1, -10, 50);
+    else
+        WalkBesideChair(v, eZone_Papers1, eZone_ComputerChair1, 0, -50);
     // The chat gives its computer back like the other computer scripts do.
     v.Plan.AddReleaseSlots();
     v.Plan.StartStep(v);

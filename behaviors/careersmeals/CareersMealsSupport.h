@@ -12,19 +12,19 @@ namespace CareersMeals {
 
 // The draws, walks, sounds and animations every group shares. These scripts count their
 // durations: Seconds(n, k) is qevRandom(n) + k.
-using Steps::Counted::Seconds;
-using Steps::Counted::Work;
+using Steps::Anim;
 using Steps::Chance;
-using Steps::Walk;
-using Steps::NearQuietly;
-using Steps::Sound;
-using Steps::Page;
-using Steps::Switch;
 using Steps::HmmFemale2Male3;
 using Steps::HmmFemale3Male1;
-using Steps::Anim;
-using Steps::SlowAnim;
 using Steps::Hops;
+using Steps::NearQuietly;
+using Steps::Page;
+using Steps::SlowAnim;
+using Steps::Sound;
+using Steps::Switch;
+using Steps::Walk;
+using Steps::Counted::Seconds;
+using Steps::Counted::Work;
 
 // A seated animation, slowly, for qevRandom(n) + k seconds.
 void Sit(CVillager& v, const char* name, int n, int k);

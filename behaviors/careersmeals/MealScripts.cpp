@@ -32,8 +32,10 @@ void Eat(CVillager& v) {
 
 // A sip when the draw is 50 or more, a bite otherwise.
 void DrinkOrEat(CVillager& v) {
-    if (qevRandom(100) >= 50) Sound(v, eSound_Drinking);
-    else Eat(v);
+    if (qevRandom(100) >= 50)
+        Sound(v, eSound_Drinking);
+    else
+        Eat(v);
 }
 
 constexpr const char* kNE = "Sit In Chair NE";
@@ -42,43 +44,43 @@ constexpr const char* kNW = "Sit In Chair NW";
 // The meal of one seat (1..5), between the walk and the closing needs.
 void SeatMeal(CVillager& v, int seat) {
     switch (seat) {
-    case 1:
-        for (int i = 0; i < 3; ++i) {
+        case 1:
+            for (int i = 0; i < 3; ++i) {
+                Eat(v);
+                Sit(v, kNE, 8, 10);
+            }
+            break;
+        case 2:
+            for (int i = 0; i < 2; ++i) {
+                Eat(v);
+                Sit(v, kNE, 8, 10);
+            }
+            DrinkOrEat(v);
+            Sit(v, kNW, 3, 5);
             Eat(v);
-            Sit(v, kNE, 8, 10);
-        }
-        break;
-    case 2:
-        for (int i = 0; i < 2; ++i) {
-            Eat(v);
-            Sit(v, kNE, 8, 10);
-        }
-        DrinkOrEat(v);
-        Sit(v, kNW, 3, 5);
-        Eat(v);
-        Sit(v, kNW, 3, 5);
-        break;
-    case 3:
-        for (int i = 0; i < 2; ++i) {
-            Eat(v);
+            Sit(v, kNW, 3, 5);
+            break;
+        case 3:
+            for (int i = 0; i < 2; ++i) {
+                Eat(v);
+                Sit(v, kNW, 8, 10);
+            }
+            DrinkOrEat(v);
             Sit(v, kNW, 8, 10);
-        }
-        DrinkOrEat(v);
-        Sit(v, kNW, 8, 10);
-        Sound(v, eSound_Drinking);
-        Sit(v, kNW, 8, 10);
-        Eat(v);
-        Sit(v, kNW, 3, 5);
-        break;
-    default:  // seats 4 and 5
-        for (int i = 0; i < 2; ++i) {
-            Eat(v);
+            Sound(v, eSound_Drinking);
             Sit(v, kNW, 8, 10);
-        }
-        DrinkOrEat(v);
-        Sit(v, kNW, 3, 5);
-        Eat(v);
-        break;
+            Eat(v);
+            Sit(v, kNW, 3, 5);
+            break;
+        default:  // seats 4 and 5
+            for (int i = 0; i < 2; ++i) {
+                Eat(v);
+                Sit(v, kNW, 8, 10);
+            }
+            DrinkOrEat(v);
+            Sit(v, kNW, 3, 5);
+            Eat(v);
+            break;
     }
 }
 
@@ -224,10 +226,10 @@ void LookingForSnacksStanding(CVillager& v) {
     SetCaption(v, eString_LookingForSnacks);
     const int route = qevRandom(4);
     switch (route) {
-    case 0: FridgeSnack(v); break;
-    case 1: FridgeToCounterSnack(v); break;
-    case 2: CupboardSnack(v); break;
-    default: CupboardThenDrinkSnack(v); break;
+        case 0: FridgeSnack(v); break;
+        case 1: FridgeToCounterSnack(v); break;
+        case 2: CupboardSnack(v); break;
+        default: CupboardThenDrinkSnack(v); break;
     }
     if (CPantry::FoodUnits > kSnackPantryMinimum) {
         v.Plan.AddHungerDown(2);

@@ -35,34 +35,34 @@ int ThinkingSound(const CVillager& v) { return IsFemale(v) ? eSound_HmmFemale2 :
 void WestRoomMoment(CVillager& v, uint32_t idleBase, uint32_t reachBase) {
     const int kind = qevRandom(5);
     switch (kind) {
-    case 0: {
-        const uint32_t d = Seconds(3, static_cast<int>(idleBase));
-        v.Plan.AddIdle(d, ePose_PointSW);
-        break;
-    }
-    case 1: {
-        Sound(v, ThinkingSound(v));
-        const uint32_t d = Seconds(3, static_cast<int>(idleBase));
-        v.Plan.AddIdle(d, ePose_PointSW);
-        break;
-    }
-    case 2: {
-        const uint32_t d = Seconds(6, 4);
-        SlowAnim(v, d, "CheckingAbove");
-        break;
-    }
-    case 3: {
-        const uint32_t d = Seconds(6, static_cast<int>(reachBase));
-        SlowAnim(v, d, "ReachingSW");
-        break;
-    }
-    default: {
-        const uint32_t sw = Seconds(6, static_cast<int>(reachBase));
-        SlowAnim(v, sw, "ReachingSW");
-        const uint32_t se = Seconds(6, 4);
-        SlowAnim(v, se, "ReachingSE");
-        break;
-    }
+        case 0: {
+            const uint32_t d = Seconds(3, static_cast<int>(idleBase));
+            v.Plan.AddIdle(d, ePose_PointSW);
+            break;
+        }
+        case 1: {
+            Sound(v, ThinkingSound(v));
+            const uint32_t d = Seconds(3, static_cast<int>(idleBase));
+            v.Plan.AddIdle(d, ePose_PointSW);
+            break;
+        }
+        case 2: {
+            const uint32_t d = Seconds(6, 4);
+            SlowAnim(v, d, "CheckingAbove");
+            break;
+        }
+        case 3: {
+            const uint32_t d = Seconds(6, static_cast<int>(reachBase));
+            SlowAnim(v, d, "ReachingSW");
+            break;
+        }
+        default: {
+            const uint32_t sw = Seconds(6, static_cast<int>(reachBase));
+            SlowAnim(v, sw, "ReachingSW");
+            const uint32_t se = Seconds(6, 4);
+            SlowAnim(v, se, "ReachingSE");
+            break;
+        }
     }
 }
 
@@ -145,44 +145,44 @@ void WatchWorkersLivingroom2(CVillager& v) {
     v.Plan.AddIdle(second, ePose_Choosing);
     const int kind = qevRandom(5);
     switch (kind) {
-    case 0:  // pacing twice between the two points
-        for (int lap = 0; lap < 2; ++lap) {
-            WalkToSpread(v, 881, 782, 2);
-            WalkToSpread(v, 946, 745, 2);
+        case 0:  // pacing twice between the two points
+            for (int lap = 0; lap < 2; ++lap) {
+                WalkToSpread(v, 881, 782, 2);
+                WalkToSpread(v, 946, 745, 2);
+            }
+            break;
+        case 1: {  // head-move stands around an idle
+            const uint32_t northWest = Seconds(8, 16);
+            SlowAnim(v, northWest, "StandNWHeadMove");
+            const uint32_t idle = Seconds(12, 12);
+            v.Plan.AddIdle(idle, ePose_Choosing);
+            const uint32_t northEast = Seconds(8, 16);
+            SlowAnim(v, northEast, "StandNEHeadMove");
+            break;
         }
-        break;
-    case 1: {  // head-move stands around an idle
-        const uint32_t northWest = Seconds(8, 16);
-        SlowAnim(v, northWest, "StandNWHeadMove");
-        const uint32_t idle = Seconds(12, 12);
-        v.Plan.AddIdle(idle, ePose_Choosing);
-        const uint32_t northEast = Seconds(8, 16);
-        SlowAnim(v, northEast, "StandNEHeadMove");
-        break;
-    }
-    case 2:  // three stops with head-move stands
-        for (int stop = 0; stop < 3; ++stop) {
-            const bool west = stop % 2 == 0;
-            WalkToSpread(v, west ? 881 : 946, west ? 782 : 745, 2);
+        case 2:  // three stops with head-move stands
+            for (int stop = 0; stop < 3; ++stop) {
+                const bool west = stop % 2 == 0;
+                WalkToSpread(v, west ? 881 : 946, west ? 782 : 745, 2);
+                const uint32_t d = Seconds(8, 10);
+                SlowAnim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
+            }
+            break;
+        case 3: {  // an idle and a head-move stand
+            const uint32_t idle = Seconds(12, 12);
+            v.Plan.AddIdle(idle, ePose_Choosing);
             const uint32_t d = Seconds(8, 10);
-            SlowAnim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
+            SlowAnim(v, d, "StandNEHeadMove");
+            break;
         }
-        break;
-    case 3: {  // an idle and a head-move stand
-        const uint32_t idle = Seconds(12, 12);
-        v.Plan.AddIdle(idle, ePose_Choosing);
-        const uint32_t d = Seconds(8, 10);
-        SlowAnim(v, d, "StandNEHeadMove");
-        break;
-    }
-    default:  // two stops with head-move stands
-        for (int stop = 0; stop < 2; ++stop) {
-            const bool west = stop == 0;
-            WalkToSpread(v, west ? 881 : 946, west ? 782 : 745, 2);
-            const uint32_t d = Seconds(8, 10);
-            SlowAnim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
-        }
-        break;
+        default:  // two stops with head-move stands
+            for (int stop = 0; stop < 2; ++stop) {
+                const bool west = stop == 0;
+                WalkToSpread(v, west ? 881 : 946, west ? 782 : 745, 2);
+                const uint32_t d = Seconds(8, 10);
+                SlowAnim(v, d, west ? "StandNWHeadMove" : "StandNEHeadMove");
+            }
+            break;
     }
     v.Plan.StartStep(v);
 }
@@ -272,8 +272,8 @@ void WatchWorkersReardeck(CVillager& v) {
     struct Pause {
         int n, k, pose;
     };
-    static const Pause kPauses[6] = {{3, 6, ePose_Choosing}, {8, 6, ePose_PointSE}, {8, 10, ePose_Stand},
-                                           {3, 6, ePose_Choosing}, {3, 16, ePose_PointSE}, {3, 6, ePose_Stand}};
+    static const Pause kPauses[6] = {{3, 6, ePose_Choosing}, {8, 6, ePose_PointSE},  {8, 10, ePose_Stand},
+                                     {3, 6, ePose_Choosing}, {3, 16, ePose_PointSE}, {3, 6, ePose_Stand}};
     Watching(v);
     for (const Pause& pause : kPauses) {
         NearQuietly(v, 266, 664, 118, 66);
@@ -310,11 +310,10 @@ void AdmiringStuff(CVillager& v, void* argument) {
     const long long w = (static_cast<long long>(right) - left) / 2;
     const long long h = (static_cast<long long>(bottom) - top) / 2;
     const long long cx = left + w, cy = top + h;
-    if (w > 0 && h > 0 && w <= CCollisionMap::kWorldSize && h <= CCollisionMap::kWorldSize && cx >= 0 &&
-        cy >= 0 && cx < CCollisionMap::kWorldSize && cy < CCollisionMap::kWorldSize) {
-        const qevPoint p = g_CollisionMap.RandomFreePointInBox(static_cast<int>(cx), static_cast<int>(cy),
-                                                               static_cast<int>(w), static_cast<int>(h), false,
-                                                               true, 0);
+    if (w > 0 && h > 0 && w <= CCollisionMap::kWorldSize && h <= CCollisionMap::kWorldSize && cx >= 0 && cy >= 0 &&
+        cx < CCollisionMap::kWorldSize && cy < CCollisionMap::kWorldSize) {
+        const qevPoint p = g_CollisionMap.RandomFreePointInBox(
+            static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(w), static_cast<int>(h), false, true, 0);
         if (p.x != 0 || p.y != 0) v.Plan.AddWalkTo(p.x, p.y, kWalkSpeed, 0);
     }
     Sound(v, IsFemale(v) ? eSound_Ohwoman2 : eSound_Ohman7);
@@ -379,7 +378,7 @@ void WishingForFixedRoom(CVillager& v) {
         LookWest(v);
     }
     Sound(v, IsFemale(v) ? eSound_HmmFemale3 : eSound_HmmMale3);
-    static const int kWishes[8] = {eString_WishingForBedroom,     eString_WishingForLivingRoom,
+    static const int kWishes[8] = {eString_WishingForBedroom,      eString_WishingForLivingRoom,
                                    eString_WishingForChildrenRoom, eString_WishingForMovieRoom,
                                    eString_WishingForLaundryRoom,  eString_WishingForClosetRoom,
                                    eString_WishingForExerciseRoom, eString_WishingForDiningRoom};

@@ -16,7 +16,6 @@ using namespace Housework;
 
 namespace {
 
-
 constexpr int kClothesProp = 1;
 constexpr int kVacuumProp = 46;
 constexpr int kScrubBrushProp = 51;
@@ -70,17 +69,13 @@ struct ScrubRoom {
     int x, y;
 };
 constexpr ScrubRoom kScrubRooms[7] = {
-    {eItem_LargeNorthRoom, 504, 907},
-    {eItem_WestRoomRenovation, 597, 1286},
-    {eItem_WestAuxiliaryRoom, 615, 1691},
-    {eItem_SmallCentralRoom, 883, 632},
-    {eItem_LargeCentralRoom, 932, 1042},
-    {eItem_Bedroom1, 1335, 845},
+    {eItem_LargeNorthRoom, 504, 907},   {eItem_WestRoomRenovation, 597, 1286}, {eItem_WestAuxiliaryRoom, 615, 1691},
+    {eItem_SmallCentralRoom, 883, 632}, {eItem_LargeCentralRoom, 932, 1042},   {eItem_Bedroom1, 1335, 845},
     {eItem_Bedroom2, 1294, 510},
 };
 
 // The kitchen-floor points by qevRandom(7); the seventh case is the first point again.
-constexpr int kKitchenFloor[7][2] = {{1174, 1350}, {832, 1502}, {1254, 1450}, {879, 1240},
+constexpr int kKitchenFloor[7][2] = {{1174, 1350}, {832, 1502},  {1254, 1450}, {879, 1240},
                                      {1655, 1050}, {1271, 1667}, {1174, 1350}};
 
 }  // namespace
@@ -177,26 +172,26 @@ void LookingForLaundry(CVillager& v) {
     SetCaption(v, eString_LookingForLaundry);
     for (int search = 0; search < 3; ++search) {
         switch (qevRandom(3)) {
-        case 0:
-            WalkToZone(v, eZone_Bed);
-            v.Plan.AddBend(2, 0);
-            WalkToZone(v, eZone_Bed);
-            v.Plan.AddBend(3, 0);
-            break;
-        case 1:
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddBend(1, 0);
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddBend(2, 0);
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddWork(Seconds(3, 2));
-            break;
-        default:
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddWork(Seconds(3, 2));
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddBend(1, 0);
-            break;
+            case 0:
+                WalkToZone(v, eZone_Bed);
+                v.Plan.AddBend(2, 0);
+                WalkToZone(v, eZone_Bed);
+                v.Plan.AddBend(3, 0);
+                break;
+            case 1:
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddBend(1, 0);
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddBend(2, 0);
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddWork(Seconds(3, 2));
+                break;
+            default:
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddWork(Seconds(3, 2));
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddBend(1, 0);
+                break;
         }
     }
     if (qevRandom(100) < 50) {
@@ -225,37 +220,37 @@ void MakingChildrensBeds(CVillager& v) {
     const int x = bed.X, y = bed.Y;
     for (int round = 0; round < 3; ++round) {
         switch (qevRandom(3)) {
-        case 0:
-            WalkToZone(v, eZone_ChildBed);
-            WorkOrBend(v);
-            WalkNearBed(v, x, y, +1, 10, 10);
-            LongOrShortBend(v);
-            WalkNearBed(v, x, y, +1, 10, 10);
-            v.Plan.AddBend(1, 0);
-            WalkNearBed(v, x, y, -1, 10, 10);
-            break;
-        case 1:
-            WalkNearBed(v, x, y, +1, 10, 45);
-            v.Plan.AddWork(Seconds(3, 1));
-            WalkToZone(v, eZone_ChildBed);
-            WorkOrBend(v);
-            WalkNearBed(v, x, y, +1, 10, 45);
-            WorkOrBend(v);
-            WalkNearBed(v, x, y, -1, 10, 40);
-            v.Plan.AddWork(Seconds(3, 1));
-            Walk(v, x, y);
-            v.Plan.AddWork(Seconds(3, 1));
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddWork(Seconds(3, 1));
-            break;
-        default:
-            WalkNearBed(v, x, y, +1, 10, 45);
-            WorkOrBend(v);
-            WalkNearBed(v, x, y, -1, 10, 10);
-            LongOrShortBend(v);
-            WalkToZone(v, eZone_ChildBed);
-            v.Plan.AddWork(Seconds(3, 2));
-            break;
+            case 0:
+                WalkToZone(v, eZone_ChildBed);
+                WorkOrBend(v);
+                WalkNearBed(v, x, y, +1, 10, 10);
+                LongOrShortBend(v);
+                WalkNearBed(v, x, y, +1, 10, 10);
+                v.Plan.AddBend(1, 0);
+                WalkNearBed(v, x, y, -1, 10, 10);
+                break;
+            case 1:
+                WalkNearBed(v, x, y, +1, 10, 45);
+                v.Plan.AddWork(Seconds(3, 1));
+                WalkToZone(v, eZone_ChildBed);
+                WorkOrBend(v);
+                WalkNearBed(v, x, y, +1, 10, 45);
+                WorkOrBend(v);
+                WalkNearBed(v, x, y, -1, 10, 40);
+                v.Plan.AddWork(Seconds(3, 1));
+                Walk(v, x, y);
+                v.Plan.AddWork(Seconds(3, 1));
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddWork(Seconds(3, 1));
+                break;
+            default:
+                WalkNearBed(v, x, y, +1, 10, 45);
+                WorkOrBend(v);
+                WalkNearBed(v, x, y, -1, 10, 10);
+                LongOrShortBend(v);
+                WalkToZone(v, eZone_ChildBed);
+                v.Plan.AddWork(Seconds(3, 2));
+                break;
         }
     }
     v.Plan.AddEnergyDown(5);
@@ -270,24 +265,24 @@ void VacuumingLivingroom(CVillager& v) {
     v.Plan.AddSetProp(kVacuumProp);
     for (int pass = 0; pass < 3; ++pass) {
         switch (qevRandom(3)) {
-        case 0:
-            WalkToBox(v, 1395, 76, 718, 36);
-            VacuumSound(v);
-            v.Plan.AddBend(Seconds(3, 2), 0);
-            WalkToBox(v, 1469, 74, 749, 40);
-            VacuumSound(v);
-            v.Plan.AddBend(Seconds(3, 2), 0);
-            break;
-        case 1:
-            WalkToBox(v, 1423, 24, 684, 12);
-            VacuumSound(v);
-            v.Plan.AddBend(Seconds(3, 2), 0);
-            break;
-        default:
-            WalkToBox(v, 1731, 24, 795, 26);
-            VacuumSound(v);
-            v.Plan.AddWork(Seconds(3, 2));
-            break;
+            case 0:
+                WalkToBox(v, 1395, 76, 718, 36);
+                VacuumSound(v);
+                v.Plan.AddBend(Seconds(3, 2), 0);
+                WalkToBox(v, 1469, 74, 749, 40);
+                VacuumSound(v);
+                v.Plan.AddBend(Seconds(3, 2), 0);
+                break;
+            case 1:
+                WalkToBox(v, 1423, 24, 684, 12);
+                VacuumSound(v);
+                v.Plan.AddBend(Seconds(3, 2), 0);
+                break;
+            default:
+                WalkToBox(v, 1731, 24, 795, 26);
+                VacuumSound(v);
+                v.Plan.AddWork(Seconds(3, 2));
+                break;
         }
     }
     v.Plan.AddClearProp();

@@ -15,10 +15,10 @@ namespace Housework {
 
 // The draws and walks every group shares. These scripts count their durations:
 // Seconds(n, k) is qevRandom(n) + k.
+using Steps::HmmFemale1Male1;
+using Steps::Walk;
 using Steps::Counted::Seconds;
 using Steps::Counted::WalkToBox;
-using Steps::Walk;
-using Steps::HmmFemale1Male1;
 
 }  // namespace Housework
 }  // namespace Behavior

@@ -29,9 +29,7 @@ constexpr int kSockPileProp = 2;  // the bundle of socks from the pile
 constexpr int kHouseScene = 0;
 
 // The claimed item's type, the first word of the caller's block; -1 without a block.
-int ItemType(const void* argument) {
-    return argument ? static_cast<const int32_t*>(argument)[0] : -1;
-}
+int ItemType(const void* argument) { return argument ? static_cast<const int32_t*>(argument)[0] : -1; }
 
 // Every single-item script starts afresh: the registry has cleared the plan already, and
 // whatever the villager carried is put down.
@@ -49,9 +47,7 @@ void Goals(CVillager& v, int first, int second, int third) {
     v.Plan.AddGoalProgress(third, 0);
 }
 
-bool KitchenGarbageFull() {
-    return theGameState::GetInstance()->GameFlags[kKitchenGarbageRecord].Flag != 0;
-}
+bool KitchenGarbageFull() { return theGameState::GetInstance()->GameFlags[kKitchenGarbageRecord].Flag != 0; }
 
 }  // namespace
 

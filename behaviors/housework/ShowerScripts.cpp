@@ -21,8 +21,6 @@ using namespace Housework;
 
 namespace {
 
-
-
 constexpr int kShowerState = eHouseStateSlot_Shower;
 constexpr int kSecondShowerState = eHouseStateSlot_Shower2;
 constexpr int kPotA = eHouseStateSlot_StovePotA;

@@ -49,12 +49,12 @@ void PlayMachine(CVillager& v, const CObjectSpot& machine, int caption) {
         const int reaction = qevRandom(4);
         Sound(v, eSound_Pinball);
         switch (reaction) {
-        case 0: Anim(v, 3, "TwirlCW"); break;
-        case 1: Anim(v, 3, "Dance"); break;
-        case 2:
-            for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(-1);
-            break;
-        default: Anim(v, 3, "MartialArtsNW"); break;
+            case 0: Anim(v, 3, "TwirlCW"); break;
+            case 1: Anim(v, 3, "Dance"); break;
+            case 2:
+                for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(-1);
+                break;
+            default: Anim(v, 3, "MartialArtsNW"); break;
         }
     }
     Anim(v, 3, "Cheer");
@@ -295,17 +295,17 @@ void FeedBirds(CVillager& v) {
 void FeelingDown(CVillager& v) {
     SetCaption(v, eString_BehaviorFeelingDown);
     switch (qevRandom(7)) {
-    case 0: Spot(v, eZone_KitchenGarbage, kSlowSpeed); break;
-    case 1: Walk(v, 1663, 926, kSlowSpeed); break;
-    case 2: Walk(v, 1482, 1584, kSlowSpeed); break;
-    case 3: Walk(v, 430, 1482, kSlowSpeed); break;
-    case 4: WalkBox(v, 1717, 1728, 1753, 1764, kSlowSpeed); break;
-    case 5: WalkBox(v, 1362, 1391, 1762, 1797, kWalkSpeed); break;
-    default:
-        Spot(v, eZone_Fridge, kSlowSpeed);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-        Anim(v, Seconds(2, 6), "HeadDownSE");
-        break;
+        case 0: Spot(v, eZone_KitchenGarbage, kSlowSpeed); break;
+        case 1: Walk(v, 1663, 926, kSlowSpeed); break;
+        case 2: Walk(v, 1482, 1584, kSlowSpeed); break;
+        case 3: Walk(v, 430, 1482, kSlowSpeed); break;
+        case 4: WalkBox(v, 1717, 1728, 1753, 1764, kSlowSpeed); break;
+        case 5: WalkBox(v, 1362, 1391, 1762, 1797, kWalkSpeed); break;
+        default:
+            Spot(v, eZone_Fridge, kSlowSpeed);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
+            Anim(v, Seconds(2, 6), "HeadDownSE");
+            break;
     }
     static const char* const kGloom[4] = {"HeadDownSE", "Sigh", "SitSHeadDown", "HeadDown"};
     const char* gloom = kGloom[qevRandom(4)];
@@ -329,11 +329,11 @@ void DanceRadio(CVillager& v) {
     Sound(v, eSound_Radio, kRadioVolume);
     for (int move = 0; move < 4; ++move) {
         switch (qevRandom(5)) {
-        case 0: Anim(v, Seconds(3, 6), "Dance1"); break;
-        case 1: Anim(v, Seconds(2, 4), "Dance2"); break;
-        case 2: Anim(v, Seconds(2, 4), "Dance4"); break;
-        case 3: Anim(v, Seconds(2, 4), "Jump"); break;
-        default: Anim(v, Seconds(2, 4), "RavidaDance"); break;
+            case 0: Anim(v, Seconds(3, 6), "Dance1"); break;
+            case 1: Anim(v, Seconds(2, 4), "Dance2"); break;
+            case 2: Anim(v, Seconds(2, 4), "Dance4"); break;
+            case 3: Anim(v, Seconds(2, 4), "Jump"); break;
+            default: Anim(v, Seconds(2, 4), "RavidaDance"); break;
         }
     }
     Sound(v, eSound_Radio, kRadioVolume);

@@ -45,9 +45,9 @@ void DanceRadio(CVillager& v);         // 237
 void CheckOutfit(CVillager& v);        // 238
 void ReadPaper(CVillager& v);          // 239
 // The wake. The villager manager starts the plans of the last two itself.
-void MournDead(CVillager& v);          // 240
-void LieInWake(CVillager& v);          // 241
-void WaveGoodbye(CVillager& v);        // 242
+void MournDead(CVillager& v);    // 240
+void LieInWake(CVillager& v);    // 241
+void WaveGoodbye(CVillager& v);  // 242
 
 // Study and work thoughts.
 void SchoolProject(CVillager& v);              // 191

@@ -13,17 +13,17 @@ namespace Behavior {
 namespace KitchenDecor {
 
 // The draws and walks every group shares.
+using Steps::Anim;
 using Steps::Between;
 using Steps::Chance;
+using Steps::HmmFemale3Male1;
+using Steps::Near;
 using Steps::Seconds;
+using Steps::Sound;
+using Steps::Spot;
+using Steps::Voice;
 using Steps::Walk;
 using Steps::WalkBox;
-using Steps::Spot;
-using Steps::Near;
-using Steps::Sound;
-using Steps::Voice;
-using Steps::HmmFemale3Male1;
-using Steps::Anim;
 
 // A walk to a point worked out from zone cells. Such a point can fall on a wall or a
 // desk; the villager could never arrive there, so a blocked point queues nothing and is

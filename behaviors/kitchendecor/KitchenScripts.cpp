@@ -155,21 +155,21 @@ void CleanFridge(CVillager& v) {
     Spot(v, eZone_Fridge);
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     switch (qevRandom(3)) {
-    case 0:
-        v.Plan.AddWork(Seconds(2, 4));
-        Sound(v, eSound_Sanding);
-        v.Plan.AddBend(Seconds(2, 4), 0);
-        break;
-    case 1:
-        v.Plan.AddBend(Seconds(2, 4), 0);
-        Sound(v, eSound_Sanding);
-        v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
-        break;
-    default:
-        v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
-        Sound(v, eSound_Sanding);
-        v.Plan.AddWork(Seconds(2, 4));
-        break;
+        case 0:
+            v.Plan.AddWork(Seconds(2, 4));
+            Sound(v, eSound_Sanding);
+            v.Plan.AddBend(Seconds(2, 4), 0);
+            break;
+        case 1:
+            v.Plan.AddBend(Seconds(2, 4), 0);
+            Sound(v, eSound_Sanding);
+            v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
+            break;
+        default:
+            v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW);
+            Sound(v, eSound_Sanding);
+            v.Plan.AddWork(Seconds(2, 4));
+            break;
     }
     Spot(v, eZone_KitchenSink);
     v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
@@ -224,9 +224,9 @@ void DoDishes(CVillager& v) {
     Sound(v, eSound_Dishes);
     for (int round = 0; round < 3; ++round) {
         switch (qevRandom(3)) {
-        case 0: Anim(v, 6, "GettingNW"); break;
-        case 1: Anim(v, 6, "Sweeping"); break;
-        default: v.Plan.AddWork(4); break;
+            case 0: Anim(v, 6, "GettingNW"); break;
+            case 1: Anim(v, 6, "Sweeping"); break;
+            default: v.Plan.AddWork(4); break;
         }
     }
     v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
@@ -256,51 +256,51 @@ void CleanCounters(CVillager& v) {
     v.Plan.AddWork(Seconds(2, 3));
     for (int wipe = 0; wipe < 3; ++wipe) {
         switch (qevRandom(4)) {
-        case 0:
-            Spot(v, eZone_CounterWest);
-            Sound(v, eSound_Dishes);
-            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
-            Anim(v, Seconds(1, 2), "Sweeping");
-            break;
-        case 1:
-            Spot(v, eZone_CounterEast);
-            v.Plan.AddSetProp(kCloth);
-            Sound(v, eSound_Sweeping);
-            v.Plan.AddWork(Seconds(2, 4));
-            Sound(v, eSound_Dishes);
-            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
-            Anim(v, Seconds(1, 2), "Sweeping");
-            v.Plan.AddClearProp();
-            break;
-        case 2:
-            Spot(v, eZone_CounterMiddle);
-            v.Plan.AddSetProp(kCloth);
-            Sound(v, eSound_Sweeping);
-            Anim(v, 3, "SwingArm");
-            Spot(v, eZone_KitchenSink);
-            Sound(v, eSound_Sweeping);
-            Anim(v, 3, "SwingArm");
-            Spot(v, eZone_CounterMiddle);
-            Sound(v, eSound_Sweeping);
-            Anim(v, 3, "SwingArm");
-            Anim(v, Seconds(1, 2), "Sweeping");
-            v.Plan.AddClearProp();
-            break;
-        default:
-            Spot(v, eZone_CounterMiddle);
-            v.Plan.AddSetProp(kCloth);
-            Sound(v, eSound_Spray);
-            Sound(v, eSound_Spray);
-            Anim(v, 3, "SwingArm");
-            Spot(v, eZone_CounterEast);
-            Sound(v, eSound_Spray);
-            Anim(v, 3, "SwingArm");
-            Spot(v, eZone_WorkCounter);
-            Sound(v, eSound_Spray);
-            Anim(v, 3, "SwingArm");
-            Anim(v, Seconds(1, 2), "Sweeping");
-            v.Plan.AddClearProp();
-            break;
+            case 0:
+                Spot(v, eZone_CounterWest);
+                Sound(v, eSound_Dishes);
+                v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
+                Anim(v, Seconds(1, 2), "Sweeping");
+                break;
+            case 1:
+                Spot(v, eZone_CounterEast);
+                v.Plan.AddSetProp(kCloth);
+                Sound(v, eSound_Sweeping);
+                v.Plan.AddWork(Seconds(2, 4));
+                Sound(v, eSound_Dishes);
+                v.Plan.AddIdle(Seconds(1, 2), ePose_PointNW);
+                Anim(v, Seconds(1, 2), "Sweeping");
+                v.Plan.AddClearProp();
+                break;
+            case 2:
+                Spot(v, eZone_CounterMiddle);
+                v.Plan.AddSetProp(kCloth);
+                Sound(v, eSound_Sweeping);
+                Anim(v, 3, "SwingArm");
+                Spot(v, eZone_KitchenSink);
+                Sound(v, eSound_Sweeping);
+                Anim(v, 3, "SwingArm");
+                Spot(v, eZone_CounterMiddle);
+                Sound(v, eSound_Sweeping);
+                Anim(v, 3, "SwingArm");
+                Anim(v, Seconds(1, 2), "Sweeping");
+                v.Plan.AddClearProp();
+                break;
+            default:
+                Spot(v, eZone_CounterMiddle);
+                v.Plan.AddSetProp(kCloth);
+                Sound(v, eSound_Spray);
+                Sound(v, eSound_Spray);
+                Anim(v, 3, "SwingArm");
+                Spot(v, eZone_CounterEast);
+                Sound(v, eSound_Spray);
+                Anim(v, 3, "SwingArm");
+                Spot(v, eZone_WorkCounter);
+                Sound(v, eSound_Spray);
+                Anim(v, 3, "SwingArm");
+                Anim(v, Seconds(1, 2), "Sweeping");
+                v.Plan.AddClearProp();
+                break;
         }
     }
     Spot(v, eZone_KitchenSink);
@@ -438,9 +438,9 @@ void HaveBreakfast(CVillager& v) {
         v.Plan.AddClearProp();
     }
     switch (qevRandom(3)) {
-    case 0: Anim(v, 3, "ReachingSW"); break;
-    case 1: v.Plan.AddDance(Seconds(2, 4)); break;
-    default: Anim(v, 3, "Jump"); break;
+        case 0: Anim(v, 3, "ReachingSW"); break;
+        case 1: v.Plan.AddDance(Seconds(2, 4)); break;
+        default: Anim(v, 3, "Jump"); break;
     }
     v.Plan.AddGrimeUp(3);
     v.Plan.AddMoodUp(2);

@@ -201,16 +201,16 @@ void OnlineTest(CVillager& v) {
         v.Plan.AddIdle(Seconds(2, 3), c.armUp);
         for (int question = 0; question < 2; ++question) {
             switch (qevRandom(4)) {
-            case 0:
-                HmmFemale3Male1(v);
-                Anim(v, 3, a ? "SitChairWLookDown" : "SitChairELookDown");
-                break;
-            case 1:
-                HmmFemale3Male1(v);
-                Anim(v, 3, a ? "SitChairWHeadUp" : "SitChairEHeadUp");
-                break;
-            case 2: HmmFemale3Male1(v); break;
-            default: v.Plan.AddIdle(Seconds(2, 3), c.armDown); break;
+                case 0:
+                    HmmFemale3Male1(v);
+                    Anim(v, 3, a ? "SitChairWLookDown" : "SitChairELookDown");
+                    break;
+                case 1:
+                    HmmFemale3Male1(v);
+                    Anim(v, 3, a ? "SitChairWHeadUp" : "SitChairEHeadUp");
+                    break;
+                case 2: HmmFemale3Male1(v); break;
+                default: v.Plan.AddIdle(Seconds(2, 3), c.armDown); break;
             }
         }
         Sound(v, eSound_Typing1);
@@ -318,7 +318,7 @@ void ThinkingAboutWorkOffice(CVillager& v) {
 }
 
 void ThinkingAboutWorkKitchen(CVillager& v) {
-    static const Stop kStops[7] = {{0, 1329, 1340, 1189, 1206},      {0, 1409, 1420, 1231, 1246},
+    static const Stop kStops[7] = {{0, 1329, 1340, 1189, 1206},     {0, 1409, 1420, 1231, 1246},
                                    {eZone_WorkCounter, 0, 0, 0, 0}, {eZone_Fridge, 0, 0, 0, 0},
                                    {eZone_CounterEast, 0, 0, 0, 0}, {eZone_CounterMiddle, 0, 0, 0, 0},
                                    {eZone_Stove, 0, 0, 0, 0}};

@@ -49,7 +49,7 @@ void Hiding(CVillager& v) {
     };
     static const Place kPlaces[5] = {
         {1857, 1864, 177, 184, ePose_Bend}, {1337, 1344, 96, 103, ePose_Bend}, {340, 347, 119, 126, ePose_Bend},
-        {294, 299, 1195, 1200, ePose_Sit},    {220, 227, 1155, 1162, ePose_Sit},
+        {294, 299, 1195, 1200, ePose_Sit},  {220, 227, 1155, 1162, ePose_Sit},
     };
     const Place& p = kPlaces[qevRandom(5)];
     WalkBox(v, p.x1, p.x2, p.y1, p.y2, kWalkSpeed);

@@ -13,18 +13,18 @@ namespace Behavior {
 namespace Leisure {
 
 // The draws, walks, sounds and animations every group shares.
+using Steps::Anim;
+using Steps::Bend;
 using Steps::Between;
 using Steps::Chance;
+using Steps::FaceWest;
+using Steps::HmmFemale2Male3;
+using Steps::Near;
 using Steps::Seconds;
+using Steps::Sound;
+using Steps::Spot;
 using Steps::Walk;
 using Steps::WalkBox;
-using Steps::Spot;
-using Steps::Near;
-using Steps::Sound;
-using Steps::HmmFemale2Male3;
-using Steps::Anim;
-using Steps::FaceWest;
-using Steps::Bend;
 
 // qevRandom(2) == 0.
 bool Heads();

@@ -36,8 +36,8 @@ struct FixedSeat {
 };
 const FixedSeat kFixedSeats[6] = {
     {23, 50, 1391, 643, ePose_Lie, 1400, 660, ePose_SitNE}, {24, 50, 1420, 610, ePose_Lie, 1450, 615, ePose_Sit},
-    {25, 0, 0, 0, ePose_Stand, 1656, 744, ePose_SitNW},           {26, 0, 0, 0, ePose_Stand, 1619, 778, ePose_SitNW},
-    {27, 0, 0, 0, ePose_Stand, 1456, 730, ePose_SitNE},           {28, 0, 0, 0, ePose_Stand, 1508, 755, ePose_SitNE},
+    {25, 0, 0, 0, ePose_Stand, 1656, 744, ePose_SitNW},     {26, 0, 0, 0, ePose_Stand, 1619, 778, ePose_SitNW},
+    {27, 0, 0, 0, ePose_Stand, 1456, 730, ePose_SitNE},     {28, 0, 0, 0, ePose_Stand, 1508, 755, ePose_SitNE},
 };
 
 void SwitchBox(CVillager& v, int y1) {
@@ -87,10 +87,10 @@ void WatchingTV(CVillager& v) {
     if (seated) {
         int pose;
         switch (seat.Direction) {
-        case 0: pose = EitherPose(ePose_SitNE, ePose_Lie); break;
-        case 1: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
-        case 2: pose = EitherPose(ePose_Lie, ePose_SitNW); break;
-        default: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
+            case 0: pose = EitherPose(ePose_SitNE, ePose_Lie); break;
+            case 1: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
+            case 2: pose = EitherPose(ePose_Lie, ePose_SitNW); break;
+            default: pose = EitherPose(ePose_LieSW, ePose_SitNW); break;
         }
         Walk(v, seat, kWalkSpeed);
         v.Plan.AddIdle(Seconds(30, 59), pose);

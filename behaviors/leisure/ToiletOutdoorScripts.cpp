@@ -94,14 +94,16 @@ void SplashHops(CVillager& v) {
 void TwoSplashes(CVillager& v) {
     for (int i = 0; i < 2; ++i) {
         switch (qevRandom(3)) {
-        case 0: SplashDance(v); break;
-        case 1: SplashHops(v); break;
-        default: SplashTwirl(v); break;
+            case 0: SplashDance(v); break;
+            case 1: SplashHops(v); break;
+            default: SplashTwirl(v); break;
         }
     }
 }
 
-int Voice(const CVillager& v) { return IsFemale(v) ? Between(eSound_Ohwoman5, eSound_Ohwoman5 + 1) : Between(eSound_Ohman5, eSound_Ohman5 + 1); }
+int Voice(const CVillager& v) {
+    return IsFemale(v) ? Between(eSound_Ohwoman5, eSound_Ohwoman5 + 1) : Between(eSound_Ohman5, eSound_Ohman5 + 1);
+}
 
 }  // namespace
 
@@ -142,8 +144,8 @@ void NatureIsCalling(CVillager& v) {
 
     // Both taken: wait at the nearer door, ties going to the second one.
     int pose;
-    if (second && DistanceSquared(feet.x, feet.y, door1.x, door1.y) >=
-                      DistanceSquared(feet.x, feet.y, kDoor2X, kDoor2Y)) {
+    if (second &&
+        DistanceSquared(feet.x, feet.y, door1.x, door1.y) >= DistanceSquared(feet.x, feet.y, kDoor2X, kDoor2Y)) {
         Walk(v, kDoor2X, kDoor2Y, kWalkSpeed);
         v.Plan.AddWork(1);
         Near(v, kDoor2X, kDoor2Y, 10, 10, kWalkSpeed);
@@ -384,16 +386,16 @@ void Celebrating(CVillager& v) {
     WalkBox(v, 1358, 1369, 1392, 1403, kBriskSpeed);
     for (int i = 0; i < 6; ++i) {
         switch (qevRandom(4)) {
-        case 0:
-            Sound(v, eSound_Crowds);
-            v.Plan.AddAnim(6, kDisco, false, 0.0f);
-            break;
-        case 1:
-            Sound(v, eSound_Crowds);
-            for (int hop = 0; hop < 6; ++hop) v.Plan.AddHop(Between(5, 19));
-            break;
-        case 2: v.Plan.AddDance(Seconds(4, 8)); break;
-        default: Anim(v, 4, "WaveAtPlayer"); break;
+            case 0:
+                Sound(v, eSound_Crowds);
+                v.Plan.AddAnim(6, kDisco, false, 0.0f);
+                break;
+            case 1:
+                Sound(v, eSound_Crowds);
+                for (int hop = 0; hop < 6; ++hop) v.Plan.AddHop(Between(5, 19));
+                break;
+            case 2: v.Plan.AddDance(Seconds(4, 8)); break;
+            default: Anim(v, 4, "WaveAtPlayer"); break;
         }
     }
     v.Plan.AddMoodUp(50);

@@ -83,9 +83,9 @@ void ThrowOutFood(CVillager& v) {
     v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
     Anim(v, 2, "StandStillNW");
     switch (qevRandom(3)) {
-    case 0: v.Plan.AddWork(Seconds(2, 4)); break;
-    case 1: v.Plan.AddBend(Seconds(2, 4), 0); break;
-    default: v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW); break;
+        case 0: v.Plan.AddWork(Seconds(2, 4)); break;
+        case 1: v.Plan.AddBend(Seconds(2, 4), 0); break;
+        default: v.Plan.AddIdle(Seconds(2, 4), ePose_PointNW); break;
     }
     static const int kOldFood[3] = {22, 29, 25};
     const int pick = qevRandom(4);

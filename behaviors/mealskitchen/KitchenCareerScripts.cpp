@@ -90,56 +90,56 @@ void SettingUp(CVillager& v) {
 
 void Preparation(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0:
-        FridgeOpen(v);
-        for (int i = 0; i < 2; ++i) {
-            switch (qevRandom(3)) {
-            case 0: Brief(v, ePose_PointNW); break;
-            case 1:
-                v.Plan.AddWork(2);
-                Sound(v, eSound_Wrapper);
-                v.Plan.AddWork(2);
-                break;
-            default: v.Plan.AddBend(2, 0); break;
+        case 0:
+            FridgeOpen(v);
+            for (int i = 0; i < 2; ++i) {
+                switch (qevRandom(3)) {
+                    case 0: Brief(v, ePose_PointNW); break;
+                    case 1:
+                        v.Plan.AddWork(2);
+                        Sound(v, eSound_Wrapper);
+                        v.Plan.AddWork(2);
+                        break;
+                    default: v.Plan.AddBend(2, 0); break;
+                }
             }
-        }
-        if (Chance(70))
-            v.Plan.AddSetProp(Ingredient());
-        else
-            v.Plan.AddSetProp(RandomDishProp(v));
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_Mixing);
-        v.Plan.AddWork(1);
-        Sound(v, eSound_Mixing);
-        v.Plan.AddWork(1);
-        Brief(v, ePose_PointNE);
-        v.Plan.AddClearProp();
-        break;
-    case 1:
-        Spot(v, eZone_KitchenSink);
-        v.Plan.AddSetProp(27);
-        Brief(v, ePose_PointNW);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
-        Anim(v, 2, "StandStillNW");
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_Drip);
-        v.Plan.AddWork(1);
-        Sound(v, eSound_Drip);
-        Spot(v, eZone_KitchenSink);
-        v.Plan.AddWork(2);
-        v.Plan.AddClearProp();
-        break;
-    default:
-        FridgeOpen(v);
-        v.Plan.AddWork(Seconds(1, 2));
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddSetProp(76);
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_ChoppingFood);
-        v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
-        v.Plan.AddWork(Seconds(1, 2));
-        v.Plan.AddClearProp();
-        break;
+            if (Chance(70))
+                v.Plan.AddSetProp(Ingredient());
+            else
+                v.Plan.AddSetProp(RandomDishProp(v));
+            Spot(v, eZone_WorkCounter);
+            Sound(v, eSound_Mixing);
+            v.Plan.AddWork(1);
+            Sound(v, eSound_Mixing);
+            v.Plan.AddWork(1);
+            Brief(v, ePose_PointNE);
+            v.Plan.AddClearProp();
+            break;
+        case 1:
+            Spot(v, eZone_KitchenSink);
+            v.Plan.AddSetProp(27);
+            Brief(v, ePose_PointNW);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
+            Anim(v, 2, "StandStillNW");
+            Spot(v, eZone_WorkCounter);
+            Sound(v, eSound_Drip);
+            v.Plan.AddWork(1);
+            Sound(v, eSound_Drip);
+            Spot(v, eZone_KitchenSink);
+            v.Plan.AddWork(2);
+            v.Plan.AddClearProp();
+            break;
+        default:
+            FridgeOpen(v);
+            v.Plan.AddWork(Seconds(1, 2));
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddSetProp(76);
+            Spot(v, eZone_WorkCounter);
+            Sound(v, eSound_ChoppingFood);
+            v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
+            v.Plan.AddWork(Seconds(1, 2));
+            v.Plan.AddClearProp();
+            break;
     }
 }
 
@@ -147,9 +147,9 @@ void Preparation(CVillager& v) {
 // three.
 void MixOrPoint(CVillager& v, int from, int to, int from2, int to2) {
     switch (qevRandom(3)) {
-    case 0: MixTwice(v, from, to, from2, to2); break;
-    case 1: Brief(v, ePose_PointNW); break;
-    default: Brief(v, ePose_PointNE); break;
+        case 0: MixTwice(v, from, to, from2, to2); break;
+        case 1: Brief(v, ePose_PointNW); break;
+        default: Brief(v, ePose_PointNE); break;
     }
 }
 
@@ -163,77 +163,77 @@ void Taste(CVillager& v, int workFrom, int workTo) {
 
 void Cooking(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0:
-        Spot(v, eZone_Cupboard);
-        CupboardVisit(v);
-        v.Plan.AddSetProp(22);
-        Spot(v, eZone_KitchenSink);
-        v.Plan.AddIdle(1, ePose_PointNW);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
-        v.Plan.AddWork(1);
-        Spot(v, eZone_Stove);
-        v.Plan.AddWork(1);
-        Sound(v, eSound_FireWhoosh);
-        v.Plan.AddIdle(1, ePose_PointNW);
-        v.Plan.AddClearProp();
-        v.Plan.AddStopSounds();
-        v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
-        v.Plan.AddWork(Seconds(2, 3));
-        v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
-        v.Plan.AddSetProp(23);
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_Boiling);
-        v.Plan.AddWork(2);
-        v.Plan.AddClearProp();
-        break;
-    case 1:
-        Spot(v, eZone_Cupboard);
-        CupboardVisit(v);
-        v.Plan.AddSetProp(25);
-        Spot(v, eZone_Stove);
-        v.Plan.AddWork(1);
-        Sound(v, eSound_FireWhoosh);
-        Brief(v, ePose_PointNW);
-        v.Plan.AddClearProp();
-        v.Plan.AddHouseStateOn(eHouseStateSlot_PanFrying);
-        v.Plan.AddWork(2);
-        if (Chance(50)) {
+        case 0:
+            Spot(v, eZone_Cupboard);
+            CupboardVisit(v);
+            v.Plan.AddSetProp(22);
+            Spot(v, eZone_KitchenSink);
+            v.Plan.AddIdle(1, ePose_PointNW);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
+            v.Plan.AddWork(1);
+            Spot(v, eZone_Stove);
+            v.Plan.AddWork(1);
+            Sound(v, eSound_FireWhoosh);
+            v.Plan.AddIdle(1, ePose_PointNW);
+            v.Plan.AddClearProp();
+            v.Plan.AddStopSounds();
+            v.Plan.AddHouseStateOn(eHouseStateSlot_StovePotC);
+            v.Plan.AddWork(Seconds(2, 3));
+            v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
+            v.Plan.AddSetProp(23);
+            Spot(v, eZone_WorkCounter);
+            Sound(v, eSound_Boiling);
+            v.Plan.AddWork(2);
+            v.Plan.AddClearProp();
+            break;
+        case 1:
+            Spot(v, eZone_Cupboard);
+            CupboardVisit(v);
+            v.Plan.AddSetProp(25);
+            Spot(v, eZone_Stove);
+            v.Plan.AddWork(1);
+            Sound(v, eSound_FireWhoosh);
+            Brief(v, ePose_PointNW);
+            v.Plan.AddClearProp();
+            v.Plan.AddHouseStateOn(eHouseStateSlot_PanFrying);
+            v.Plan.AddWork(2);
+            if (Chance(50)) {
+                Spot(v, eZone_WorkCounter);
+                Sound(v, eSound_Mixing);
+                v.Plan.AddWork(Seconds(1, 2));
+                Spot(v, eZone_Stove);
+                v.Plan.AddWork(1);
+            }
+            v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
+            v.Plan.AddSetProp(28);
+            Spot(v, eZone_WorkCounter);
+            Sound(v, eSound_Frying);
+            v.Plan.AddWork(2);
+            v.Plan.AddClearProp();
+            break;
+        default:
+            FridgeOpen(v);
+            v.Plan.AddWork(2);
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddSetProp(Ingredient());
+            Spot(v, eZone_Oven);
+            Sound(v, eSound_DoorOpen);
+            v.Plan.AddBend(2, 0);
+            v.Plan.AddClearProp();
+            Sound(v, eSound_DoorClose);
+            v.Plan.AddWork(2);
+            if (Chance(50)) {
+                Spot(v, eZone_WorkCounter);
+                v.Plan.AddWork(Seconds(1, 2));
+                Spot(v, eZone_Oven);
+                v.Plan.AddWork(2);
+            }
+            v.Plan.AddSetProp(Ingredient());
             Spot(v, eZone_WorkCounter);
             Sound(v, eSound_Mixing);
             v.Plan.AddWork(Seconds(1, 2));
-            Spot(v, eZone_Stove);
-            v.Plan.AddWork(1);
-        }
-        v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
-        v.Plan.AddSetProp(28);
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_Frying);
-        v.Plan.AddWork(2);
-        v.Plan.AddClearProp();
-        break;
-    default:
-        FridgeOpen(v);
-        v.Plan.AddWork(2);
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddSetProp(Ingredient());
-        Spot(v, eZone_Oven);
-        Sound(v, eSound_DoorOpen);
-        v.Plan.AddBend(2, 0);
-        v.Plan.AddClearProp();
-        Sound(v, eSound_DoorClose);
-        v.Plan.AddWork(2);
-        if (Chance(50)) {
-            Spot(v, eZone_WorkCounter);
-            v.Plan.AddWork(Seconds(1, 2));
-            Spot(v, eZone_Oven);
-            v.Plan.AddWork(2);
-        }
-        v.Plan.AddSetProp(Ingredient());
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_Mixing);
-        v.Plan.AddWork(Seconds(1, 2));
-        v.Plan.AddClearProp();
-        break;
+            v.Plan.AddClearProp();
+            break;
     }
 }
 
@@ -378,10 +378,10 @@ void Cutlery(CVillager& v) {
     const int kind = qevRandom(4);
     int prop;
     switch (kind) {
-    case 0: prop = Between(74, 76); break;
-    case 1: prop = Between(71, 73); break;
-    case 2: prop = 65; break;
-    default: prop = 69; break;
+        case 0: prop = Between(74, 76); break;
+        case 1: prop = Between(71, 73); break;
+        case 2: prop = 65; break;
+        default: prop = 69; break;
     }
     v.Plan.AddSetProp(prop);
     // Chopped twice at the board; only the first kind shows the salad.
@@ -457,12 +457,12 @@ void WaffleIron(CVillager& v) {
 // One of three ways to look into the big fridge; the bend lasts 2..bendTo s.
 void FridgeLook(CVillager& v, int bendTo) {
     switch (qevRandom(3)) {
-    case 0: v.Plan.AddWork(Seconds(2, 3)); break;
-    case 1: SlowAnim(v, Seconds(2, bendTo), "Bend"); break;
-    default:
-        Brief(v, ePose_PointNE);
-        Brief(v, ePose_PointNW);
-        break;
+        case 0: v.Plan.AddWork(Seconds(2, 3)); break;
+        case 1: SlowAnim(v, Seconds(2, bendTo), "Bend"); break;
+        default:
+            Brief(v, ePose_PointNE);
+            Brief(v, ePose_PointNW);
+            break;
     }
 }
 
@@ -501,33 +501,33 @@ int Upgrades(CVillager& v) {
 
 void Finishing(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0:
-        Spot(v, eZone_WorkCounter);
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddWork(Seconds(1, 2));
-        v.Plan.AddSetProp(Ingredient());
-        FridgeOpen(v);
-        v.Plan.AddWork(Seconds(1, 2));
-        v.Plan.AddClearProp();
-        break;
-    case 1:
-        Spot(v, eZone_Oven);
-        Sound(v, eSound_DoorOpen);
-        v.Plan.AddWork(Seconds(1, 2));
-        Sound(v, eSound_DoorClose);
-        break;
-    default:
-        Spot(v, eZone_Stove);
-        Sound(v, eSound_ButtonWoodtap);
-        Brief(v, ePose_PointNW);
-        v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
-        v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
-        v.Plan.AddSetProp(26);
-        Spot(v, eZone_KitchenSink);
-        Brief(v, ePose_PointNW);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_DishesStacked);
-        v.Plan.AddClearProp();
-        break;
+        case 0:
+            Spot(v, eZone_WorkCounter);
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddWork(Seconds(1, 2));
+            v.Plan.AddSetProp(Ingredient());
+            FridgeOpen(v);
+            v.Plan.AddWork(Seconds(1, 2));
+            v.Plan.AddClearProp();
+            break;
+        case 1:
+            Spot(v, eZone_Oven);
+            Sound(v, eSound_DoorOpen);
+            v.Plan.AddWork(Seconds(1, 2));
+            Sound(v, eSound_DoorClose);
+            break;
+        default:
+            Spot(v, eZone_Stove);
+            Sound(v, eSound_ButtonWoodtap);
+            Brief(v, ePose_PointNW);
+            v.Plan.AddHouseStateOff(eHouseStateSlot_StovePotC);
+            v.Plan.AddHouseStateOff(eHouseStateSlot_PanFrying);
+            v.Plan.AddSetProp(26);
+            Spot(v, eZone_KitchenSink);
+            Brief(v, ePose_PointNW);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_DishesStacked);
+            v.Plan.AddClearProp();
+            break;
     }
 }
 

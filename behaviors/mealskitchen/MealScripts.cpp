@@ -82,31 +82,31 @@ void StoveDishSteps(CVillager& v, int c) {
 
 void OvenWait(CVillager& v) {
     switch (qevRandom(5)) {
-    case 0:
-        v.Plan.AddIdle(Seconds(4, 7), ePose_Choosing);
-        v.Plan.AddBend(2, 0);
-        v.Plan.AddIdle(Seconds(4, 7), ePose_Choosing);
-        break;
-    case 1:
-        Anim(v, 5, "HeadUpOpenEW");
-        v.Plan.AddBend(2, 0);
-        Anim(v, 5, "HeadUpOpenEW");
-        break;
-    case 2:
-        // Once round the table.
-        Spot(v, eZone_DiningSeat1);
-        Spot(v, eZone_DiningSeat1 + 1);
-        Spot(v, eZone_DiningSeat1 + 2);
-        v.Plan.AddBend(2, 0);
-        Spot(v, eZone_DiningSeat1 + 3);
-        Spot(v, eZone_DiningSeat1 + 4);
-        break;
-    case 3:
-        Anim(v, 3, "HeadUpOpenE");
-        Anim(v, 3, "HeadUpOpenW");
-        Anim(v, 3, "HeadUpOpenE");
-        break;
-    default: Anim(v, 5, "BentUpStill"); break;
+        case 0:
+            v.Plan.AddIdle(Seconds(4, 7), ePose_Choosing);
+            v.Plan.AddBend(2, 0);
+            v.Plan.AddIdle(Seconds(4, 7), ePose_Choosing);
+            break;
+        case 1:
+            Anim(v, 5, "HeadUpOpenEW");
+            v.Plan.AddBend(2, 0);
+            Anim(v, 5, "HeadUpOpenEW");
+            break;
+        case 2:
+            // Once round the table.
+            Spot(v, eZone_DiningSeat1);
+            Spot(v, eZone_DiningSeat1 + 1);
+            Spot(v, eZone_DiningSeat1 + 2);
+            v.Plan.AddBend(2, 0);
+            Spot(v, eZone_DiningSeat1 + 3);
+            Spot(v, eZone_DiningSeat1 + 4);
+            break;
+        case 3:
+            Anim(v, 3, "HeadUpOpenE");
+            Anim(v, 3, "HeadUpOpenW");
+            Anim(v, 3, "HeadUpOpenE");
+            break;
+        default: Anim(v, 5, "BentUpStill"); break;
     }
 }
 
@@ -188,69 +188,69 @@ void Chop(CVillager& v) {
 
 void SideTask(CVillager& v) {
     switch (qevRandom(4)) {
-    case 0:
-        Spot(v, eZone_CounterEast);
-        v.Plan.AddSetProp(qevRandom(2) == 0 ? 32 : 20);
-        Spot(v, eZone_CounterWest);
-        Anim(v, 2, "StandStillNW");
-        v.Plan.AddClearProp();
-        FridgeOpen(v);
-        Brief(v, ePose_PointNW);
-        v.Plan.AddSetProp(76);
-        Spot(v, eZone_CounterMiddle);
-        v.Plan.AddClearProp();
-        for (int i = 0; i < 2; ++i) {
-            Chop(v);
-            v.Plan.AddWork(Seconds(2, 4));
+        case 0:
+            Spot(v, eZone_CounterEast);
+            v.Plan.AddSetProp(qevRandom(2) == 0 ? 32 : 20);
+            Spot(v, eZone_CounterWest);
             Anim(v, 2, "StandStillNW");
-        }
-        break;
-    case 1:
-        FridgeOpen(v);
-        for (int i = 0; i < 2; ++i) {
-            switch (qevRandom(3)) {
-            case 0: Brief(v, ePose_PointNW); break;
-            case 1:
-                v.Plan.AddWork(2);
-                Sound(v, eSound_Wrapper);
-                v.Plan.AddWork(2);
-                break;
-            default: v.Plan.AddBend(3, 0); break;
+            v.Plan.AddClearProp();
+            FridgeOpen(v);
+            Brief(v, ePose_PointNW);
+            v.Plan.AddSetProp(76);
+            Spot(v, eZone_CounterMiddle);
+            v.Plan.AddClearProp();
+            for (int i = 0; i < 2; ++i) {
+                Chop(v);
+                v.Plan.AddWork(Seconds(2, 4));
+                Anim(v, 2, "StandStillNW");
             }
-        }
-        v.Plan.AddSetProp(RandomDishProp(v));
-        Spot(v, eZone_CounterWest);
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddClearProp();
-        v.Plan.AddWork(2);
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddWork(4);
-        Spot(v, eZone_Stove);
-        v.Plan.AddWork(2);
-        Brief(v, ePose_PointNW);
-        Sound(v, eSound_Boiling);
-        break;
-    case 2:
-        Spot(v, eZone_CounterEast);
-        Spot(v, eZone_Stove);
-        Brief(v, ePose_PointNW);
-        Sound(v, eSound_Spray);
-        Brief(v, ePose_PointNW);
-        break;
-    default:
-        Spot(v, eZone_KitchenSink);
-        v.Plan.AddSetProp(27);
-        Brief(v, ePose_PointNE);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
-        Anim(v, 4, "StandStillNW");
-        Spot(v, eZone_Stove);
-        Brief(v, ePose_PointNW);
-        Sound(v, eSound_Boiling);
-        Anim(v, 2, "StandStillNW");
-        Spot(v, eZone_KitchenSink);
-        Anim(v, 2, "StandStillNW");
-        v.Plan.AddClearProp();
-        break;
+            break;
+        case 1:
+            FridgeOpen(v);
+            for (int i = 0; i < 2; ++i) {
+                switch (qevRandom(3)) {
+                    case 0: Brief(v, ePose_PointNW); break;
+                    case 1:
+                        v.Plan.AddWork(2);
+                        Sound(v, eSound_Wrapper);
+                        v.Plan.AddWork(2);
+                        break;
+                    default: v.Plan.AddBend(3, 0); break;
+                }
+            }
+            v.Plan.AddSetProp(RandomDishProp(v));
+            Spot(v, eZone_CounterWest);
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddClearProp();
+            v.Plan.AddWork(2);
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddWork(4);
+            Spot(v, eZone_Stove);
+            v.Plan.AddWork(2);
+            Brief(v, ePose_PointNW);
+            Sound(v, eSound_Boiling);
+            break;
+        case 2:
+            Spot(v, eZone_CounterEast);
+            Spot(v, eZone_Stove);
+            Brief(v, ePose_PointNW);
+            Sound(v, eSound_Spray);
+            Brief(v, ePose_PointNW);
+            break;
+        default:
+            Spot(v, eZone_KitchenSink);
+            v.Plan.AddSetProp(27);
+            Brief(v, ePose_PointNE);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_KitchenTap);
+            Anim(v, 4, "StandStillNW");
+            Spot(v, eZone_Stove);
+            Brief(v, ePose_PointNW);
+            Sound(v, eSound_Boiling);
+            Anim(v, 2, "StandStillNW");
+            Spot(v, eZone_KitchenSink);
+            Anim(v, 2, "StandStillNW");
+            v.Plan.AddClearProp();
+            break;
     }
     v.Plan.AddStopSounds();
 }
@@ -277,38 +277,38 @@ void Tasting(CVillager& v) {
     }
     v.Plan.AddIdle(5, ePose_Stand);
     switch (qevRandom(4)) {
-    case 0:
-        SecondHum(v);
-        Brief(v, ePose_PointNW);
-        Sound(v, eSound_Sip);
-        v.Plan.AddIdle(2, ePose_Stand);
-        break;
-    case 1:
-        SecondHum(v);
-        Anim(v, 3, "Shake Head");
-        Spot(v, eZone_CounterWest);
-        Sound(v, eSound_ChoppingFood);
-        v.Plan.AddWork(Seconds(2, 4));
-        v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
-        Spot(v, eZone_Stove);
-        Brief(v, ePose_PointNW);
-        Sound(v, eSound_Drip);
-        v.Plan.AddIdle(5, ePose_Stand);
-        break;
-    case 2:
-        for (int i = 0; i < 4; ++i) v.Plan.AddHop(5);
-        break;
-    default:
-        Spot(v, eZone_CounterEast);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-        v.Plan.AddSetProp(RandomDishProp(v));
-        Spot(v, eZone_CounterMiddle);
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddWork(Seconds(2, 4));
-        Spot(v, eZone_Stove);
-        Brief(v, ePose_PointNW);
-        v.Plan.AddClearProp();
-        break;
+        case 0:
+            SecondHum(v);
+            Brief(v, ePose_PointNW);
+            Sound(v, eSound_Sip);
+            v.Plan.AddIdle(2, ePose_Stand);
+            break;
+        case 1:
+            SecondHum(v);
+            Anim(v, 3, "Shake Head");
+            Spot(v, eZone_CounterWest);
+            Sound(v, eSound_ChoppingFood);
+            v.Plan.AddWork(Seconds(2, 4));
+            v.Plan.AddEffectOnSelfDefault(kSaladEffect, -30, -30);
+            Spot(v, eZone_Stove);
+            Brief(v, ePose_PointNW);
+            Sound(v, eSound_Drip);
+            v.Plan.AddIdle(5, ePose_Stand);
+            break;
+        case 2:
+            for (int i = 0; i < 4; ++i) v.Plan.AddHop(5);
+            break;
+        default:
+            Spot(v, eZone_CounterEast);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
+            v.Plan.AddSetProp(RandomDishProp(v));
+            Spot(v, eZone_CounterMiddle);
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddWork(Seconds(2, 4));
+            Spot(v, eZone_Stove);
+            Brief(v, ePose_PointNW);
+            v.Plan.AddClearProp();
+            break;
     }
     v.Plan.AddClearProp();
     v.Plan.AddStopSounds();
@@ -341,19 +341,19 @@ void Serving(CVillager& v, bool oven) {
     }
     if (!Chance(50)) return;
     switch (qevRandom(3)) {
-    case 0:
-        FridgeOpen(v);
-        Sound(v, eSound_Wrapper);
-        v.Plan.AddSetProp(RandomDishProp(v));
-        Spot(v, eZone_Stove);
-        Brief(v, ePose_PointNW);
-        Sound(v, eSound_Drip);
-        Sound(v, eSound_Drip);
-        v.Plan.AddClearProp();
-        v.Plan.AddStopSounds();
-        break;
-    case 1: Tasting(v); break;
-    default: Recipe(v); break;
+        case 0:
+            FridgeOpen(v);
+            Sound(v, eSound_Wrapper);
+            v.Plan.AddSetProp(RandomDishProp(v));
+            Spot(v, eZone_Stove);
+            Brief(v, ePose_PointNW);
+            Sound(v, eSound_Drip);
+            Sound(v, eSound_Drip);
+            v.Plan.AddClearProp();
+            v.Plan.AddStopSounds();
+            break;
+        case 1: Tasting(v); break;
+        default: Recipe(v); break;
     }
 }
 

@@ -66,19 +66,19 @@ void FourJumps(CVillager& v) {
 // Places 0 and 1: two jumps, two dives, or two jumps and a dive.
 void JumpsOrDives(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0:
-        Jump(v, eAnim_Jump);
-        Jump(v, eAnim_Jump);
-        break;
-    case 1:
-        Jump(v, eAnim_Dive);
-        Jump(v, eAnim_Dive);
-        break;
-    default:
-        Jump(v, eAnim_Jump);
-        Jump(v, eAnim_Jump);
-        Jump(v, eAnim_Dive);
-        break;
+        case 0:
+            Jump(v, eAnim_Jump);
+            Jump(v, eAnim_Jump);
+            break;
+        case 1:
+            Jump(v, eAnim_Dive);
+            Jump(v, eAnim_Dive);
+            break;
+        default:
+            Jump(v, eAnim_Jump);
+            Jump(v, eAnim_Jump);
+            Jump(v, eAnim_Dive);
+            break;
     }
 }
 
@@ -213,37 +213,37 @@ void TeachingFirstWords(CVillager& v) {
     v.Plan.AddIdle(2, ePose_Choosing);
     const int choice = qevRandom(5);
     switch (choice) {
-    case 0:
-    case 1: {
-        const int pose = choice == 0 ? ePose_PointNW : ePose_PointNE;
-        box(1396, 1587, 1559, 1620);
-        v.Plan.AddIdle(4, pose);
-        Sound(v, kBabyTalk);
-        v.Plan.AddIdle(4, pose);
-        break;
-    }
-    case 2:
-    case 3:
-        if (choice == 2)
-            box(1530, 1599, 1642, 1693);
-        else
-            box(1579, 1648, 1614, 1665);
-        Anim(v, Seconds(2, 5), "Sit In Chair NE", kSlow);
-        Sound(v, kBabyTalk);
-        Anim(v, Seconds(4, 7), "Sit In Chair NE", kSlow);
-        break;
-    default:
-        box(1350, 1409, 1830, 1879);
-        v.Plan.AddIdle(4, ePose_PointNW);
-        box(1203, 1262, 1871, 1920);
-        Sound(v, kBabyTalk);
-        v.Plan.AddIdle(4, ePose_PointNW);
-        box(938, 997, 1863, 1912);
-        v.Plan.AddIdle(4, ePose_PointNW);
-        box(838, 897, 1844, 1893);
-        Sound(v, kBabyTalk);
-        v.Plan.AddIdle(4, ePose_PointNW);
-        break;
+        case 0:
+        case 1: {
+            const int pose = choice == 0 ? ePose_PointNW : ePose_PointNE;
+            box(1396, 1587, 1559, 1620);
+            v.Plan.AddIdle(4, pose);
+            Sound(v, kBabyTalk);
+            v.Plan.AddIdle(4, pose);
+            break;
+        }
+        case 2:
+        case 3:
+            if (choice == 2)
+                box(1530, 1599, 1642, 1693);
+            else
+                box(1579, 1648, 1614, 1665);
+            Anim(v, Seconds(2, 5), "Sit In Chair NE", kSlow);
+            Sound(v, kBabyTalk);
+            Anim(v, Seconds(4, 7), "Sit In Chair NE", kSlow);
+            break;
+        default:
+            box(1350, 1409, 1830, 1879);
+            v.Plan.AddIdle(4, ePose_PointNW);
+            box(1203, 1262, 1871, 1920);
+            Sound(v, kBabyTalk);
+            v.Plan.AddIdle(4, ePose_PointNW);
+            box(938, 997, 1863, 1912);
+            v.Plan.AddIdle(4, ePose_PointNW);
+            box(838, 897, 1844, 1893);
+            Sound(v, kBabyTalk);
+            v.Plan.AddIdle(4, ePose_PointNW);
+            break;
     }
     if (Chance(50)) {
         Sound(v, kBabyTalk);
@@ -310,15 +310,15 @@ void ThrowingClothes(CVillager& v) {
 void TearingBook(CVillager& v) {
     SetCaption(v, eString_TearingBook);
     switch (qevRandom(3)) {
-    case 0: Spot(v, eZone_RecipeShelf, kWalkSpeed); break;
-    case 1: Spot(v, eZone_Papers1, kWalkSpeed); break;
-    default: {
-        CObjectSpot shelf;
-        const qevPoint feet = v.GetFeetPosition();
-        if (CHouseObjects::FindObjectForAction(eZone_Magazines, feet.x, feet.y, shelf, true, 0))
-            Walk(v, shelf.X, shelf.Y, kWalkSpeed);
-        break;
-    }
+        case 0: Spot(v, eZone_RecipeShelf, kWalkSpeed); break;
+        case 1: Spot(v, eZone_Papers1, kWalkSpeed); break;
+        default: {
+            CObjectSpot shelf;
+            const qevPoint feet = v.GetFeetPosition();
+            if (CHouseObjects::FindObjectForAction(eZone_Magazines, feet.x, feet.y, shelf, true, 0))
+                Walk(v, shelf.X, shelf.Y, kWalkSpeed);
+            break;
+        }
     }
     v.Plan.AddWork(Seconds(2, 4));
     v.Plan.AddSetProp(49);
@@ -339,44 +339,44 @@ void TearingBook(CVillager& v) {
 void JumpingStairs(CVillager& v) {
     SetCaption(v, eString_JumpingStairs);
     switch (qevRandom(6)) {
-    case 0:
-        WalkBox(v, 1531, 1542, 1645, 1656, kWalkSpeed);
-        RunUp(v, true);
-        JumpsOrDives(v);
-        break;
-    case 1:
-        WalkBox(v, 1612, 1623, 1599, 1610, kWalkSpeed);
-        RunUp(v, true);
-        JumpsOrDives(v);
-        break;
-    case 2:
-        WalkBox(v, 1766, 1777, 1216, 1227, kWalkSpeed);
-        RunUp(v, false);
-        if (qevRandom(2) == 0) {
-            Jump(v, eAnim_Jump);
-            Jump(v, eAnim_Jump);
-        } else {
-            Jump(v, eAnim_Dive);
-            Jump(v, eAnim_Dive);
-        }
-        break;
-    case 3:
-        WalkBox(v, 908, 919, 1274, 1285, kWalkSpeed);
-        RunUp(v, true);
-        FourJumps(v);
-        break;
-    case 4:
-        WalkBox(v, 1036, 1047, 787, 798, kWalkSpeed);
-        RunUp(v, true);
-        FourJumps(v);
-        break;
-    default:
-        if (CInventory::Has(eItem_LargeNorthRoom)) {
-            WalkBox(v, 618, 629, 1025, 1036, kWalkSpeed);
+        case 0:
+            WalkBox(v, 1531, 1542, 1645, 1656, kWalkSpeed);
+            RunUp(v, true);
+            JumpsOrDives(v);
+            break;
+        case 1:
+            WalkBox(v, 1612, 1623, 1599, 1610, kWalkSpeed);
+            RunUp(v, true);
+            JumpsOrDives(v);
+            break;
+        case 2:
+            WalkBox(v, 1766, 1777, 1216, 1227, kWalkSpeed);
+            RunUp(v, false);
+            if (qevRandom(2) == 0) {
+                Jump(v, eAnim_Jump);
+                Jump(v, eAnim_Jump);
+            } else {
+                Jump(v, eAnim_Dive);
+                Jump(v, eAnim_Dive);
+            }
+            break;
+        case 3:
+            WalkBox(v, 908, 919, 1274, 1285, kWalkSpeed);
             RunUp(v, true);
             FourJumps(v);
-        }
-        break;
+            break;
+        case 4:
+            WalkBox(v, 1036, 1047, 787, 798, kWalkSpeed);
+            RunUp(v, true);
+            FourJumps(v);
+            break;
+        default:
+            if (CInventory::Has(eItem_LargeNorthRoom)) {
+                WalkBox(v, 618, 629, 1025, 1036, kWalkSpeed);
+                RunUp(v, true);
+                FourJumps(v);
+            }
+            break;
     }
     Sound(v, kDirt);
     if (Chance(50))

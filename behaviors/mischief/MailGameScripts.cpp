@@ -86,7 +86,8 @@ void SortingMail(CVillager& v) {
         }
     } else {
         WalkBox(v, 1779, 1790, 984, 995, kWalkSpeed);
-        for (const int sound : {eSound_PageTurn, eSound_DrawerClose, eSound_PageTurn, eSound_PageTurn, eSound_DrawerClose}) {
+        for (const int sound :
+             {eSound_PageTurn, eSound_DrawerClose, eSound_PageTurn, eSound_PageTurn, eSound_DrawerClose}) {
             Sound(v, sound);
             v.Plan.AddWork(2);
         }
@@ -155,8 +156,8 @@ void HavingTantrum(CVillager& v) {
     static const int kElsewhere[2][4] = {{1179, 1236, 1482, 1531}, {838, 911, 1451, 1506}};
     if (SomeoneDoes({eBehavior_WorkingKitchenCareer, eBehavior_PreparingMeal, eBehavior_CleaningUpMeal}))
         EitherBox(v, kKitchen[0], kKitchen[1]);
-    else if (SomeoneDoes({eBehavior_ReadingEmail, eBehavior_SendingEmail, eBehavior_BrowsingWeb,
-                          eBehavior_WorkingInOffice}))
+    else if (SomeoneDoes(
+                 {eBehavior_ReadingEmail, eBehavior_SendingEmail, eBehavior_BrowsingWeb, eBehavior_WorkingInOffice}))
         WalkBox(v, kOffice[0], kOffice[1], kOffice[2], kOffice[3], kWalkSpeed);
     else if (SomeoneDoes({eBehavior_BusyInWorkshop, eBehavior_WorkingOnHobby}))
         EitherBox(v, kWorkshop[0], kWorkshop[1]);
@@ -217,12 +218,9 @@ void DrawingOnWall(CVillager& v) {
         int item, x1, x2, y1, y2;
     };
     static const Wall kRoomWalls[7] = {
-        {eItem_LargeNorthRoom, 592, 603, 718, 729},
-        {eItem_WestRoomRenovation, 556, 567, 1160, 1171},
-        {eItem_WestAuxiliaryRoom, 508, 519, 1588, 1599},
-        {eItem_SmallCentralRoom, 923, 934, 525, 536},
-        {eItem_LargeCentralRoom, 556, 567, 1160, 1171},
-        {eItem_Bedroom1, 1176, 1187, 796, 807},
+        {eItem_LargeNorthRoom, 592, 603, 718, 729},      {eItem_WestRoomRenovation, 556, 567, 1160, 1171},
+        {eItem_WestAuxiliaryRoom, 508, 519, 1588, 1599}, {eItem_SmallCentralRoom, 923, 934, 525, 536},
+        {eItem_LargeCentralRoom, 556, 567, 1160, 1171},  {eItem_Bedroom1, 1176, 1187, 796, 807},
         {eItem_Bedroom2, 1291, 1302, 430, 441},
     };
     static const int kWalls[3][4] = {{469, 480, 710, 721}, {1037, 1048, 1279, 1290}, {1684, 1695, 910, 921}};

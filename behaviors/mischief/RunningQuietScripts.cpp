@@ -82,45 +82,45 @@ void SeatPosture(CVillager& v, int direction, bool pastime) {
         if (pastime) Sound(v, eSound_PageTurn);
     };
     switch (direction) {
-    case 3:
-        if (pastime) {
-            v.Plan.AddIdle(Rand(10, 10), ePose_LieSW);
-            page();
-        }
-        v.Plan.AddIdle(Rand(20, 20), ePose_LieSW);
-        Anim(v, Rand(20, 20), "RestingLegsW");
-        Snore(v, 50);
-        Anim(v, Rand(20, 20), "SleepNE");
-        break;
-    case 2:
-        if (pastime) {
-            v.Plan.AddIdle(Rand(10, 10), ePose_Lie);
-            page();
-        }
-        v.Plan.AddIdle(Rand(30, 30), ePose_Lie);
-        Anim(v, Rand(30, 30), "RestingLegsE");
-        Snore(v, pastime ? 50 : 80);
-        Anim(v, Rand(20, 20), "SleepNW");
-        break;
-    case 1:
-        v.Plan.AddIdle(Rand(15, 15), ePose_LieSW);
-        if (pastime) {
-            page();
+        case 3:
+            if (pastime) {
+                v.Plan.AddIdle(Rand(10, 10), ePose_LieSW);
+                page();
+            }
+            v.Plan.AddIdle(Rand(20, 20), ePose_LieSW);
+            Anim(v, Rand(20, 20), "RestingLegsW");
+            Snore(v, 50);
+            Anim(v, Rand(20, 20), "SleepNE");
+            break;
+        case 2:
+            if (pastime) {
+                v.Plan.AddIdle(Rand(10, 10), ePose_Lie);
+                page();
+            }
+            v.Plan.AddIdle(Rand(30, 30), ePose_Lie);
+            Anim(v, Rand(30, 30), "RestingLegsE");
+            Snore(v, pastime ? 50 : 80);
+            Anim(v, Rand(20, 20), "SleepNW");
+            break;
+        case 1:
             v.Plan.AddIdle(Rand(15, 15), ePose_LieSW);
-        }
-        Anim(v, Rand(20, 20), "Lie SW");
-        Snore(v, pastime ? 50 : 80);
-        Anim(v, Rand(20, 20), "SleepNE");
-        break;
-    default:
-        v.Plan.AddIdle(Rand(20, 10), ePose_Lie);
-        if (pastime) {
-            page();
+            if (pastime) {
+                page();
+                v.Plan.AddIdle(Rand(15, 15), ePose_LieSW);
+            }
+            Anim(v, Rand(20, 20), "Lie SW");
+            Snore(v, pastime ? 50 : 80);
+            Anim(v, Rand(20, 20), "SleepNE");
+            break;
+        default:
             v.Plan.AddIdle(Rand(20, 10), ePose_Lie);
-        }
-        Snore(v, pastime ? 50 : 80);
-        Anim(v, Rand(20, 20), "SleepNW");
-        break;
+            if (pastime) {
+                page();
+                v.Plan.AddIdle(Rand(20, 10), ePose_Lie);
+            }
+            Snore(v, pastime ? 50 : 80);
+            Anim(v, Rand(20, 20), "SleepNW");
+            break;
     }
 }
 
@@ -141,9 +141,9 @@ void ReadingPosture(CVillager& v, int direction) {
 // The three yard points of stretching.
 void StretchPoint(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0: Corner(v, 1308, 12, 1579, 12); break;
-    case 1: Corner(v, 1768, 12, 1215, 12); break;
-    default: Corner(v, 1439, 12, 1699, 12); break;
+        case 0: Corner(v, 1308, 12, 1579, 12); break;
+        case 1: Corner(v, 1768, 12, 1215, 12); break;
+        default: Corner(v, 1439, 12, 1699, 12); break;
     }
 }
 
@@ -196,37 +196,37 @@ void RunningAround(CVillager& v) {
     SetCaption(v, eString_RunningAround);
     Giggle(v);
     switch (qevRandom(6)) {
-    case 0:
-        for (int circuit = 0; circuit < 2; ++circuit) {
-            if (qevRandom(2) == 0)
-                Run(v, {A, B, C, D});
-            else
-                Run(v, {D, C, B, A});
+        case 0:
+            for (int circuit = 0; circuit < 2; ++circuit) {
+                if (qevRandom(2) == 0)
+                    Run(v, {A, B, C, D});
+                else
+                    Run(v, {D, C, B, A});
+            }
+            break;
+        case 1:
+            Run(v, {A, E, A});
+            Giggle(v);
+            Run(v, {E, A, E});
+            break;
+        case 2: Run(v, {A, B, F, G, H, I, J, K, L, M, N, E}); break;
+        case 3:
+            Run(v, {E, N, M, L});
+            Giggle(v);
+            Run(v, {L, M, N, E});
+            break;
+        case 4:
+            Run(v, {H, I, J, K});
+            Giggle(v);
+            Run(v, {K, J, I, H});
+            break;
+        default: {
+            static const int kCircle[10][2] = {{1256, 1364}, {1311, 1341}, {1373, 1310}, {1430, 1261}, {1405, 1219},
+                                               {1352, 1198}, {1303, 1190}, {1248, 1216}, {1196, 1246}, {1178, 1309}};
+            for (int lap = 0; lap < laps; ++lap)
+                for (const auto& p : kCircle) Corner(v, p[0], 2, p[1], 2);
+            break;
         }
-        break;
-    case 1:
-        Run(v, {A, E, A});
-        Giggle(v);
-        Run(v, {E, A, E});
-        break;
-    case 2: Run(v, {A, B, F, G, H, I, J, K, L, M, N, E}); break;
-    case 3:
-        Run(v, {E, N, M, L});
-        Giggle(v);
-        Run(v, {L, M, N, E});
-        break;
-    case 4:
-        Run(v, {H, I, J, K});
-        Giggle(v);
-        Run(v, {K, J, I, H});
-        break;
-    default: {
-        static const int kCircle[10][2] = {{1256, 1364}, {1311, 1341}, {1373, 1310}, {1430, 1261}, {1405, 1219},
-                                           {1352, 1198}, {1303, 1190}, {1248, 1216}, {1196, 1246}, {1178, 1309}};
-        for (int lap = 0; lap < laps; ++lap)
-            for (const auto& p : kCircle) Corner(v, p[0], 2, p[1], 2);
-        break;
-    }
     }
     v.Plan.AddEnergyDown(10);
     v.Plan.AddGrimeUp(4);
@@ -316,8 +316,7 @@ void ThinkingAboutTimes(CVillager& v) {
     } else {
         StretchPoint(v);
     }
-    static const char* const kThoughts[5] = {"HeadUpEyeCloseE", "FallAsleep", "Sigh", "AbsolutelyNot",
-                                             "CheckingAbove"};
+    static const char* const kThoughts[5] = {"HeadUpEyeCloseE", "FallAsleep", "Sigh", "AbsolutelyNot", "CheckingAbove"};
     const char* thought = kThoughts[qevRandom(5)];
     Anim(v, Rand(4, 2), thought, kSlow);
     v.Plan.AddEnergyDown(3);
@@ -399,14 +398,14 @@ void WorriedFood(CVillager& v) {
             Corner(v, 1060, 42, 1290, 32, kSlowSpeed);
     }
     switch (qevRandom(3)) {
-    case 0: v.Plan.AddIdle(Rand(8, 4), ePose_Sit); break;
-    case 1: Anim(v, Rand(4, 2), "Sigh", kSlow); break;
-    default:
-        Spot(v, eZone_Fridge, kWalkSpeed);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
-        Anim(v, Rand(4, 2), "Sigh", kSlow);
-        v.Plan.AddHouseStateOff(eHouseStateSlot_FridgeOpen);
-        break;
+        case 0: v.Plan.AddIdle(Rand(8, 4), ePose_Sit); break;
+        case 1: Anim(v, Rand(4, 2), "Sigh", kSlow); break;
+        default:
+            Spot(v, eZone_Fridge, kWalkSpeed);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_FridgeOpen);
+            Anim(v, Rand(4, 2), "Sigh", kSlow);
+            v.Plan.AddHouseStateOff(eHouseStateSlot_FridgeOpen);
+            break;
     }
     v.Plan.StartStep(v);
 }

@@ -21,11 +21,11 @@ using namespace Nature;
 namespace {
 
 // Voices.
-int Oh(const CVillager& v) { return VoiceOf(v, 77, 75); }        // eSound_Ohwoman_First / eSound_Ohman12
-int OhFire(const CVillager& v) { return VoiceOf(v, 78, 73); }    // eSound_Ohwoman2 / eSound_Ohman10
-int OhLint(const CVillager& v) { return VoiceOf(v, 77, 73); }    // eSound_Ohwoman_First / eSound_Ohman10
-int OhAgain(const CVillager& v) { return VoiceOf(v, 83, 71); }   // eSound_Ohwoman7 / eSound_Ohman8
-int No(const CVillager& v) { return VoiceOf(v, 33, 48); }        // eSound_Femaleno4 / eSound_Maleno8
+int Oh(const CVillager& v) { return VoiceOf(v, 77, 75); }       // eSound_Ohwoman_First / eSound_Ohman12
+int OhFire(const CVillager& v) { return VoiceOf(v, 78, 73); }   // eSound_Ohwoman2 / eSound_Ohman10
+int OhLint(const CVillager& v) { return VoiceOf(v, 77, 73); }   // eSound_Ohwoman_First / eSound_Ohman10
+int OhAgain(const CVillager& v) { return VoiceOf(v, 83, 71); }  // eSound_Ohwoman7 / eSound_Ohman8
+int No(const CVillager& v) { return VoiceOf(v, 33, 48); }       // eSound_Femaleno4 / eSound_Maleno8
 
 void Floor(CVillager& v) { Anim(v, 2, "CheckingFloor"); }
 void Heads(CVillager& v) {

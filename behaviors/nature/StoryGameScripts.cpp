@@ -80,25 +80,25 @@ void SwitchingLightsOnOff(CVillager& v) {
     const int turns = Between(2, 3);
     for (int turn = 0; turn < turns; ++turn) {
         switch (qevRandom(3)) {
-        case 0:
-            Walk(v, 1717, 1162, kWalkSpeed);
-            for (int i = 0; i < 4; ++i) {
+            case 0:
+                Walk(v, 1717, 1162, kWalkSpeed);
+                for (int i = 0; i < 4; ++i) {
+                    Sound(v, eSound_ButtonSwitch);
+                    Idle12(v, ePose_PointNE);
+                }
+                v.Plan.AddDisturbAdults();
+                Sound(v, eSound_Giggles);
+                WalkBox(v, 1698, 1717, 1168, 1187, kWalkSpeed);  // running off
+                Sound(v, eSound_Giggles);
+                Walk(v, 1717, 1162, kWalkSpeed);
+                Idle12(v, ePose_PointNE);
                 Sound(v, eSound_ButtonSwitch);
                 Idle12(v, ePose_PointNE);
-            }
-            v.Plan.AddDisturbAdults();
-            Sound(v, eSound_Giggles);
-            WalkBox(v, 1698, 1717, 1168, 1187, kWalkSpeed);  // running off
-            Sound(v, eSound_Giggles);
-            Walk(v, 1717, 1162, kWalkSpeed);
-            Idle12(v, ePose_PointNE);
-            Sound(v, eSound_ButtonSwitch);
-            Idle12(v, ePose_PointNE);
-            Sound(v, eSound_ButtonSwitch);
-            Idle12(v, ePose_PointNE);
-            break;
-        case 1: SwitchTurn(v, 1477, 1288, 1241, 1264, 1444, 1465); break;
-        default: SwitchTurn(v, 1205, 1589, 1240, 1273, 1550, 1573); break;
+                Sound(v, eSound_ButtonSwitch);
+                Idle12(v, ePose_PointNE);
+                break;
+            case 1: SwitchTurn(v, 1477, 1288, 1241, 1264, 1444, 1465); break;
+            default: SwitchTurn(v, 1205, 1589, 1240, 1273, 1550, 1573); break;
         }
         Sound(v, eSound_Giggles);
     }

@@ -40,9 +40,9 @@ void MaybeBend(CVillager& v) {
 // The crickets, one of the seven bird calls, or the seventh bird.
 void NatureSound(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0: Sound(v, kCrickets); break;
-    case 1: Sound(v, Between(2, 8)); break;
-    default: Sound(v, 10); break;
+        case 0: Sound(v, kCrickets); break;
+        case 1: Sound(v, Between(2, 8)); break;
+        default: Sound(v, 10); break;
     }
 }
 
@@ -51,66 +51,66 @@ void NatureSound(CVillager& v) {
 void Exploring(CVillager& v) {
     SetCaption(v, eString_Exploring);
     switch (qevRandom(4)) {
-    case 0:  // the north-west yard
-        Box(v, 142, 153, 390, 401);
-        NE(v);
-        Sound(v, kBush);
-        NW(v);
-        Box(v, 158, 169, 328, 339);
-        NE(v);
-        Sound(v, kBush);
-        NW(v);
-        Sound(v, kBush);
-        MaybeBend(v);
-        Box(v, 214, 225, 163, 174);
-        Look(v);
-        Box(v, 346, 399, 116, 159);
-        Sound(v, kBush);
-        MaybeBend(v);
-        Box(v, 346, 399, 116, 159);
-        Look(v);
-        break;
-    case 1:  // the north-east corner, one box walked to five times
-        Box(v, 1532, 1619, 96, 163);
-        Look(v);
-        Box(v, 1532, 1619, 96, 163);
-        Look(v);
-        Box(v, 1532, 1619, 96, 163);
-        MaybeBend(v);
-        Box(v, 1532, 1619, 96, 163);
-        Look(v);
-        Sound(v, kBush);
-        MaybeBend(v);
-        Box(v, 1532, 1619, 96, 163);
-        Look(v);
-        break;
-    case 2:  // the south-west yard
-        Box(v, 113, 124, 1835, 1846);
-        NW(v);
-        Sound(v, kBush);
-        v.Plan.AddBend(2, 0);
-        Box(v, 80, 91, 1780, 1791);
-        NW(v);
-        Box(v, 85, 96, 1712, 1723);
-        Sound(v, kBush);
-        v.Plan.AddBend(2, 0);
-        NW(v);
-        Box(v, 108, 119, 1679, 1690);
-        v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
-        break;
-    default:  // the north-east edge, one box walked to three times
-        Box(v, 1842, 1879, 151, 198);
-        NE(v);
-        Sound(v, kBush);
-        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
-        Box(v, 1842, 1879, 151, 198);
-        Sound(v, kBush);
-        NE(v);
-        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
-        Box(v, 1842, 1879, 151, 198);
-        NE(v);
-        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
-        break;
+        case 0:  // the north-west yard
+            Box(v, 142, 153, 390, 401);
+            NE(v);
+            Sound(v, kBush);
+            NW(v);
+            Box(v, 158, 169, 328, 339);
+            NE(v);
+            Sound(v, kBush);
+            NW(v);
+            Sound(v, kBush);
+            MaybeBend(v);
+            Box(v, 214, 225, 163, 174);
+            Look(v);
+            Box(v, 346, 399, 116, 159);
+            Sound(v, kBush);
+            MaybeBend(v);
+            Box(v, 346, 399, 116, 159);
+            Look(v);
+            break;
+        case 1:  // the north-east corner, one box walked to five times
+            Box(v, 1532, 1619, 96, 163);
+            Look(v);
+            Box(v, 1532, 1619, 96, 163);
+            Look(v);
+            Box(v, 1532, 1619, 96, 163);
+            MaybeBend(v);
+            Box(v, 1532, 1619, 96, 163);
+            Look(v);
+            Sound(v, kBush);
+            MaybeBend(v);
+            Box(v, 1532, 1619, 96, 163);
+            Look(v);
+            break;
+        case 2:  // the south-west yard
+            Box(v, 113, 124, 1835, 1846);
+            NW(v);
+            Sound(v, kBush);
+            v.Plan.AddBend(2, 0);
+            Box(v, 80, 91, 1780, 1791);
+            NW(v);
+            Box(v, 85, 96, 1712, 1723);
+            Sound(v, kBush);
+            v.Plan.AddBend(2, 0);
+            NW(v);
+            Box(v, 108, 119, 1679, 1690);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_PointNE);
+            break;
+        default:  // the north-east edge, one box walked to three times
+            Box(v, 1842, 1879, 151, 198);
+            NE(v);
+            Sound(v, kBush);
+            v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
+            Box(v, 1842, 1879, 151, 198);
+            Sound(v, kBush);
+            NE(v);
+            v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
+            Box(v, 1842, 1879, 151, 198);
+            NE(v);
+            v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
+            break;
     }
     v.Plan.AddGrimeUp(Between(3, 6));
     v.Plan.AddEnergyDown(2);
@@ -172,45 +172,45 @@ void AdmiringStars(CVillager& v) {
 void EnjoyNatureSounds(CVillager& v) {
     SetCaption(v, eString_EnjoyNatureSounds);
     switch (qevRandom(4)) {
-    case 0:
-        Box(v, 204, 215, 656, 667);
-        NatureSound(v);
-        Listen(v);
-        Box(v, 252, 263, 199, 227);
-        Listen(v);
-        Box(v, 1085, 1096, 145, 173);
-        Listen(v);
-        break;
-    case 1:
-        Box(v, 1369, 1380, 1855, 1868);
-        Sound(v, kCrickets);
-        Listen(v);
-        Box(v, 863, 874, 1874, 1891);
-        Listen(v);
-        Box(v, 157, 168, 1820, 1837);
-        Listen(v);
-        break;
-    case 2:
-        Box(v, 415, 426, 1504, 1521);
-        Sound(v, kCrickets);
-        Listen(v);
-        Box(v, 176, 187, 1614, 1633);
-        Listen(v);
-        Box(v, 132, 153, 1334, 1355);
-        Listen(v);
-        break;
-    default:
-        Box(v, 957, 1036, 179, 208);
-        NatureSound(v);
-        Listen(v);
-        ListenE(v);
-        Box(v, 160, 239, 166, 195);
-        ListenE(v);
-        Listen(v);
-        Box(v, 160, 239, 166, 195);
-        Listen(v);
-        ListenE(v);
-        break;
+        case 0:
+            Box(v, 204, 215, 656, 667);
+            NatureSound(v);
+            Listen(v);
+            Box(v, 252, 263, 199, 227);
+            Listen(v);
+            Box(v, 1085, 1096, 145, 173);
+            Listen(v);
+            break;
+        case 1:
+            Box(v, 1369, 1380, 1855, 1868);
+            Sound(v, kCrickets);
+            Listen(v);
+            Box(v, 863, 874, 1874, 1891);
+            Listen(v);
+            Box(v, 157, 168, 1820, 1837);
+            Listen(v);
+            break;
+        case 2:
+            Box(v, 415, 426, 1504, 1521);
+            Sound(v, kCrickets);
+            Listen(v);
+            Box(v, 176, 187, 1614, 1633);
+            Listen(v);
+            Box(v, 132, 153, 1334, 1355);
+            Listen(v);
+            break;
+        default:
+            Box(v, 957, 1036, 179, 208);
+            NatureSound(v);
+            Listen(v);
+            ListenE(v);
+            Box(v, 160, 239, 166, 195);
+            ListenE(v);
+            Listen(v);
+            Box(v, 160, 239, 166, 195);
+            Listen(v);
+            ListenE(v);
+            break;
     }
     v.Plan.AddMoodUp(Between(2, 6));
     v.Plan.StartStep(v);

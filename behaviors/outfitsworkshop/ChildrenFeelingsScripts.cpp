@@ -59,8 +59,11 @@ void CatchingGrasshoppers(CVillager& v) {
 }
 
 void LookingForMommy(CVillager& v) {
-    static const Box kPlaces[5] = {{1465, 1510, 1703, 1714}, {989, 1000, 1458, 1469}, {570, 589, 435, 454},
-                                   {1657, 1702, 1129, 1140}, {1791, 1836, 1735, 1746}};
+    static const Box kPlaces[5] = {{1465, 1510, 1703, 1714},
+                                   {989, 1000, 1458, 1469},
+                                   {570, 589, 435, 454},
+                                   {1657, 1702, 1129, 1140},
+                                   {1791, 1836, 1735, 1746}};
     SetCaption(v, qevRandom(100) >= 50 ? eString_LookingForDaddy : eString_LookingForMommy);
     WalkBox(v, Box{1282, 1289, 1587, 1595});
     LookAround(v);
@@ -74,8 +77,8 @@ void LookingForMommy(CVillager& v) {
 }
 
 void LittleBitLonely(CVillager& v) {
-    static const Box kCorners[4] = {{1843, 1878, 1672, 1703}, {1580, 1621, 610, 651}, {208, 235, 558, 583},
-                                    {1465, 1469, 1687, 1691}};
+    static const Box kCorners[4] = {
+        {1843, 1878, 1672, 1703}, {1580, 1621, 610, 651}, {208, 235, 558, 583}, {1465, 1469, 1687, 1691}};
     static const char* const kSitting[3] = {"SitSHeadDown", "Sit NE", "Sit NW"};
     SetCaption(v, eString_LittleBitLonely);
     WalkBox(v, kCorners[qevRandom(4)]);
@@ -85,25 +88,25 @@ void LittleBitLonely(CVillager& v) {
 }
 
 void JealousNewBaby(CVillager& v) {
-    static const Box kCorners[4] = {{1768, 1779, 1203, 1214}, {1361, 1384, 1594, 1617}, {1691, 1714, 1755, 1778},
-                                    {1346, 1369, 1766, 1789}};
+    static const Box kCorners[4] = {
+        {1768, 1779, 1203, 1214}, {1361, 1384, 1594, 1617}, {1691, 1714, 1755, 1778}, {1346, 1369, 1766, 1789}};
     SetCaption(v, eString_JealousNewBaby);
     Sound(v, eSound_Ohkid6);
     WalkBox(v, kCorners[qevRandom(4)]);
     Sound(v, eSound_Ohkid6);
     switch (qevRandom(5)) {
-    case 0: Anim(v, Seconds(5, 10), "SitSHeadDown", 0.0f); break;
-    case 1: Anim(v, Seconds(5, 10), "Sigh", 0.0f); break;
-    case 2: Anim(v, Seconds(5, 10), "SittingDownW", 0.0f); break;
-    case 3: Anim(v, Seconds(3, 5), "StompingW", 0.0f); break;
-    default: Anim(v, Seconds(3, 5), "StompingE", 0.0f); break;
+        case 0: Anim(v, Seconds(5, 10), "SitSHeadDown", 0.0f); break;
+        case 1: Anim(v, Seconds(5, 10), "Sigh", 0.0f); break;
+        case 2: Anim(v, Seconds(5, 10), "SittingDownW", 0.0f); break;
+        case 3: Anim(v, Seconds(3, 5), "StompingW", 0.0f); break;
+        default: Anim(v, Seconds(3, 5), "StompingE", 0.0f); break;
     }
     v.Plan.StartStep(v);
 }
 
 void ExcitedNewBaby(CVillager& v) {
-    static const Box kPlaces[4] = {{1149, 1174, 1343, 1366}, {1481, 1506, 1307, 1330}, {1424, 1449, 1581, 1604},
-                                   {1182, 1207, 1492, 1515}};
+    static const Box kPlaces[4] = {
+        {1149, 1174, 1343, 1366}, {1481, 1506, 1307, 1330}, {1424, 1449, 1581, 1604}, {1182, 1207, 1492, 1515}};
     static const char* const kJoy[5] = {"Dance", "Jump", "Cheer", "Joy Twirl CW", "Twirl CCW"};
     SetCaption(v, eString_ExcitedNewBaby);
     Sound(v, eSound_Ohkid_First);
@@ -161,7 +164,8 @@ void LookingForAttention(CVillager& v) {
     // Both searches must succeed; the second reserves a free seat for the child.
     bool found = FindNearest(v, eZone_Seat, seat, kSeatSearchRadius);
     if (found)
-        found = CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, reserved, true, kSeatReserveRadius, false);
+        found =
+            CHouseObjects::FindObjectForVillager(eZone_Seat, v.SlotIndex, reserved, true, kSeatReserveRadius, false);
     if (found) {
         Walk(v, seat.X, seat.Y);
         if (qevRandom(100) >= 50) {
@@ -175,12 +179,12 @@ void LookingForAttention(CVillager& v) {
         }
         for (int i = 0; i < 4; ++i) {
             switch (qevRandom(3)) {
-            case 0: Anim(v, 3, "Dance", 0.0f); break;
-            case 1: Anim(v, 3, "Cheer", 0.0f); break;
-            default:
-                Sound(v, eSound_Ohkid11);
-                Hops(v, 3, 15);
-                break;
+                case 0: Anim(v, 3, "Dance", 0.0f); break;
+                case 1: Anim(v, 3, "Cheer", 0.0f); break;
+                default:
+                    Sound(v, eSound_Ohkid11);
+                    Hops(v, 3, 15);
+                    break;
             }
         }
     }

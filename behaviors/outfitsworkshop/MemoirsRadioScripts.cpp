@@ -57,9 +57,9 @@ void Mosquito(CVillager& v) {
     Anim(v, 3, "CheckingAbove", 0.0f);
     for (int i = 0; i < 2; ++i) {
         switch (qevRandom(3)) {
-        case 0: WalkBox(v, 1656, 1657, 925, 926, kBriskSpeed); break;
-        case 1: Spot(v, eZone_Papers2); break;
-        default: WalkBox(v, 1040, 1041, 1282, 1283, kBriskSpeed); break;
+            case 0: WalkBox(v, 1656, 1657, 925, 926, kBriskSpeed); break;
+            case 1: Spot(v, eZone_Papers2); break;
+            default: WalkBox(v, 1040, 1041, 1282, 1283, kBriskSpeed); break;
         }
     }
     if (CInventory::Has(eItem_Bedroom1)) WalkBox(v, 1332, 1333, 758, 759, kBriskSpeed);
@@ -99,12 +99,12 @@ void ListenRadio(CVillager& v) {
 void RemoveInsect(CVillager& v) {
     SetCaption(v, eString_BehaviorRemoveInsect);
     switch (qevRandom(6)) {
-    case 0: WalkBox(v, 869, 880, 1427, 1438, kBriskSpeed); break;
-    case 1: WalkBox(v, 1261, 1272, 1218, 1229, kBriskSpeed); break;
-    case 2: WalkBox(v, 1083, 1094, 1292, 1303, kBriskSpeed); break;
-    case 3: WalkBox(v, 980, 991, 1735, 1746, kBriskSpeed); break;
-    case 4: WalkBox(v, 1196, 1207, 1721, 1732, kBriskSpeed); break;
-    default: WalkBox(v, 1655, 1666, 941, 952, kBriskSpeed); break;
+        case 0: WalkBox(v, 869, 880, 1427, 1438, kBriskSpeed); break;
+        case 1: WalkBox(v, 1261, 1272, 1218, 1229, kBriskSpeed); break;
+        case 2: WalkBox(v, 1083, 1094, 1292, 1303, kBriskSpeed); break;
+        case 3: WalkBox(v, 980, 991, 1735, 1746, kBriskSpeed); break;
+        case 4: WalkBox(v, 1196, 1207, 1721, 1732, kBriskSpeed); break;
+        default: WalkBox(v, 1655, 1666, 941, 952, kBriskSpeed); break;
     }
     Bend(v, 2);  // caught it
     WalkBox(v, 115, 138, 1719, 1744, kBriskSpeed);
@@ -121,10 +121,10 @@ void GetAttn(CVillager& v) {
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
     for (int i = 0; i < 3; ++i) {
         switch (qevRandom(4)) {
-        case 0: Anim(v, 3, "ReachingSW", 0.0f); break;
-        case 1: Anim(v, 3, "ReachingSE", 0.0f); break;
-        case 2: Anim(v, 3, "WorkingSouth", 0.0f); break;
-        default: Hops(v, 3); break;
+            case 0: Anim(v, 3, "ReachingSW", 0.0f); break;
+            case 1: Anim(v, 3, "ReachingSE", 0.0f); break;
+            case 2: Anim(v, 3, "WorkingSouth", 0.0f); break;
+            default: Hops(v, 3); break;
         }
     }
     v.Plan.AddIdle(Seconds(2, 3), ePose_Choosing);

@@ -112,25 +112,25 @@ void CheckingNewOutfit(CVillager& v) {
     Anim(v, 2, "ShowingOffDress", 0.0f);
     const bool female = IsFemale(v);
     switch (qevRandom(3)) {
-    case 0: Sound(v, Between(eSound_Ohwoman5, eSound_Ohwoman5 + 1)); break;
-    case 1:
-        if (female)
-            Sound(v, Between(eSound_FemaleYay1, eSound_FemaleYay2));
-        else
-            Sound(v, Between(eSound_MaleYay1, eSound_MaleYay2));
-        break;
-    default:
-        if (female)
-            Sound(v, Between(eSound_HmmFemale2, eSound_HmmFemale3));
-        else
-            Sound(v, Between(eSound_HmmMale3, eSound_HmmMale4));
-        break;
+        case 0: Sound(v, Between(eSound_Ohwoman5, eSound_Ohwoman5 + 1)); break;
+        case 1:
+            if (female)
+                Sound(v, Between(eSound_FemaleYay1, eSound_FemaleYay2));
+            else
+                Sound(v, Between(eSound_MaleYay1, eSound_MaleYay2));
+            break;
+        default:
+            if (female)
+                Sound(v, Between(eSound_HmmFemale2, eSound_HmmFemale3));
+            else
+                Sound(v, Between(eSound_HmmMale3, eSound_HmmMale4));
+            break;
     }
     Anim(v, Seconds(2, 3), "ShowingOffDress", 0.0f);
     switch (qevRandom(3)) {
-    case 0: Anim(v, Seconds(4, 7), "Dance2", 0.0f); break;
-    case 1: Anim(v, Seconds(4, 7), "Cheer", 0.0f); break;
-    default: Anim(v, Seconds(4, 7), "Dance", 0.0f); break;
+        case 0: Anim(v, Seconds(4, 7), "Dance2", 0.0f); break;
+        case 1: Anim(v, Seconds(4, 7), "Cheer", 0.0f); break;
+        default: Anim(v, Seconds(4, 7), "Dance", 0.0f); break;
     }
     v.Plan.StartStep(v);
 }
@@ -165,23 +165,23 @@ void CheckWeight(CVillager& v) {
     Anim(v, 3, "StandStillNW", 0.0f);
     const bool female = IsFemale(v);
     switch (qevRandom(5)) {
-    case 0:
-        if (female)
-            Sound(v, Between(eSound_Ohwoman5, eSound_Ohwoman_Last));
-        else
-            Sound(v, Between(eSound_Ohman5, eSound_Ohman9));
-        Anim(v, 3, "StandStillNW", 0.0f);
-        break;
-    case 1: Voice(v, eSound_HmmFemale2, eSound_HmmMale1); break;
-    case 2:
-        Voice(v, eSound_FemalePain1, eSound_MalePain1);
-        Anim(v, 3, "Sigh", 0.0f);
-        break;
-    case 3:
-        Voice(v, eSound_FemaleYay1, eSound_MaleYay1);
-        Anim(v, 3, "Dance", 0.0f);
-        break;
-    default: break;  // no reaction
+        case 0:
+            if (female)
+                Sound(v, Between(eSound_Ohwoman5, eSound_Ohwoman_Last));
+            else
+                Sound(v, Between(eSound_Ohman5, eSound_Ohman9));
+            Anim(v, 3, "StandStillNW", 0.0f);
+            break;
+        case 1: Voice(v, eSound_HmmFemale2, eSound_HmmMale1); break;
+        case 2:
+            Voice(v, eSound_FemalePain1, eSound_MalePain1);
+            Anim(v, 3, "Sigh", 0.0f);
+            break;
+        case 3:
+            Voice(v, eSound_FemaleYay1, eSound_MaleYay1);
+            Anim(v, 3, "Dance", 0.0f);
+            break;
+        default: break;  // no reaction
     }
     Anim(v, 1, "StandStillNW", 0.0f);
     v.Plan.StartStep(v);
@@ -212,10 +212,10 @@ void WalkTreadmill(CVillager& v) {
 void WorkingOut(CVillager& v) {
     SetCaption(v, eString_WorkingOut);
     switch (qevRandom(4)) {
-    case 0: WalkBox(v, 1885, 1896, 1237, 1248); break;
-    case 1: WalkBox(v, 1840, 1851, 1588, 1599); break;
-    case 2: WalkBox(v, 1386, 1397, 1803, 1814); break;
-    default: WalkBox(v, 1815, 1826, 701, 712); break;
+        case 0: WalkBox(v, 1885, 1896, 1237, 1248); break;
+        case 1: WalkBox(v, 1840, 1851, 1588, 1599); break;
+        case 2: WalkBox(v, 1386, 1397, 1803, 1814); break;
+        default: WalkBox(v, 1815, 1826, 701, 712); break;
     }
     for (int i = 0; i < 2; ++i) {
         v.Plan.AddDance(10);

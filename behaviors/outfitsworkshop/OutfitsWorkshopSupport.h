@@ -12,22 +12,22 @@ namespace OutfitsWorkshop {
 // The draws, walks, sounds and animations every group shares: a..b, as seconds, a chance in
 // percent, a walk to a point, to a point of a box (x drawn before y) and to a free cell of a
 // zone.
-using Steps::Between;
-using Steps::Chance;
-using Steps::Seconds;
-using Steps::Walk;
-using Steps::WalkBox;
-using Steps::Spot;
-using Steps::Sound;
-using Steps::Voice;
-using Steps::Page;
-using Steps::Switch;
-using Steps::HmmFemale2Male3;
 using Steps::Anim;
 using Steps::Bend;
+using Steps::Between;
+using Steps::Chance;
+using Steps::HmmFemale2Male3;
 using Steps::Hops;
-using Steps::Work;
 using Steps::Idle;
+using Steps::Page;
+using Steps::Seconds;
+using Steps::Sound;
+using Steps::Spot;
+using Steps::Switch;
+using Steps::Voice;
+using Steps::Walk;
+using Steps::WalkBox;
+using Steps::Work;
 
 }  // namespace OutfitsWorkshop
 }  // namespace Behavior

@@ -93,84 +93,84 @@ void BenchWork(CVillager& v, int sound) {
 
 void Task(CVillager& v) {
     switch (qevRandom(6)) {
-    case 0:
-        Spot(v, eZone_WorkshopTable1);
-        Work(v, 1, 2);
-        if (qevRandom(100) >= 50) {
-            Sound(v, eSound_Mixing);
+        case 0:
+            Spot(v, eZone_WorkshopTable1);
             Work(v, 1, 2);
-            Sound(v, eSound_Mixing);
-            Work(v, 1, 2);
-        } else {
-            Sound(v, eSound_Masonry, 0.5f);
-            Dust(v, 30, -10);
-            v.Plan.AddWork(1);
-            Sound(v, eSound_Masonry, 0.5f);
-            Dust(v, 20, -15);
-        }
-        break;
-    case 1:
-        Spot(v, eZone_ToolBox);
-        Work(v, 1, 2);
-        Page(v);
-        Work(v, 1, 2);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
-        Page(v);
-        Work(v, 1, 2);
-        HmmFemale2Male3(v);
-        Page(v);
-        break;
-    case 2:
-        Spot(v, eZone_Workbench);
-        Anim(v, Seconds(3, 7), "Sit In Chair NW", kSlow);
-        BenchWork(v, qevRandom(100) >= 50 ? eSound_Hammerwoodloop : eSound_Chiselloop);
-        Dust(v, 20, -15);
-        break;
-    case 3:
-        Spot(v, eZone_Workbench);
-        Anim(v, Seconds(3, 7), "Sit In Chair NW", kSlow);
-        BenchWork(v, eSound_Hammerwoodloop);
-        Dust(v, 20, -15);
-        break;
-    case 4:
-        Spot(v, eZone_WorkshopTable1);
-        Bend(v, 1);
-        Rummage(v);
-        Work(v, 1, 2);
-        v.Plan.AddSetProp(43);
-        Idle(v, 1, 2, ePose_PointNW);
-        v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsB);
-        Work(v, 1, 2);
-        v.Plan.AddClearProp();
-        Rummage(v);
-        Work(v, 2, 3);
-        break;
-    default: {
-        Spot(v, eZone_WorkshopTable1);
-        Bend(v, 1);
-        Rummage(v);
-        Work(v, 2, 3);
-        static const int kMaterials[6] = {43, 11, 17, 47, 63, 4};
-        const int material = qevRandom(7);
-        if (material < 6)
-            v.Plan.AddSetProp(kMaterials[material]);
-        else
-            v.Plan.AddSetProp(Between(57, 59));
-        switch (qevRandom(3)) {
-        case 0: Spot(v, eZone_WorkshopTable1); break;
+            if (qevRandom(100) >= 50) {
+                Sound(v, eSound_Mixing);
+                Work(v, 1, 2);
+                Sound(v, eSound_Mixing);
+                Work(v, 1, 2);
+            } else {
+                Sound(v, eSound_Masonry, 0.5f);
+                Dust(v, 30, -10);
+                v.Plan.AddWork(1);
+                Sound(v, eSound_Masonry, 0.5f);
+                Dust(v, 20, -15);
+            }
+            break;
         case 1:
             Spot(v, eZone_ToolBox);
-            WalkToMaterials(v);
+            Work(v, 1, 2);
+            Page(v);
+            Work(v, 1, 2);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsA);
+            Page(v);
+            Work(v, 1, 2);
+            HmmFemale2Male3(v);
+            Page(v);
             break;
-        default: WalkToMaterials(v); break;
+        case 2:
+            Spot(v, eZone_Workbench);
+            Anim(v, Seconds(3, 7), "Sit In Chair NW", kSlow);
+            BenchWork(v, qevRandom(100) >= 50 ? eSound_Hammerwoodloop : eSound_Chiselloop);
+            Dust(v, 20, -15);
+            break;
+        case 3:
+            Spot(v, eZone_Workbench);
+            Anim(v, Seconds(3, 7), "Sit In Chair NW", kSlow);
+            BenchWork(v, eSound_Hammerwoodloop);
+            Dust(v, 20, -15);
+            break;
+        case 4:
+            Spot(v, eZone_WorkshopTable1);
+            Bend(v, 1);
+            Rummage(v);
+            Work(v, 1, 2);
+            v.Plan.AddSetProp(43);
+            Idle(v, 1, 2, ePose_PointNW);
+            v.Plan.AddHouseStateOn(eHouseStateSlot_WorkshopDocsB);
+            Work(v, 1, 2);
+            v.Plan.AddClearProp();
+            Rummage(v);
+            Work(v, 2, 3);
+            break;
+        default: {
+            Spot(v, eZone_WorkshopTable1);
+            Bend(v, 1);
+            Rummage(v);
+            Work(v, 2, 3);
+            static const int kMaterials[6] = {43, 11, 17, 47, 63, 4};
+            const int material = qevRandom(7);
+            if (material < 6)
+                v.Plan.AddSetProp(kMaterials[material]);
+            else
+                v.Plan.AddSetProp(Between(57, 59));
+            switch (qevRandom(3)) {
+                case 0: Spot(v, eZone_WorkshopTable1); break;
+                case 1:
+                    Spot(v, eZone_ToolBox);
+                    WalkToMaterials(v);
+                    break;
+                default: WalkToMaterials(v); break;
+            }
+            Idle(v, 1, 2, ePose_PointNW);
+            Sound(v, Between(eSound_Sanding, eSound_Sawing));
+            Work(v, 2, 3);
+            v.Plan.AddClearProp();
+            Work(v, 2, 3);
+            break;
         }
-        Idle(v, 1, 2, ePose_PointNW);
-        Sound(v, Between(eSound_Sanding, eSound_Sawing));
-        Work(v, 2, 3);
-        v.Plan.AddClearProp();
-        Work(v, 2, 3);
-        break;
-    }
     }
 }
 
@@ -181,12 +181,12 @@ void ToolProp(CVillager& v) {
 }
 void CarryWalk(CVillager& v) {
     switch (qevRandom(3)) {
-    case 0: Spot(v, eZone_WorkshopTable1); break;
-    case 1:
-        Spot(v, eZone_ToolBox);
-        WalkToMaterials(v);
-        break;
-    default: WalkToMaterials(v); break;
+        case 0: Spot(v, eZone_WorkshopTable1); break;
+        case 1:
+            Spot(v, eZone_ToolBox);
+            WalkToMaterials(v);
+            break;
+        default: WalkToMaterials(v); break;
     }
 }
 
@@ -365,11 +365,16 @@ int MachineTour(CVillager& v) {
         void (*visit)(CVillager&);
     };
     static const Station kStations[] = {
-        {eItem_DrillPress, DrillPress},       {eItem_WorkshopVentilation, Ventilation},
-        {eItem_Furnace, Furnace},             {eItem_PowerToolSet, PowerTools},
-        {eItem_Lathe, Lathe},                 {eItem_PartsBox, PartsBox},
-        {eItem_BigRedToolBox, RedToolBox},    {eItem_ToolWall, ToolWallVisit},
-        {eItem_StarterToolBox, StarterToolBox}, {eItem_ShopVacuum, ShopVacuum},
+        {eItem_DrillPress, DrillPress},
+        {eItem_WorkshopVentilation, Ventilation},
+        {eItem_Furnace, Furnace},
+        {eItem_PowerToolSet, PowerTools},
+        {eItem_Lathe, Lathe},
+        {eItem_PartsBox, PartsBox},
+        {eItem_BigRedToolBox, RedToolBox},
+        {eItem_ToolWall, ToolWallVisit},
+        {eItem_StarterToolBox, StarterToolBox},
+        {eItem_ShopVacuum, ShopVacuum},
     };
     int visits = 0;
     for (int pass = 0; pass < kMaxTourPasses; ++pass) {

@@ -99,8 +99,8 @@ void CelebrateHouseUpgrade(CVillager& v) {
     Hops(v, 3);
     Sound(v, eSound_Crowds);
 
-    static const char* const kDances[10] = {"Joy Twirl CW", "Twirl CCW", "Disco", "Do The Monkey", "Revel",
-                                            "Dance1",       "Dance2",    "Dance3", "Dance4",       "Dance5"};
+    static const char* const kDances[10] = {"Joy Twirl CW", "Twirl CCW", "Disco",  "Do The Monkey", "Revel",
+                                            "Dance1",       "Dance2",    "Dance3", "Dance4",        "Dance5"};
     const int dance = qevRandom(12);
     if (dance < 10)
         SlowAnim(v, Seconds(4, 8), kDances[dance]);
@@ -135,24 +135,24 @@ void CelebrateWorkshopUpgrade(CVillager& v) { CelebrateInRoom(v, 1116, 1661, 150
 void BeingDisrupted(CVillager& v) {
     SetCaption(v, eString_BehaviorBeingDisrupted);
     switch (qevRandom(4)) {
-    case 0:
-        v.Plan.AddHop(10);
-        v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_Choosing, 1);
-        v.Plan.AddPoseShakeHead(2, ePose_Stand);
-        break;
-    case 1:
-        v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_PointSW, 1);
-        if (Chance(50)) v.Plan.AddPoseShakeHead(2, ePose_Stand);
-        break;
-    case 2:
-        v.Plan.AddPoseWithHead(Seconds(3, 2), ePose_PointSW, 1);
-        v.Plan.AddHop(10);
-        if (Chance(50)) v.Plan.AddHop(15);
-        break;
-    default:
-        v.Plan.AddIdle(2, ePose_Stand);
-        if (Chance(50)) v.Plan.AddHop(15);
-        break;
+        case 0:
+            v.Plan.AddHop(10);
+            v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_Choosing, 1);
+            v.Plan.AddPoseShakeHead(2, ePose_Stand);
+            break;
+        case 1:
+            v.Plan.AddPoseWithHead(Seconds(3, 1), ePose_PointSW, 1);
+            if (Chance(50)) v.Plan.AddPoseShakeHead(2, ePose_Stand);
+            break;
+        case 2:
+            v.Plan.AddPoseWithHead(Seconds(3, 2), ePose_PointSW, 1);
+            v.Plan.AddHop(10);
+            if (Chance(50)) v.Plan.AddHop(15);
+            break;
+        default:
+            v.Plan.AddIdle(2, ePose_Stand);
+            if (Chance(50)) v.Plan.AddHop(15);
+            break;
     }
     v.Plan.AddMoodDown(1);
     v.Plan.StartStep(v);

@@ -52,44 +52,44 @@ void PlayingWithToys(CVillager& v) {
     for (int i = 0; i < walks; ++i) WalkToZone(v, eZone_Toys);
 
     switch (qevRandom(6)) {
-    case 0:
-        v.Plan.AddBend(Seconds(10, 4), 0);
-        Giggles(v);
-        v.Plan.AddJoyTwirl(Seconds(5, 3));
-        break;
-    case 1:
-        v.Plan.AddBend(Seconds(10, 4), 0);
-        ChildVoice(v);
-        v.Plan.AddBend(Seconds(6, 4), 0);
-        v.Plan.AddTwirlCCW(Seconds(3, 3));
-        Giggles(v);
-        break;
-    case 2:
-        Giggles(v);
-        v.Plan.AddBend(Seconds(4, 5), 0);
-        v.Plan.AddHop(10);
-        v.Plan.AddHop(20);
-        v.Plan.AddHop(10);
-        break;
-    case 3:
-        Giggles(v);
-        SlowAnim(v, Seconds(4, 2), "StompingE");
-        v.Plan.AddHop(10);
-        SlowAnim(v, Seconds(4, 2), "StompingW");
-        v.Plan.AddHop(10);
-        break;
-    case 4:
-        ChildVoice(v);
-        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
-        WalkToZone(v, eZone_Toys);
-        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNW);
-        break;
-    default:
-        ChildVoice(v);
-        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
-        ChildVoice(v);
-        v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
-        break;
+        case 0:
+            v.Plan.AddBend(Seconds(10, 4), 0);
+            Giggles(v);
+            v.Plan.AddJoyTwirl(Seconds(5, 3));
+            break;
+        case 1:
+            v.Plan.AddBend(Seconds(10, 4), 0);
+            ChildVoice(v);
+            v.Plan.AddBend(Seconds(6, 4), 0);
+            v.Plan.AddTwirlCCW(Seconds(3, 3));
+            Giggles(v);
+            break;
+        case 2:
+            Giggles(v);
+            v.Plan.AddBend(Seconds(4, 5), 0);
+            v.Plan.AddHop(10);
+            v.Plan.AddHop(20);
+            v.Plan.AddHop(10);
+            break;
+        case 3:
+            Giggles(v);
+            SlowAnim(v, Seconds(4, 2), "StompingE");
+            v.Plan.AddHop(10);
+            SlowAnim(v, Seconds(4, 2), "StompingW");
+            v.Plan.AddHop(10);
+            break;
+        case 4:
+            ChildVoice(v);
+            v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
+            WalkToZone(v, eZone_Toys);
+            v.Plan.AddIdle(Seconds(6, 4), ePose_SitNW);
+            break;
+        default:
+            ChildVoice(v);
+            v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
+            ChildVoice(v);
+            v.Plan.AddIdle(Seconds(6, 4), ePose_SitNE);
+            break;
     }
     v.Plan.StartStep(v);
 }
@@ -109,23 +109,23 @@ void PlayingInPool(CVillager& v) {
 
     for (int i = 0; i < moves; ++i) {
         switch (qevRandom(7)) {
-        case 0: v.Plan.AddJoyTwirl(Seconds(6, 3)); break;
-        case 1: Anim(v, Seconds(6, 3), "ThrillerDanceN", kOwnSpeed); break;
-        case 2: v.Plan.AddDoTheMonkey(Seconds(6, 3)); break;
-        case 3: Anim(v, Seconds(6, 3), "MartialArtsNE", kOwnSpeed); break;
-        case 4:
-            Anim(v, Seconds(2, 1), "GettingNW", kOwnSpeed);
-            Sound(v, eSound_StepInWater);
-            Anim(v, Seconds(2, 1), "GettingNW", kOwnSpeed);
-            Sound(v, eSound_StepInWater);
-            break;
-        case 5:
-            for (int hop = 0; hop < 3; ++hop) {
-                v.Plan.AddHop(15);
+            case 0: v.Plan.AddJoyTwirl(Seconds(6, 3)); break;
+            case 1: Anim(v, Seconds(6, 3), "ThrillerDanceN", kOwnSpeed); break;
+            case 2: v.Plan.AddDoTheMonkey(Seconds(6, 3)); break;
+            case 3: Anim(v, Seconds(6, 3), "MartialArtsNE", kOwnSpeed); break;
+            case 4:
+                Anim(v, Seconds(2, 1), "GettingNW", kOwnSpeed);
                 Sound(v, eSound_StepInWater);
-            }
-            break;
-        default: Anim(v, Seconds(6, 3), "MartialArtsNW", kOwnSpeed); break;
+                Anim(v, Seconds(2, 1), "GettingNW", kOwnSpeed);
+                Sound(v, eSound_StepInWater);
+                break;
+            case 5:
+                for (int hop = 0; hop < 3; ++hop) {
+                    v.Plan.AddHop(15);
+                    Sound(v, eSound_StepInWater);
+                }
+                break;
+            default: Anim(v, Seconds(6, 3), "MartialArtsNW", kOwnSpeed); break;
         }
     }
 
@@ -216,36 +216,36 @@ void PlayingInGrass(CVillager& v) {
     constexpr int kTurns = 11;
     for (int turn = 0; turn < kTurns; ++turn) {
         switch (qevRandom(10)) {
-        case 0: GrassTail(v); break;
-        case 1:
-            v.Plan.AddHop(kOwnHop);
-            GrassGiggle(v);
-            v.Plan.AddHop(kOwnHop);
-            GrassGiggle(v);
-            Hops(v, 5);
-            break;
-        case 2:
-            for (int i = 0; i < 4; ++i) {
+            case 0: GrassTail(v); break;
+            case 1:
                 v.Plan.AddHop(kOwnHop);
-                v.Plan.AddIdle(1, ePose_Sit);
-            }
-            break;
-        case 3:
-            SlowAnim(v, Seconds(4, 2), "Twirl CW");
-            GrassTail(v);
-            break;
-        case 4: SlowAnim(v, Seconds(4, 2), "Swim On Back"); break;
-        case 5: SlowAnim(v, Seconds(4, 2), "Lie SW"); break;
-        case 6: SlowAnim(v, Seconds(4, 2), "Joy Twirl CW"); break;
-        case 7:
-            SlowAnim(v, Seconds(4, 2), "Pushups");
-            GrassTail(v);
-            break;
-        case 8:
-            SlowAnim(v, Seconds(4, 2), "Twirl CCW");
-            GrassTail(v);
-            break;
-        default: break;  // a turn of watching the clouds
+                GrassGiggle(v);
+                v.Plan.AddHop(kOwnHop);
+                GrassGiggle(v);
+                Hops(v, 5);
+                break;
+            case 2:
+                for (int i = 0; i < 4; ++i) {
+                    v.Plan.AddHop(kOwnHop);
+                    v.Plan.AddIdle(1, ePose_Sit);
+                }
+                break;
+            case 3:
+                SlowAnim(v, Seconds(4, 2), "Twirl CW");
+                GrassTail(v);
+                break;
+            case 4: SlowAnim(v, Seconds(4, 2), "Swim On Back"); break;
+            case 5: SlowAnim(v, Seconds(4, 2), "Lie SW"); break;
+            case 6: SlowAnim(v, Seconds(4, 2), "Joy Twirl CW"); break;
+            case 7:
+                SlowAnim(v, Seconds(4, 2), "Pushups");
+                GrassTail(v);
+                break;
+            case 8:
+                SlowAnim(v, Seconds(4, 2), "Twirl CCW");
+                GrassTail(v);
+                break;
+            default: break;  // a turn of watching the clouds
         }
     }
     v.Plan.StartStep(v);
@@ -290,10 +290,10 @@ void PokingAtPlants(CVillager& v) {
     const bool wet = RainingNow();
     if (qevRandom(100) >= 50) {
         switch (qevRandom(4)) {
-        case 0: NorthBed(v, 142, 32, 383, 18, 142, 12, 383, 8); break;
-        case 1: NorthBed(v, 464, 26, 122, 18, 522, 26, 128, 18); break;
-        case 2: PokedBed(v, 114, 20, 613, 20, 149, 10, 378, 20); break;
-        default: PokedBed(v, 1542, 28, 112, 20, 1742, 28, 189, 20); break;
+            case 0: NorthBed(v, 142, 32, 383, 18, 142, 12, 383, 8); break;
+            case 1: NorthBed(v, 464, 26, 122, 18, 522, 26, 128, 18); break;
+            case 2: PokedBed(v, 114, 20, 613, 20, 149, 10, 378, 20); break;
+            default: PokedBed(v, 1542, 28, 112, 20, 1742, 28, 189, 20); break;
         }
     } else {
         struct Box {
@@ -318,25 +318,25 @@ void PokingAtPlants(CVillager& v) {
 void LookingForBugs(CVillager& v) {
     SetCaption(v, eString_LookingForBugs);
     switch (qevRandom(3)) {
-    case 0:
-        for (int i = 0; i < 3; ++i) {
-            WalkToBox(v, 1341, 66, 1740, 30);
-            SlowAnim(v, Seconds(4, 2), "Bend");
-        }
-        break;
-    case 1:
-        for (int i = 0; i < 2; ++i) {
-            WalkToBox(v, 94, 12, 1699, 46);
-            SlowAnim(v, Seconds(4, 2), "LookingAround");
-        }
-        break;
-    default:
-        for (int i = 0; i < 3; ++i) {
-            WalkToBox(v, 1884, 44, 276, 34);
-            Sound(v, eSound_TearingBranches);
-            SlowAnim(v, Seconds(4, 2), "GettingNE");
-        }
-        break;
+        case 0:
+            for (int i = 0; i < 3; ++i) {
+                WalkToBox(v, 1341, 66, 1740, 30);
+                SlowAnim(v, Seconds(4, 2), "Bend");
+            }
+            break;
+        case 1:
+            for (int i = 0; i < 2; ++i) {
+                WalkToBox(v, 94, 12, 1699, 46);
+                SlowAnim(v, Seconds(4, 2), "LookingAround");
+            }
+            break;
+        default:
+            for (int i = 0; i < 3; ++i) {
+                WalkToBox(v, 1884, 44, 276, 34);
+                Sound(v, eSound_TearingBranches);
+                SlowAnim(v, Seconds(4, 2), "GettingNE");
+            }
+            break;
     }
     v.Plan.AddGrimeUp(RainingNow() ? 20 : 10);
     v.Plan.StartStep(v);

@@ -29,34 +29,34 @@ constexpr int kSinkBSlot = 36;
 void ShowingBabyGarden(CVillager& v) {
     SetCaption(v, eString_ShowingBabyGarden);
     switch (qevRandom(4)) {
-    case 0:
-        WalkToBox(v, 167, 40, 310, 40);
-        v.Plan.AddIdle(5, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
-        v.Plan.AddIdle(5, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
-        break;
-    case 1:
-        WalkToBox(v, 1448, 45, 174, 45);
-        v.Plan.AddIdle(5, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
-        v.Plan.AddIdle(5, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
-        break;
-    case 2:
-        WalkToBox(v, 1539, 45, 586, 45);
-        v.Plan.AddIdle(4, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
-        v.Plan.AddIdle(3, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
-        break;
-    default:
-        WalkToBox(v, 1197, 50, 1848, 50);
-        v.Plan.AddIdle(3, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointSE);
-        v.Plan.AddIdle(4, ePose_Stand);
-        v.Plan.AddIdle(Seconds(2, 1), ePose_PointSW);
-        break;
+        case 0:
+            WalkToBox(v, 167, 40, 310, 40);
+            v.Plan.AddIdle(5, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+            v.Plan.AddIdle(5, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+            break;
+        case 1:
+            WalkToBox(v, 1448, 45, 174, 45);
+            v.Plan.AddIdle(5, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+            v.Plan.AddIdle(5, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+            break;
+        case 2:
+            WalkToBox(v, 1539, 45, 586, 45);
+            v.Plan.AddIdle(4, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointNW);
+            v.Plan.AddIdle(3, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointNE);
+            break;
+        default:
+            WalkToBox(v, 1197, 50, 1848, 50);
+            v.Plan.AddIdle(3, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointSE);
+            v.Plan.AddIdle(4, ePose_Stand);
+            v.Plan.AddIdle(Seconds(2, 1), ePose_PointSW);
+            break;
     }
     v.Plan.AddMoodUp(2);
     v.Plan.StartStep(v);

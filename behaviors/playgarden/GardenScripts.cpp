@@ -39,9 +39,9 @@ void HoldPoses(CVillager& v, const Hold (&holds)[N]) {
 void InspectingFoundation(CVillager& v) {
     SetCaption(v, eString_InspectingFoundation);
     switch (qevRandom(3)) {
-    case 0: WalkToBox(v, 1264, 12, 1798, 12); break;
-    case 1: WalkToBox(v, 874, 12, 1780, 12); break;
-    default: WalkToBox(v, 1836, 12, 1530, 12); break;
+        case 0: WalkToBox(v, 1264, 12, 1798, 12); break;
+        case 1: WalkToBox(v, 874, 12, 1780, 12); break;
+        default: WalkToBox(v, 1836, 12, 1530, 12); break;
     }
     v.Plan.AddIdle(Seconds(20, 10), ePose_Bend);
     v.Plan.StartStep(v);
@@ -82,8 +82,8 @@ void WatchingForRain(CVillager& v) {
 void CheckingWeather(CVillager& v) {
     SetCaption(v, eString_CheckingWeather);
     const int kind = g_Weather.Kind;
-    const bool bad = kind == eWeather_Rain || kind == eWeather_Thunderstorm || kind == eWeather_Fog ||
-                     kind == eWeather_Snow;
+    const bool bad =
+        kind == eWeather_Rain || kind == eWeather_Thunderstorm || kind == eWeather_Fog || kind == eWeather_Snow;
     if (bad) {
         if (CInventory::Has(eItem_RearDeckExpansion)) {
             WalkToBox(v, 386, 12, 835, 12);
@@ -118,17 +118,23 @@ void DoingTaiChi(CVillager& v) {
     else
         WalkToBox(v, 440, 40, 300, 38);
 
-    static const Hold kForm0[] = {{5, 3, ePose_PointSW}, {2, 1, ePose_Choosing}, {5, 3, ePose_PointSE},
-                                  {2, 1, ePose_Choosing}, {2, 2, ePose_PointSW}};
-    static const Hold kForm1[] = {{2, 1, ePose_Choosing}, {4, 2, ePose_PointSE}, {5, 2, ePose_PointSW},
+    static const Hold kForm0[] = {{5, 3, ePose_PointSW},
+                                  {2, 1, ePose_Choosing},
+                                  {5, 3, ePose_PointSE},
+                                  {2, 1, ePose_Choosing},
+                                  {2, 2, ePose_PointSW}};
+    static const Hold kForm1[] = {
+        {2, 1, ePose_Choosing}, {4, 2, ePose_PointSE}, {5, 2, ePose_PointSW}, {2, 1, ePose_Choosing}};
+    static const Hold kForm2[] = {{2, 1, ePose_Choosing},
+                                  {3, 2, ePose_PointNW},
+                                  {4, 2, ePose_PointNE},
+                                  {3, 2, ePose_PointNW},
                                   {2, 1, ePose_Choosing}};
-    static const Hold kForm2[] = {{2, 1, ePose_Choosing}, {3, 2, ePose_PointNW}, {4, 2, ePose_PointNE},
-                                  {3, 2, ePose_PointNW}, {2, 1, ePose_Choosing}};
     for (int form = 0; form < 3; ++form) {
         switch (qevRandom(3)) {
-        case 0: HoldPoses(v, kForm0); break;
-        case 1: HoldPoses(v, kForm1); break;
-        default: HoldPoses(v, kForm2); break;
+            case 0: HoldPoses(v, kForm0); break;
+            case 1: HoldPoses(v, kForm1); break;
+            default: HoldPoses(v, kForm2); break;
         }
     }
     v.Plan.AddMoodUp(4);
@@ -146,19 +152,19 @@ void Stretching(CVillager& v) {
     // S: a short rest of qevRandom(2) + 1 in the choosing pose between the holds of a second.
     constexpr Hold S = {2, 1, ePose_Choosing};
     static const Hold kExercise0[] = {S, {0, 1, ePose_PointSW}, S, {0, 1, ePose_PointSW}, S};
-    static const Hold kExercise1[] = {S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSE}, S,
-                                      {0, 1, ePose_PointSW}, S, {0, 1, ePose_PointNE}, S};
-    static const Hold kExercise2[] = {S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSE},
-                                      {0, 1, ePose_PointNE}, {0, 1, ePose_PointSW}, S};
-    static const Hold kExercise3[] = {S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSW}, S,
-                                      {0, 1, ePose_PointSW}, {0, 1, ePose_PointNW}, S};
+    static const Hold kExercise1[] = {S, {0, 1, ePose_Wave2},   S, {0, 1, ePose_PointSE}, S, {0, 1, ePose_PointSW},
+                                      S, {0, 1, ePose_PointNE}, S};
+    static const Hold kExercise2[] = {
+        S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSE}, {0, 1, ePose_PointNE}, {0, 1, ePose_PointSW}, S};
+    static const Hold kExercise3[] = {
+        S, {0, 1, ePose_Wave2}, S, {0, 1, ePose_PointSW}, S, {0, 1, ePose_PointSW}, {0, 1, ePose_PointNW}, S};
     const int exercises = qevRandom(4) + 1;
     for (int i = 0; i < exercises; ++i) {
         switch (qevRandom(4)) {
-        case 0: HoldPoses(v, kExercise0); break;
-        case 1: HoldPoses(v, kExercise1); break;
-        case 2: HoldPoses(v, kExercise2); break;
-        default: HoldPoses(v, kExercise3); break;
+            case 0: HoldPoses(v, kExercise0); break;
+            case 1: HoldPoses(v, kExercise1); break;
+            case 2: HoldPoses(v, kExercise2); break;
+            default: HoldPoses(v, kExercise3); break;
         }
     }
     v.Plan.AddMoodUp(1);
@@ -209,52 +215,52 @@ void WateringFlowers(CVillager& v) {
     SetCaption(v, eString_WateringFlowers);
     FetchCan(v, Route::West);
     switch (qevRandom(4)) {
-    case 0:
-        WalkToBox(v, 83, 2, 1702, 2);
-        Wait(v);
-        Water(v);
-        Work(v, 2, 1);
-        Sound(v, eSound_TearingBranches);
-        Work(v, 2, 1);
-        break;
-    case 1:
-        WalkToBox(v, 101, 2, 1329, 2);
-        Wait(v);
-        Water(v);
-        Work(v, 4, 2);
-        Sound(v, eSound_Bush3);
-        WalkToBox(v, 110, 2, 1072, 2);
-        Water(v);
-        Work(v, 2, 1);
-        Sound(v, eSound_TearingBranches);
-        Work(v, 2, 1);
-        break;
-    case 2:
-        WalkToBox(v, 91, 2, 541, 2);
-        Wait(v);
-        Sound(v, eSound_Bush3);
-        Work(v, 2, 1);
-        Water(v);
-        Work(v, 4, 2);
-        Wait(v);
-        Water(v);
-        Work(v, 2, 1);
-        Sound(v, eSound_Bush3);
-        Work(v, 2, 1);
-        break;
-    default:
-        WalkToBox(v, 423, 2, 113, 2);
-        Wait(v);
-        Sound(v, eSound_TearingBranches);
-        Work(v, 2, 1);
-        Water(v);
-        Work(v, 2, 1);
-        WalkToBox(v, 554, 2, 99, 2);
-        Sound(v, eSound_TearingBranches);
-        Work(v, 2, 1);
-        Water(v);
-        Work(v, 2, 1);
-        break;
+        case 0:
+            WalkToBox(v, 83, 2, 1702, 2);
+            Wait(v);
+            Water(v);
+            Work(v, 2, 1);
+            Sound(v, eSound_TearingBranches);
+            Work(v, 2, 1);
+            break;
+        case 1:
+            WalkToBox(v, 101, 2, 1329, 2);
+            Wait(v);
+            Water(v);
+            Work(v, 4, 2);
+            Sound(v, eSound_Bush3);
+            WalkToBox(v, 110, 2, 1072, 2);
+            Water(v);
+            Work(v, 2, 1);
+            Sound(v, eSound_TearingBranches);
+            Work(v, 2, 1);
+            break;
+        case 2:
+            WalkToBox(v, 91, 2, 541, 2);
+            Wait(v);
+            Sound(v, eSound_Bush3);
+            Work(v, 2, 1);
+            Water(v);
+            Work(v, 4, 2);
+            Wait(v);
+            Water(v);
+            Work(v, 2, 1);
+            Sound(v, eSound_Bush3);
+            Work(v, 2, 1);
+            break;
+        default:
+            WalkToBox(v, 423, 2, 113, 2);
+            Wait(v);
+            Sound(v, eSound_TearingBranches);
+            Work(v, 2, 1);
+            Water(v);
+            Work(v, 2, 1);
+            WalkToBox(v, 554, 2, 99, 2);
+            Sound(v, eSound_TearingBranches);
+            Work(v, 2, 1);
+            Water(v);
+            Work(v, 2, 1);
+            break;
     }
     PutCanAway(v);
 }
@@ -288,35 +294,35 @@ void WateringFlowers3(CVillager& v) {
     SetCaption(v, eString_WateringFlowers);
     FetchCan(v, Route::WindowBoxes);
     switch (qevRandom(4)) {
-    case 0:
-        WalkToBox(v, 391, 4, 1451, 4);
-        W(v);
-        break;
-    case 1:
-        WalkToBox(v, 475, 4, 1494, 4);
-        W(v);
-        Water(v);
-        Work(v, 4, 2);
-        Sound(v, eSound_Bush3);
-        WalkToBox(v, 388, 12, 1447, 12);
-        W(v);
-        break;
-    case 2:
-        WalkToBox(v, 510, 4, 1507, 4);
-        W(v);
-        Sound(v, eSound_Bush3);
-        Work(v, 2, 1);
-        Water(v);
-        Work(v, 4, 2);
-        WalkToBox(v, 426, 4, 1458, 4);
-        W(v);
-        break;
-    default:
-        WalkToBox(v, 414, 4, 1449, 4);
-        W(v);
-        Sound(v, eSound_Bush3);
-        Work(v, 2, 1);
-        break;
+        case 0:
+            WalkToBox(v, 391, 4, 1451, 4);
+            W(v);
+            break;
+        case 1:
+            WalkToBox(v, 475, 4, 1494, 4);
+            W(v);
+            Water(v);
+            Work(v, 4, 2);
+            Sound(v, eSound_Bush3);
+            WalkToBox(v, 388, 12, 1447, 12);
+            W(v);
+            break;
+        case 2:
+            WalkToBox(v, 510, 4, 1507, 4);
+            W(v);
+            Sound(v, eSound_Bush3);
+            Work(v, 2, 1);
+            Water(v);
+            Work(v, 4, 2);
+            WalkToBox(v, 426, 4, 1458, 4);
+            W(v);
+            break;
+        default:
+            WalkToBox(v, 414, 4, 1449, 4);
+            W(v);
+            Sound(v, eSound_Bush3);
+            Work(v, 2, 1);
+            break;
     }
     Water(v);
     Work(v, 2, 1);

@@ -15,17 +15,17 @@ namespace PlayGarden {
 
 // The draws, walks, sounds and animations every group shares. These scripts count their
 // durations: Seconds(n, k) is qevRandom(n) + k.
-using Steps::Counted::Seconds;
-using Steps::Counted::Work;
-using Steps::Counted::WalkToBox;
-using Steps::Chance;
-using Steps::Walk;
-using Steps::NearQuietly;
-using Steps::Sound;
 using Steps::Anim;
-using Steps::SlowAnim;
-using Steps::WaveAtPlayer;
+using Steps::Chance;
 using Steps::Hops;
+using Steps::NearQuietly;
+using Steps::SlowAnim;
+using Steps::Sound;
+using Steps::Walk;
+using Steps::WaveAtPlayer;
+using Steps::Counted::Seconds;
+using Steps::Counted::WalkToBox;
+using Steps::Counted::Work;
 
 }  // namespace PlayGarden
 }  // namespace Behavior

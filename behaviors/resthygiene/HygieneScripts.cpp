@@ -32,9 +32,7 @@ int32_t* Slots() { return theGameState::GetInstance()->ActivitySlots; }
 // cannot reach its sink gives up as if it had never started.
 class SinkVisit {
 public:
-    explicit SinkVisit(CVillager& v) : m_v(v) {
-        qevStrCopyN(m_previous, v.ActivityText, sizeof m_previous - 1);
-    }
+    explicit SinkVisit(CVillager& v) : m_v(v) { qevStrCopyN(m_previous, v.ActivityText, sizeof m_previous - 1); }
 
     // The sink chooser: the villager's own sink or the next free one. With every sink
     // taken the complaint is queued and started, and the result is false.

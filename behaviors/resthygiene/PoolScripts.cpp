@@ -119,72 +119,72 @@ void SplashingPool(CVillager& v) {
     v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
 
     switch (qevRandom(4)) {
-    case 0:  // one long splash
-        run.Hops(15, 4);
-        run.Jump(15);
-        run.Splash();
-        run.MixedSwim();
-        Sound(v, eSound_ChildrenGiggle1);
-        run.Drip();
-        run.Foam();
-        run.Splash();
-        run.ShortSwim();
-        Sound(v, eSound_ChildrenGiggle1);
-        run.Drip();
-        run.Foam();
-        run.Splash();
-        run.Splash();
-        run.MixedSwim();
-        run.Splash();
-        run.Splash();
-        run.Splash();
-        run.Drip();
-        run.Foam();
-        Sound(v, eSound_ChildrenGiggle1);
-        Anim(v, Seconds(2, 5), "SwingArm", kSlow);
-        run.Splash();
-        run.Splash();
-        run.Splash();
-        run.Drip();
-        run.Foam();
-        Anim(v, Seconds(2, 5), "SwingArm", kSlow);
-        run.Splash();
-        run.Splash();
-        Sound(v, eSound_ChildrenGiggle1);
-        run.Drip();
-        run.Foam();
-        Anim(v, Seconds(2, 5), "SwingArm", kSlow);
-        break;
-    case 1:  // repeated jumps
-        for (int i = 0; i < repetitions; ++i) RepeatedJump(run);
-        break;
-    case 2:  // show-off jumps
-        for (int i = 0; i < repetitions; ++i) {
-            switch (qevRandom(7)) {
-            case 0:
-            case 4: Anim(v, 2, "JumpingJacks", kSlow); break;
-            case 1: Anim(v, 2, "Revel", kSlow); break;
-            case 2: Anim(v, 2, "ReachingSE", kSlow); break;
-            case 3: Anim(v, 2, "ReachingSW", kSlow); break;
-            case 5: v.Plan.AddHop(15); break;
-            default: Anim(v, 2, "Dance", kSlow); break;
-            }
-            RepeatedJump(run);
-        }
-        break;
-    default: {  // high dive
-        run.Hops(20, 4);
-        run.Jump(25);
-        const int rounds = Between(2, 4);
-        for (int i = 0; i < rounds; ++i) {
+        case 0:  // one long splash
+            run.Hops(15, 4);
+            run.Jump(15);
+            run.Splash();
+            run.MixedSwim();
+            Sound(v, eSound_ChildrenGiggle1);
+            run.Drip();
+            run.Foam();
+            run.Splash();
+            run.ShortSwim();
+            Sound(v, eSound_ChildrenGiggle1);
+            run.Drip();
+            run.Foam();
+            run.Splash();
+            run.Splash();
+            run.MixedSwim();
+            run.Splash();
+            run.Splash();
             run.Splash();
             run.Drip();
             run.Foam();
-            Sound(v, eSound_ChildrenGiggle6);
-            run.MixedSwim();
+            Sound(v, eSound_ChildrenGiggle1);
+            Anim(v, Seconds(2, 5), "SwingArm", kSlow);
+            run.Splash();
+            run.Splash();
+            run.Splash();
+            run.Drip();
+            run.Foam();
+            Anim(v, Seconds(2, 5), "SwingArm", kSlow);
+            run.Splash();
+            run.Splash();
+            Sound(v, eSound_ChildrenGiggle1);
+            run.Drip();
+            run.Foam();
+            Anim(v, Seconds(2, 5), "SwingArm", kSlow);
+            break;
+        case 1:  // repeated jumps
+            for (int i = 0; i < repetitions; ++i) RepeatedJump(run);
+            break;
+        case 2:  // show-off jumps
+            for (int i = 0; i < repetitions; ++i) {
+                switch (qevRandom(7)) {
+                    case 0:
+                    case 4: Anim(v, 2, "JumpingJacks", kSlow); break;
+                    case 1: Anim(v, 2, "Revel", kSlow); break;
+                    case 2: Anim(v, 2, "ReachingSE", kSlow); break;
+                    case 3: Anim(v, 2, "ReachingSW", kSlow); break;
+                    case 5: v.Plan.AddHop(15); break;
+                    default: Anim(v, 2, "Dance", kSlow); break;
+                }
+                RepeatedJump(run);
+            }
+            break;
+        default: {  // high dive
+            run.Hops(20, 4);
+            run.Jump(25);
+            const int rounds = Between(2, 4);
+            for (int i = 0; i < rounds; ++i) {
+                run.Splash();
+                run.Drip();
+                run.Foam();
+                Sound(v, eSound_ChildrenGiggle6);
+                run.MixedSwim();
+            }
+            break;
         }
-        break;
-    }
     }
 
     run.ClimbOut();

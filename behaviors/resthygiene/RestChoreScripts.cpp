@@ -154,43 +154,43 @@ void Arguing(CVillager& v) {
     // A step aside, measured from the sprite's corner.
     Walk(v, v.PosX - 10, v.PosY, kWalkSpeed);
     switch (qevRandom(3)) {
-    case 0:
-        Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(1, ePose_PointNE);
-        v.Plan.AddPose(1, ePose_Stand, 0, 0);
-        Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(1, ePose_PointNE);
-        Anim(v, 3, "SwingArm");
-        v.Plan.AddIdle(1, ePose_PointNE);
-        v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
-        v.Plan.AddStopSounds();
-        break;
-    case 1:
-        Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-        Anim(v, 1, "HandUpSouth");
-        v.Plan.AddIdle(1, ePose_PointSE);
-        v.Plan.AddHop(5);
-        Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-        Anim(v, 1, "HandUpSouth");
-        v.Plan.AddIdle(1, ePose_PointSE);
-        v.Plan.AddStopSounds();
-        break;
-    default:
-        Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-        v.Plan.AddIdle(1, ePose_PointSE);
-        v.Plan.AddHop(5);
-        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-        v.Plan.AddHop(5);
-        Sound(v, eSound_Mumble);
-        v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
-        v.Plan.AddIdle(1, ePose_PointSE);
-        v.Plan.AddHop(5);
-        v.Plan.AddIdle(1, ePose_PointSE);
-        v.Plan.AddStopSounds();
-        break;
+        case 0:
+            Sound(v, eSound_Mumble);
+            v.Plan.AddIdle(1, ePose_PointNE);
+            v.Plan.AddPose(1, ePose_Stand, 0, 0);
+            Sound(v, eSound_Mumble);
+            v.Plan.AddIdle(1, ePose_PointNE);
+            Anim(v, 3, "SwingArm");
+            v.Plan.AddIdle(1, ePose_PointNE);
+            v.Plan.AddPose(Seconds(1, 2), ePose_Stand, 0, 0);
+            v.Plan.AddStopSounds();
+            break;
+        case 1:
+            Sound(v, eSound_Mumble);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+            Anim(v, 1, "HandUpSouth");
+            v.Plan.AddIdle(1, ePose_PointSE);
+            v.Plan.AddHop(5);
+            Sound(v, eSound_Mumble);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+            Anim(v, 1, "HandUpSouth");
+            v.Plan.AddIdle(1, ePose_PointSE);
+            v.Plan.AddStopSounds();
+            break;
+        default:
+            Sound(v, eSound_Mumble);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+            v.Plan.AddIdle(1, ePose_PointSE);
+            v.Plan.AddHop(5);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+            v.Plan.AddHop(5);
+            Sound(v, eSound_Mumble);
+            v.Plan.AddIdle(Seconds(1, 2), ePose_Choosing);
+            v.Plan.AddIdle(1, ePose_PointSE);
+            v.Plan.AddHop(5);
+            v.Plan.AddIdle(1, ePose_PointSE);
+            v.Plan.AddStopSounds();
+            break;
     }
     v.Plan.StartStep(v);
 }
@@ -212,9 +212,9 @@ void Pleading(CVillager& v) {
 void QuickWorkout(CVillager& v) {
     SetCaption(v, eString_QuickWorkout);
     switch (qevRandom(3)) {
-    case 0: WalkBox(v, 1460, 1533, 1607, 1684, kWalkSpeed); break;
-    case 1: WalkBox(v, 1329, 1402, 1850, 1915, kWalkSpeed); break;
-    default: WalkBox(v, 1652, 1713, 634, 689, kWalkSpeed); break;
+        case 0: WalkBox(v, 1460, 1533, 1607, 1684, kWalkSpeed); break;
+        case 1: WalkBox(v, 1329, 1402, 1850, 1915, kWalkSpeed); break;
+        default: WalkBox(v, 1652, 1713, 634, 689, kWalkSpeed); break;
     }
     for (int round = 0; round < 3; ++round) {
         const bool jacks = qevRandom(3) < 2;

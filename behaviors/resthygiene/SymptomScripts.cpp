@@ -64,9 +64,9 @@ void UpsetStomach(CVillager& v) {
     if (Chance(50)) {
         for (int pose = 0; pose < 2; ++pose) {
             switch (qevRandom(3)) {
-            case 0: Anim(v, 6, "StomAcheSit"); break;
-            case 1: Anim(v, 4, "ScaredSitting"); break;
-            default: Anim(v, 4, "SitSHeadDown"); break;
+                case 0: Anim(v, 6, "StomAcheSit"); break;
+                case 1: Anim(v, 4, "ScaredSitting"); break;
+                default: Anim(v, 4, "SitSHeadDown"); break;
             }
         }
     }

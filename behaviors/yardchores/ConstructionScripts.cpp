@@ -41,41 +41,41 @@ void DoConstruction(CVillager& v, int workZone, int renovationState) {
         DustClouds(v);
         v.Plan.AddWork(Secs(qevRandom(3), 2));
         switch (qevRandom(4)) {
-        case 0:
-            Sound(v, eSound_Hammerwoodloop);
-            v.Plan.AddWork(Secs(qevRandom(3), 2));
-            DustClouds(v);
-            Sound(v, eSound_Hammerwoodloop);
-            v.Plan.AddIdle(2, ePose_PointNE);
-            break;
-        case 1: {
-            Sound(v, eSound_Sawing);
-            v.Plan.AddIdle(2, ePose_PointNE);
-            int grunt = eSound_Maleoh_First;
-            if (qevRandom(100) < 50) grunt = eSound_MaleMumble1 + qevRandom(2);
-            Sound(v, grunt);
-            AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
-            DustClouds(v);
-            Sound(v, eSound_Hammerwoodloop);
-            v.Plan.AddWork(Secs(qevRandom(3), 2));
-            break;
-        }
-        case 2:
-            v.Plan.AddIdle(2, ePose_PointNW);
-            Sound(v, eSound_Sanding);
-            v.Plan.AddWork(Secs(qevRandom(3), 2));
-            DustClouds(v);
-            Sound(v, eSound_Sawing);
-            v.Plan.AddBend(Secs(qevRandom(3), 3), 0);
-            break;
-        default:
-            v.Plan.AddIdle(2, ePose_PointNW);
-            Sound(v, eSound_Scraping);
-            v.Plan.AddWork(Secs(qevRandom(3), 2));
-            DustClouds(v);
-            Sound(v, eSound_Sawing);
-            v.Plan.AddIdle(2, ePose_PointNE);
-            break;
+            case 0:
+                Sound(v, eSound_Hammerwoodloop);
+                v.Plan.AddWork(Secs(qevRandom(3), 2));
+                DustClouds(v);
+                Sound(v, eSound_Hammerwoodloop);
+                v.Plan.AddIdle(2, ePose_PointNE);
+                break;
+            case 1: {
+                Sound(v, eSound_Sawing);
+                v.Plan.AddIdle(2, ePose_PointNE);
+                int grunt = eSound_Maleoh_First;
+                if (qevRandom(100) < 50) grunt = eSound_MaleMumble1 + qevRandom(2);
+                Sound(v, grunt);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+                DustClouds(v);
+                Sound(v, eSound_Hammerwoodloop);
+                v.Plan.AddWork(Secs(qevRandom(3), 2));
+                break;
+            }
+            case 2:
+                v.Plan.AddIdle(2, ePose_PointNW);
+                Sound(v, eSound_Sanding);
+                v.Plan.AddWork(Secs(qevRandom(3), 2));
+                DustClouds(v);
+                Sound(v, eSound_Sawing);
+                v.Plan.AddBend(Secs(qevRandom(3), 3), 0);
+                break;
+            default:
+                v.Plan.AddIdle(2, ePose_PointNW);
+                Sound(v, eSound_Scraping);
+                v.Plan.AddWork(Secs(qevRandom(3), 2));
+                DustClouds(v);
+                Sound(v, eSound_Sawing);
+                v.Plan.AddIdle(2, ePose_PointNE);
+                break;
         }
         v.Plan.AddStopSounds();
     }

@@ -78,9 +78,9 @@ void ToyDrumForKids(CVillager& v) {
     SetCaption(v, eString_ToyDrumForKids);
     if (!WalkToZone(v, kDrumZone, kWalkSpeed)) return;
     switch (qevRandom(3)) {
-    case 0: v.Plan.AddBend(1, 0); break;
-    case 1: AnimIfKnown(v, 1, "StandStillNW", kSlow); break;
-    default: DrumIdle(v); break;
+        case 0: v.Plan.AddBend(1, 0); break;
+        case 1: AnimIfKnown(v, 1, "StandStillNW", kSlow); break;
+        default: DrumIdle(v); break;
     }
     Giggle(v);
     const int turns = qevRandom(2) + 3;
@@ -93,30 +93,30 @@ void ToyDrumForKids(CVillager& v) {
         Bongo(v);
         v.Plan.AddWork(1);
         switch (qevRandom(3)) {
-        case 0: DrumIdle(v); break;
-        case 1:
-            v.Plan.AddHop(5);
-            v.Plan.AddHop(5);
-            break;
-        default:
-            v.Plan.AddHop(5);
-            v.Plan.AddHop(3);
-            v.Plan.AddHop(6);
-            break;
+            case 0: DrumIdle(v); break;
+            case 1:
+                v.Plan.AddHop(5);
+                v.Plan.AddHop(5);
+                break;
+            default:
+                v.Plan.AddHop(5);
+                v.Plan.AddHop(3);
+                v.Plan.AddHop(6);
+                break;
         }
         switch (qevRandom(3)) {
-        case 0:
-            Sound(v, eSound_drums);
-            DrumIdle(v);
-            Sound(v, eSound_drums);
-            break;
-        case 1: Sound(v, eSound_drums); break;
-        default:
-            Sound(v, eSound_drums);
-            Sound(v, eSound_drums);
-            DrumIdle(v);
-            Sound(v, eSound_drums);
-            break;
+            case 0:
+                Sound(v, eSound_drums);
+                DrumIdle(v);
+                Sound(v, eSound_drums);
+                break;
+            case 1: Sound(v, eSound_drums); break;
+            default:
+                Sound(v, eSound_drums);
+                Sound(v, eSound_drums);
+                DrumIdle(v);
+                Sound(v, eSound_drums);
+                break;
         }
         Giggle(v);
     }
@@ -134,34 +134,34 @@ void ToyHugePlushBear(CVillager& v) {
     const bool placed = FindForAction(v, kBearZone, true, bear, 0);
     if (!WalkToZone(v, kBearZone, kWalkSpeed)) return;
     switch (qevRandom(5)) {
-    case 0:
-        // Only these two hugs need to know which way the bear looks.
-        if (placed && bear.Direction == 0) {
-            Sound(v, eSound_Ohkid3);
-            AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
-        } else if (placed && bear.Direction == 1) {
-            v.Plan.AddIdle(2, ePose_PointNW);
-            v.Plan.AddBend(1, 0);
-        }
-        break;
-    case 1:
-        Sound(v, eSound_Ohkid6);
-        AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepW", kSlow);
-        break;
-    case 2:
-        Sound(v, eSound_Ohkid6);
-        AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlow);
-        break;
-    case 3:
-        v.Plan.AddIdle(2, ePose_Lie);
-        AnimIfKnown(v, Secs(qevRandom(2), 2), "SleepNW", kSlow);
-        break;
-    default:
-        if (placed && bear.Direction == 0) {
-            AnimIfKnown(v, Secs(qevRandom(3), 2), "Bend", kSlow);
-            v.Plan.AddBend(5, 0);
-        }
-        break;
+        case 0:
+            // Only these two hugs need to know which way the bear looks.
+            if (placed && bear.Direction == 0) {
+                Sound(v, eSound_Ohkid3);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), "Bend", kSlow);
+            } else if (placed && bear.Direction == 1) {
+                v.Plan.AddIdle(2, ePose_PointNW);
+                v.Plan.AddBend(1, 0);
+            }
+            break;
+        case 1:
+            Sound(v, eSound_Ohkid6);
+            AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepW", kSlow);
+            break;
+        case 2:
+            Sound(v, eSound_Ohkid6);
+            AnimIfKnown(v, Secs(qevRandom(6), 2), "UnrestfulSleepE", kSlow);
+            break;
+        case 3:
+            v.Plan.AddIdle(2, ePose_Lie);
+            AnimIfKnown(v, Secs(qevRandom(2), 2), "SleepNW", kSlow);
+            break;
+        default:
+            if (placed && bear.Direction == 0) {
+                AnimIfKnown(v, Secs(qevRandom(3), 2), "Bend", kSlow);
+                v.Plan.AddBend(5, 0);
+            }
+            break;
     }
     v.Plan.AddStopSounds();
     v.Plan.AddMoodUp(3);
@@ -179,24 +179,24 @@ void ToyLargePlasticPlayCar(CVillager& v) {
         const bool east = car.Direction == 2;
         for (int turn = 0; turn < 3; ++turn) {
             switch (FavourFirst(5)) {
-            case 0:
-                Sound(v, eSound_toycar);
-                AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
-                break;
-            case 1:
-                Sound(v, eSound_vroom);
-                AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "RestingLegsE" : "RestingLegsW", kSlow);
-                break;
-            case 2:
-                AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
-                Sound(v, eSound_ChildGiggle1);
-                v.Plan.AddHop(5);
-                v.Plan.AddHop(5);
-                break;
-            default:
-                Sound(v, eSound_vroom);
-                AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
-                break;
+                case 0:
+                    Sound(v, eSound_toycar);
+                    AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
+                    break;
+                case 1:
+                    Sound(v, eSound_vroom);
+                    AnimIfKnown(v, Secs(qevRandom(4), 4), east ? "RestingLegsE" : "RestingLegsW", kSlow);
+                    break;
+                case 2:
+                    AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "StandNEHeadMove" : "StandNWHeadMove", kSlow);
+                    Sound(v, eSound_ChildGiggle1);
+                    v.Plan.AddHop(5);
+                    v.Plan.AddHop(5);
+                    break;
+                default:
+                    Sound(v, eSound_vroom);
+                    AnimIfKnown(v, Secs(qevRandom(4), 2), east ? "Sit In Chair NE" : "Sit In Chair NW", kSlow);
+                    break;
             }
         }
     } else if (placed && car.Direction == 1) {
@@ -221,35 +221,35 @@ void ToySandbox(CVillager& v) {
     if (!WalkToZone(v, kSandboxZone, kWalkSpeed)) return;
     for (int turn = 0; turn < 4; ++turn) {
         switch (FavourFirst(8)) {
-        case 0:
-            Sound(v, eSound_toysfall);
-            v.Plan.AddBend(Secs(qevRandom(3), 2), 0);
-            break;
-        case 1:
-            Sound(v, eSound_Sanding);
-            AnimIfKnown(v, Secs(qevRandom(4), 3), "Sit NE", kSlow);
-            break;
-        case 2:
-            Sound(v, eSound_ChildrenGiggle1 + qevRandom(4));
-            AnimIfKnown(v, Secs(qevRandom(4), 3), "RestingLegsE", kSlow);
-            break;
-        case 3:
-            Sound(v, eSound_Brush);
-            v.Plan.AddBend(Secs(qevRandom(2), 1), 0);
-            v.Plan.AddWork(Secs(qevRandom(2), 2));
-            break;
-        case 4:
-            Sound(v, eSound_DirtCrunch2);
-            AnimIfKnown(v, Secs(qevRandom(4), 2), "Sit NW", kSlow);
-            break;
-        case 5:
-            Sound(v, eSound_Sanding);
-            AnimIfKnown(v, Secs(qevRandom(4), 2), "RestingLegsW", kSlow);
-            break;
-        default:
-            Sound(v, eSound_toysfall);
-            AnimIfKnown(v, Secs(qevRandom(2), 2), "SitSHeadDown", kSlow);
-            break;
+            case 0:
+                Sound(v, eSound_toysfall);
+                v.Plan.AddBend(Secs(qevRandom(3), 2), 0);
+                break;
+            case 1:
+                Sound(v, eSound_Sanding);
+                AnimIfKnown(v, Secs(qevRandom(4), 3), "Sit NE", kSlow);
+                break;
+            case 2:
+                Sound(v, eSound_ChildrenGiggle1 + qevRandom(4));
+                AnimIfKnown(v, Secs(qevRandom(4), 3), "RestingLegsE", kSlow);
+                break;
+            case 3:
+                Sound(v, eSound_Brush);
+                v.Plan.AddBend(Secs(qevRandom(2), 1), 0);
+                v.Plan.AddWork(Secs(qevRandom(2), 2));
+                break;
+            case 4:
+                Sound(v, eSound_DirtCrunch2);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), "Sit NW", kSlow);
+                break;
+            case 5:
+                Sound(v, eSound_Sanding);
+                AnimIfKnown(v, Secs(qevRandom(4), 2), "RestingLegsW", kSlow);
+                break;
+            default:
+                Sound(v, eSound_toysfall);
+                AnimIfKnown(v, Secs(qevRandom(2), 2), "SitSHeadDown", kSlow);
+                break;
         }
         MaybeNewCell(v, kSandboxZone);
         const int voice = qevRandom(7);
@@ -291,38 +291,38 @@ void ToySmallKitchenForKids(CVillager& v) {
     static const int kServings[5] = {22, 25, 27, 20, 30};
     for (int turn = 0; turn < 6; ++turn) {
         switch (FavourFirst(8)) {
-        case 0:
-            Sound(v, eSound_toysfall);
-            v.Plan.AddBend(Secs(qevRandom(2), 1), 0);
-            break;
-        case 1:
-            Sound(v, eSound_Dishes);
-            v.Plan.AddWork(Secs(qevRandom(3), 2));
-            break;
-        case 2:
-            Sound(v, eSound_Frying);
-            v.Plan.AddSetProp(22);
-            v.Plan.AddWork(Secs(qevRandom(3), 2));
-            v.Plan.AddClearProp();
-            break;
-        case 3:
-            Sound(v, eSound_Mixing);
-            AnimIfKnown(v, Secs(qevRandom(2), 2), "StandStillNW", kSlow);
-            break;
-        case 4:
-            Sound(v, eSound_Boiling);
-            v.Plan.AddWork(Secs(qevRandom(3), 3));
-            break;
-        case 5:
-            Sound(v, eSound_Drinking);
-            v.Plan.AddSetProp(61);
-            v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
-            v.Plan.AddClearProp();
-            break;
-        default:
-            Sound(v, eSound_kidsnoise + qevRandom(3));
-            v.Plan.AddBend(2, 0);
-            break;
+            case 0:
+                Sound(v, eSound_toysfall);
+                v.Plan.AddBend(Secs(qevRandom(2), 1), 0);
+                break;
+            case 1:
+                Sound(v, eSound_Dishes);
+                v.Plan.AddWork(Secs(qevRandom(3), 2));
+                break;
+            case 2:
+                Sound(v, eSound_Frying);
+                v.Plan.AddSetProp(22);
+                v.Plan.AddWork(Secs(qevRandom(3), 2));
+                v.Plan.AddClearProp();
+                break;
+            case 3:
+                Sound(v, eSound_Mixing);
+                AnimIfKnown(v, Secs(qevRandom(2), 2), "StandStillNW", kSlow);
+                break;
+            case 4:
+                Sound(v, eSound_Boiling);
+                v.Plan.AddWork(Secs(qevRandom(3), 3));
+                break;
+            case 5:
+                Sound(v, eSound_Drinking);
+                v.Plan.AddSetProp(61);
+                v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
+                v.Plan.AddClearProp();
+                break;
+            default:
+                Sound(v, eSound_kidsnoise + qevRandom(3));
+                v.Plan.AddBend(2, 0);
+                break;
         }
         MaybeNewCell(v, kToyKitchenZone);
         if (qevRandom(100) < 50) {
@@ -363,34 +363,34 @@ void ToyTrainTableForKids(CVillager& v) {
     if (!WalkToZone(v, kTrainZone, kWalkSpeed)) return;
     for (int turn = 0; turn < 4; ++turn) {
         switch (FavourFirst(7)) {
-        case 0:
-            Sound(v, eSound_toysfall);
-            AnimIfKnown(v, Secs(qevRandom(2), 1), "Bend", kSlow);
-            break;
-        case 1:
-            v.Plan.AddWork(Secs(qevRandom(2), 1));
-            Sound(v, eSound_toytrain);
-            v.Plan.AddWork(Secs(qevRandom(2), 1));
-            break;
-        case 2:
-            v.Plan.AddWork(Secs(qevRandom(2), 1));
-            v.Plan.AddBend(2, 0);
-            break;
-        case 3:
-            v.Plan.AddIdle(Secs(qevRandom(2), 2), ePose_PointNW);
-            Sound(v, eSound_toytrain);
-            v.Plan.AddWork(Secs(qevRandom(2), 1));
-            break;
-        case 4:
-            Sound(v, eSound_toytrain);
-            v.Plan.AddIdle(Secs(qevRandom(4), 2), ePose_PointNE);
-            v.Plan.AddWork(Secs(qevRandom(2), 1));
-            break;
-        default:
-            Sound(v, eSound_toysfall);
-            v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
-            AnimIfKnown(v, Secs(qevRandom(2), 1), "StandStillNW", kSlow);
-            break;
+            case 0:
+                Sound(v, eSound_toysfall);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "Bend", kSlow);
+                break;
+            case 1:
+                v.Plan.AddWork(Secs(qevRandom(2), 1));
+                Sound(v, eSound_toytrain);
+                v.Plan.AddWork(Secs(qevRandom(2), 1));
+                break;
+            case 2:
+                v.Plan.AddWork(Secs(qevRandom(2), 1));
+                v.Plan.AddBend(2, 0);
+                break;
+            case 3:
+                v.Plan.AddIdle(Secs(qevRandom(2), 2), ePose_PointNW);
+                Sound(v, eSound_toytrain);
+                v.Plan.AddWork(Secs(qevRandom(2), 1));
+                break;
+            case 4:
+                Sound(v, eSound_toytrain);
+                v.Plan.AddIdle(Secs(qevRandom(4), 2), ePose_PointNE);
+                v.Plan.AddWork(Secs(qevRandom(2), 1));
+                break;
+            default:
+                Sound(v, eSound_toysfall);
+                v.Plan.AddIdle(Secs(qevRandom(2), 1), ePose_PointNW);
+                AnimIfKnown(v, Secs(qevRandom(2), 1), "StandStillNW", kSlow);
+                break;
         }
         if (qevRandom(100) < 50) WalkToZone(v, kTrainZone, kWalkSpeed);
     }
@@ -411,18 +411,18 @@ void ToyTrampoline(CVillager& v) {
     static const int kLandingSounds[3] = {eSound_trampoline, eSound_Ohkid9, eSound_Ohkid7};
     for (int turn = 0; turn < 3; ++turn) {
         switch (FavourFirst(4)) {
-        case 0:
-            Sound(v, eSound_Ohkid7);
-            for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(qevRandom(15) + 10);
-            break;
-        case 1:
-            Sound(v, eSound_Ohkid9);
-            for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(qevRandom(30) + 15);
-            break;
-        default:
-            Sound(v, eSound_trampoline);
-            for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(40);
-            break;
+            case 0:
+                Sound(v, eSound_Ohkid7);
+                for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(qevRandom(15) + 10);
+                break;
+            case 1:
+                Sound(v, eSound_Ohkid9);
+                for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(qevRandom(30) + 15);
+                break;
+            default:
+                Sound(v, eSound_trampoline);
+                for (int hop = 0; hop < 3; ++hop) v.Plan.AddHop(40);
+                break;
         }
         AnimIfKnown(v, 1, kRests[qevRandom(5)], kSlow);
         Sound(v, kLandingSounds[qevRandom(3)]);

@@ -87,7 +87,7 @@ void RepairNeeds(CVillager& v) {
 }
 
 struct SinkRepair {
-    int toolZone;   // the first zone of the upgraded tool fetch
+    int toolZone;  // the first zone of the upgraded tool fetch
     int sinkZone;
     int leakState;
     int flag;
@@ -116,7 +116,7 @@ void FixSink(CVillager& v, const SinkRepair& r) {
 
 // Where the toilet is: a zone or, in the second bathroom, fixed points.
 struct Toilet {
-    int zone;              // 0: use the points
+    int zone;  // 0: use the points
     qevPoint seat, inside;
     int insideZone;
     int doorState;

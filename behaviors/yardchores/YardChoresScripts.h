@@ -51,16 +51,16 @@ void FixingRouter(CVillager& v);                // 324
 void FixingComputer(CVillager& v);              // 325
 
 // Construction workers (visitors: the spawner starts their plans).
-void DoingConstructionDeck(CVillager& v);          // 326
-void DoingConstructionLivingroom1(CVillager& v);   // 327
-void DoingConstructionDiningroom(CVillager& v);    // 328
-void DoingConstructionLivingroom2(CVillager& v);   // 329
-void DoingConstructionBedroom1(CVillager& v);      // 330
-void DoingConstructionBedroom2(CVillager& v);      // 331
-void DoingConstructionBathroom2(CVillager& v);     // 332
-void DoingConstructionLaundry(CVillager& v);       // 333
-void DoingConstructionReardeck(CVillager& v);      // 334
-void DoingConstructionAux1(CVillager& v);          // 335
+void DoingConstructionDeck(CVillager& v);         // 326
+void DoingConstructionLivingroom1(CVillager& v);  // 327
+void DoingConstructionDiningroom(CVillager& v);   // 328
+void DoingConstructionLivingroom2(CVillager& v);  // 329
+void DoingConstructionBedroom1(CVillager& v);     // 330
+void DoingConstructionBedroom2(CVillager& v);     // 331
+void DoingConstructionBathroom2(CVillager& v);    // 332
+void DoingConstructionLaundry(CVillager& v);      // 333
+void DoingConstructionReardeck(CVillager& v);     // 334
+void DoingConstructionAux1(CVillager& v);         // 335
 
 // The gardener, the toys and petting.
 void GardeningService(CVillager& v);        // 402

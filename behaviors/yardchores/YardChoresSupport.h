@@ -11,9 +11,9 @@ namespace Behavior {
 namespace YardChores {
 
 // The walks and sounds every group shares.
-using Steps::Walk;
 using Steps::Near;
 using Steps::Sound;
+using Steps::Walk;
 
 // A duration of a draw the caller made and a least number of seconds: drawn + least.
 inline uint32_t Secs(int drawn, int least) { return static_cast<uint32_t>(drawn + least); }

@@ -80,13 +80,13 @@ constexpr qevPoint kLawnSpots[2] = {{326, 255}, {556, 260}};
 void QueueLawnActions(CVillager& v, const LawnRow& row) {
     for (const LawnAction& a : row.Actions) {
         switch (a.Kind) {
-        case eLawn_On: v.Plan.AddHouseStateOn(a.Value); break;
-        case eLawn_Off: v.Plan.AddHouseStateOff(a.Value); break;
-        case eLawn_Sound: Sound(v, a.Value); break;
-        case eLawn_Bend: v.Plan.AddBend(2, 0); break;
-        case eLawn_Stop: v.Plan.AddStopSounds(); break;
-        case eLawn_Shake: v.Plan.AddPoseShakeHead(3, ePose_Stand); break;
-        default: return;
+            case eLawn_On: v.Plan.AddHouseStateOn(a.Value); break;
+            case eLawn_Off: v.Plan.AddHouseStateOff(a.Value); break;
+            case eLawn_Sound: Sound(v, a.Value); break;
+            case eLawn_Bend: v.Plan.AddBend(2, 0); break;
+            case eLawn_Stop: v.Plan.AddStopSounds(); break;
+            case eLawn_Shake: v.Plan.AddPoseShakeHead(3, ePose_Stand); break;
+            default: return;
         }
     }
 }

@@ -40,7 +40,7 @@ enum eStringsScreens : int {
     eString_DiagnosisLungSymptom = 93,
     // Texts of our own.
     eOptionsCodeInvalid = 4400,
-    eOptionsCodeCoins = 4401,     // a number for %d
-    eOptionsCodeBrokerage = 4402, // a number for %d
+    eOptionsCodeCoins = 4401,      // a number for %d
+    eOptionsCodeBrokerage = 4402,  // a number for %d
     eOptionsCodeProblem = 4403,
 };

@@ -70,8 +70,7 @@ protected:
             std::string path;
         } assets;
         if (anims) g_AnimDB.Load();
-        return std::filesystem::exists(std::string(HW_SOURCE_DIR) + "/assets/assets/cmap.dat") &&
-               g_CollisionMap.Load();
+        return std::filesystem::exists(std::string(HW_SOURCE_DIR) + "/assets/assets/cmap.dat") && g_CollisionMap.Load();
     }
 
     // The queued steps, up to the first empty one.
@@ -108,6 +107,6 @@ protected:
 };
 
 #define SKIP_UNLESS(probe, what) \
-    if (probe) {                  \
-    } else                        \
+    if (probe) {                 \
+    } else                       \
         GTEST_SKIP() << what << " still stand-ins here"

@@ -186,7 +186,8 @@ protected:
     // start of the plan from drawing; the comparison leaves it out.
     template <class Script>
     void Run(CVillager& v, const std::vector<int>& draws, Script script, bool lead = true) {
-        RunOnDraws(v, draws, [&] { script(v); }, lead);
+        RunOnDraws(
+            v, draws, [&] { script(v); }, lead);
         m_lead = lead;
     }
 
@@ -236,6 +237,6 @@ protected:
     std::unique_ptr<CPlan> m_expected;
 };
 
-#define SKIP_WITHOUT_HOUSE()                                                   \
-    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");                       \
+#define SKIP_WITHOUT_HOUSE()                             \
+    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders"); \
     if (!m_loaded) GTEST_SKIP() << "no cmap.dat yet"

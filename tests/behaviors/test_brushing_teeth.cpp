@@ -76,16 +76,15 @@ TEST_P(SinkChoiceTest, PreferredSinkOrTheNextFreeOneIsClaimedAndWalkedTo) {
     EXPECT_EQ(steps[2].Target, c.tap);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sinks, SinkChoiceTest,
-    ::testing::Values(SinkCase{false, 2, {}, 35, 32, 1},           // (2 + 10) mod 2 = 0
-                      SinkCase{false, 3, {}, 36, 33, 2},           // (3 + 10) mod 2 = 1
-                      SinkCase{false, 3, {36}, 35, 32, 1},         // after the last comes the first
-                      SinkCase{true, 3, {}, 36, 33, 2},            // (3 + 10) mod 4 = 1
-                      SinkCase{true, 5, {}, 38, 111, 76},          // (5 + 10) mod 4 = 3
-                      SinkCase{true, 5, {38}, 35, 32, 1},          // wraps from 38 to 35
-                      SinkCase{true, 4, {37, 38, 35}, 36, 33, 2},  // the only free one
-                      SinkCase{true, 156, {}, 37, 110, 75}));      // (156 + 10) mod 4 = 2
+INSTANTIATE_TEST_SUITE_P(Sinks, SinkChoiceTest,
+                         ::testing::Values(SinkCase{false, 2, {}, 35, 32, 1},    // (2 + 10) mod 2 = 0
+                                           SinkCase{false, 3, {}, 36, 33, 2},    // (3 + 10) mod 2 = 1
+                                           SinkCase{false, 3, {36}, 35, 32, 1},  // after the last comes the first
+                                           SinkCase{true, 3, {}, 36, 33, 2},     // (3 + 10) mod 4 = 1
+                                           SinkCase{true, 5, {}, 38, 111, 76},   // (5 + 10) mod 4 = 3
+                                           SinkCase{true, 5, {38}, 35, 32, 1},   // wraps from 38 to 35
+                                           SinkCase{true, 4, {37, 38, 35}, 36, 33, 2},  // the only free one
+                                           SinkCase{true, 156, {}, 37, 110, 75}));      // (156 + 10) mod 4 = 2
 
 TEST_F(BrushingTeethTest, WholePlanInOrderWithItsDraws) {
     SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
@@ -149,9 +148,9 @@ TEST_F(BrushingTeethTest, AdultComplainsWhenEverySinkIsTaken) {
         EXPECT_STREQ(v->ActivityText, "No sinks available");
         for (int i = 0; i < sinks; ++i) EXPECT_EQ(Holder(eActivitySlot_Sink1 + i), 20 + i);
         const auto steps = Steps(*v);
-        const std::vector<int> expected = {ePlanStep_WalkTo,   ePlanStep_Pose,          ePlanStep_Sound,
-                                           ePlanStep_StopSounds, ePlanStep_PoseShakeHead, ePlanStep_Hop,
-                                           ePlanStep_Hop,      ePlanStep_Hop};
+        const std::vector<int> expected = {
+            ePlanStep_WalkTo,        ePlanStep_Pose, ePlanStep_Sound, ePlanStep_StopSounds,
+            ePlanStep_PoseShakeHead, ePlanStep_Hop,  ePlanStep_Hop,   ePlanStep_Hop};
         ASSERT_EQ(steps.size(), expected.size());
         for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].Opcode, expected[i]) << "step " << i;
         EXPECT_EQ(ZoneAt(steps[0]), 40);

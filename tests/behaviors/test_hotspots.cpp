@@ -78,8 +78,15 @@ std::vector<DropCase> Cases() {
         {"fireplace", 1, nothing, eBehavior_WatchingFirePlace, true},
         {"no reaction", 2, nothing, kNone, true},
         {"second sink before the bathroom", 3, [](CVillager&) {}, kNone, true, {0}},
-        {"second sink, set owned", 3, [](CVillager&) { Own(230); g_Fixture->PlaceObjectWithZone(494, 0); },
-         eBehavior_BrushingTeeth, true, {0}},
+        {"second sink, set owned",
+         3,
+         [](CVillager&) {
+             Own(230);
+             g_Fixture->PlaceObjectWithZone(494, 0);
+         },
+         eBehavior_BrushingTeeth,
+         true,
+         {0}},
         {"second sink, no set", 3, [](CVillager&) { Own(230); }, eBehavior_BrushingHair, true, {0}},
         {"hammock without the decor", 5, nothing, kNone, true},
         {"hammock", 5, object(481, 0), eBehavior_RelaxingInDecorHammock, true},
@@ -91,10 +98,23 @@ std::vector<DropCase> Cases() {
         {"workbench, sink 3 leak", 6, state(74), eBehavior_FixingBathroomSink3, true},
         {"workbench, second toilet", 6, state(72), eBehavior_FixingToiletSecondBathroom, true},
         {"workbench, second shower", 6, state(73), eBehavior_FixingShowerSecondBathroom, true},
-        {"workbench, crafts career", 6, [](CVillager& v) { Career(v, kCraftsCareer); }, eBehavior_BusyInWorkshop, false, {},
+        {"workbench, crafts career",
+         6,
+         [](CVillager& v) { Career(v, kCraftsCareer); },
+         eBehavior_BusyInWorkshop,
+         false,
+         {},
          kRecord},
-        {"workbench, crafts career but sick", 6, [](CVillager& v) { Career(v, kCraftsCareer); Sick(v); },
-         eBehavior_ShakingHead, false, {}, kRecord},
+        {"workbench, crafts career but sick",
+         6,
+         [](CVillager& v) {
+             Career(v, kCraftsCareer);
+             Sick(v);
+         },
+         eBehavior_ShakingHead,
+         false,
+         {},
+         kRecord},
         {"workbench, child", 6, Child, eBehavior_PlayingWorkman, false},
         {"laundry", 7, Adult, eBehavior_DoingLaundry, true},
         {"laundry, child", 7, Child, kNone, true},
@@ -128,10 +148,19 @@ std::vector<DropCase> Cases() {
         {"trash", 13, [](CVillager&) { theGameState::GetInstance()->GameFlags[2].Value = 3; },
          eBehavior_TakingGarbageOut, true},
         {"kitchen work, ants and spice", 14, all({state(78), state(81)}), eBehavior_PrepCinnamon, true},
-        {"kitchen work, cook", 14, [](CVillager& v) { Career(v, kFoodCareer); }, eBehavior_KitchenCareer, true, {},
+        {"kitchen work, cook",
+         14,
+         [](CVillager& v) { Career(v, kFoodCareer); },
+         eBehavior_KitchenCareer,
+         true,
+         {},
          kRecord},
         {"kitchen work, hungry", 14, [](CVillager& v) { v.Stats.Hunger = 35; }, eBehavior_PreparingMeal, true},
-        {"kitchen work, hungry child", 14, [](CVillager& v) { v.Stats.Hunger = 35; Age(v, 280); },
+        {"kitchen work, hungry child", 14,
+         [](CVillager& v) {
+             v.Stats.Hunger = 35;
+             Age(v, 280);
+         },
          eBehavior_LookingForSnacks, true},
         {"kitchen work, snack", 14, [](CVillager& v) { v.Stats.Hunger = 34; }, eBehavior_LookingForSnacks, true},
         {"television", 15, nothing, eBehavior_WatchingTV, true},
@@ -141,10 +170,23 @@ std::vector<DropCase> Cases() {
         {"computer, mail", 18, [](CVillager&) { theGameState::GetInstance()->AddMail(5); }, eBehavior_ReadingEmail,
          true},
         {"computer, no office career", 18, nothing, eBehavior_BrowsingWeb, true},
-        {"computer, office", 18, [](CVillager& v) { Career(v, kOfficeCareer); }, eBehavior_WorkingInOffice, true, {},
+        {"computer, office",
+         18,
+         [](CVillager& v) { Career(v, kOfficeCareer); },
+         eBehavior_WorkingInOffice,
+         true,
+         {},
          kRecord},
-        {"computer, office but sick", 18, [](CVillager& v) { Career(v, kOfficeCareer); Sick(v); },
-         eBehavior_ShakingHead, true, {}, kRecord},
+        {"computer, office but sick",
+         18,
+         [](CVillager& v) {
+             Career(v, kOfficeCareer);
+             Sick(v);
+         },
+         eBehavior_ShakingHead,
+         true,
+         {},
+         kRecord},
         {"magazine", 19, nothing, eBehavior_ReadingMagazine, true},
         {"pool", 20, nothing, eBehavior_SwimmingPool, true},
         {"snacks", 22, [](CVillager& v) { v.Stats.Hunger = 31; }, eBehavior_LookingForSnacks, true},
@@ -152,33 +194,98 @@ std::vector<DropCase> Cases() {
         {"pinball", 23, nothing, eBehavior_PlayPinball, true},
         {"radio, tired", 24, [](CVillager& v) { v.Stats.Energy = 50; }, eBehavior_ListenRadio, true},
         {"radio", 24, [](CVillager& v) { v.Stats.Energy = 51; }, eBehavior_DanceRadio, true},
-        {"radio, tired child", 24, [](CVillager& v) { v.Stats.Energy = 10; Child(v); }, eBehavior_DanceRadio, true},
+        {"radio, tired child", 24,
+         [](CVillager& v) {
+             v.Stats.Energy = 10;
+             Child(v);
+         },
+         eBehavior_DanceRadio, true},
         {"kitchen sink, dishes", 26, state(48), eBehavior_DoDishes, true},
-        {"kitchen sink, cook", 26, [](CVillager& v) { Career(v, kFoodCareer); }, eBehavior_KitchenCareer, true, {},
+        {"kitchen sink, cook",
+         26,
+         [](CVillager& v) { Career(v, kFoodCareer); },
+         eBehavior_KitchenCareer,
+         true,
+         {},
          kRecord},
         {"kitchen sink, hungry", 26, [](CVillager& v) { v.Stats.Hunger = 31; }, eBehavior_LookingForSnacks, true},
-        {"kitchen sink, hiccups", 26, [](CVillager& v) { v.Stats.Hunger = 31; v.Stats.Symptoms[0] = 1; },
+        {"kitchen sink, hiccups", 26,
+         [](CVillager& v) {
+             v.Stats.Hunger = 31;
+             v.Stats.Symptoms[0] = 1;
+         },
          eBehavior_GettingADrink, true},
         {"kitchen sink, drink", 26, [](CVillager& v) { v.Stats.Hunger = 30; }, eBehavior_GettingADrink, true},
-        {"blender", 27, [](CVillager&) { Own(246); Own(247); }, kNone, true},
+        {"blender", 27,
+         [](CVillager&) {
+             Own(246);
+             Own(247);
+         },
+         kNone, true},
         {"mixer", 28, nothing, kNone, true},
-        {"play office", 29, [](CVillager& v) { Child(v); Own(246); Own(247); Own(248); }, eBehavior_PlayingOffice,
-         true},
-        {"play office, two upgrades", 29, [](CVillager& v) { Child(v); Own(246); Own(247); }, kNone, true},
-        {"play office, adult", 29, [](CVillager&) { Own(246); Own(247); Own(248); }, kNone, true},
+        {"play office", 29,
+         [](CVillager& v) {
+             Child(v);
+             Own(246);
+             Own(247);
+             Own(248);
+         },
+         eBehavior_PlayingOffice, true},
+        {"play office, two upgrades", 29,
+         [](CVillager& v) {
+             Child(v);
+             Own(246);
+             Own(247);
+         },
+         kNone, true},
+        {"play office, adult", 29,
+         [](CVillager&) {
+             Own(246);
+             Own(247);
+             Own(248);
+         },
+         kNone, true},
         {"router down", 30, state(23), eBehavior_FixingRouter, true},
         {"router", 30, nothing, eBehavior_BrowsingWeb, true},
         {"barbecue", 32, nothing, eBehavior_Queing, true},
         {"barbecue, child", 32, Child, eBehavior_ShakingHead2, true},
         {"ironing", 33, nothing, eBehavior_IronClothes, true},
-        {"bed, make it", 34, [](CVillager& v) { v.Stats.Energy = 40; Age(v, 361); }, eBehavior_MakingBed, true},
-        {"bed, jump", 34, [](CVillager& v) { v.Stats.Energy = 40; Age(v, 360); }, eBehavior_JumpingOnBed, true},
-        {"bed, sleep", 34, [](CVillager& v) { v.Stats.Energy = 39; Age(v, 361); }, eBehavior_GettingSomeSleep, true},
-        {"bed, young and tired", 34, [](CVillager& v) { v.Stats.Energy = 39; Age(v, 360); },
+        {"bed, make it", 34,
+         [](CVillager& v) {
+             v.Stats.Energy = 40;
+             Age(v, 361);
+         },
+         eBehavior_MakingBed, true},
+        {"bed, jump", 34,
+         [](CVillager& v) {
+             v.Stats.Energy = 40;
+             Age(v, 360);
+         },
+         eBehavior_JumpingOnBed, true},
+        {"bed, sleep", 34,
+         [](CVillager& v) {
+             v.Stats.Energy = 39;
+             Age(v, 361);
+         },
+         eBehavior_GettingSomeSleep, true},
+        {"bed, young and tired", 34,
+         [](CVillager& v) {
+             v.Stats.Energy = 39;
+             Age(v, 360);
+         },
          eBehavior_GettingSomeSleepAnyBed, true},
-        {"child bed, tired", 35, [](CVillager& v) { v.Stats.Energy = 39; Age(v, 400); },
+        {"child bed, tired", 35,
+         [](CVillager& v) {
+             v.Stats.Energy = 39;
+             Age(v, 400);
+         },
          eBehavior_GettingSomeSleepAnyBed, true},
-        {"child bed", 35, [](CVillager& v) { v.Stats.Energy = 40; Age(v, 400); }, eBehavior_MakingBed, true},
+        {"child bed", 35,
+         [](CVillager& v) {
+             v.Stats.Energy = 40;
+             Age(v, 400);
+         },
+         eBehavior_MakingBed, true},
         {"toys 2", 36, Child, eBehavior_PlayingWithToys, true},
         {"study desk", 37, [](CVillager& v) { Age(v, 359); }, eBehavior_Studying, true},
         {"study desk, grown up", 37, [](CVillager& v) { Age(v, 360); }, kNone, true},
@@ -222,8 +329,16 @@ std::vector<DropCase> Cases() {
         {"couch without television", 66, nothing, eBehavior_NeedSitDown, true},
         {"couch, television by chance", 66, object(498, 0), eBehavior_WatchingTV, true, {20}},
         {"couch, no chance", 66, object(499, 0), eBehavior_NeedSitDown, true, {21}},
-        {"couch, likes television", 66, [=](CVillager& v) { g_Fixture->PlaceObjectWithZone(499, 0); v.Likes.Add(75); },
-         eBehavior_WatchingTV, true, {99}, kRecord},
+        {"couch, likes television",
+         66,
+         [=](CVillager& v) {
+             g_Fixture->PlaceObjectWithZone(499, 0);
+             v.Likes.Add(75);
+         },
+         eBehavior_WatchingTV,
+         true,
+         {99},
+         kRecord},
         {"no reaction 67", 67, nothing, kNone, true},
         {"cocktail bar", 68, [](CVillager& v) { Age(v, 361); }, eBehavior_HaveCocktail, true},
         {"cocktail bar, too young", 68, [](CVillager& v) { Age(v, 360); }, kNone, true},

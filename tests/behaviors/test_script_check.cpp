@@ -37,8 +37,8 @@ struct Stage {
 };
 
 const Stage kStages[] = {
-    {"baby", 40, eGender_Female},   {"child", 150, eGender_Male},   {"teen", 300, eGender_Female},
-    {"adult", 365, eGender_Male},   {"elder", 1150, eGender_Female},
+    {"baby", 40, eGender_Female}, {"child", 150, eGender_Male},    {"teen", 300, eGender_Female},
+    {"adult", 365, eGender_Male}, {"elder", 1150, eGender_Female},
 };
 
 // The house around the villager.
@@ -55,7 +55,9 @@ const Condition kConditions[] = {
 };
 
 // Ids whose first argument word is a string id.
-bool ArgumentIsString(int id) { return id == eBehavior_RunAway || id == eBehavior_Confused || id == eBehavior_Refusing; }
+bool ArgumentIsString(int id) {
+    return id == eBehavior_RunAway || id == eBehavior_Confused || id == eBehavior_Refusing;
+}
 
 // Places a script keeps on purpose after its plan ends, until the plan is cleared (the
 // next behaviour's start does that): the memoir writer's dining seat, the diaper buyer's
@@ -120,19 +122,19 @@ protected:
     static void FillArgument(int id, int32_t (&argument)[CPlan::kStartBehaviorWords]) {
         for (int32_t& word : argument) word = 0;
         switch (id) {
-        case eBehavior_PickingUpSock: argument[0] = 115; break;
-        case eBehavior_ThrowingAwayWrapper: argument[0] = 121; break;
-        case eBehavior_PullingWeed: argument[0] = 125; break;
-        case eBehavior_CleaningWebs: argument[0] = 129; break;
-        case eBehavior_CleaningDirtSmudge: argument[0] = 131; break;
-        case eBehavior_AdmiringStuff:
-            argument[0] = 700, argument[1] = 1300, argument[2] = 900, argument[3] = 1500, argument[4] = 1;
-            break;
-        case eBehavior_RunAway: argument[0] = eSayRunningAway; break;
-        case eBehavior_Confused: argument[0] = eString_ConfusedTrashIsFull; break;
-        case eBehavior_PickingCollectable: argument[0] = 79; break;
-        case eBehavior_Refusing: argument[0] = eSayNotUpForIt, argument[1] = -1; break;
-        default: break;
+            case eBehavior_PickingUpSock: argument[0] = 115; break;
+            case eBehavior_ThrowingAwayWrapper: argument[0] = 121; break;
+            case eBehavior_PullingWeed: argument[0] = 125; break;
+            case eBehavior_CleaningWebs: argument[0] = 129; break;
+            case eBehavior_CleaningDirtSmudge: argument[0] = 131; break;
+            case eBehavior_AdmiringStuff:
+                argument[0] = 700, argument[1] = 1300, argument[2] = 900, argument[3] = 1500, argument[4] = 1;
+                break;
+            case eBehavior_RunAway: argument[0] = eSayRunningAway; break;
+            case eBehavior_Confused: argument[0] = eString_ConfusedTrashIsFull; break;
+            case eBehavior_PickingCollectable: argument[0] = 79; break;
+            case eBehavior_Refusing: argument[0] = eSayNotUpForIt, argument[1] = -1; break;
+            default: break;
         }
     }
 
@@ -153,61 +155,61 @@ protected:
                 return false;
             };
             switch (s.Opcode) {
-            case ePlanStep_WalkTo:
-                if (s.Arg2 == 0 && s.Arg3 == 0)
-                    fail(n, "walk to (0, 0)");
-                else if (s.Arg2 < 0 || s.Arg2 >= CCollisionMap::kWorldSize || s.Arg3 < 0 ||
-                         s.Arg3 >= CCollisionMap::kWorldSize)
-                    fail(n, "walk outside the world to (" + std::to_string(s.Arg2) + ", " + std::to_string(s.Arg3) + ")");
-                else if (g_CollisionMap.IsBlocked(s.Arg2, s.Arg3) && kBoxOverAWall.count(id) == 0)
-                    fail(n, "walk to the blocked cell of (" + std::to_string(s.Arg2) + ", " + std::to_string(s.Arg3) +
-                                ")");
-                break;
-            case ePlanStep_Teleport:
-                if (s.X < 0 || s.X >= CCollisionMap::kWorldSize || s.Y < 0 || s.Y >= CCollisionMap::kWorldSize)
-                    fail(n, "teleport outside the world");
-                break;
-            case ePlanStep_Anim:
-            case ePlanStep_AnimCheckMail:
-            case ePlanStep_AnimSendMail:
-            case ePlanStep_AnimLeaveSpirit:
-                if (s.Arg1 < 0 || s.Arg1 >= g_AnimDB.Count)
-                    fail(n, "animation " + std::to_string(s.Arg1) + " is not in the animation database");
-                break;
-            case ePlanStep_Sound:
-                if (s.Arg1 < 0 || s.Arg1 >= kSoundSlotCount || FindSoundRow(s.Arg1) == nullptr)
-                    fail(n, "sound " + std::to_string(s.Arg1) + " is not in the sound table");
-                break;
-            case ePlanStep_Notice:
-                if (m_strings.count(s.Arg1) == 0) fail(n, "string " + std::to_string(s.Arg1) + " is not in the string table");
-                break;
-            case ePlanStep_StartBehavior:
-                if (s.Arg1 < 0 || s.Arg1 >= eBehavior_NumberOf)
-                    fail(n, "starts behaviour " + std::to_string(s.Arg1));
-                else if (ArgumentIsString(s.Arg1) && m_strings.count(s.Arg2) == 0)
-                    fail(n, "argument string " + std::to_string(s.Arg2) + " is not in the string table");
-                break;
-            case ePlanStep_EveryoneDo:
-            case ePlanStep_ChildrenDo:
-                if (s.Target < 0 || s.Target >= eBehavior_NumberOf) fail(n, "starts behaviour " + std::to_string(s.Target));
-                break;
-            case ePlanStep_HouseStateOn:
-            case ePlanStep_HouseStateOff:
-            case ePlanStep_HouseStatePos:
-                if (s.Target < 0 || s.Target >= 85) fail(n, "house state " + std::to_string(s.Target));
-                break;
-            case ePlanStep_ClaimSlot:
-                if (s.Target < 0 || s.Target >= 51)
-                    fail(n, "claims activity slot " + std::to_string(s.Target));
-                else if (!laterRelease() && !KeepsPlace(id, s.Target))
-                    fail(n, "claims activity slot " + std::to_string(s.Target) + " and never releases it");
-                break;
-            case ePlanStep_ReleaseSlots:
-            case ePlanStep_Depart:
-                releases = true;
-                break;
-            default:
-                break;
+                case ePlanStep_WalkTo:
+                    if (s.Arg2 == 0 && s.Arg3 == 0)
+                        fail(n, "walk to (0, 0)");
+                    else if (s.Arg2 < 0 || s.Arg2 >= CCollisionMap::kWorldSize || s.Arg3 < 0 ||
+                             s.Arg3 >= CCollisionMap::kWorldSize)
+                        fail(n, "walk outside the world to (" + std::to_string(s.Arg2) + ", " + std::to_string(s.Arg3) +
+                                    ")");
+                    else if (g_CollisionMap.IsBlocked(s.Arg2, s.Arg3) && kBoxOverAWall.count(id) == 0)
+                        fail(n, "walk to the blocked cell of (" + std::to_string(s.Arg2) + ", " +
+                                    std::to_string(s.Arg3) + ")");
+                    break;
+                case ePlanStep_Teleport:
+                    if (s.X < 0 || s.X >= CCollisionMap::kWorldSize || s.Y < 0 || s.Y >= CCollisionMap::kWorldSize)
+                        fail(n, "teleport outside the world");
+                    break;
+                case ePlanStep_Anim:
+                case ePlanStep_AnimCheckMail:
+                case ePlanStep_AnimSendMail:
+                case ePlanStep_AnimLeaveSpirit:
+                    if (s.Arg1 < 0 || s.Arg1 >= g_AnimDB.Count)
+                        fail(n, "animation " + std::to_string(s.Arg1) + " is not in the animation database");
+                    break;
+                case ePlanStep_Sound:
+                    if (s.Arg1 < 0 || s.Arg1 >= kSoundSlotCount || FindSoundRow(s.Arg1) == nullptr)
+                        fail(n, "sound " + std::to_string(s.Arg1) + " is not in the sound table");
+                    break;
+                case ePlanStep_Notice:
+                    if (m_strings.count(s.Arg1) == 0)
+                        fail(n, "string " + std::to_string(s.Arg1) + " is not in the string table");
+                    break;
+                case ePlanStep_StartBehavior:
+                    if (s.Arg1 < 0 || s.Arg1 >= eBehavior_NumberOf)
+                        fail(n, "starts behaviour " + std::to_string(s.Arg1));
+                    else if (ArgumentIsString(s.Arg1) && m_strings.count(s.Arg2) == 0)
+                        fail(n, "argument string " + std::to_string(s.Arg2) + " is not in the string table");
+                    break;
+                case ePlanStep_EveryoneDo:
+                case ePlanStep_ChildrenDo:
+                    if (s.Target < 0 || s.Target >= eBehavior_NumberOf)
+                        fail(n, "starts behaviour " + std::to_string(s.Target));
+                    break;
+                case ePlanStep_HouseStateOn:
+                case ePlanStep_HouseStateOff:
+                case ePlanStep_HouseStatePos:
+                    if (s.Target < 0 || s.Target >= 85) fail(n, "house state " + std::to_string(s.Target));
+                    break;
+                case ePlanStep_ClaimSlot:
+                    if (s.Target < 0 || s.Target >= 51)
+                        fail(n, "claims activity slot " + std::to_string(s.Target));
+                    else if (!laterRelease() && !KeepsPlace(id, s.Target))
+                        fail(n, "claims activity slot " + std::to_string(s.Target) + " and never releases it");
+                    break;
+                case ePlanStep_ReleaseSlots:
+                case ePlanStep_Depart: releases = true; break;
+                default: break;
             }
         }
         const int32_t* slots = gs->ActivitySlots;
@@ -262,8 +264,8 @@ protected:
 }  // namespace
 
 TEST_F(ScriptCheckTest, EveryScriptQueuesOnlyWhatExists) {
-    std::printf("[ check ] %s\n", m_houseLoaded ? "house of assets/assets/cmap.dat"
-                                                  : "no cmap.dat yet: checking on the empty grid");
+    std::printf("[ check ] %s\n",
+                m_houseLoaded ? "house of assets/assets/cmap.dat" : "no cmap.dat yet: checking on the empty grid");
     RecordProperty("house", m_houseLoaded ? "cmap.dat" : "empty grid");
     if (!PlanBuildersAreReal()) std::printf("[ check ] the plan builders are still stand-ins: nothing is queued yet\n");
     const int scripts = CheckEveryScript();
@@ -298,13 +300,14 @@ TEST_F(ScriptCheckTest, NamesTheIdAndStepOfEachFault) {
         if (m.rfind("Failed\n", 0) == 0) m.erase(0, 7);
         messages.insert(m);
     }
-    for (const char* expected : {"behaviour 7 (baby, places free) step 0: walk to (0, 0)",
-                                 "behaviour 7 (elder, every place taken) step 1: sound 400 is not in the sound table",
-                                 "behaviour 7 (adult, places free) step 2: animation 500 is not in the animation database",
-                                 "behaviour 7 (teen, places free) step 3: string 73 is not in the string table",
-                                 "behaviour 7 (child, places free) step 4: claims activity slot 30 and never releases it",
-                                 "behaviour 7 (child, places free): claims activity slot 29 and never releases it",
-                                 "behaviour 7 (child, places free): caption \"Not a caption\" is not a text of the string table"})
+    for (const char* expected :
+         {"behaviour 7 (baby, places free) step 0: walk to (0, 0)",
+          "behaviour 7 (elder, every place taken) step 1: sound 400 is not in the sound table",
+          "behaviour 7 (adult, places free) step 2: animation 500 is not in the animation database",
+          "behaviour 7 (teen, places free) step 3: string 73 is not in the string table",
+          "behaviour 7 (child, places free) step 4: claims activity slot 30 and never releases it",
+          "behaviour 7 (child, places free): claims activity slot 29 and never releases it",
+          "behaviour 7 (child, places free): caption \"Not a caption\" is not a text of the string table"})
         EXPECT_EQ(messages.count(expected), 1u) << expected;
     for (const std::string& m : messages) EXPECT_EQ(m.rfind("behaviour 7 ", 0), 0u) << m;
 }

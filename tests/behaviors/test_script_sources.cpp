@@ -88,8 +88,7 @@ bool HasBareNumber(const std::string& expr) {
     const size_t question = top.find('?');
     if (question != std::string::npos) top = top.substr(question + 1);
     for (size_t i = 0; i < top.size(); ++i)
-        if (std::isdigit(static_cast<unsigned char>(top[i])) && (i == 0 || !IsIdentifierChar(top[i - 1])))
-            return true;
+        if (std::isdigit(static_cast<unsigned char>(top[i])) && (i == 0 || !IsIdentifierChar(top[i - 1]))) return true;
     return false;
 }
 

@@ -161,10 +161,10 @@ TEST_F(ScriptSupportTest, DishCategoriesFollowTheirFoodGroups) {
         int prop;
     };
     const Case cases[] = {
-        {2, {1, 2}, 70},        // category 1 needs group 2
-        {1, {2, 2}, 77},        // category 2 needs group 1
-        {3, {3, 4}, 76},        // category 3 needs group 3
-        {3, {3, 5}, -1},        // its sixth outcome puts the prop down
+        {2, {1, 2}, 70},           // category 1 needs group 2
+        {1, {2, 2}, 77},           // category 2 needs group 1
+        {3, {3, 4}, 76},           // category 3 needs group 3
+        {3, {3, 5}, -1},           // its sixth outcome puts the prop down
         {0, {1, 2, 3, 0, 4}, 67},  // group 0 allows nothing more: redrawn until category 0
     };
     for (const Case& c : cases) {

@@ -61,8 +61,7 @@ protected:
         std::vector<std::string> files;
         for (int c = 0; c < row->tilesAcross; ++c)
             for (int r = 0; r < row->tilesDown; ++r)
-                files.push_back(std::string(row->file) + std::to_string(c) + std::to_string(r) +
-                                row->tileExtension);
+                files.push_back(std::string(row->file) + std::to_string(c) + std::to_string(r) + row->tileExtension);
         return files;
     }
     // An anchor record names a sheet of the image table and a column inside it.

@@ -21,8 +21,8 @@ namespace {
 // furniture and the room upgrades, and the overlays fixed to points of the house map.
 bool DrawnElsewhere(const CImageRow& row) {
     static const std::set<int> kOtherIds = {
-        0,                                      // "No Graphic" names no file
-        7, 21, 22, 576, 577, 578, 579, 580, 581, 582, 583, 584,  // villagers and pets
+        0,                                                           // "No Graphic" names no file
+        7,   21,  22,  576, 577, 578, 579, 580, 581, 582, 583, 584,  // villagers and pets
         265, 266, 277, 278, 282, 284, 292, 461, 544, 545, 574, 575,  // house overlays
     };
     if (kOtherIds.count(row.id)) return true;
@@ -175,9 +175,9 @@ TEST_F(ArtContent, LyingItemsAndCarriedPropsAreDrawn) {
     qevImageGrid* props = Frames(478);
     ASSERT_NE(props, nullptr);
     // Props the scripts and the house states hand out, and the pregnancy mark (3).
-    for (int prop : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32,
-                     34, 35, 36, 37, 38, 41, 42, 43, 44, 46, 47, 48, 49, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
-                     61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78})
+    for (int prop : {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                     29, 30, 32, 34, 35, 36, 37, 38, 41, 42, 43, 44, 46, 47, 48, 49, 51, 52, 53, 54, 55, 56,
+                     57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78})
         EXPECT_TRUE(FrameHasInk(props, prop)) << prop;
 }
 

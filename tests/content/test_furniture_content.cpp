@@ -49,13 +49,12 @@ std::map<int, std::vector<int>> RequiredZones() {
         for (int id : ids) z[id].insert(z[id].end(), zones.begin(), zones.end());
     };
     add({429, 430, 431, 432}, {15});
-    add({433, 438, 439, 440, 441, 442, 443, 590, 591, 594, 596, 597, 612, 613, 614, 615, 616, 656, 657, 658, 659,
-         660},
+    add({433, 438, 439, 440, 441, 442, 443, 590, 591, 594, 596, 597, 612, 613, 614, 615, 616, 656, 657, 658, 659, 660},
         {18, 19, 20});
     add({434, 435, 592, 593, 617, 618, 676, 677, 678, 679, 680}, {18, 19});
     add({436, 437, 619, 620}, {96, 19});
-    add({445, 446, 447, 448, 449, 450, 451, 452, 453, 467, 468, 469, 470, 608, 609, 610, 611, 622, 623, 624, 625,
-         626, 627, 628, 629, 630, 631},
+    add({445, 446, 447, 448, 449, 450, 451, 452, 453, 467, 468, 469, 470, 608,
+         609, 610, 611, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631},
         {90, 19, 20});
     add({506, 507, 508, 509, 510}, {90, 19});
     add({466}, {82});
@@ -200,7 +199,8 @@ TEST_F(FurnitureContent, TheToyAndMagazinePlacesOfTheHotspotTableLieOnFurniture)
     struct Place {
         int hotspot, zone;
     };
-    const Place places[] = {{eHotspot_Toys, 31}, {eHotspot_Toys2, 31}, {eHotspot_Magazine, 44}, {eHotspot_Magazine2, 0}};
+    const Place places[] = {
+        {eHotspot_Toys, 31}, {eHotspot_Toys2, 31}, {eHotspot_Magazine, 44}, {eHotspot_Magazine2, 0}};
     for (const Place& p : places) {
         EXPECT_NE(g_HotspotTable.Entries[p.hotspot].Run, nullptr) << "hotspot " << p.hotspot << " has no handler";
         int items = 0;
@@ -211,7 +211,8 @@ TEST_F(FurnitureContent, TheToyAndMagazinePlacesOfTheHotspotTableLieOnFurniture)
             const CFootprint* fp = CDecorCatalog::GetObjectFootprint(row->Id, 0);
             if (!fp) continue;
             bool carries = false;
-            for (uint32_t w : fp->Cells) carries = carries || (w != 0 && CCollisionMap::DecodeWord(w).Hotspot == p.hotspot);
+            for (uint32_t w : fp->Cells)
+                carries = carries || (w != 0 && CCollisionMap::DecodeWord(w).Hotspot == p.hotspot);
             if (!carries) continue;
             ++items;
             if (p.zone) {
@@ -247,7 +248,8 @@ TEST_F(FurnitureContent, EveryBedKeepsTheBoxAChildJumpsFromFreeInBothDirections)
                     for (int py = jump.y - kJumpBox / 2; py <= jump.y + kJumpBox / 2; ++py)
                         for (int px = jump.x - kJumpBox / 2; px <= jump.x + kJumpBox / 2; ++px) {
                             const int fr = py / 8 - row0, fc = px / 8 - column0;
-                            if (fr < 0 || fc < 0 || fr >= fp->Height || fc >= fp->Width || fp->At(fr, fc) == 0) continue;
+                            if (fr < 0 || fc < 0 || fr >= fp->Height || fc >= fp->Width || fp->At(fr, fc) == 0)
+                                continue;
                             const CCellInfo cell = CCollisionMap::DecodeWord(fp->At(fr, fc));
                             free = free || (!cell.Blocked && (cell.Rule == ePlacement_SameBlocked ||
                                                               cell.Rule == ePlacement_SameBlockedAndTerrain));
@@ -300,8 +302,8 @@ TEST_F(FurnitureContent, EachDirectionIsDrawnOverItsBlockedCells) {
                 }
             }
             if (blocked) {
-                EXPECT_GE(covered * 4, blocked * 3) << row->Id << " direction " << d << ": " << covered
-                                                            << " of " << blocked << " blocked cells under the picture";
+                EXPECT_GE(covered * 4, blocked * 3) << row->Id << " direction " << d << ": " << covered << " of "
+                                                    << blocked << " blocked cells under the picture";
             }
         }
     }
@@ -311,9 +313,9 @@ TEST_F(FurnitureContent, EffectsPlayOverThePictureInBothDirections) {
     // The screens, portholes, flames and bowls the catalogue starts at a frame offset lie
     // over an opaque part of the item's own picture.
     const std::map<int, std::pair<int, int>> stripSize = {
-        {41, {40, 32}}, {26, {40, 32}}, {42, {72, 46}}, {25, {72, 46}}, {45, {36, 36}}, {46, {36, 36}},
-        {47, {72, 40}}, {48, {72, 40}}, {49, {110, 110}}, {50, {110, 110}}, {55, {40, 26}}, {56, {40, 26}},
-        {62, {64, 40}}, {63, {64, 40}},
+        {41, {40, 32}}, {26, {40, 32}}, {42, {72, 46}}, {25, {72, 46}},   {45, {36, 36}},
+        {46, {36, 36}}, {47, {72, 40}}, {48, {72, 40}}, {49, {110, 110}}, {50, {110, 110}},
+        {55, {40, 26}}, {56, {40, 26}}, {62, {64, 40}}, {63, {64, 40}},
     };
     int checked = 0;
     for (int i = 0; i < CDecorCatalog::kRowCount; ++i) {
@@ -429,9 +431,8 @@ TEST_F(FurnitureContent, EveryDecorItemFitsSomewhereInTheHouseAndOffersItsZones)
                             JumpPoint(d, {px - fp->OriginX + c * 8 + 4, py - fp->OriginY + r * 8 + 4});
                         const qevPoint at =
                             g_CollisionMap.RandomFreePointInBox(jump.x, jump.y, kJumpBox, kJumpBox, true, true, 0);
-                        ASSERT_FALSE(at.x == 0 && at.y == 0)
-                            << row->Id << " direction " << d << " at " << px << "," << py << ": no free point by "
-                            << jump.x << "," << jump.y;
+                        ASSERT_FALSE(at.x == 0 && at.y == 0) << row->Id << " direction " << d << " at " << px << ","
+                                                             << py << ": no free point by " << jump.x << "," << jump.y;
                         const int left = px - fp->OriginX, top = py - fp->OriginY;
                         EXPECT_TRUE(SpotLeadsOut(at.x, at.y, left, top, left + fp->Width * 8, top + fp->Height * 8))
                             << row->Id << " direction " << d << ": shut in by " << at.x << "," << at.y;

@@ -38,7 +38,9 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-int32_t I32(const uint8_t* p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
+int32_t I32(const uint8_t* p) {
+    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
 
 // Assets from the source tree's assets/assets, pictures from assets/images.
 class HouseAssetsState : public TestGameState {
@@ -129,7 +131,8 @@ HouseIds LoadIds() {
             f >> r.item >> r.closed >> r.open >> r.hotspot >> r.zone;
             ids.renovations.push_back(r);
         } else if (key == "route-1") {
-            while (f >> v) ids.route1.push_back(qevPoint{std::atoi(v.c_str()), std::atoi(v.substr(v.find(',') + 1).c_str())});
+            while (f >> v)
+                ids.route1.push_back(qevPoint{std::atoi(v.c_str()), std::atoi(v.substr(v.find(',') + 1).c_str())});
         } else if (key == "wall-picture") {
             f >> ids.wallHeight >> ids.doorHeight >> ids.fenceHeight;
         } else if (key == "room-overlay") {
@@ -306,11 +309,13 @@ TEST_F(HouseContent, EveryFixedPointLiesOnTheGroundItsScriptMeans) {
                 if (!Reached(r, c)) ++unreached;
             }
         if (p.mode == "all")
-            EXPECT_EQ(fit, cells) << where << ": " << cells - fit << " of " << cells << " cells are not class " << p.cls;
+            EXPECT_EQ(fit, cells) << where << ": " << cells - fit << " of " << cells << " cells are not class "
+                                  << p.cls;
         else if (p.mode == "any")
             EXPECT_GT(fit, 0) << where << ": no cell of class " << p.cls;
         else
-            EXPECT_GE(fit * 4, cells * 3) << where << ": only " << fit << " of " << cells << " cells are class " << p.cls;
+            EXPECT_GE(fit * 4, cells * 3)
+                << where << ": only " << fit << " of " << cells << " cells are class " << p.cls;
         EXPECT_EQ(unreached, 0) << where << ": " << unreached << " cells cannot be reached from the front door";
     }
 }
@@ -320,7 +325,8 @@ TEST_F(HouseContent, TheLawnSpotsAndTheDefaultPushOutPointAreClear) {
         EXPECT_FALSE(s_map->IsBlocked(p.x, p.y)) << p.x << "," << p.y;
         EXPECT_EQ(s_map->GetHotspot(p.x, p.y), 0) << "the lawn play refuses a hotspot at " << p.x << "," << p.y;
     }
-    qevPoint d = s_map->PushOutOfBlocked(CCollisionMap::kDefaultPushX, CCollisionMap::kDefaultPushY, ePush_TowardDefault, true);
+    qevPoint d =
+        s_map->PushOutOfBlocked(CCollisionMap::kDefaultPushX, CCollisionMap::kDefaultPushY, ePush_TowardDefault, true);
     EXPECT_EQ(d.x, CCollisionMap::kDefaultPushX);
     EXPECT_EQ(d.y, CCollisionMap::kDefaultPushY);
 }
@@ -408,9 +414,9 @@ TEST_F(HouseContent, EveryRenovationOpensItsClosedRoomIntoReachableFloor) {
             CCellInfo ci = s_map->GetCellInfo(i / kGrid, i % kGrid);
             EXPECT_FALSE(ci.Blocked) << "renovation " << rv.item << ": blocked closed cell (" << i % kGrid * kCell
                                      << ", " << i / kGrid * kCell << ")";
-            EXPECT_TRUE(Reached(i / kGrid, i % kGrid)) << "renovation " << rv.item << ": closed cell ("
-                                                       << i % kGrid * kCell << ", " << i / kGrid * kCell
-                                                       << ") cannot be reached";
+            EXPECT_TRUE(Reached(i / kGrid, i % kGrid))
+                << "renovation " << rv.item << ": closed cell (" << i % kGrid * kCell << ", " << i / kGrid * kCell
+                << ") cannot be reached";
             hotspot = hotspot || ci.Hotspot == rv.hotspot;
             zone = zone || ci.Zone == rv.zone;
         }
@@ -436,7 +442,8 @@ TEST_F(HouseContent, EveryRenovationOpensItsClosedRoomIntoReachableFloor) {
             if (ci.Terrain != rv.open || ci.Blocked || ci.Hotspot == rv.hotspot || ci.Zone == rv.zone) ++wrong;
             if (!reach[size_t(i)]) ++cut;
         }
-        EXPECT_EQ(wrong, 0) << "renovation " << rv.item << ": " << wrong << " cells did not become free terrain " << rv.open;
+        EXPECT_EQ(wrong, 0) << "renovation " << rv.item << ": " << wrong << " cells did not become free terrain "
+                            << rv.open;
         EXPECT_EQ(cut, 0) << "renovation " << rv.item << ": " << cut << " opened cells cannot be reached";
     }
     for (int z : s_ids.mapZones) {
@@ -466,8 +473,10 @@ TEST_F(HouseContent, WaypointsAndLightsLieInTheWorld) {
             continue;
         }
         ++fixedLights;
-        EXPECT_TRUE(kind >= 2 && kind <= 11) << "light " << k << ": a fixed light of kind " << kind << " is never shown";
-        EXPECT_TRUE(x >= 0 && y >= 0 && x < CCollisionMap::kWorldSize && y < CCollisionMap::kWorldSize) << "light " << k;
+        EXPECT_TRUE(kind >= 2 && kind <= 11)
+            << "light " << k << ": a fixed light of kind " << kind << " is never shown";
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < CCollisionMap::kWorldSize && y < CCollisionMap::kWorldSize)
+            << "light " << k;
         EXPECT_EQ(villager, -1) << "light " << k;
     }
     EXPECT_GT(fixedLights, 0);
@@ -492,7 +501,7 @@ TEST_F(HouseContent, MapTilesShowWaterAndGrassWhereTheGridHasThem) {
     auto pixel = [&](int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) {
         SDL_Surface* s = tiles[size_t((x / 512) * 4 + y / 512)];
         SDL_GetRGB(*reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + (y % 512) * s->pitch +
-                                                       (x % 512) * 4),
+                                                      (x % 512) * 4),
                    s->format, &r, &g, &b);
     };
     ASSERT_EQ(tiles[0]->format->BytesPerPixel, 4);
@@ -519,8 +528,8 @@ TEST_F(HouseContent, MapTilesShowWaterAndGrassWhereTheGridHasThem) {
 TEST_F(HouseContent, HouseOverlaysLoadWithTheirFramesAndCoverTheirRooms) {
     // The overlays fixed to points of the house: rooms, doors, curtains, the old
     // computers, the sock pile, puddles, kitchen and workshop props.
-    const int ids[] = {265, 266, 277, 278, 282, 284, 292, 461, 528, 529, 530, 531, 532, 533, 534,
-                       535, 536, 537, 538, 539, 540, 541, 544, 545, 574, 575};
+    const int ids[] = {265, 266, 277, 278, 282, 284, 292, 461, 528, 529, 530, 531, 532,
+                       533, 534, 535, 536, 537, 538, 539, 540, 541, 544, 545, 574, 575};
     CImageTable* table = CImageTable::GetInstance();
     for (int id : ids) {
         const CImageRow* row = FindImageRow(id);

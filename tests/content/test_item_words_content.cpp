@@ -111,7 +111,8 @@ TEST_F(ItemWordsOnScreen, EveryDescriptionFitsItsRowAndThePurchaseDialog) {
         if (IsGlove(item.id)) continue;
         const std::string text = StoreItemDescription(item.id);
         // The row: justified 716 wide from 35 below the row's top, inside its box.
-        const int height = screen->DrawJustifiedText(text.c_str(), 0, 0, 716, qevColor(255, 255, 255, 255), rowFont, true);
+        const int height =
+            screen->DrawJustifiedText(text.c_str(), 0, 0, 716, qevColor(255, 255, 255, 255), rowFont, true);
         EXPECT_LE(35 + height, boxHeight) << item.id << ": " << text;
 
         for (const char* message : {static_cast<const char*>(nullptr), lock}) {

@@ -129,15 +129,16 @@ TEST_F(PeopleContent, TheVillagerManagerHasEveryPictureItDraws) {
         ASSERT_NE(s, nullptr);
         int inked = 0;
         for (int y = 0; y < s->h; ++y) {
-            const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            const uint32_t* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < s->w; ++x) inked += (row[x] >> 24) != 0;  // ARGB8888
         }
         EXPECT_GT(inked, s->w * s->h / 20) << image->GetWidth() << "x" << image->GetHeight();
     }
     const std::pair<qevImageGrid*, int> sheets[] = {
-        {m.FemaleHeads, 576}, {m.FemaleBodies, 577}, {m.FemaleActions, 578}, {m.MaleHeads, 580},
-        {m.MaleBodies, 581},  {m.MaleActions, 582},  {m.CarryingIcons, 478}, {m.SmallCollectables, 493},
-        {m.Ripple, 585}};
+        {m.FemaleHeads, 576},   {m.FemaleBodies, 577},      {m.FemaleActions, 578},
+        {m.MaleHeads, 580},     {m.MaleBodies, 581},        {m.MaleActions, 582},
+        {m.CarryingIcons, 478}, {m.SmallCollectables, 493}, {m.Ripple, 585}};
     for (const auto& [grid, id] : sheets) {
         SCOPED_TRACE(id);
         ASSERT_NE(grid, nullptr);
@@ -299,11 +300,35 @@ TEST_F(PeopleContent, AnimationFilesKeepTheirLayouts) {
     EXPECT_GE(count, 29);
     EXPECT_LE(count, 129);
     // The animations the game plays by index stay at their indexes.
-    const char* builtIn[] = {"Walk NE", "Walk SE", "Walk SW", "Walk NW", "Bend", "Cheer", "Climb", "Dance",
-                             "Dive", "Embrace", "Exorcist", "Joy Twirl CW", "Jump", "Twirl CCW", "Twirl CW",
-                             "Disco", "Do The Monkey", "Revel", "Lie Down", "Scrub", "Shake Head",
-                             "Swim On Back", "Work", "Pushups", "Sit NE", "Sit NW", "Sit In Chair NE",
-                             "Sit In Chair NW", "Lie SW"};
+    const char* builtIn[] = {"Walk NE",
+                             "Walk SE",
+                             "Walk SW",
+                             "Walk NW",
+                             "Bend",
+                             "Cheer",
+                             "Climb",
+                             "Dance",
+                             "Dive",
+                             "Embrace",
+                             "Exorcist",
+                             "Joy Twirl CW",
+                             "Jump",
+                             "Twirl CCW",
+                             "Twirl CW",
+                             "Disco",
+                             "Do The Monkey",
+                             "Revel",
+                             "Lie Down",
+                             "Scrub",
+                             "Shake Head",
+                             "Swim On Back",
+                             "Work",
+                             "Pushups",
+                             "Sit NE",
+                             "Sit NW",
+                             "Sit In Chair NE",
+                             "Sit In Chair NW",
+                             "Lie SW"};
     std::vector<std::string> names;
     for (int i = 0; i < count && 8 + (i + 1) * 236 <= static_cast<int>(anims.size()); ++i) {
         const char* rec = anims.data() + 8 + i * 236;

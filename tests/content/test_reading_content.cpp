@@ -43,8 +43,8 @@ public:
     int Width() const { return m_surface->w; }
     int Height() const { return m_surface->h; }
     Rgb At(int x, int y) const {
-        const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) +
-                                                             y * m_surface->pitch)[x];
+        const uint32_t p =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch)[x];
         return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255), int(p >> 24)};
     }
 
@@ -59,9 +59,7 @@ Rgb Over(const Rgb& top, const Rgb& under, double opacity = 1.0) {
     return {mixed(top.r, under.r), mixed(top.g, under.g), mixed(top.b, under.b), 255};
 }
 
-double AgainstWhite(const Rgb& c) {
-    return layout::Contrast(255, 255, 255, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b));
-}
+double AgainstWhite(const Rgb& c) { return layout::Contrast(255, 255, 255, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)); }
 
 double Luma(const Rgb& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
 

@@ -29,7 +29,6 @@
 #include "ScratchDir.h"
 #include "world/WorldProbes.h"
 
-
 class CoreTest : public ::testing::Test {
 protected:
     static constexpr int64_t kBase = 1700000000 - 100000;

@@ -157,8 +157,7 @@ TEST_F(CoreDrawingTest, AmountEndsAtItsLineEndWithTheCoinInTheLastPixels) {
         {CBankAccount::kAmountGivenValue, 75, "Price: ", eFont_Segoe24Bold, "Price: 75", false, false},
         {CBankAccount::kAmountGivenValue | CBankAccount::kAmountCoinIcon, 3210, nullptr, eFont_Segoe24Bold, "3210",
          false, true},
-        {CBankAccount::kAmountCentred | CBankAccount::kAmountCoinIcon, 0, "Sell for ", -1, "Sell for 1234", true,
-         true},
+        {CBankAccount::kAmountCentred | CBankAccount::kAmountCoinIcon, 0, "Sell for ", -1, "Sell for 1234", true, true},
         {CBankAccount::kAmountCentred, 0, nullptr, eFont_Segoe36Bold, "1234", true, false},
     };
     const int x = 600, y = 300;

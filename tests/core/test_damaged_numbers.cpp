@@ -141,8 +141,8 @@ TEST_F(DamagedNumbersTest, ClockSpeedsOutOfRangeRunInRealTime) {
         int32_t speed;
         int32_t loaded;
     };
-    const Case cases[] = {{0, 0},          {10, 10},     {1, 1},          {1997, 1997},   {-1, 10},
-                          {-10, 10},       {INT32_MIN, 10}, {1998, 10},   {100000, 10},   {INT32_MAX, 10}};
+    const Case cases[] = {{0, 0},    {10, 10},        {1, 1},     {1997, 1997}, {-1, 10},
+                          {-10, 10}, {INT32_MIN, 10}, {1998, 10}, {100000, 10}, {INT32_MAX, 10}};
     const uint32_t ends[] = {0, 12345, UINT32_MAX};
     for (const Case& c : cases) {
         for (uint32_t origin : ends) {
@@ -231,9 +231,12 @@ TEST_F(DamagedNumbersTest, TailVolumesAndTimeSpeedAreClamped) {
         int32_t proposals, proposalsLoaded;
     };
     const Case cases[] = {
-        {0.25f, 0.25f, 0.25f, 10, 10, 0, 0},        {1.015f, 1.015f, 1.015f, 1009, 1009, 3, 3},
-        {nan, 0.5f, 1.0f, 0, 10, -1, 0},             {inf, 1.015f, 1.015f, -5, 10, INT32_MAX, 1000000},
-        {-inf, 0.0f, 0.0f, INT32_MIN, 10, INT32_MIN, 0}, {2.0f, 1.015f, 1.015f, INT32_MAX, 10, 1000000, 1000000},
+        {0.25f, 0.25f, 0.25f, 10, 10, 0, 0},
+        {1.015f, 1.015f, 1.015f, 1009, 1009, 3, 3},
+        {nan, 0.5f, 1.0f, 0, 10, -1, 0},
+        {inf, 1.015f, 1.015f, -5, 10, INT32_MAX, 1000000},
+        {-inf, 0.0f, 0.0f, INT32_MIN, 10, INT32_MIN, 0},
+        {2.0f, 1.015f, 1.015f, INT32_MAX, 10, 1000000, 1000000},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> file = SavedFamily();
@@ -313,8 +316,8 @@ TEST_F(DamagedNumbersTest, AHopHeightIsClampedAndTheHopArcStaysDefined) {
 TEST_F(DamagedNumbersTest, TheBallLiesInTheWorldAndFlagValuesAreNeverNegative) {
     std::vector<uint8_t> file = Reproducer("r4-balltoy.qev");
     Put64(file, 8, clock.now);
-    Put32(file, kHeader + 6 * 16, uint32_t(INT32_MIN));       // record 6's value
-    Put32(file, kHeader + 3 * 16 + 8, uint32_t(INT32_MAX));   // the ball's a
+    Put32(file, kHeader + 6 * 16, uint32_t(INT32_MIN));      // record 6's value
+    Put32(file, kHeader + 3 * 16 + 8, uint32_t(INT32_MAX));  // the ball's a
     Load(file);
     const CGameFlagRecord& ball = gs->GameFlags[CBallToy::kFlagRecord];
     EXPECT_EQ(ball.A, CCollisionMap::kWorldSize - 1);

@@ -127,8 +127,8 @@ TEST_F(GoalsTest, TableRows) {
     struct Case {
         int id, target, reward, title;
     };
-    for (Case c : {Case{0, 100, 25, 654}, Case{3, 100000, 1000, 660}, Case{76, 12, 25, 806},
-                   Case{77, 5, 25, 812}, Case{92, 50, 25, 842}, Case{93, 12, 25, 808}, Case{94, 12, 25, 810}}) {
+    for (Case c : {Case{0, 100, 25, 654}, Case{3, 100000, 1000, 660}, Case{76, 12, 25, 806}, Case{77, 5, 25, 812},
+                   Case{92, 50, 25, 842}, Case{93, 12, 25, 808}, Case{94, 12, 25, 810}}) {
         const CGoalRow& row = CGoalTracker::Row(c.id);
         EXPECT_EQ(row.Target, c.target) << c.id;
         EXPECT_EQ(CGoalTracker::RewardOf(c.id), c.reward) << c.id;

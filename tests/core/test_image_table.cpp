@@ -76,10 +76,14 @@ TEST(ImageTableRows, CountsAndShapes) {
         }
         ++withFile;
         ids.insert(row.id);
-        if (row.columns == 0) ++plain;
-        else if (row.rows == 0) ++strips;
-        else if (row.tilesAcross > 0) ++tiled;
-        else ++grids;
+        if (row.columns == 0)
+            ++plain;
+        else if (row.rows == 0)
+            ++strips;
+        else if (row.tilesAcross > 0)
+            ++tiled;
+        else
+            ++grids;
     }
     EXPECT_EQ(withFile, 633);
     EXPECT_EQ(empty, 4);
@@ -130,8 +134,10 @@ TEST(ImageTableRows, RowsMatchTheirListing) {
         EXPECT_STREQ(row->file, c.file) << c.id;
         EXPECT_EQ(row->columns, c.columns) << c.id;
         EXPECT_EQ(row->rows, c.rows) << c.id;
-        if (c.ext) EXPECT_STREQ(row->tileExtension, c.ext) << c.id;
-        else EXPECT_EQ(row->tileExtension, nullptr) << c.id;
+        if (c.ext)
+            EXPECT_STREQ(row->tileExtension, c.ext) << c.id;
+        else
+            EXPECT_EQ(row->tileExtension, nullptr) << c.id;
         EXPECT_EQ(row->tilesAcross, c.across) << c.id;
         EXPECT_EQ(row->tilesDown, c.down) << c.id;
     }
@@ -284,8 +290,8 @@ TEST_F(ImageTableTest, ShutdownFreesEverything) {
 }
 
 TEST_F(ImageTableTest, DrawHelpers) {
-    MakeGridPng("btn_green.png", 3, 1, 8, 6);          // frames red 10, 20, 30
-    MakeGridPng("InventoryItems.png", 10, 14, 4, 3);   // frame 7 red 80
+    MakeGridPng("btn_green.png", 3, 1, 8, 6);         // frames red 10, 20, 30
+    MakeGridPng("InventoryItems.png", 10, 14, 4, 3);  // frame 7 red 80
     MakePlainPng("radioblank.png", 7, 5, 200);
 
     // Strip: frame 0, opaque and at natural size whatever alpha and scale say.
@@ -313,7 +319,7 @@ TEST_F(ImageTableTest, DrawHelpers) {
     EXPECT_EQ(CountRed(470, 270, 540, 330, 200), 14 * 10);
 
     uitest::FillBackBuffer(0xFF000000);
-    table->Draw(42, 0, 0, 1.0f, 100);  // no row: nothing
+    table->Draw(42, 0, 0, 1.0f, 100);   // no row: nothing
     table->DrawCentred(296, 100, 100);  // strip: nothing
     EXPECT_EQ(CountRed(0, 0, 1024, 768, 0), 1024 * 768);
 

@@ -211,12 +211,12 @@ TEST_F(InventoryTest, FilteredCategoryListsByGeneration) {
 TEST_F(InventoryTest, LoadedOffersAreRangeChecked) {
     hwBlocks::InventoryBlock block{};
     CInventory::SaveTo(block);
-    hwBytes::PutI32(block.data(), 1152, 1000);   // sale count
-    hwBytes::PutI32(block.data(), 1140, 5000);   // not a decor id
+    hwBytes::PutI32(block.data(), 1152, 1000);  // sale count
+    hwBytes::PutI32(block.data(), 1140, 5000);  // not a decor id
     hwBytes::PutI32(block.data(), 1144, 450);
-    hwBytes::PutI32(block.data(), 1180, -4);     // flea count
-    hwBytes::PutI32(block.data(), 1128, 9999);   // outfit variant
-    block[900] = 7;                              // owned byte of 225
+    hwBytes::PutI32(block.data(), 1180, -4);    // flea count
+    hwBytes::PutI32(block.data(), 1128, 9999);  // outfit variant
+    block[900] = 7;                             // owned byte of 225
     ASSERT_TRUE(CInventory::LoadFrom(block));
     EXPECT_EQ(CInventory::SaleCount, 1);
     EXPECT_EQ(CInventory::GetCategoryItem(3, 0), 450);

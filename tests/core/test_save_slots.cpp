@@ -167,8 +167,7 @@ TEST_F(SaveSlotsTest, BlocksOfLaterComponentsSurviveUnchanged) {
     SaveFamily(1, "Keep", 10);
     std::vector<uint8_t> f = ReadSlot(1);
     const size_t p = kHeader;
-    const size_t marks[] = {hwBlocks::kHappeningsOffset,
-                            hwBlocks::kPetsOffset + 9};
+    const size_t marks[] = {hwBlocks::kHappeningsOffset, hwBlocks::kPetsOffset + 9};
     uint8_t v = 1;
     for (size_t at : marks) f[p + at] = v++;
     WriteSlot(1, f);
@@ -269,7 +268,8 @@ TEST_F(SaveSlotsTest, AnUnreadableFamilyIsKeptAsideWhenANewPlayerTakesItsSlot) {
     auto setAside = [&](int slot) {
         std::vector<std::vector<uint8_t>> files;
         const std::string prefix = SlotPath(slot) + ".unreadable-";
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SlotPath(0)).parent_path())) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(SlotPath(0)).parent_path())) {
             if (entry.path().string().rfind(prefix, 0) != 0) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             files.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -336,8 +336,8 @@ TEST_F(SaveSlotsTest, SettingsRecordRoundTripsAndClampsSlots) {
     std::vector<uint8_t> f = ReadSlot(0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[kHeader + 58])), "Abcdefghijklmnopqrst");
     EXPECT_EQ(f[kHeader + 58 + 20], 0);
-    f[kHeader + 0] = 77;  // a slot number out of range
-    f[kHeader + 13] = 9;  // the unused word at 12
+    f[kHeader + 0] = 77;                                     // a slot number out of range
+    f[kHeader + 13] = 9;                                     // the unused word at 12
     for (size_t i = 16; i < 121; ++i) f[kHeader + i] = 'x';  // names without terminators
     WriteSlot(0, f);
     ASSERT_TRUE(gs->Load(0));
@@ -397,11 +397,10 @@ TEST_F(SaveSlotsTest, LoadRunsReadersInOrderWithHouseObjectsAfterRenovations) {
     InstallProbes(std::make_integer_sequence<int, eReader_Count>());
     EXPECT_TRUE(gs->Load(1));
     RemoveProbes();
-    const std::vector<int> expected = {
-        eReader_GameClock,  eReader_Goals,  eReader_BallToy,     eReader_Happenings,
-        eReader_FamilyTree, eReader_Pantry, eReader_FamilyStats, eReader_Inventory,
-        eReader_Collectibles, eReader_Bank, eReader_CareerRooms, eReader_ItemBelt,
-        eReader_Tips,       eReader_Pets,   eReader_Villagers,   eReader_HouseObjects};
+    const std::vector<int> expected = {eReader_GameClock,    eReader_Goals,  eReader_BallToy,     eReader_Happenings,
+                                       eReader_FamilyTree,   eReader_Pantry, eReader_FamilyStats, eReader_Inventory,
+                                       eReader_Collectibles, eReader_Bank,   eReader_CareerRooms, eReader_ItemBelt,
+                                       eReader_Tips,         eReader_Pets,   eReader_Villagers,   eReader_HouseObjects};
     EXPECT_EQ(g_readOrder, expected);
 }
 
@@ -421,10 +420,10 @@ TEST_F(SaveSlotsTest, LoadStopsAtFirstRefusingReader) {
     theGameState::SetFamilyReader(eReader_Inventory, [](theGameState&) { return false; });
     EXPECT_FALSE(gs->Load(1));
     theGameState::SetFamilyReader(eReader_Inventory, nullptr);
-    EXPECT_EQ(CGameClock::Speed, 20);        // restored before the refusal
-    EXPECT_EQ(CPantry::FoodUnits, 321);      // restored before the refusal
+    EXPECT_EQ(CGameClock::Speed, 20);            // restored before the refusal
+    EXPECT_EQ(CPantry::FoodUnits, 321);          // restored before the refusal
     EXPECT_EQ(CBankAccount::GetBalance(), 5.0);  // never reached
-    EXPECT_EQ(unread.InUse, 1);              // the villagers were not read
+    EXPECT_EQ(unread.InUse, 1);                  // the villagers were not read
     EXPECT_EQ(unread.Identity.Age, 123);
 }
 
@@ -445,8 +444,8 @@ TEST_P(NewFamilyLoadTest, FreshFamilyGetsStartingBalance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, NewFamilyLoadTest,
-                         ::testing::Values(NewFamilyCase{0, 50}, NewFamilyCase{139, 189},
-                                           NewFamilyCase{140, 50}, NewFamilyCase{32767, 50 + 32767 % 140}));
+                         ::testing::Values(NewFamilyCase{0, 50}, NewFamilyCase{139, 189}, NewFamilyCase{140, 50},
+                                           NewFamilyCase{32767, 50 + 32767 % 140}));
 
 TEST_F(SaveSlotsTest, FreshFamilyMovesPastServiceVisits) {
     gs->NewGame();

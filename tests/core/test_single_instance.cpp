@@ -26,9 +26,7 @@ using hwtest::WaitExit;
 
 namespace {
 // A name of our own, so parallel tests and a running game never meet.
-std::string UniqueTag(const char* what) {
-    return std::string("-test-") + what + "-" + std::to_string(getpid());
-}
+std::string UniqueTag(const char* what) { return std::string("-test-") + what + "-" + std::to_string(getpid()); }
 
 // Sets or unsets XDG_RUNTIME_DIR for a test and puts it back afterwards.
 class ScopedRuntimeDir {

@@ -118,9 +118,9 @@ protected:
         manager.ReleaseAll();
         SoundFolderTest::TearDown();
     }
-    const std::set<std::string> kFiles = {"babygurgle2.wav", "gong1.ogg", "coin.ogg",  "waterfall.ogg",           "fire.ogg",
-                                          "kiss.wav",  "ding.ogg",  "button_click_switch.ogg", "bIRD2.wav",
-                                          "birds_loop.ogg"};
+    const std::set<std::string> kFiles = {"babygurgle2.wav", "gong1.ogg",     "coin.ogg", "waterfall.ogg",
+                                          "fire.ogg",        "kiss.wav",      "ding.ogg", "button_click_switch.ogg",
+                                          "bIRD2.wav",       "birds_loop.ogg"};
     CSoundManager manager;
 };
 

@@ -220,18 +220,23 @@ TEST_F(OverrideTest, MissingFileIsSilent) {
 }
 
 TEST_F(OverrideTest, OnlyTheGivenKeyChangesAndOthersAreLogged) {
-    CTextResources* text = Load("<Strings>\r\n<Text id=\"eString_GameSaved\" lang=\"en\">Saved &amp; sound\r\n</Text>\n</Strings>");
+    CTextResources* text =
+        Load("<Strings>\r\n<Text id=\"eString_GameSaved\" lang=\"en\">Saved &amp; sound\r\n</Text>\n</Strings>");
     EXPECT_STREQ(text->GetString(30), "Saved &amp; sound");
     EXPECT_STREQ(text->GetString(1988), "He");
     std::string log = LogText();
     EXPECT_EQ(CountOf(log, "String Table (sm.xml) malformed near "), static_cast<int>([] {
-                  std::set<int> ids;
-                  int blockCount = 0;
-                  const CStringRowBlock* blocks = StringRowBlocks(&blockCount);
-                  for (int b = 0; b < blockCount; ++b)
-                      for (int i = 0; i < blocks[b].count; ++i) ids.insert(blocks[b].rows[i].id);
-                  return ids;
-              }().size()) - 1);
+                                                                         std::set<int> ids;
+                                                                         int blockCount = 0;
+                                                                         const CStringRowBlock* blocks =
+                                                                             StringRowBlocks(&blockCount);
+                                                                         for (int b = 0; b < blockCount; ++b)
+                                                                             for (int i = 0; i < blocks[b].count; ++i)
+                                                                                 ids.insert(blocks[b].rows[i].id);
+                                                                         return ids;
+                                                                     }()
+                                                                                          .size()) -
+                                                                         1);
     EXPECT_NE(log.find("String Table (sm.xml) malformed near id=\"eSayHe\"\n"), std::string::npos);
     EXPECT_EQ(log.find("id=\"eString_GameSaved\""), std::string::npos);
 }
@@ -246,8 +251,9 @@ TEST_F(OverrideTest, KeysAreMatchedAsTheGameSpellsThem) {
 }
 
 TEST_F(OverrideTest, ItemNamesAndDescriptionsChangeLikeAnyText) {
-    CTextResources* text = Load("<Strings>\n<Text id=\"eString_StoreItem3ShortDesc\" lang=\"en\">Beach Ball</Text>\n"
-                                "<Text id=\"eString_DecorItem433LongDesc\" lang=\"en\">A bed for two.</Text>\n</Strings>");
+    CTextResources* text = Load(
+        "<Strings>\n<Text id=\"eString_StoreItem3ShortDesc\" lang=\"en\">Beach Ball</Text>\n"
+        "<Text id=\"eString_DecorItem433LongDesc\" lang=\"en\">A bed for two.</Text>\n</Strings>");
     EXPECT_STREQ(text->GetString(CStoreCatalog::GetShortDesc(3)), "Beach Ball");
     EXPECT_EQ(StoreItemTitle(3), "Beach Ball");
     EXPECT_EQ(StoreItemDescription(433), "A bed for two.");
@@ -257,8 +263,7 @@ TEST_F(OverrideTest, ItemNamesAndDescriptionsChangeLikeAnyText) {
 }
 
 TEST_F(OverrideTest, BackslashNIsALineBreakAndTypedBreaksGo) {
-    CTextResources* text =
-        Load("<Text id=\"eSayHe\">Line one\\nLine\r\n two</Text><Text id=\"eSayShe\">\\\\n</Text>");
+    CTextResources* text = Load("<Text id=\"eSayHe\">Line one\\nLine\r\n two</Text><Text id=\"eSayShe\">\\\\n</Text>");
     EXPECT_STREQ(text->GetString(1988), "Line one\nLine two");
     EXPECT_STREQ(text->GetString(1989), "\\\n");
 }
@@ -302,12 +307,11 @@ TEST(RandomWords, PickRandomWord) {
         int draw;
         const char* expected;
     } cases[] = {
-        {"Ak Brun Bing", 2, "Ak"},      // on the space after Ak
-        {"Ak Brun Bing", 4, "Brun"},    // on the r of Brun
-        {"Ak Brun Bing", 0, "Ak"},
-        {"Ak Brun Bing", 11, "Bing"},
-        {"Ak, Brun", 3, "Brun"},        // second separator: forward to the next word
-        {"Ak Brun, ", 8, "Ak"},         // trailing separators: the first word
+        {"Ak Brun Bing", 2, "Ak"},    // on the space after Ak
+        {"Ak Brun Bing", 4, "Brun"},  // on the r of Brun
+        {"Ak Brun Bing", 0, "Ak"},   {"Ak Brun Bing", 11, "Bing"},
+        {"Ak, Brun", 3, "Brun"},  // second separator: forward to the next word
+        {"Ak Brun, ", 8, "Ak"},   // trailing separators: the first word
         {" ,Ak Brun", 1, "Ak"},
     };
     for (const auto& c : cases) {
@@ -366,6 +370,5 @@ TEST(StringTable, EveryBlockKeepsIdsAndKeysApart) {
     // A row of a later block is found like a core row.
     CStringTable table(nullptr);
     for (int b = 1; b < blockCount; ++b)
-        for (int i = 0; i < blocks[b].count; ++i)
-            EXPECT_EQ(table.FindRow(blocks[b].rows[i].id), &blocks[b].rows[i]);
+        for (int i = 0; i < blocks[b].count; ++i) EXPECT_EQ(table.FindRow(blocks[b].rows[i].id), &blocks[b].rows[i]);
 }

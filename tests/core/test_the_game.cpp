@@ -120,7 +120,7 @@ TEST_F(TheGameTest, LoadingStepOneLoadsTheAnimationData) {
 TEST_F(TheGameTest, LoadingStepOneLoadsTheVillagerImages) {
     CVillagerManager& m = g_VillagerManager;
     qevImage** images[] = {&m.ShadowImage, &m.SelectionRing};
-    qevImageGrid** grids[] = {&m.FemaleHeads, &m.FemaleBodies, &m.FemaleActions, &m.MaleHeads, &m.MaleBodies,
+    qevImageGrid** grids[] = {&m.FemaleHeads, &m.FemaleBodies,  &m.FemaleActions,     &m.MaleHeads, &m.MaleBodies,
                               &m.MaleActions, &m.CarryingIcons, &m.SmallCollectables, &m.Ripple};
     ForgetVillagerImages();
     PassSplash();

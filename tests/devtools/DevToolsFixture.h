@@ -32,7 +32,8 @@ namespace devtest {
 // Every data file in one folder, images in another.
 class FolderState : public TestGameState {
 public:
-    FolderState(std::string images, std::string assets) : TestGameState(std::move(images)), m_assets(std::move(assets)) {}
+    FolderState(std::string images, std::string assets)
+        : TestGameState(std::move(images)), m_assets(std::move(assets)) {}
     const char* GetAssetPath(const char* fileName) override {
         m_asset = m_assets + "/" + fileName;
         return m_asset.c_str();

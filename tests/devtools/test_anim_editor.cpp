@@ -547,7 +547,7 @@ TEST_F(AnimEditorTest, EverythingSavedReadsBackAsEdited) {
     // Anchors: a nudged body, a dragged head point, one of the extra records.
     scene->SetMode(Scene::kAlignMode);
     Click(Scene::kFemale);
-    Click(Scene::kBodySetDown);  // set 49
+    Click(Scene::kBodySetDown);      // set 49
     scene->SetCurrent(eAnim_SitNW);  // block 49
     scene->Refresh();
     scene->Select(0, Scene::kSelBody);

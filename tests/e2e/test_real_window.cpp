@@ -179,8 +179,9 @@ public:
     uint32_t At(int x, int y) const {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
         const uint8_t* p = &m_data[m_offset + size_t(y) * size_t(m_bytesPerLine) + size_t(x) * 4];
-        const uint32_t v = m_lsbFirst ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24
-                                      : uint32_t(p[3]) | uint32_t(p[2]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[0]) << 24;
+        const uint32_t v = m_lsbFirst
+                               ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24
+                               : uint32_t(p[3]) | uint32_t(p[2]) << 8 | uint32_t(p[1]) << 16 | uint32_t(p[0]) << 24;
         uint32_t rgb = 0xFF000000u;
         for (int c = 0; c < 3; ++c) {
             const uint32_t mask = m_masks[c];
@@ -343,7 +344,8 @@ protected:
         return out.empty() ? " " : out;
     }
     void ClickAt(int x, int y) {
-        ASSERT_FALSE(Xdotool({"mousemove", "--sync", std::to_string(m_windowX + x), std::to_string(m_windowY + y)}).empty());
+        ASSERT_FALSE(
+            Xdotool({"mousemove", "--sync", std::to_string(m_windowX + x), std::to_string(m_windowY + y)}).empty());
         ASSERT_FALSE(Xdotool({"click", "1"}).empty());
     }
 
@@ -390,8 +392,7 @@ protected:
                 if ((want >> 24) != 0xFF) continue;
                 if (light < 1.0) {
                     uint32_t dim = 0xFF000000u;
-                    for (int shift : {16, 8, 0})
-                        dim |= uint32_t(double((want >> shift) & 0xFF) * light) << shift;
+                    for (int shift : {16, 8, 0}) dim |= uint32_t(double((want >> shift) & 0xFF) * light) << shift;
                     want = dim;
                 }
                 ++seen;
@@ -404,8 +405,11 @@ protected:
     // Starts the game, finds its window and waits for the menu, clicking the splash away.
     void OpenToTheMenu() {
         ASSERT_NO_FATAL_FAILURE(StartGame());
-        ASSERT_TRUE(Wait([&] { return !(m_window = Xdotool({"search", "--name", "^Hearthwick 2$"})).empty(); },
-                         kWindowSeconds))
+        ASSERT_TRUE(Wait(
+            [&] {
+                return !(m_window = Xdotool({"search", "--name", "^Hearthwick 2$"})).empty();
+            },
+            kWindowSeconds))
             << "no game window";
         m_window = m_window.substr(0, m_window.find('\n'));
         const std::string geometry = Xdotool({"getwindowgeometry", "--shell", m_window});
@@ -419,9 +423,12 @@ protected:
         ASSERT_TRUE(m_menu.Load("hw2_boxshot.jpg"));
         const qevRect whole{0, 0, 1024, 768};
         const qevRect sky{0, 0, 1024, 290};
-        ASSERT_TRUE(Wait([&] { return Shows(splash, 0, 0, whole) > 0.8 || Shows(loading, 0, 0, sky) > 0.8 ||
-                                      Shows(m_menu, 0, 0, kMeadow) > 0.6; },
-                         kSceneSeconds))
+        ASSERT_TRUE(Wait(
+            [&] {
+                return Shows(splash, 0, 0, whole) > 0.8 || Shows(loading, 0, 0, sky) > 0.8 ||
+                       Shows(m_menu, 0, 0, kMeadow) > 0.6;
+            },
+            kSceneSeconds))
             << "neither splash, loading nor menu";
         if (Shows(splash, 0, 0, whole) > 0.8) ClickAt(512, 600);
         ASSERT_TRUE(Wait([&] { return Shows(m_menu, 0, 0, kMeadow) > 0.6; }, kSceneSeconds)) << "no menu";
@@ -441,7 +448,8 @@ protected:
                 if ((ring.At(x, y) >> 24) >= 0xF0 && !(OnLegs(x) && y < 32)) points.push_back({x, y});
         if (points.size() < 3) return {-1, -1};
         auto by = [&](auto better) {
-            return *std::min_element(points.begin(), points.end(), [&](qevPoint a, qevPoint b) { return better(a, b); });
+            return *std::min_element(points.begin(), points.end(),
+                                     [&](qevPoint a, qevPoint b) { return better(a, b); });
         };
         const qevPoint anchors[3] = {by([](qevPoint a, qevPoint b) { return a.x < b.x; }),
                                      by([](qevPoint a, qevPoint b) { return a.x > b.x; }),
@@ -580,7 +588,6 @@ protected:
     int m_windowX = 0, m_windowY = 0;
 };
 
-
 namespace {
 
 // What the saved record's item belt and bank say.
@@ -620,8 +627,11 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     const int bw = button.width / 3, bh = button.height;
     const int nameW = FrameSize(360, 12), nameH = FrameSize(200, 18);
     const int nameOkX = (1024 - nameW) / 2 + 15, nameOkY = (768 - nameH) / 2 + nameH - 2 * bh;
-    ASSERT_TRUE(Wait([&] { return Shows(button, nameOkX, nameOkY, {nameOkX, nameOkY, nameOkX + bw, nameOkY + bh}) > 0.5; },
-                     kSceneSeconds))
+    ASSERT_TRUE(Wait(
+        [&] {
+            return Shows(button, nameOkX, nameOkY, {nameOkX, nameOkY, nameOkX + bw, nameOkY + bh}) > 0.5;
+        },
+        kSceneSeconds))
         << "the name dialog did not fade in";
     ASSERT_FALSE(Xdotool({"type", "--delay", "60", "Ashdown"}).empty());
     ASSERT_FALSE(Xdotool({"key", "--delay", "200", "Return", "Return"}).empty());  // ends the typing, then OK
@@ -663,7 +673,8 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     ASSERT_TRUE(Wait([&] { return ShowsHouseView(); }, kSceneSeconds)) << "no house view on the second start";
     // The hand cursor, left where Play was, would cover the villager's ring: it goes aside,
     // clear of the view's scrolling edges.
-    ASSERT_FALSE(Xdotool({"mousemove", "--sync", std::to_string(m_windowX + 800), std::to_string(m_windowY + 520)}).empty());
+    ASSERT_FALSE(
+        Xdotool({"mousemove", "--sync", std::to_string(m_windowX + 800), std::to_string(m_windowY + 520)}).empty());
 
     // The family's one villager is selected there: it stands in its selection ring, on the
     // shadow that darkens the floor beside its legs (it walks; a moment in the open will do).
@@ -672,14 +683,16 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     ASSERT_TRUE(shadow.Load("peep_shadow1.png"));
     bool ringSeen = false;
     double darkening = 1.0;
-    const bool standsOnItsShadow = Wait([&] {
-        if (!m_screen->Read()) return false;
-        const qevPoint at = FindRing(ring);
-        if (at.x < 0) return false;
-        ringSeen = true;
-        darkening = ShadowDarkening(ring, shadow, at);
-        return darkening < 0.8;
-    }, kSceneSeconds);
+    const bool standsOnItsShadow = Wait(
+        [&] {
+            if (!m_screen->Read()) return false;
+            const qevPoint at = FindRing(ring);
+            if (at.x < 0) return false;
+            ringSeen = true;
+            darkening = ShadowDarkening(ring, shadow, at);
+            return darkening < 0.8;
+        },
+        kSceneSeconds);
     ASSERT_TRUE(ringSeen) << "no selection ring";
     ASSERT_TRUE(standsOnItsShadow) << "no shadow in the ring: the floor keeps " << darkening << " of its light";
 
@@ -705,8 +718,7 @@ TEST_F(RealWindowTest, ANewPlayerComesHomeThenShopsAndSetsTheMusic) {
     const int buyL = (1024 - buyW) / 2, buyT = (768 - buyH) / 2;
     const int buyX = buyL + 265 + (buyW - 265 - bw * 21 / 5) / 2, buyY = buyT + buyH - 2 * bh;
     const qevRect buyArea{buyX, buyY, buyX + bw, buyY + bh};
-    ASSERT_TRUE(Wait([&] { return Shows(button, buyX, buyY, buyArea) > 0.5; }, kSceneSeconds))
-        << "no purchase dialog";
+    ASSERT_TRUE(Wait([&] { return Shows(button, buyX, buyY, buyArea) > 0.5; }, kSceneSeconds)) << "no purchase dialog";
     ClickAt(buyX + bw / 2, buyY + bh / 2);
     ASSERT_TRUE(Wait([&] { return Shows(button, buyX, buyY, buyArea) < 0.2; }, kSceneSeconds))
         << "the purchase dialog stayed";
@@ -814,7 +826,9 @@ TEST_F(RealWindowTest, ASecondPlayerJoinsInManageGamesAndIsDeletedAgain) {
     const int rows = T + (H - 400) / 2 + 15, row = 1;
     const int deleteX = L + W - bw / 5 - bw, deleteY = rows + 75 + 50 * row - ((bh - kLineHeight) / 2 + 9);
     const qevRect name{L + 20, rows + 66 + 50 * row, deleteX - 8, rows + 66 + 50 * row + kLineHeight};
-    auto showsDelete = [&] { return Shows(remove, deleteX, deleteY, {deleteX, deleteY, deleteX + bw, deleteY + bh}) > 0.5; };
+    auto showsDelete = [&] {
+        return Shows(remove, deleteX, deleteY, {deleteX, deleteY, deleteX + bw, deleteY + bh}) > 0.5;
+    };
     EXPECT_FALSE(showsDelete()) << "an empty row has a Delete button";
     ASSERT_GT(Inked(name), 100) << "the second row does not read NEW PLAYER";
 

@@ -13,9 +13,9 @@ namespace hwtest {
 
 inline ::testing::AssertionResult SameRuns(const qevSprite& a, const qevSprite& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height() || a.BandWidth() != b.BandWidth())
-        return ::testing::AssertionFailure() << "size or bands differ: " << a.Width() << "x" << a.Height() << "/"
-                                             << a.BandWidth() << " against " << b.Width() << "x" << b.Height() << "/"
-                                             << b.BandWidth();
+        return ::testing::AssertionFailure()
+               << "size or bands differ: " << a.Width() << "x" << a.Height() << "/" << a.BandWidth() << " against "
+               << b.Width() << "x" << b.Height() << "/" << b.BandWidth();
     if (a.ClearValue() != b.ClearValue()) return ::testing::AssertionFailure() << "clear values differ";
     if (a.Bytes() != b.Bytes())
         return ::testing::AssertionFailure() << "bytes held differ: " << a.Bytes() << " against " << b.Bytes();
@@ -55,8 +55,10 @@ inline ::testing::AssertionResult SamePicture(const qevDecodedPicture& a, const 
     if (ms != mt) return ::testing::AssertionFailure() << "blend modes differ";
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
-            const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
-            const uint32_t q = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) + y * t->pitch)[x];
+            const uint32_t p =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+            const uint32_t q =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(t->pixels) + y * t->pitch)[x];
             if (p != q) return ::testing::AssertionFailure() << "surface pixels differ at " << x << "," << y;
         }
     return ::testing::AssertionSuccess();

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(DropDownTest, NoItemsDrawsNothingAndHandlesNothing) {
-    for (const char* const* items : {static_cast<const char* const*>(nullptr), static_cast<const char* const*>(nullptr)}) {
+    for (const char* const* items :
+         {static_cast<const char* const*>(nullptr), static_cast<const char* const*>(nullptr)}) {
         qevDropDown d(items, 0);
         FillBackBuffer(0xFF123456);
         Draw(d);

@@ -130,7 +130,7 @@ TEST_F(EventManagerTest, ReleaseOutsideTheWindowArrivesWithTheNextMove) {
     mouse.leftDown = true;
     em->PostMouse(qevEvent_ButtonDown, 10, 10);
     em->PostMouse(qevEvent_MouseMove, 20, 10);  // still held
-    mouse.leftDown = false;                      // let go outside
+    mouse.leftDown = false;                     // let go outside
     em->PostMouse(qevEvent_MouseMove, 30, 10);
     em->PostMouse(qevEvent_MouseMove, 31, 10);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"A:m2@10,10", "A:m1@20,10", "A:m3@30,10", "A:m1@31,10"}));

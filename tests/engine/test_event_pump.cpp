@@ -90,10 +90,10 @@ TEST_F(EventPumpTest, KeyTable) {
     struct Case {
         SDL_Keycode sym;
         int code;
-    } keys[] = {{SDLK_ESCAPE, 1000}, {SDLK_TAB, 1002},    {SDLK_RETURN, 1003},   {SDLK_LEFT, 1004},
-                {SDLK_RIGHT, 1005},  {SDLK_UP, 1006},     {SDLK_DOWN, 1007},     {SDLK_PAGEUP, 1008},
-                {SDLK_PAGEDOWN, 1009}, {SDLK_HOME, 1010}, {SDLK_END, 1011},      {SDLK_INSERT, 1012},
-                {SDLK_DELETE, 1013}, {SDLK_F1, 1018},     {SDLK_F4, 1021},       {SDLK_F10, 1027}};
+    } keys[] = {{SDLK_ESCAPE, 1000},   {SDLK_TAB, 1002},  {SDLK_RETURN, 1003}, {SDLK_LEFT, 1004},
+                {SDLK_RIGHT, 1005},    {SDLK_UP, 1006},   {SDLK_DOWN, 1007},   {SDLK_PAGEUP, 1008},
+                {SDLK_PAGEDOWN, 1009}, {SDLK_HOME, 1010}, {SDLK_END, 1011},    {SDLK_INSERT, 1012},
+                {SDLK_DELETE, 1013},   {SDLK_F1, 1018},   {SDLK_F4, 1021},     {SDLK_F10, 1027}};
     for (const Case& c : keys) {
         sink.got.clear();
         PushKey(c.sym);
@@ -107,9 +107,9 @@ TEST_F(EventPumpTest, IgnoredKeysReleasesAndLongText) {
     PushKey(SDLK_KP_ENTER);
     PushKey(SDLK_F11);
     PushKey(SDLK_F12);
-    PushKey(SDLK_a);                      // letters arrive as text, not as keys
+    PushKey(SDLK_a);                     // letters arrive as text, not as keys
     PushKey(SDLK_RETURN, 0, SDL_KEYUP);  // releases are ignored
-    PushText("\xc3\xa9");                 // outside ASCII
+    PushText("\xc3\xa9");                // outside ASCII
     screen->PumpEvents();
     EXPECT_TRUE(sink.got.empty());
 }

@@ -41,7 +41,9 @@ TEST_F(FontTest, MeasuresWidthsAndHeights) {
     EXPECT_EQ(font.GetTextHeight(""), kTestLineHeight);
     EXPECT_EQ(font.GetTextHeight(nullptr), kTestLineHeight);
     // The soft hyphen has no width; control characters and 128..161 measure as "!".
-    EXPECT_EQ(font.GetTextWidth("a\xAD" "b"), 10);
+    EXPECT_EQ(font.GetTextWidth("a\xAD"
+                                "b"),
+              10);
     EXPECT_EQ(font.GetTextWidth("\xA1\x01"), 2);
 
     TestFont spaced("TestFont", m_table.data(), 2);
@@ -68,7 +70,7 @@ TEST_F(FontTest, LongStripIsFoldedIntoRowsOfTheImage) {
     SDL_FillRect(s, nullptr, 0xFFFFFFFF);
     ASSERT_TRUE(SavePng(s, m_dir + "/Strip.png"));
     SDL_FreeSurface(s);
-    qevGlyphRecord table[] = {{'a', 0, 0, 8, 10}, {'b', 8, 0, 16, 10}, {'c', 16, 0, 24, 10},
+    qevGlyphRecord table[] = {{'a', 0, 0, 8, 10},   {'b', 8, 0, 16, 10},  {'c', 16, 0, 24, 10},
                               {'d', 24, 0, 32, 10}, {'e', 32, 0, 43, 10}, {0, 0, 0, 0, 0}};
     TestFont font("Strip", table, 0);
     qevRect r;

@@ -62,7 +62,6 @@ TEST(GameLoop, RunsUntilTheWindowIsClosed) {
     game.quitInUpdate = 3;
     game.Run();
     EXPECT_EQ(game.updates, 3);
-
 }
 
 TEST(GameLoop, QuitEventEndsTheLoopAfterItsFrame) {

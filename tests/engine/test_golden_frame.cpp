@@ -71,8 +71,7 @@ struct Sheet {
     }
     Sheet(const char* base, const char* ext, int count, int columnCount, int rowCount)
         : grid(base, ext, count, 1, columnCount, rowCount), columns(columnCount), rows(rowCount), across(count) {
-        for (int c = 0; c < count; ++c)
-            tiles.emplace_back(LoadSurface(base + std::to_string(c) + "0" + ext));
+        for (int c = 0; c < count; ++c) tiles.emplace_back(LoadSurface(base + std::to_string(c) + "0" + ext));
     }
     bool Loaded() const {
         for (const Surface& t : tiles)
@@ -102,13 +101,17 @@ public:
     void Clear() { SDL_FillRect(m_screen->Impl()->backBuffer, nullptr, 0xFF000000u); }
     void Image(Picture& p, int x, int y) { m_screen->DrawImage(&p.image, x, y); }
     void ImageAlpha(Picture& p, int x, int y, float alpha) { m_screen->DrawImageAlpha(&p.image, x, y, alpha); }
-    void ImageScaled(Picture& p, int x, int y, int percent) { m_screen->DrawImageScaled(&p.image, x, y, percent, false); }
+    void ImageScaled(Picture& p, int x, int y, int percent) {
+        m_screen->DrawImageScaled(&p.image, x, y, percent, false);
+    }
     void ImageTinted(Picture& p, int x, int y, qevColor tint, float alpha) {
         m_screen->DrawImageTinted(&p.image, x, y, tint, alpha, 1.0f);
     }
     void Frame(Sheet& s, int x, int y, int frame) { m_screen->DrawFrame(&s.grid, x, y, frame); }
     void Cell(Sheet& s, int x, int y, int row, int column) { m_screen->DrawCell(&s.grid, x, y, row, column); }
-    void FrameAlpha(Sheet& s, int x, int y, int frame, float alpha) { m_screen->DrawFrameAlpha(&s.grid, x, y, frame, alpha); }
+    void FrameAlpha(Sheet& s, int x, int y, int frame, float alpha) {
+        m_screen->DrawFrameAlpha(&s.grid, x, y, frame, alpha);
+    }
     void CellScaled(Sheet& s, int x, int y, int row, int column, int percent, bool centred) {
         m_screen->DrawCellScaled(&s.grid, x, y, row, column, percent, centred);
     }
@@ -352,8 +355,8 @@ struct Pictures {
     Surface fontFile{LoadSurface("Segoe24.png")}, boldFile{LoadSurface("Segoe24Bold.png")};
 
     bool Loaded() const {
-        for (const Picture* p : {&tiles[0], &tiles[1], &tiles[2], &tiles[3], &damage, &foundation, &fog, &bar,
-                                 &button, &wide})
+        for (const Picture* p :
+             {&tiles[0], &tiles[1], &tiles[2], &tiles[3], &damage, &foundation, &fog, &bar, &button, &wide})
             if (!p->file) return false;
         for (const Sheet* s : {&bodies, &female, &heads, &pets, &home})
             if (!s->Loaded()) return false;

@@ -43,7 +43,8 @@ SDL_Surface* RandomSurface(Uint32 layout, int w, int h, uint32_t seed) {
         SDL_Color colours[256];
         for (int i = 0; i < 256; ++i) {
             const uint8_t partial = uint8_t(1 + rng() % 254);
-            colours[i] = SDL_Color{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), i % 3 == 1 ? partial : alphaOf[i % 3]};
+            colours[i] =
+                SDL_Color{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), i % 3 == 1 ? partial : alphaOf[i % 3]};
         }
         SDL_SetPaletteColors(s->format->palette, colours, 0, 256);
     }
@@ -66,9 +67,9 @@ SDL_Surface* RandomSurface(Uint32 layout, int w, int h, uint32_t seed) {
             }
             const uint8_t a = cls == 1 ? uint8_t(1 + rng() % 254) : alphaOf[cls];
             // Clear pixels all alike (black), as the files of the game have them.
-            const uint32_t v = cls == 0 && s->format->Amask ? SDL_MapRGBA(s->format, 0, 0, 0, 0)
-                                                            : SDL_MapRGBA(s->format, uint8_t(rng()), uint8_t(rng()),
-                                                                          uint8_t(rng()), a);
+            const uint32_t v = cls == 0 && s->format->Amask
+                                   ? SDL_MapRGBA(s->format, 0, 0, 0, 0)
+                                   : SDL_MapRGBA(s->format, uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), a);
             std::memcpy(row + x * bpp, &v, size_t(bpp));
         }
     }

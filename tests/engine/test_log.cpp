@@ -88,8 +88,10 @@ TEST_F(LogTest, ALineTheFileCannotTakeGoesToStandardError) {
     ::testing::internal::CaptureStderr();
     qevLog::Get()->Printf("Save slot %d could not be written", 2);
     qevLog::Get()->Printf("%s", std::string(3000, 'x').c_str());  // longer than the line buffer
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Mon Dec  7 10:48:39 2026: Save slot 2 could not be written\n"
-                                                        "Mon Dec  7 10:48:39 2026: " + std::string(3000, 'x') + "\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Mon Dec  7 10:48:39 2026: Save slot 2 could not be written\n"
+              "Mon Dec  7 10:48:39 2026: " +
+                  std::string(3000, 'x') + "\n");
 }
 
 TEST_F(LogTest, EachLineIsInTheFileAtOnce) {

@@ -21,8 +21,8 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 void Put32(std::vector<uint8_t>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -157,8 +157,7 @@ TEST_F(SaveFileTest, WrongNewSizeFallsBackToAValidOldHeader) {
     std::vector<uint8_t> buffer(144);
     ASSERT_TRUE(state->LoadFile(buffer.data(), 144, 1));
     EXPECT_EQ(qevGetBaseTime(), 1234);
-    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.end()),
-              std::vector<uint8_t>(file.begin() + 12, file.end()));
+    EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.end()), std::vector<uint8_t>(file.begin() + 12, file.end()));
 }
 
 TEST_F(SaveFileTest, SavingASlotTwiceKeepsTheOneBeforeAsBackup) {
@@ -263,8 +262,14 @@ std::vector<uint8_t> FileOf(FileKind kind, uint8_t seed) {
         case kNone: return file;
         case kGood: file = NewHeader(16, 1700000000); break;
         case kNewer: file = NewHeader(40, 1700000000); break;  // a later version's larger record
-        case kCut: file = NewHeader(16, 1700000000); payload.resize(5); break;
-        case kForeign: file = NewHeader(16, 1700000000); file[1] = 'X'; break;
+        case kCut:
+            file = NewHeader(16, 1700000000);
+            payload.resize(5);
+            break;
+        case kForeign:
+            file = NewHeader(16, 1700000000);
+            file[1] = 'X';
+            break;
     }
     file.insert(file.end(), payload.begin(), payload.end());
     return file;
@@ -309,12 +314,12 @@ TEST_F(SaveFileTest, UnreadableFilesAreSetAsideAndADamagedSlotNeverReplacesItsBa
         bool backupKept;              // the backup file is the one before the save
     };
     const Case cases[] = {
-        {kGood, kGood, false, false, false},    // the old slot becomes the backup
-        {kNewer, kGood, true, false, true},     // a later version's slot; the backup stays
+        {kGood, kGood, false, false, false},  // the old slot becomes the backup
+        {kNewer, kGood, true, false, true},   // a later version's slot; the backup stays
         {kCut, kGood, true, false, true},
-        {kNewer, kNewer, true, false, true},    // both unreadable: the second save moves the backup
+        {kNewer, kNewer, true, false, true},  // both unreadable: the second save moves the backup
         {kForeign, kCut, true, false, true},
-        {kGood, kNewer, false, true, false},    // the unreadable backup goes aside, the slot takes its place
+        {kGood, kNewer, false, true, false},  // the unreadable backup goes aside, the slot takes its place
         {kNone, kCut, false, false, true},
     };
     const std::string stamp = ".unreadable-20261207-104839";  // the fake clock's time

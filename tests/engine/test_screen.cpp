@@ -361,7 +361,8 @@ TEST_F(ScreenTest, CustomCursorIsDrawnAtItsHotSpotOnlyInsideTheEdge) {
         s->FrameTick();
         EXPECT_EQ(s->Impl()->systemCursorShown, !c.drawn) << c.x << "," << c.y;
         // The image's top-left lands at the mouse minus the hot spot.
-        uint32_t corner = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + (c.y - 1) * bb->pitch)[c.x - 1];
+        uint32_t corner =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bb->pixels) + (c.y - 1) * bb->pitch)[c.x - 1];
         EXPECT_EQ(corner, c.drawn ? 0xFF123456u : 0u) << c.x << "," << c.y;
     }
     s->SetCursorImage(nullptr, 0, 0);
@@ -383,7 +384,7 @@ TEST(ScreenPresent, EveryWindowLayoutGetsTheColoursOfSDLsConversion) {
         Uint32 format;
         bool sameBytes;
     } cases[] = {
-        {SDL_PIXELFORMAT_RGB888, true},    {SDL_PIXELFORMAT_ARGB8888, true}, {SDL_PIXELFORMAT_BGR888, false},
+        {SDL_PIXELFORMAT_RGB888, true},    {SDL_PIXELFORMAT_ARGB8888, true},  {SDL_PIXELFORMAT_BGR888, false},
         {SDL_PIXELFORMAT_ABGR8888, false}, {SDL_PIXELFORMAT_RGBA8888, false}, {SDL_PIXELFORMAT_RGB565, false},
         {SDL_PIXELFORMAT_RGB24, false},
     };

@@ -41,12 +41,8 @@ template <bool Swap>
 void RunBlend(Path path, uint32_t* d, const uint32_t* s, int w, int A, bool hasAlpha) {
     int i = 0;
     switch (path) {
-        case Path::Dispatch:
-            qevBlend::BlendRowGlobalAlpha<Swap>(d, s, w, A, hasAlpha);
-            return;
-        case Path::Sse2:
-            i = qevBlend::BlendRowGlobalAlphaSse2<Swap>(d, s, w, A, hasAlpha, 0);
-            break;
+        case Path::Dispatch: qevBlend::BlendRowGlobalAlpha<Swap>(d, s, w, A, hasAlpha); return;
+        case Path::Sse2: i = qevBlend::BlendRowGlobalAlphaSse2<Swap>(d, s, w, A, hasAlpha, 0); break;
         case Path::Avx2:
 #if defined(QEV_BLEND_AVX2)
             i = qevBlend::BlendRowGlobalAlphaAvx2<Swap>(d, s, w, A, hasAlpha);
@@ -59,12 +55,8 @@ void RunBlend(Path path, uint32_t* d, const uint32_t* s, int w, int A, bool hasA
 void RunFill(Path path, uint32_t* d, int w, const qevBlend::FillTerms& t) {
     int i = 0;
     switch (path) {
-        case Path::Dispatch:
-            qevBlend::FillRow(d, w, t);
-            return;
-        case Path::Sse2:
-            i = qevBlend::FillRowSse2(d, w, t, 0);
-            break;
+        case Path::Dispatch: qevBlend::FillRow(d, w, t); return;
+        case Path::Sse2: i = qevBlend::FillRowSse2(d, w, t, 0); break;
         case Path::Avx2:
 #if defined(QEV_BLEND_AVX2)
             i = qevBlend::FillRowAvx2(d, w, t.inv, t.tB, t.tG, t.tR);
@@ -175,8 +167,8 @@ TEST(BlendRows, OverMatchesTheReferenceOnEveryPath) {
                         if (vector && qevBlend::HasAvx2()) {
                             i = swap ? qevBlend::BlendRowOverAvx2<true>(d.data(), s.data(), w, A, hasAlpha, skipClear,
                                                                         copyOpaque)
-                                     : qevBlend::BlendRowOverAvx2<false>(d.data(), s.data(), w, A, hasAlpha,
-                                                                         skipClear, copyOpaque);
+                                     : qevBlend::BlendRowOverAvx2<false>(d.data(), s.data(), w, A, hasAlpha, skipClear,
+                                                                         copyOpaque);
                         }
 #endif
                         if (swap)

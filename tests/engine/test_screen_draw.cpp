@@ -48,7 +48,9 @@ uint32_t SourcePixel(int x, int y) {
     uint32_t a = alphas[(x + 3 * y) % 8];
     return Argb(a, (37 * x + 11 * y) & 0xFF, (91 * x + 53 * y) & 0xFF, (13 * x * y + 200) & 0xFF);
 }
-uint32_t DestPixel(int x, int y) { return Argb((x * 7 + y) & 0xFF, (x * 29) & 0xFF, (y * 31) & 0xFF, (x + y) * 5 & 0xFF); }
+uint32_t DestPixel(int x, int y) {
+    return Argb((x * 7 + y) & 0xFF, (x * 29) & 0xFF, (y * 31) & 0xFF, (x + y) * 5 & 0xFF);
+}
 
 }  // namespace
 
@@ -118,7 +120,7 @@ TEST_F(DrawTest, DiagonalLinesBlendEvenWhenOpaqueAndNeedBothEndsInside) {
 }
 
 TEST_F(DrawTest, BresenhamLinesAreConnectedAndStayInTheirBox) {
-    const int lines[][4] = {{5, 5, 60, 20}, {60, 20, 5, 5}, {5, 60, 20, 5}, {40, 40, 41, 90},
+    const int lines[][4] = {{5, 5, 60, 20}, {60, 20, 5, 5}, {5, 60, 20, 5},   {40, 40, 41, 90},
                             {90, 3, 3, 90}, {7, 7, 30, 31}, {100, 50, 20, 49}};
     for (auto& l : lines) {
         FillBack(0);
@@ -524,7 +526,8 @@ TEST_F(DrawTest, ShrinkEqualsTheDividingAverageAtEveryScale) {
                             for (int x = c0; x <= c1; ++x)
                                 for (int k = 0; k < 4; ++k) sum[k] += Byte(PixelAt(image.GetSurface(), x, y), 8 * k);
                         const uint32_t n = static_cast<uint32_t>((r1 - r0 + 1) * (c1 - c0 + 1));
-                        const uint32_t avg = (sum[0] / n) | ((sum[1] / n) << 8) | ((sum[2] / n) << 16) | ((sum[3] / n) << 24);
+                        const uint32_t avg =
+                            (sum[0] / n) | ((sum[1] / n) << 8) | ((sum[2] / n) << 16) | ((sum[3] / n) << 24);
                         const uint32_t a = avg >> 24;
                         if (a != 0) want = RefBlendPixel(avg, want, alpha == 1.0f ? a : (a * A + 127) >> 8);
                     }

@@ -170,11 +170,20 @@ protected:
     static void Nudge(Draw& d, std::mt19937& rng) {
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         switch (pick(0, 4)) {
-            case 0: d.x += pick(-3, 3); d.y += pick(-3, 3); break;
+            case 0:
+                d.x += pick(-3, 3);
+                d.y += pick(-3, 3);
+                break;
             case 1: d.frame = (d.frame + 1) % 8; break;
             case 2: d.alpha = pick(0, 1) ? 1.0f : float(pick(1, 255)) / 255.0f; break;
-            case 3: d.colour.r = uint8_t(d.colour.r + 40); d.variant ^= 1; break;
-            default: d.clip.left += pick(-2, 2); d.w += pick(-2, 2); break;
+            case 3:
+                d.colour.r = uint8_t(d.colour.r + 40);
+                d.variant ^= 1;
+                break;
+            default:
+                d.clip.left += pick(-2, 2);
+                d.w += pick(-2, 2);
+                break;
         }
         if (d.kind == kPixels) {
             d.w = 40;
@@ -238,9 +247,7 @@ protected:
                     s.DrawLineRGBA(d.x, d.y, d.w, d.variant == 2 ? d.y : d.h, d.colour.r / 255.0f, 0.5f, 0.25f,
                                    d.alpha);
                 break;
-            case kFading:
-                s.DrawFadingLine(d.x, d.y, (d.x + d.w) / 2, d.h, d.colour, d.alpha, d.variant * 0.3f);
-                break;
+            case kFading: s.DrawFadingLine(d.x, d.y, (d.x + d.w) / 2, d.h, d.colour, d.alpha, d.variant * 0.3f); break;
             case kText:
                 s.DrawText(d.variant & 1 ? "Kept frames!" : "Some\nWords", d.x, d.y, d.colour, font.get());
                 break;
@@ -254,9 +261,7 @@ protected:
                 s.BlendColourRows(area, d.colour, uint8_t(d.alpha * 255), rows, key);
                 break;
             }
-            case kPixels:
-                s.CopyPixels(d.x, d.y, 40, 30, 0, pixels.data(), 0);
-                break;
+            case kPixels: s.CopyPixels(d.x, d.y, 40, 30, 0, pixels.data(), 0); break;
             default: break;
         }
         if (d.clipped) s.ResetClipRect();
@@ -271,7 +276,8 @@ protected:
         // its bar, and the screen's last rows are left to what was drawn there before.
         if (view) m_screen->SetClipRect(0, 0, kW, kViewBottom);
         for (int gy = -(scrollY % kGround) - kGround; gy < kH; gy += kGround)
-            for (int gx = -(scrollX % kGround) - kGround; gx < kW; gx += kGround) m_screen->DrawImage(ground.get(), gx, gy);
+            for (int gx = -(scrollX % kGround) - kGround; gx < kW; gx += kGround)
+                m_screen->DrawImage(ground.get(), gx, gy);
         m_screen->ResetClipRect();
         if (view) {
             qevRect band{0, kViewBottom, kW, kBandBottom};
@@ -415,7 +421,7 @@ TEST_F(FrameKeepTest, OnlyTheTilesOfWhatChangedAreDrawnAgain) {
     const Case cases[] = {
         {"nothing moved", 0, 0, 0},
         {"a pixel right, inside its tiles", 1, 0, 4},  // columns 1-2, rows 1-2 (37 x 45 from 41, 40)
-        {"down into the next tile row", 0, 30, 6},      // rows 1-2 before, 2-3 after
+        {"down into the next tile row", 0, 30, 6},     // rows 1-2 before, 2-3 after
     };
     for (const Case& c : cases) {
         Noise(1);

@@ -64,7 +64,8 @@ protected:
     qevRect RandomClip() {
         if (m_rng() % 3 == 0) return qevRect{0, 0, kW, kH};
         const int l = static_cast<int>(m_rng() % (kW / 2)), t = static_cast<int>(m_rng() % (kH / 2));
-        return qevRect{l, t, l + 1 + static_cast<int>(m_rng() % (kW - l)), t + 1 + static_cast<int>(m_rng() % (kH - t))};
+        return qevRect{l, t, l + 1 + static_cast<int>(m_rng() % (kW - l)),
+                       t + 1 + static_cast<int>(m_rng() % (kH - t))};
     }
     static bool Inside(const qevRect& c, int x, int y) {
         return x >= c.left && x < c.right && y >= c.top && y < c.bottom && x >= 0 && y >= 0 && x < kW && y < kH;
@@ -149,8 +150,8 @@ TEST_F(DrawPathTest, TintedDrawsMixTheTintIntoEveryPixel) {
         } else {
             image = std::make_unique<qevImage>(1, 1, true);
             SDL_FreeSurface(image->Impl()->surface);
-            image->Impl()->surface = SDL_ConvertSurfaceFormat(
-                picture, kind == 1 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, 0);
+            image->Impl()->surface =
+                SDL_ConvertSurfaceFormat(picture, kind == 1 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888, 0);
             image->Impl()->hasAlpha = true;
         }
         const qevColor tint(static_cast<uint8_t>(m_rng()), static_cast<uint8_t>(m_rng()), static_cast<uint8_t>(m_rng()),
@@ -239,7 +240,8 @@ TEST_F(DrawPathTest, TextDrawsEachGlyphAsThePlainBlendDoes) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         std::string text;
         for (int n = Random(1, 300); n > 0; --n) text += letters[m_rng() % (sizeof letters - 1)];
-        const qevColor color(static_cast<uint8_t>(m_rng()), static_cast<uint8_t>(m_rng()), static_cast<uint8_t>(m_rng()),
+        const qevColor color(static_cast<uint8_t>(m_rng()), static_cast<uint8_t>(m_rng()),
+                             static_cast<uint8_t>(m_rng()),
                              round % 3 == 0 ? 255 : static_cast<uint8_t>(1 + m_rng() % 255));
         const int x0 = Random(-40, kW), y0 = Random(-30, kH);
         const qevRect clip = RandomClip();

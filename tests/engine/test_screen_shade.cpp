@@ -32,8 +32,8 @@ protected:
             for (int x = 0; x < Back()->w; ++x) {
                 const uint32_t want = expected[size_t(y) * size_t(Back()->w) + size_t(x)];
                 if (Px(x, y) != want)
-                    return ::testing::AssertionFailure() << "(" << x << ", " << y << ") " << std::hex << Px(x, y)
-                                                         << " / " << want;
+                    return ::testing::AssertionFailure()
+                           << "(" << x << ", " << y << ") " << std::hex << Px(x, y) << " / " << want;
             }
         return ::testing::AssertionSuccess();
     }
@@ -70,8 +70,8 @@ TEST_F(ShadeTest, ColourRowsBlendAsThePlainLoopDoes) {
             for (int x = std::max({area.left, clip.left, 0}); x < std::min({area.right, clip.right, Back()->w}); ++x) {
                 const uint32_t a = row.alpha && x >= row.left && x < row.right ? row.alpha[x - row.left] : even;
                 uint32_t& d = expected[size_t(y) * size_t(Back()->w) + size_t(x)];
-                d = (d & 0xFF000000u) | RefBlend(colour.r, Byte(d, 16), a) << 16 | RefBlend(colour.g, Byte(d, 8), a) << 8 |
-                    RefBlend(colour.b, Byte(d, 0), a);
+                d = (d & 0xFF000000u) | RefBlend(colour.r, Byte(d, 16), a) << 16 |
+                    RefBlend(colour.g, Byte(d, 8), a) << 8 | RefBlend(colour.b, Byte(d, 0), a);
             }
         }
         ASSERT_TRUE(Matches(expected)) << "trial " << trial;
@@ -87,7 +87,8 @@ TEST_F(ShadeTest, FadingLinesWalkAndFadeAsThePlainLoopDoes) {
     auto alphaOf = [&] { return std::uniform_real_distribution<float>(-0.3f, 1.3f)(rng); };
     for (int trial = 0; trial < 600; ++trial) {
         std::vector<uint32_t> expected = RandomBack(rng);
-        const qevRect clip = trial % 3 ? qevRect{0, 0, 71, 53} : qevRect{pick(0, 10), pick(0, 10), pick(40, 71), pick(30, 53)};
+        const qevRect clip =
+            trial % 3 ? qevRect{0, 0, 71, 53} : qevRect{pick(0, 10), pick(0, 10), pick(40, 71), pick(30, 53)};
         m_screen->SetClipRect(clip.left, clip.top, clip.right, clip.bottom);
         const int x1 = pick(-3, 73), y1 = pick(-3, 55);
         const int x2 = trial % 5 == 0 ? x1 : pick(-3, 73), y2 = trial % 7 == 0 ? y1 : pick(-3, 55);
@@ -108,8 +109,8 @@ TEST_F(ShadeTest, FadingLinesWalkAndFadeAsThePlainLoopDoes) {
             auto plot = [&](int x, int y) {
                 const uint32_t a = uint32_t(acc >> 8);
                 uint32_t& d = expected[size_t(y) * 71 + size_t(x)];
-                d = (d & 0xFF000000u) | RefFill(Byte(d, 16), colour.r, a) << 16 | RefFill(Byte(d, 8), colour.g, a) << 8 |
-                    RefFill(Byte(d, 0), colour.b, a);
+                d = (d & 0xFF000000u) | RefFill(Byte(d, 16), colour.r, a) << 16 |
+                    RefFill(Byte(d, 8), colour.g, a) << 8 | RefFill(Byte(d, 0), colour.b, a);
             };
             const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
             int x = x1, y = y1;
@@ -136,7 +137,7 @@ TEST_F(ShadeTest, FadingLinesWalkAndFadeAsThePlainLoopDoes) {
                 }
             }
         }
-        ASSERT_TRUE(Matches(expected)) << "trial " << trial << ": (" << x1 << ", " << y1 << ") to (" << x2 << ", "
-                                       << y2 << ") alpha " << start << " to " << end;
+        ASSERT_TRUE(Matches(expected)) << "trial " << trial << ": (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2
+                                       << ") alpha " << start << " to " << end;
     }
 }

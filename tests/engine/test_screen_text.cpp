@@ -56,7 +56,10 @@ TEST_F(TextTest, SpanReturnsTheWidthOfTheLineInProgress) {
     EXPECT_EQ(m_screen->DrawTextSpan("a b", 3, 0, 0, true, qevColor(), m_font), 14);
     EXPECT_TRUE(RowRuns(0).empty());
     // The soft hyphen neither draws nor advances.
-    EXPECT_EQ(m_screen->DrawTextSpan("a\xAD" "b", 3, 0, 0, true, qevColor(), m_font), 10);
+    EXPECT_EQ(m_screen->DrawTextSpan("a\xAD"
+                                     "b",
+                                     3, 0, 0, true, qevColor(), m_font),
+              10);
 }
 
 TEST_F(TextTest, ColourAlphaZeroIsWhiteAndPartialAlphaBlends) {

@@ -32,10 +32,12 @@ SDL_Surface* FigureSurface(int w, int h, uint32_t seed) {
         for (int x = 0; x < w; ++x) {
             const int dx = std::abs(x - w / 2), reach = (y % 7 == 0) ? 0 : w / 3;
             uint32_t a = 0;
-            if (dx < reach - 3) a = 255;
-            else if (dx < reach) a = 60 * (reach - dx);
-            if (x % 11 == 0 && a == 255) a = 0;   // a short clear gap
-            if (x == 2 && y % 3 == 0) a = 255;    // a lone opaque pixel
+            if (dx < reach - 3)
+                a = 255;
+            else if (dx < reach)
+                a = 60 * (reach - dx);
+            if (x % 11 == 0 && a == 255) a = 0;  // a short clear gap
+            if (x == 2 && y % 3 == 0) a = 255;   // a lone opaque pixel
             const uint32_t colour = rng() & 0xFFFFFFu;
             PixelAt(s, x, y) = a ? (a << 24) | colour : 0;
         }
@@ -99,7 +101,8 @@ TEST(Sprite, TheRowBuilderMakesTheWholeSurfacesRuns) {
             if (band > 0 && band < w) whole.reset(whole->Rebanded(band));
             builder.Begin(w, 21, band);
             for (int y = 0; y < 21; ++y)
-                ASSERT_TRUE(builder.AddRow(reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)));
+                ASSERT_TRUE(
+                    builder.AddRow(reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)));
             std::unique_ptr<qevSprite> built(builder.Finish());
             ASSERT_NE(built, nullptr);
             EXPECT_TRUE(hwtest::SameRuns(*built, *whole));

@@ -197,8 +197,9 @@ TEST_F(TextControlTest, LayoutByAlignment) {
         qevRect rect;
     };
     // "abcd" is 32 x 20.
-    for (const Case& c : {Case{qevAlign_Left, false, {512, 5, 544, 25}}, Case{qevAlign_Centre, false, {496, 5, 528, 25}},
-                          Case{qevAlign_Right, false, {480, 5, 512, 25}}, Case{qevAlign_Left, true, {512, 5, 546, 25}}}) {
+    for (const Case& c :
+         {Case{qevAlign_Left, false, {512, 5, 544, 25}}, Case{qevAlign_Centre, false, {496, 5, 528, 25}},
+          Case{qevAlign_Right, false, {480, 5, 512, 25}}, Case{qevAlign_Left, true, {512, 5, 546, 25}}}) {
         qevTextControl field(parent, 1, 512, 5, "abcd", font, c.alignment, c.editable, 1.0f);
         EXPECT_EQ(field.GetLocalRect(), c.rect) << c.alignment << c.editable;
     }
@@ -254,7 +255,7 @@ TEST_F(TextControlTest, DrawsBackgroundTextAndCaret) {
     field->BeginEditing();
     field->Draw();
     EXPECT_EQ(Pixel(185, 75), 0xFF0000FFu);  // background
-    EXPECT_EQ(Red(111, 61), 255);           // text
+    EXPECT_EQ(Red(111, 61), 255);            // text
     EXPECT_EQ(Pixel(126, 70), 0xFFFF0000u);  // caret right after the text, in the text colour
     // The caret blinks every 250 ms.
     clock.ticks += 251;

@@ -100,7 +100,8 @@ inline int CountMess(bool (CCollectableItem::*is)(int) const) {
 // The gloves only.
 inline void EmptyBelt() {
     g_ItemBelt.Reset();
-    for (int slot = CItemBelt::kFirstFreeSlot; slot < CItemBelt::kSlots; ++slot) g_ItemBelt.Slots[slot] = CItemBeltSlot{};
+    for (int slot = CItemBelt::kFirstFreeSlot; slot < CItemBelt::kSlots; ++slot)
+        g_ItemBelt.Slots[slot] = CItemBeltSlot{};
 }
 
 // The household part of every events test.
@@ -138,7 +139,8 @@ inline int BeltCount(int item) {
     return 0;
 }
 inline void FillBelt() {
-    while (g_ItemBelt.AddItem(4, 1)) {}
+    while (g_ItemBelt.AddItem(4, 1)) {
+    }
 }
 
 }  // namespace evtest

@@ -95,11 +95,11 @@ TEST_F(DoorFindsTest, CoinsOfEachAnswer) {
         int moved;
     };
     const Case cases[] = {
-        {eEvent_ChemicalManifest, 0, -cream}, {eEvent_ChemicalManifest, 1, 0},
-        {eEvent_RanOutOfDiapers, 0, -60},     {eEvent_RanOutOfDiapers, 1, 0},
-        {eEvent_DiaperRash, 0, -cream},       {eEvent_DiaperRash, 1, 0},
-        {eEvent_TheWrongAddress, 0, -100},    {eEvent_TheWrongAddress, 1, 0},
-        {eEvent_TheWaterPressureSurge, 0, 0}, {eEvent_ThePowerFailure, 0, 0},
+        {eEvent_ChemicalManifest, 0, -cream},     {eEvent_ChemicalManifest, 1, 0},
+        {eEvent_RanOutOfDiapers, 0, -60},         {eEvent_RanOutOfDiapers, 1, 0},
+        {eEvent_DiaperRash, 0, -cream},           {eEvent_DiaperRash, 1, 0},
+        {eEvent_TheWrongAddress, 0, -100},        {eEvent_TheWrongAddress, 1, 0},
+        {eEvent_TheWaterPressureSurge, 0, 0},     {eEvent_ThePowerFailure, 0, 0},
         {eEvent_EPAVisit, 0, -EPACleanupPrice()}, {eEvent_EPAVisit, 1, 0},
     };
     for (const Case& c : cases) {
@@ -203,9 +203,7 @@ TEST_F(DoorFindsTest, SamplesGoOnTheBeltWithTheirPackCount) {
 TEST_F(DoorFindsTest, TheAntsTakeAThirdOfTheFood) {
     Person(0, eGender_Male, 400);
     CIslandEvent& e = Event(eEvent_ATinyWhiteBox);
-    const struct {
-        int before, after;
-    } cases[] = {{90, 60}, {2, 2}, {-9, 0}};
+    const struct { int before, after; } cases[] = {{90, 60}, {2, 2}, {-9, 0}};
     for (const auto& c : cases) {
         CPantry::FoodUnits = c.before;
         e.ApplyChoice(0);
@@ -224,15 +222,14 @@ TEST_F(DoorFindsTest, ParcelsAddFurnitureAndAFullStorageRefunds) {
     bed.ApplyChoice(0);
     EXPECT_EQ(CHouseObjects::Objects[1].Item, 437);
     EXPECT_EQ(Balance(), 4800.0);
-    while (CHouseObjects::AddObject(450)) {}
+    while (CHouseObjects::AddObject(450)) {
+    }
     bed.ApplyChoice(0);
     EXPECT_EQ(Balance(), 4800.0);
 
     CHouseObjects::Reset();
     CIslandEvent& truck = Event(eEvent_TheDeliveryTruck);
-    const struct {
-        int roll, painting;
-    } paintings[] = {{32, 539}, {33, 538}, {65, 538}, {66, 537}};
+    const struct { int roll, painting; } paintings[] = {{32, 539}, {33, 538}, {65, 538}, {66, 537}};
     for (const auto& p : paintings) {
         Script({0, p.roll});
         truck.ComputeChoiceAward(0);

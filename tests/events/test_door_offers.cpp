@@ -256,8 +256,8 @@ TEST_F(DoorOffersTest, CleaningServicesTakeTheirMessGroups) {
     const struct {
         int event;
         int left;  // mess items still lying
-    } cases[] = {{eEvent_LandscapingServices, 4}, {eEvent_HouseKeepingServices, 1},
-                 {eEvent_TotalHouseCarePackageServices, 0}};
+    } cases[] = {
+        {eEvent_LandscapingServices, 4}, {eEvent_HouseKeepingServices, 1}, {eEvent_TotalHouseCarePackageServices, 0}};
     for (const auto& c : cases) {
         evtest::ResetHousehold(gs);
         Person(0, eGender_Male, 400);
@@ -277,12 +277,12 @@ TEST_F(DoorOffersTest, CleaningServicesTakeTheirMessGroups) {
 
 TEST_F(DoorOffersTest, TheCollectorBuysEveryTypeOnceByItsRarity) {
     Person(0, eGender_Male, 400);
-    Own(103);  // common, set 103
-    Own(104);  // common
-    Own(107);  // uncommon
-    Own(111);  // rare
-    Own(79);   // common, another set
-    Own(154);  // rare, set 146
+    Own(103);                               // common, set 103
+    Own(104);                               // common
+    Own(107);                               // uncommon
+    Own(111);                               // rare
+    Own(79);                                // common, another set
+    Own(154);                               // rare, set 146
     g_CollectableItem.Owned[103 - 79] = 4;  // copies count once
     CGoalTracker::Entries[74].Progress = 3;
     CIslandEvent& e = Event(eEvent_TheCollector);

@@ -140,8 +140,8 @@ TEST_F(EventDialogLayoutTest, AChoiceShowsItsResultAndOKAppliesIt) {
     EXPECT_EQ(RectOf(dialog, CIslandEventDialog::kChoiceAButton).left, r.left + (704 - 400) / 2);
     // The text height is the tallest of the description and both results.
     for (int id : {eEventTheCookingClassDesc, eEventTheCookingClassResultA, eEventTheCookingClassResultB})
-        EXPECT_GE(dialog.GetTextHeight(),
-                  screen->DrawJustifiedText(Text(id), 0, 0, 624, qevColor(), CTextResources::GetInstance()->GetFont(1), true));
+        EXPECT_GE(dialog.GetTextHeight(), screen->DrawJustifiedText(Text(id), 0, 0, 624, qevColor(),
+                                                                    CTextResources::GetInstance()->GetFont(1), true));
 
     ClickInTurn(dialog, {CIslandEventDialog::kChoiceBButton, CIslandEventDialog::kOkButton});
     EXPECT_EQ(dialog.DoModal(&parent, false), 0);

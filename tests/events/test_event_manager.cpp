@@ -167,9 +167,7 @@ TEST_F(IslandEventManagerTest, EveryCandidateHasTheSameChance) {
     gs->GameFlags[6].Flag = 1;
     g_Weather.Kind = eWeather_Rain;
     CIslandEventManager* m = CIslandEventManager::GetInstance();
-    const struct {
-        int pick, shown;
-    } cases[] = {{0, 10}, {1, 11}, {2, 27}, {3, 31}, {6, 27}};
+    const struct { int pick, shown; } cases[] = {{0, 10}, {1, 11}, {2, 27}, {3, 31}, {6, 27}};
     for (const auto& c : cases) {
         Answer();
         // Four offers to working parents roll for the mother first, then the pick.

@@ -94,8 +94,8 @@ TEST_F(FriendMailTest, MoodAndEnergyOnOK) {
         int energyDelta;
     };
     const Case cases[] = {
-        {eEvent_IAmOnABoat, -10, 0}, {eEvent_SoManyBabies, -10, 0}, {eEvent_ILostMyPants, 10, 0},
-        {eEvent_StatusSingle, 10, 0}, {eEvent_Boring, 0, -20}, {eEvent_IAteSoup, 0, 0},
+        {eEvent_IAmOnABoat, -10, 0},  {eEvent_SoManyBabies, -10, 0},    {eEvent_ILostMyPants, 10, 0},
+        {eEvent_StatusSingle, 10, 0}, {eEvent_Boring, 0, -20},          {eEvent_IAteSoup, 0, 0},
         {eEvent_Likes, 0, 0},         {eEvent_TheOldFriendAngry, 0, 0},
     };
     for (const Case& c : cases) {
@@ -164,7 +164,8 @@ TEST_F(FriendMailTest, TheNeighbourSeesARareCollectible) {
     e.Apply();
     const bool lying = g_CollectableItem.Slots[0].Used || g_CollectableItem.Slots[1].Used;
     ASSERT_TRUE(lying);
-    const int type = g_CollectableItem.Slots[0].Used ? g_CollectableItem.Slots[0].Type : g_CollectableItem.Slots[1].Type;
+    const int type =
+        g_CollectableItem.Slots[0].Used ? g_CollectableItem.Slots[0].Type : g_CollectableItem.Slots[1].Type;
     EXPECT_TRUE(IsRareCollectible(type)) << type;
 }
 

@@ -225,7 +225,9 @@ TEST_F(HappeningsTest, TwinsAndTripletsHaveTheirOwnBirthLines) {
     const struct {
         int32_t slots[3];
         int line;
-    } cases[] = {{{4, -1, -1}, eString_babyMessage2}, {{4, 5, -1}, eString_babyMessage4}, {{4, 5, 6}, eString_babyMessage5},
+    } cases[] = {{{4, -1, -1}, eString_babyMessage2},
+                 {{4, 5, -1}, eString_babyMessage4},
+                 {{4, 5, 6}, eString_babyMessage5},
                  {{-1, -1, -1}, eString_babyMessage3}};
     for (const auto& c : cases) {
         h.Clear();

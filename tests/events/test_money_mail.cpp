@@ -8,8 +8,7 @@ using namespace evtest;
 
 namespace {
 
-const int kMoneyMail[] = {10, 11, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33, 34,
-                          35, 36, 37, 38, 39, 40, 41, 42, 43};
+const int kMoneyMail[] = {10, 11, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
 
 std::set<int> Candidates() {
     std::set<int> out;

@@ -133,7 +133,8 @@ void FakeBackend::Answer(Connection& c) {
     request.head = c.in.substr(0, c.in.find("\r\n\r\n"));
     const size_t sp1 = request.line.find(' ');
     const size_t sp2 = request.line.find(' ', sp1 == std::string::npos ? 0 : sp1 + 1);
-    if (sp1 != std::string::npos && sp2 != std::string::npos) request.target = request.line.substr(sp1 + 1, sp2 - sp1 - 1);
+    if (sp1 != std::string::npos && sp2 != std::string::npos)
+        request.target = request.line.substr(sp1 + 1, sp2 - sp1 - 1);
     std::string script;
     if (request.target.compare(0, sizeof kPrefix - 1, kPrefix) == 0)
         script = request.target.substr(sizeof kPrefix - 1, request.target.find('?') - (sizeof kPrefix - 1));
@@ -185,7 +186,8 @@ void FakeBackend::Run() {
         poll(fds.data(), fds.size(), timeout);
         if (fds[1].revents & POLLIN) {
             char drain[64];
-            while (read(m_wake[0], drain, sizeof drain) > 0) {}
+            while (read(m_wake[0], drain, sizeof drain) > 0) {
+            }
         }
         if (fds[0].revents & POLLIN) {
             const int fd = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);

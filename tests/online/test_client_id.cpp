@@ -101,9 +101,9 @@ TEST_F(ClientIdTest, StoredIdsAreReadAsTheyStand) {
     };
     const Case cases[] = {
         {std::string(70, 'a'), std::string(63, 'a')},  // the first 63
-        {"abc\n", "abc\n"},                             // a line break that fits stays
-        {"abc\ndef", "abc\n"},                          // one line only
-        {"", ""},                                       // an empty file: an empty id
+        {"abc\n", "abc\n"},                            // a line break that fits stays
+        {"abc\ndef", "abc\n"},                         // one line only
+        {"", ""},                                      // an empty file: an empty id
     };
     for (const Case& c : cases) {
         ScratchDir::WriteFile(path, c.file);

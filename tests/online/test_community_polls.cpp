@@ -59,7 +59,8 @@ TEST_F(CommunityPollsTest, PollsAreAskedForEveryHalfHourWhileLoggedIn) {
     LogIn();
     // The backend lists nine polls; the first-listed is the one that finds the queue full.
     std::string open = "{\"open\":[";
-    for (int i = 0; i < 9; ++i) open += (i ? "," : "") + std::string("{\"id\":") + std::to_string(10 + i) + ",\"event_id\":2}";
+    for (int i = 0; i < 9; ++i)
+        open += (i ? "," : "") + std::string("{\"id\":") + std::to_string(10 + i) + ",\"event_id\":2}";
     backend.SetReply("poll.php", open + "]}");
     g_CommunityPolls.CheckForPolls();
     Advance(1800);
@@ -142,7 +143,8 @@ TEST_F(CommunityPollsTest, AnOpenPollIsVotedOnAndShowsTheReply) {
     broken.status = 500;
     broken.body = "oops";
     const Case cases[] = {
-        {CCommunityEventDialog::kVoteAButton, ok, "vote.php?session=S&poll=31&opinion=1", "Your vote has been submitted!"},
+        {CCommunityEventDialog::kVoteAButton, ok, "vote.php?session=S&poll=31&opinion=1",
+         "Your vote has been submitted!"},
         {CCommunityEventDialog::kVoteBButton, error, "vote.php?session=S&poll=31&opinion=2",
          "[Vote] (Callback) Server error: poll closed\n"},
         {CCommunityEventDialog::kVoteAButton, broken, "vote.php?session=S&poll=31&opinion=1",

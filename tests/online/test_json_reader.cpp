@@ -68,12 +68,12 @@ TEST(JsonReader, LeniencyAsTheBackendNeedsIt) {
         double number;
     };
     const Case cases[] = {
-        {"{\"a\":1 \"a\":2}", "a", 2.0},            // no comma; the later duplicate wins
-        {"{,,\"a\":1,,}", "a", 1.0},                // doubled and trailing commas
-        {"{\"a\":1-2}", "a", 1.0},                  // the longest leading number
-        {"{\"a\":-}", "a", 0.0},                    // a lone minus sign
+        {"{\"a\":1 \"a\":2}", "a", 2.0},  // no comma; the later duplicate wins
+        {"{,,\"a\":1,,}", "a", 1.0},      // doubled and trailing commas
+        {"{\"a\":1-2}", "a", 1.0},        // the longest leading number
+        {"{\"a\":-}", "a", 0.0},          // a lone minus sign
         {"{\"a\":12e}", "a", 12.0},
-        {"{\"a\":1}trailing garbage", "a", 1.0},    // nothing after the object is read
+        {"{\"a\":1}trailing garbage", "a", 1.0},                 // nothing after the object is read
         {"{\"a\":0000000000000000000000000000042}", "a", 42.0},  // 31 characters
     };
     for (const Case& c : cases) {
@@ -152,8 +152,9 @@ TEST(JsonReader, WordsAndKeysAsTheTokenizerSeesThem) {
 }
 
 TEST(JsonReader, ArraysOfObjectsAreWalkedLastFirstAndStopAtANonObject) {
-    Tree tree = Parse("{\"list\":[{\"id\":1},{\"id\":2},{\"id\":3}],"
-                      "\"mixed\":[{\"id\":1},7,{\"id\":2},{\"id\":3}]}");
+    Tree tree = Parse(
+        "{\"list\":[{\"id\":1},{\"id\":2},{\"id\":3}],"
+        "\"mixed\":[{\"id\":1},7,{\"id\":2},{\"id\":3}]}");
     ASSERT_TRUE(tree);
     std::vector<double> seen;
     for (const CJsonValue* e = CJsonValue::GetArray(tree.get(), "list"); e; e = CJsonValue::NextObject(e))
@@ -185,9 +186,25 @@ TEST(JsonReader, NumbersIgnoreTheLocale) {
 // without it included (a negative zero keeps its sign; past 15 digits the conversion
 // decides the rounding).
 TEST(JsonReader, NumbersReadAsTheRuntimeConversionReadsThem) {
-    const char* texts[] = {"0",   "-0",    "7",    "-42",   "007",        "123456789012345", "-999999999999999",
-                           "1234567890123456", "9007199254740993", "99999999999999999999", "1.5", "-1e3",
-                           "12e", "1-2",   "-",    "0.1",   "5E-324",     "1e400",           "-00"};
+    const char* texts[] = {"0",
+                           "-0",
+                           "7",
+                           "-42",
+                           "007",
+                           "123456789012345",
+                           "-999999999999999",
+                           "1234567890123456",
+                           "9007199254740993",
+                           "99999999999999999999",
+                           "1.5",
+                           "-1e3",
+                           "12e",
+                           "1-2",
+                           "-",
+                           "0.1",
+                           "5E-324",
+                           "1e400",
+                           "-00"};
     for (const char* t : texts) {
         Tree tree = Parse(std::string("{\"a\":") + t + "}");
         ASSERT_TRUE(tree) << t;

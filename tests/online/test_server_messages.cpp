@@ -41,8 +41,10 @@ TEST_F(ServerMessagesTest, LoggedOutTheCheckRetriesTheLoginEveryTenMinutes) {
 TEST_F(ServerMessagesTest, ThreeAreKeptCutTo255AndShownOnePerCall) {
     LogIn();
     const std::string longText(255, 'x');  // the longest text a reply can carry
-    backend.SetReply("message.php", "{\"messages\":[{\"message\":\"one\",\"id\":1},{\"message\":\"two\",\"id\":2},"
-                                    "{\"message\":\"" + longText + "\",\"id\":3},{\"message\":\"four\",\"id\":4}]}");
+    backend.SetReply("message.php",
+                     "{\"messages\":[{\"message\":\"one\",\"id\":1},{\"message\":\"two\",\"id\":2},"
+                     "{\"message\":\"" +
+                         longText + "\",\"id\":3},{\"message\":\"four\",\"id\":4}]}");
     backend.SetReply("markmessage.php", "{}");
     g_ServerMessages.CheckForMessages("HW2");
     ASSERT_TRUE(PumpUntil([&] { return g_ServerMessages.GetCount() == 3 && client.GetRequestsInFlight() == 0; }));

@@ -71,7 +71,8 @@ TEST_F(StartUpLoginTest, TheLoginGoesOutWithTheStoredIdAndTheReplyLogsIn) {
     Start();
     const std::string id = g_ClientId.Get();
     ASSERT_TRUE(backend.WaitForRequests(1));
-    EXPECT_EQ(backend.Requests()[0].target, "/game_backend/login.php?id=" + CWebClient::Encode(id.c_str()) + "&platform=PC");
+    EXPECT_EQ(backend.Requests()[0].target,
+              "/game_backend/login.php?id=" + CWebClient::Encode(id.c_str()) + "&platform=PC");
     for (int i = 0; i < 5000 && !g_WebClient.IsLoggedIn(); ++i) Frame();
     EXPECT_TRUE(g_WebClient.IsLoggedIn());
     EXPECT_STREQ(g_WebClient.GetSessionId(), "start");

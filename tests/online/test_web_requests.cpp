@@ -34,8 +34,8 @@ void OpenPoll(int32_t event, int32_t poll, void* context) {
 }
 void ClosedPoll(int32_t event, int32_t poll, int32_t result, int32_t total, int32_t v1, int32_t v2, void* context) {
     Calls::Of(context).lines.push_back("closed " + std::to_string(event) + " " + std::to_string(poll) + " " +
-                                       std::to_string(result) + " " + std::to_string(total) + " " +
-                                       std::to_string(v1) + " " + std::to_string(v2));
+                                       std::to_string(result) + " " + std::to_string(total) + " " + std::to_string(v1) +
+                                       " " + std::to_string(v2));
 }
 void PromoCode(const char* type, int64_t value, void* context) {
     Calls::Of(context).lines.push_back(std::string("code ") + type + " " + std::to_string(value));
@@ -58,7 +58,9 @@ protected:
         ASSERT_STREQ(client.GetSessionId(), session.c_str());
     }
     // Waits until every request has been answered and handled.
-    bool Settle() { return PumpUntil([&] { return client.GetRequestsInFlight() == 0; }); }
+    bool Settle() {
+        return PumpUntil([&] { return client.GetRequestsInFlight() == 0; });
+    }
     // The text a handler prints for a reply.
     template <class Handler>
     std::string Printed(Handler handler, const char* reply) {
@@ -96,7 +98,10 @@ TEST_F(WebRequestsTest, LogInReplies) {
         {"{\"error\":\"banned\"}", false, "", "[LogIn] (Callback) Server error: banned\n"},
         {"{\"id\":\"x\"}", false, "", "[LogIn] (Callback) Server error: \n"},
         {"{\"session_id\":7}", false, "", "[LogIn] (Callback) Server error: \n"},  // not a text
-        {"{\"session_id\":\"" "abc" "\"}", true, "abc", ""},                       // "id" absent: kept
+        {"{\"session_id\":\""
+         "abc"
+         "\"}",
+         true, "abc", ""},  // "id" absent: kept
     };
     for (const Case& c : cases) {
         CWebClient fresh;
@@ -170,7 +175,8 @@ TEST_F(WebRequestsTest, PollRepliesCallBackLastListedFirstWithWholeNumbers) {
     const Case quiet[] = {
         {nullptr, "[Poll] (Callback) No response\n"},
         {"{\"open\":[{\"id\":1,\"event_id\":1}],\"closed\":[]}", "[Poll] (Callback) Invalid response\n"},
-        {"{\"error\":\"no session\",\"open\":[{\"id\":1,\"event_id\":1}]}", "[Poll] (Callback) Server error: no session\n"},
+        {"{\"error\":\"no session\",\"open\":[{\"id\":1,\"event_id\":1}]}",
+         "[Poll] (Callback) Server error: no session\n"},
         {"\x01\x02garbage", "[Poll] (Callback) Invalid response\n"},
     };
     for (const Case& c : quiet) EXPECT_EQ(Printed(&CWebClient::OnPollReply, c.reply), c.printed);
@@ -219,9 +225,9 @@ TEST_F(WebRequestsTest, MessagesAreHandedOverLastFirstAndEachIsMarkedRead) {
     std::vector<std::string> marks;
     for (size_t i = 2; i < 6; ++i) marks.push_back(Target(i));
     std::sort(marks.begin(), marks.end());
-    EXPECT_EQ(marks, (std::vector<std::string>{"markmessage.php?session=S&message=1", "markmessage.php?session=S&message=2",
-                                               "markmessage.php?session=S&message=3",
-                                               "markmessage.php?session=S&message=4"}));
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{"markmessage.php?session=S&message=1", "markmessage.php?session=S&message=2",
+                                        "markmessage.php?session=S&message=3", "markmessage.php?session=S&message=4"}));
     calls.lines.clear();
     EXPECT_EQ(Printed(&CWebClient::OnMessagesReply, nullptr), "[RetrieveMessage] (Callback) No response\n");
     EXPECT_EQ(Printed(&CWebClient::OnMessagesReply, "{\"messages\":[]}"),
@@ -264,7 +270,7 @@ TEST_F(WebRequestsTest, AReplyForACallerThatIsGoneIsDropped) {
     client.Vote(1, 2, VoteDone, &dialog);
     client.Poll(OpenPoll, ClosedPoll, &registry);
     ASSERT_TRUE(backend.WaitForRequests(3));
-    client.ForgetCaller(&dialog);  // the dialog closes before its reply
+    client.ForgetCaller(&dialog);                           // the dialog closes before its reply
     EXPECT_EQ(client.GetPollContext().context, &registry);  // others keep theirs
     backend.ReleaseHeld();
     CaptureStdout();

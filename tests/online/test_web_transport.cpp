@@ -199,11 +199,12 @@ TEST_F(WebTest, TheBackendComesFromTheSettingsFile) {
 }
 
 TEST(WebBackendSetting, HostOrHostAndPort) {
-    for (const char* good : {"games.example.org", "localhost", "127.0.0.1", "127.0.0.1:8080", "host-1.net:80",
-                             "[::1]", "[::1]:65535", "a:1"})
+    for (const char* good : {"games.example.org", "localhost", "127.0.0.1", "127.0.0.1:8080", "host-1.net:80", "[::1]",
+                             "[::1]:65535", "a:1"})
         EXPECT_TRUE(CWebClient::IsValidBackend(good)) << good;
-    for (const char* bad : {"", ":80", "host:", "host:0", "host:65536", "host:123456", "host:8a", "http://host",
-                            "host/path", "host?x", "ho st", "user@host", "-host", "[::1", "[::1]x", "[zz]", "host:80:1"})
+    for (const char* bad :
+         {"", ":80", "host:", "host:0", "host:65536", "host:123456", "host:8a", "http://host", "host/path", "host?x",
+          "ho st", "user@host", "-host", "[::1", "[::1]x", "[zz]", "host:80:1"})
         EXPECT_FALSE(CWebClient::IsValidBackend(bad)) << bad;
 }
 

@@ -24,10 +24,10 @@ struct WavForm {
     uint16_t channels = 1;
     uint32_t rate = 8000;
     uint16_t bits = 16;
-    uint32_t frames = 800;      // written
+    uint32_t frames = 800;  // written
     uint32_t halfPeriod = 20;
-    uint32_t fmtLength = 16;    // as stated; the format fields take 16 bytes whatever it says
-    uint32_t dataLength = 0;    // as stated; 0: what is written
+    uint32_t fmtLength = 16;  // as stated; the format fields take 16 bytes whatever it says
+    uint32_t dataLength = 0;  // as stated; 0: what is written
 };
 
 inline std::vector<uint8_t> WavBytes(const WavForm& w) {

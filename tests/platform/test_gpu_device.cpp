@@ -11,7 +11,8 @@ TEST(GpuDevice, ARenderNodeOrCardIsAGpuAndNothingElseIs) {
         const char* entry;  // nullptr: the folder stays empty
         bool gpu;
     };
-    for (const Case& c : {Case{"renderD128", true}, Case{"card0", true}, Case{"by-path", false}, Case{nullptr, false}}) {
+    for (const Case& c :
+         {Case{"renderD128", true}, Case{"card0", true}, Case{"by-path", false}, Case{nullptr, false}}) {
         ScratchDir dir;
         if (c.entry) ScratchDir::WriteFile(dir.path + "/" + c.entry, "");
         EXPECT_EQ(platform::HasGpuDevice(dir.path.c_str()), c.gpu) << (c.entry ? c.entry : "(empty)");

@@ -26,8 +26,8 @@ TEST_F(IniTest, IntegersAsTheProfileFunctionsReadThem) {
         const char* value;
         int expected;
     } cases[] = {
-        {"1", 1},   {"  42  ", 42}, {"-5", -5},    {"+8", 8},       {"0x1F", 31}, {"12abc", 12},
-        {"abc", 0}, {"", 99},       {"\"3\"", 3},  {"4294967295", -1},
+        {"1", 1},      {"  42  ", 42}, {"-5", -5}, {"+8", 8},    {"0x1F", 31},
+        {"12abc", 12}, {"abc", 0},     {"", 99},   {"\"3\"", 3}, {"4294967295", -1},
     };
     for (const Case& c : cases) {
         WriteIni(std::string("[qev]\nFullScreen=") + c.value + "\n");

@@ -150,8 +150,8 @@ TEST_F(HouseViewFramesTest, KeptFramesGiveThePixelsOfDrawingEachFrameWhole) {
             KeptFrame();
         }
         const qevFrameKeeper& keeper = *screen()->Impl()->frames;
-        ASSERT_EQ(keeper.Mismatches(), 0) << "after " << step.name << ", first at (" << keeper.FirstMismatch().x
-                                          << ", " << keeper.FirstMismatch().y << ")";
+        ASSERT_EQ(keeper.Mismatches(), 0) << "after " << step.name << ", first at (" << keeper.FirstMismatch().x << ", "
+                                          << keeper.FirstMismatch().y << ")";
         ASSERT_EQ(state->CurrentScene, eScene_Main) << step.name;
     }
     // Most of the view stayed as it was from frame to frame, and was kept.

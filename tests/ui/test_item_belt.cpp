@@ -160,8 +160,8 @@ TEST_F(ItemBeltTest, ClickTakesAnItemIntoTheHandAndTheBeltPutsItBack) {
 TEST_F(ItemBeltTest, PressesTheBeltDoesNotTake) {
     EXPECT_FALSE(Press(kBeltX, SlotY(5)));  // an empty slot
     EXPECT_EQ(belt().GetSelectedSlot(), -1);
-    EXPECT_FALSE(Press(kOutX, kOutY));      // outside with an empty hand
-    EXPECT_FALSE(Press(kBeltX, 657));       // the bottom edge: no slot
+    EXPECT_FALSE(Press(kOutX, kOutY));  // outside with an empty hand
+    EXPECT_FALSE(Press(kBeltX, 657));   // the bottom edge: no slot
     EXPECT_FALSE(Release(kOutX, kOutY));
     EXPECT_FALSE(belt().IsHolding());
 }

@@ -231,9 +231,8 @@ TEST_F(ItemUseTest, OutfitsFitOnlyTheirGender) {
         const CVillager* who;
         int notice;
     };
-    const Case refusals[] = {{73, nullptr, eString_NobodyHere},
-                             {73, &woman, eString_OutfitForBoy},
-                             {74, &man, eString_OutfitForGirl}};
+    const Case refusals[] = {
+        {73, nullptr, eString_NobodyHere}, {73, &woman, eString_OutfitForBoy}, {74, &man, eString_OutfitForGirl}};
     for (const Case& c : refusals) {
         CNoticeLine::Clear();
         Hold(c.item, 1);
@@ -377,9 +376,7 @@ TEST_F(ItemUseTest, FruitDrawsHealthHappinessAndEnergyInItsOrder) {
         int health, happiness, energy;
     };
     // Draws in the order each fruit takes them.
-    const Case cases[] = {{17, {4, 1, 0}, 56, 53, 52},
-                          {34, {4, 1, 0}, 56, 53, 52},
-                          {35, {4, 1, 0}, 56, 53, 52}};
+    const Case cases[] = {{17, {4, 1, 0}, 56, 53, 52}, {34, {4, 1, 0}, 56, 53, 52}, {35, {4, 1, 0}, 56, 53, 52}};
     for (const Case& c : cases) {
         CVillager& v = Person(0, eGender_Male, 400);
         v.Stats.SetHealth(50, eDeathCause_Illness);

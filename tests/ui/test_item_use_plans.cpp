@@ -71,8 +71,8 @@ TEST_F(ItemReactionTest, ACureHopsWavesAndTheWrongMedicineShakesTheHead) {
     v.Stats.StartSymptom(eSymptom_SoreThroat);
     Hold(24, 3);
     PressOn(v);
-    EXPECT_EQ(Ops(v), (std::vector<int>{ePlanStep_Hop, ePlanStep_Hop, ePlanStep_HungerDown, ePlanStep_MoodUp,
-                                        ePlanStep_Anim}));
+    EXPECT_EQ(Ops(v),
+              (std::vector<int>{ePlanStep_Hop, ePlanStep_Hop, ePlanStep_HungerDown, ePlanStep_MoodUp, ePlanStep_Anim}));
     EXPECT_EQ(v.Plan.Steps[0].Arg1, 15);
     EXPECT_EQ(v.Plan.Steps[2].Target, 3);
     EXPECT_EQ(v.Plan.Steps[3].Target, 10);
@@ -118,8 +118,10 @@ TEST_F(ItemReactionTest, DrinksEndInANapOrSleepByTheirDraw) {
         int behavior;
     };
     const Case cases[] = {
-        {12, {7, 15}, eBehavior_TakingNap},       {68, {7, 14}, eBehavior_GettingSomeSleep},
-        {14, {5, 75}, eBehavior_TakingNap},       {14, {5, 74}, eBehavior_GettingSomeSleep},
+        {12, {7, 15}, eBehavior_TakingNap},
+        {68, {7, 14}, eBehavior_GettingSomeSleep},
+        {14, {5, 75}, eBehavior_TakingNap},
+        {14, {5, 74}, eBehavior_GettingSomeSleep},
         {13, {1, 0, 0, 0, 0, 0, 15}, eBehavior_ExercisingOutdoors},
         {67, {1, 0, 0, 0, 0, 0, 14}, eBehavior_DoingKungFu},
     };

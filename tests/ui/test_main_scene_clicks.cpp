@@ -355,9 +355,12 @@ TEST(CareerNameTest, IsShortenedForThePanel) {
         const char* name;
         const char* shown;
     };
-    const Case cases[] = {{"Accountant", "Accountant"},          {"Electrician", "Electrician..."},
-                          {"Master Farmer", "Master Farme..."},  {"Office Temp Worker", "Office Temp..."},
-                          {"", ""},                              {"Butcher's Apprentice", "Butcher's Ap..."}};
+    const Case cases[] = {{"Accountant", "Accountant"},
+                          {"Electrician", "Electrician..."},
+                          {"Master Farmer", "Master Farme..."},
+                          {"Office Temp Worker", "Office Temp..."},
+                          {"", ""},
+                          {"Butcher's Apprentice", "Butcher's Ap..."}};
     for (const Case& c : cases) {
         char out[32];
         ShortenCareerName(c.name, out, sizeof out);

@@ -286,8 +286,8 @@ TEST_F(MainSceneDropTest, PairsThatStartNothing) {
     };
     // A pregnant adult, an adult below 360 on an adult, adults without careers, a child
     // on an adult.
-    const Case cases[] = {{500, 500, true, true}, {300, 500, true, false}, {500, 500, false, false},
-                          {200, 500, true, false}};
+    const Case cases[] = {
+        {500, 500, true, true}, {300, 500, true, false}, {500, 500, false, false}, {200, 500, true, false}};
     for (const Case& c : cases) {
         gs->ConceptionGate = now + 7200;
         CNoticeLine::Clear();

@@ -32,7 +32,9 @@ struct Member {
     const char* name;
 };
 constexpr Member kFamily[] = {
-    {1, 520, 1240, 1250, "Mara"}, {0, 560, 1320, 1300, "Tobin"}, {1, 160, 1180, 1330, "Ilse"},
+    {1, 520, 1240, 1250, "Mara"},
+    {0, 560, 1320, 1300, "Tobin"},
+    {1, 160, 1180, 1330, "Ilse"},
 };
 
 class HouseViewFamilyTest : public ::testing::Test {
@@ -155,8 +157,8 @@ TEST_F(HouseViewFamilyTest, ASavedFamilyOpensInTheHouseViewAndLives) {
         }
     }
 
-    EXPECT_EQ(state->CurrentScene, eScene_Main);  // the family is not lost
-    EXPECT_GE(CGameClock::Now(), gameStart + 19);   // time runs while the view shows
+    EXPECT_EQ(state->CurrentScene, eScene_Main);          // the family is not lost
+    EXPECT_GE(CGameClock::Now(), gameStart + 19);         // time runs while the view shows
     EXPECT_GE(scene->GetNextTickTime(), tickStart + 18);  // the household ticked all along
     EXPECT_LE(uint32_t(qevElapsedSeconds()) - state->LastLifeClockUpdate, 2u);
     for (int i = 0; i < 3; ++i) {

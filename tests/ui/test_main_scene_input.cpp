@@ -205,10 +205,18 @@ TEST_F(MainSceneInputTest, LetterKeysActAsTheirControls) {
         int scene;  // -1: stays
     };
     const Case cases[] = {
-        {'S', true, eScene_Store},     {'t', true, eScene_Goals},       {'c', true, eScene_Collections},
-        {'F', true, eScene_FamilyTree}, {'M', true, -1},                {'w', true, -1},
-        {'k', false, -1},              {'R', false, -1},                {';', false, -1},
-        {'x', false, -1},              {'z', false, -1},                {27, false, -1},
+        {'S', true, eScene_Store},
+        {'t', true, eScene_Goals},
+        {'c', true, eScene_Collections},
+        {'F', true, eScene_FamilyTree},
+        {'M', true, -1},
+        {'w', true, -1},
+        {'k', false, -1},
+        {'R', false, -1},
+        {';', false, -1},
+        {'x', false, -1},
+        {'z', false, -1},
+        {27, false, -1},
     };
     for (const Case& c : cases) {
         gs->CurrentScene = eScene_Main;

@@ -77,10 +77,14 @@ TEST_F(MainSceneUpdateTest, AMalfunctionBreaksOutOnlyWhenNothingIsBrokenAndTheFl
         bool secondBathroom;
     };
     const Case cases[] = {
-        {0, eHouseStateSlot_ToiletBlocked, 0, false},   {0, -1, 13, false},
-        {3, eHouseStateSlot_RouterFailure, 0, false},   {7, -1, 0, false},  // no laundry in the house
-        {8, -1, 0, false},                              {8, eHouseStateSlot_Shower2Broken, 0, true},
-        {11, eHouseStateSlot_AntsA, 0, false},          {13, eHouseStateSlot_AntsC, 0, false},
+        {0, eHouseStateSlot_ToiletBlocked, 0, false},
+        {0, -1, 13, false},
+        {3, eHouseStateSlot_RouterFailure, 0, false},
+        {7, -1, 0, false},  // no laundry in the house
+        {8, -1, 0, false},
+        {8, eHouseStateSlot_Shower2Broken, 0, true},
+        {11, eHouseStateSlot_AntsA, 0, false},
+        {13, eHouseStateSlot_AntsC, 0, false},
         {12, -1, 19, false},
     };
     for (const Case& c : cases) {

@@ -44,9 +44,8 @@ TEST_F(MessageBoxTest, AnswersZeroForOkOrEnterAndMinusOneForEscapeEvenWithOkAlon
         Action action;
         int result;
     };
-    const Case cases[] = {{false, kEnter, 0},  {false, kEscape, -1},     {false, kClickOk, 0},
-                          {true, kEnter, 0},   {true, kEscape, -1},      {true, kClickOk, 0},
-                          {true, kClickCancel, -1}};
+    const Case cases[] = {{false, kEnter, 0},  {false, kEscape, -1}, {false, kClickOk, 0},    {true, kEnter, 0},
+                          {true, kEscape, -1}, {true, kClickOk, 0},  {true, kClickCancel, -1}};
     for (const Case& c : cases) {
         theMessageBoxDlg box(eString_ReplaceExistingPet, 0, c.twoButtons);
         Play([&](int frame) {
@@ -131,10 +130,8 @@ TEST_F(MessageBoxTest, ButtonSetsAndCallersCaptions) {
         const char* shownSecond;  // none: one button
     };
     const Case cases[] = {
-        {0, nullptr, nullptr, "OK", nullptr},
-        {1, nullptr, nullptr, "OK", "Cancel"},
-        {2, nullptr, nullptr, "Yes", "No"},
-        {1, "Continue", "Not Yet", "Continue", "Not Yet"},
+        {0, nullptr, nullptr, "OK", nullptr}, {1, nullptr, nullptr, "OK", "Cancel"},
+        {2, nullptr, nullptr, "Yes", "No"},   {1, "Continue", "Not Yet", "Continue", "Not Yet"},
         {2, "Sure", nullptr, "Sure", "No"},
     };
     for (const Case& c : cases) {

@@ -175,8 +175,8 @@ TEST_F(TipDialogTest, TheArrowBobsTowardItsPointByAboutHalfToAllOfItsAmplitude) 
         least = std::min(least, top + 1000 - 1200);
         most = std::max(most, top + 1000 - 1200);
     }
-    EXPECT_EQ(least, 8);   // 15 x cos(1), cut
-    EXPECT_EQ(most, 15);   // the whole amplitude where the phase is 0
+    EXPECT_EQ(least, 8);  // 15 x cos(1), cut
+    EXPECT_EQ(most, 15);  // the whole amplitude where the phase is 0
     d.SetActive(false);
 }
 
@@ -198,7 +198,7 @@ TEST_F(TipDialogTest, TheFrameIsSeeThroughOnlyWhenModeless) {
     SetScene(eScene_Goals);
     struct Case {
         bool modeless;
-        uint32_t middle;  // the frame's face over the white scene
+        uint32_t middle;                 // the frame's face over the white scene
     } cases[] = {{true, 0xFFE8A663u},    // 70 % of (224, 128, 32) over white
                  {false, 0xFFE08020u}};  // whole, over the modal dialogs' dimming
     for (const Case& c : cases) {

@@ -160,13 +160,13 @@ TEST_F(TipManagerTest, ATutorialStepGivesWayToItsCompletionAfterThreeSeconds) {
         }
         stepOpenAt.push_back(int(clock.now - opened));
         if (frame == 6) g_TipManager.RequestTip(2120, eScene_Main, false);  // the player did it
-        if (frame >= 6) clock.now += 1;  // a second a frame from here on
+        if (frame >= 6) clock.now += 1;                                     // a second a frame from here on
     });
     EXPECT_EQ(g_TipManager.ShowPendingTip(eScene_Main, &parent), 2120);
     // Checked once a second: at +2 the close is set for +3, and it happens once past it.
     ASSERT_GE(stepOpenAt.size(), 10u);
     EXPECT_EQ(stepOpenAt[5], 0);
-    EXPECT_EQ(stepOpenAt[8], 3);  // the last frame shown whole: three seconds after it opened
+    EXPECT_EQ(stepOpenAt[8], 3);            // the last frame shown whole: three seconds after it opened
     EXPECT_EQ(stepOpenAt.size(), 9u + 6u);  // then the fade-out
     EXPECT_EQ(completionFrames, 11);
     EXPECT_TRUE(g_TipManager.IsShown(2119));
@@ -337,7 +337,7 @@ TEST_F(TipManagerTest, ResetKeepsBlockedTaskRequestsAndAimsTheTutorialArrows) {
     };
     const Aim aims[] = {{2117, 1, 2, 128 + 420, 610, 0, 0, 0}, {2122, 0, 2, 128 + 130, 657, 0, 0, 0},
                         {2125, 1, 2, 826, 1358, 1, 500, 1027}, {2129, 1, 3, 60, 176, 0, 935, 967},
-                        {2131, 1, 1, 35, 160, 0, 0, 0},       {2133, 1, 2, 40, 657, 0, 0, 0},
+                        {2131, 1, 1, 35, 160, 0, 0, 0},        {2133, 1, 2, 40, 657, 0, 0, 0},
                         {2137, 1, 2, 128 + 418, 734, 0, 0, 0}};
     for (const Aim& a : aims) {
         const CTipManager::Entry& e = g_TipManager.GetEntry(a.tip);
@@ -422,11 +422,10 @@ TEST_F(TipManagerTest, LoadingHandsOutTheNextStepWhenNoneIsInProgress) {
         int queuedStep;  // -1 none
     };
     const Case cases[] = {
-        {2200, 2120, -1, 2121},  // a step that is no tip
-        {-7, 2118, -1, 2119},
-        {-1, 2118, -1, 2119},    // saved between a completion and the next step
-        {2121, 2121, 2121, -1},  // a step in progress
-        {-1, 2144, -1, -1},      // the tutorial is over
+        {2200, 2120, -1, 2121},                        // a step that is no tip
+        {-7, 2118, -1, 2119},   {-1, 2118, -1, 2119},  // saved between a completion and the next step
+        {2121, 2121, 2121, -1},                        // a step in progress
+        {-1, 2144, -1, -1},                            // the tutorial is over
     };
     for (const Case& c : cases) {
         g_TipManager.Reset();

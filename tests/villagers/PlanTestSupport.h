@@ -29,8 +29,8 @@ inline int CountEffects(int kind, int x, int y, int frameDelay, int motion, int 
     int n = 0;
     for (int i = 0; i < CFloatingAnim::kEntries; ++i) {
         const CFloatingAnimEntry& e = g_FloatingAnim.Entry(i);
-        if (e.Kind == kind && e.X == x && e.Y == y && e.FrameDelay == frameDelay && e.Loop == 0 &&
-            e.Motion == motion && e.Layer == layer && e.Centred == (centred ? 1 : 0))
+        if (e.Kind == kind && e.X == x && e.Y == y && e.FrameDelay == frameDelay && e.Loop == 0 && e.Motion == motion &&
+            e.Layer == layer && e.Centred == (centred ? 1 : 0))
             ++n;
     }
     return n;

@@ -319,9 +319,9 @@ TEST_F(AnimDBTest, RandomHeadsFollowTheFirstFrameTurnsAndAFivePercentGlance) {
 // ---- Tables ----------------------------------------------------------------------
 
 TEST_F(AnimDBTest, PoseDefaultsFollowTheTable) {
-    const int expected[24][2] = {{2, -2},  {32, 3}, {48, 6}, {36, 4}, {-1, -1}, {1, -2}, {36, 4}, {48, 6},
-                                 {36, 4},  {54, 1}, {40, 0}, {41, 1}, {42, 2},  {43, 3}, {44, 6}, {45, 4},
-                                 {46, 6},  {47, 0}, {49, 3}, {51, 0}, {53, 3},  {50, 0}, {52, 3}, {55, 2}};
+    const int expected[24][2] = {{2, -2}, {32, 3}, {48, 6}, {36, 4}, {-1, -1}, {1, -2}, {36, 4}, {48, 6},
+                                 {36, 4}, {54, 1}, {40, 0}, {41, 1}, {42, 2},  {43, 3}, {44, 6}, {45, 4},
+                                 {46, 6}, {47, 0}, {49, 3}, {51, 0}, {53, 3},  {50, 0}, {52, 3}, {55, 2}};
     for (int kind = -3; kind < 27; ++kind) {
         int body = 99, facing = 99;
         GetPoseDefaults(kind, body, facing);
@@ -360,11 +360,10 @@ TEST_F(AnimDBTest, RandomHeadForFacingPicksTheListOfTheFacing) {
         std::vector<int> script;
         int head;
     } cases[] = {
-        {0, false, {1}, 1},      {1, false, {2}, 4},     {5, false, {3}, 5},     {4, false, {1}, 3},
-        {6, false, {4}, 6},      {2, false, {0}, 3},     {3, false, {1}, 2},     {7, false, {2}, 6},
-        {-1, false, {3}, 5},     {9, false, {0}, 3},     {1, true, {1}, 7},      {2, true, {1}, 7},
-        {6, true, {1}, 7},       {6, true, {0, 2}, 4},   {1, true, {0, 0}, 0},   {0, true, {1}, 1},
-        {3, true, {1}, 2},       {4, true, {0}, 0},
+        {0, false, {1}, 1}, {1, false, {2}, 4}, {5, false, {3}, 5}, {4, false, {1}, 3},   {6, false, {4}, 6},
+        {2, false, {0}, 3}, {3, false, {1}, 2}, {7, false, {2}, 6}, {-1, false, {3}, 5},  {9, false, {0}, 3},
+        {1, true, {1}, 7},  {2, true, {1}, 7},  {6, true, {1}, 7},  {6, true, {0, 2}, 4}, {1, true, {0, 0}, 0},
+        {0, true, {1}, 1},  {3, true, {1}, 2},  {4, true, {0}, 0},
     };
     for (const Case& c : cases) {
         platform::RandScript(c.script);
@@ -456,7 +455,7 @@ TEST_F(AnimDBTest, AnchorsScaleRoundAndClampTheRow) {
     p = db->GetHeadAnchor(46, 1, 0, 3, 1.0f);
     EXPECT_EQ(p.x, -6);
     EXPECT_EQ(p.y, 10);
-    EXPECT_EQ(db->GetHeadAnchor(46, 1, 1, 3, 2.0f).y, 4);  // record side + 2 x variant
+    EXPECT_EQ(db->GetHeadAnchor(46, 1, 1, 3, 2.0f).y, 4);   // record side + 2 x variant
     EXPECT_EQ(db->GetHeadAnchor(46, 1, 0, -5, 1.0f).x, 0);  // a negative row counts as 0
 
     // Out of range: nothing read, no image.

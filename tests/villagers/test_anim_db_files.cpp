@@ -152,17 +152,17 @@ TEST_F(AnimFilesTest, TheAnchorFileIsLaidOutFieldByField) {
     using hwBytes::GetI32;
     using hwBytes::GetU32;
     EXPECT_EQ(GetU32(b.data(), 0), 184452u);
-    EXPECT_EQ(GetI32(b.data(), 4), 7);          // block 0: mark
-    EXPECT_EQ(GetI32(b.data(), 8), 581);        // record 0: image
-    EXPECT_EQ(GetI32(b.data(), 12), 3);         //           column
-    EXPECT_EQ(GetI32(b.data(), 16), 1);         //           attach point 0
+    EXPECT_EQ(GetI32(b.data(), 4), 7);    // block 0: mark
+    EXPECT_EQ(GetI32(b.data(), 8), 581);  // record 0: image
+    EXPECT_EQ(GetI32(b.data(), 12), 3);   //           column
+    EXPECT_EQ(GetI32(b.data(), 16), 1);   //           attach point 0
     EXPECT_EQ(GetI32(b.data(), 20), -2);
     EXPECT_EQ(GetI32(b.data(), 8 + 408 + 8 * 49), 3);  // place point 49
     EXPECT_EQ(GetI32(b.data(), 8 + 412 + 8 * 49), 4);
     EXPECT_EQ(GetI32(b.data(), 4 + 184452 - 8), -5);
     EXPECT_EQ(GetI32(b.data(), 4 + 184452 - 4), 6);
     EXPECT_EQ(GetU32(b.data(), 4 + 184452), 24240u);
-    EXPECT_EQ(GetI32(b.data(), 8 + 184452), 580);   // male row 0
+    EXPECT_EQ(GetI32(b.data(), 8 + 184452), 580);          // male row 0
     EXPECT_EQ(GetI32(b.data(), kAnchorsFileSize - 8), 8);  // female row 14, place point 49
     EXPECT_EQ(GetI32(b.data(), kAnchorsFileSize - 4), 9);
 }
@@ -176,8 +176,8 @@ TEST_F(AnimFilesTest, EditedAnimationsAndSideOneAnchorsReadBackAsSaved) {
     db->Blocks[12].Records[1].PlacePoints[7] = {44, 71};   // side 1 male
     db->Blocks[12].Records[3].AttachPoints[7] = {40, 18};  // side 1 female
     db->Blocks[12].Records[0].PlacePoints[7] = {1, 1};     // side 0: replaced on loading
-    db->HeadRecords[1][12].AttachPoints[3] = {2, 3};        // not drawn with: kept
-    db->HeadRecords[1][12].PlacePoints[3] = {2, 3};         // drawn with: replaced
+    db->HeadRecords[1][12].AttachPoints[3] = {2, 3};       // not drawn with: kept
+    db->HeadRecords[1][12].PlacePoints[3] = {2, 3};        // drawn with: replaced
     ASSERT_TRUE(db->Save());
 
     auto loaded = std::make_unique<CAnimDB>();
@@ -210,7 +210,7 @@ TEST_F(AnimFilesTest, SideZeroAnchorsAreTheFixedOnesWithoutAnyFile) {
     struct Case {
         int block, variant, image, column;
         qevPoint attach, place;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 581, 0, {45, 19}, {45, 70}},    {31, 1, 577, 31, {45, 19}, {45, 70}},
         {32, 0, 582, 0, {45, 19}, {51, 55}},   {32, 1, 578, 0, {45, 19}, {52, 55}},
@@ -274,11 +274,10 @@ TEST_F(AnimFilesTest, HeadRecordsAreFixedWithTheFemaleShifts) {
     struct Case {
         int variant, row, sheetRow, x, y;
     } cases[] = {
-        {0, 0, 0, 28, 36},   {1, 10, 6, 28, 36},  {1, 11, 6, 28, 34},  {1, 11, 7, 28, 36},
-        {0, 11, 6, 28, 36},  {1, 11, 48, 28, 34}, {0, 12, 1, 50, 66},  {1, 12, 1, 50, 57},
-        {1, 12, 13, 50, 51}, {1, 12, 2, 50, 66},  {1, 13, 23, 49, 66}, {1, 13, 10, 50, 62},
-        {1, 13, 43, 50, 62}, {1, 13, 38, 50, 54}, {1, 14, 1, 50, 54},  {1, 14, 48, 50, 52},
-        {1, 14, 49, 50, 66}, {0, 14, 48, 50, 66},
+        {0, 0, 0, 28, 36},   {1, 10, 6, 28, 36},  {1, 11, 6, 28, 34},  {1, 11, 7, 28, 36},  {0, 11, 6, 28, 36},
+        {1, 11, 48, 28, 34}, {0, 12, 1, 50, 66},  {1, 12, 1, 50, 57},  {1, 12, 13, 50, 51}, {1, 12, 2, 50, 66},
+        {1, 13, 23, 49, 66}, {1, 13, 10, 50, 62}, {1, 13, 43, 50, 62}, {1, 13, 38, 50, 54}, {1, 14, 1, 50, 54},
+        {1, 14, 48, 50, 52}, {1, 14, 49, 50, 66}, {0, 14, 48, 50, 66},
     };
     for (const Case& c : cases) {
         const qevPoint p = db->GetExtraAnchor(c.row, c.variant, c.sheetRow, 1.0f);
@@ -312,7 +311,7 @@ TEST_F(AnimFilesTest, DamagedAnimationFilesAreRefusedAndTheBuiltInsStay) {
     struct Case {
         const char* what;
         Bytes bytes;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"size one byte off", withHeader(29 * 236 + 1, 29, 29)},
         {"count above the table", withHeader(130 * 236, 130, 130)},
@@ -407,7 +406,7 @@ TEST_F(AnimFilesTest, DamagedAnchorFilesTakeOnlyWhatFits) {
         const char* what;
         Bytes bytes;
         int block0, block1, block56, head;  // the marker values found, 0 when not taken
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"whole", good, 11, 13, 15, 17},
         {"one block", shortBlocks(3236), 11, 0, 0, 17},

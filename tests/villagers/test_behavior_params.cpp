@@ -39,9 +39,9 @@ std::string Diff(const P& a, const P& b) {
     HW_FIELD(BusyGroup) HW_FIELD(FreeSlot) HW_FIELD(NeedsZone) HW_FIELD(NeedsItem2)
     HW_FIELD(NoCareerOrNoBedZone) HW_FIELD(Choosable)
 #undef HW_FIELD
-    // clang-format on
-    for (int k = 0; k < eSymptom_NumberOf; ++k)
-        if (a.NeedsSymptom[k] != b.NeedsSymptom[k]) out << " NeedsSymptom[" << k << "]";
+        // clang-format on
+        for (int k = 0; k < eSymptom_NumberOf; ++k) if (a.NeedsSymptom[k] != b.NeedsSymptom[k]) out
+        << " NeedsSymptom[" << k << "]";
     return out.str();
 }
 
@@ -180,15 +180,14 @@ TEST_F(BehaviorParamsTest, TellingRowsHoldTheirValues) {
         }),
     };
     // clang-format on
-    for (const P& expected : rows)
-        EXPECT_EQ(Diff(v.BehaviorParams[expected.Id], expected), "") << "id " << expected.Id;
+    for (const P& expected : rows) EXPECT_EQ(Diff(v.BehaviorParams[expected.Id], expected), "") << "id " << expected.Id;
 
     // Rows that carry another row's values.
     const std::vector<std::pair<int, int>> copies = {
-        {109, 18}, {89, 19},   {105, 19}, {94, 20},   {236, 23}, {213, 37},  {224, 73},  {191, 86},  {192, 86},
-        {193, 86}, {195, 86},  {196, 86}, {96, 95},   {130, 111}, {121, 120}, {144, 143}, {215, 146}, {173, 169},
-        {207, 206}, {208, 206}, {210, 206}, {212, 206}, {217, 211}, {219, 218}, {226, 225}, {227, 225},
-        {275, 266}, {278, 268}, {279, 268}, {289, 288}, {348, 347}, {350, 347}, {351, 347}, {353, 347}, {354, 347}};
+        {109, 18},  {89, 19},   {105, 19},  {94, 20},   {236, 23},  {213, 37},  {224, 73},  {191, 86},  {192, 86},
+        {193, 86},  {195, 86},  {196, 86},  {96, 95},   {130, 111}, {121, 120}, {144, 143}, {215, 146}, {173, 169},
+        {207, 206}, {208, 206}, {210, 206}, {212, 206}, {217, 211}, {219, 218}, {226, 225}, {227, 225}, {275, 266},
+        {278, 268}, {279, 268}, {289, 288}, {348, 347}, {350, 347}, {351, 347}, {353, 347}, {354, 347}};
     for (auto [id, model] : copies) EXPECT_EQ(Diff(v.BehaviorParams[id], v.BehaviorParams[model]), "") << id;
     // Rows that follow one with a single value changed.
     for (int id = 156; id <= 160; ++id) {
@@ -230,12 +229,12 @@ TEST_F(BehaviorParamsTest, PraiseAndScoldingLimits) {
 
 TEST_F(BehaviorParamsTest, WeightsVaryByLessThanAFifthWithTwoDrawsPerIdInOrder) {
     std::vector<int> draws(2 * eBehavior_NumberOf, 0);
-    draws[2 * 3] = 299;      // id 3 (1500): r = 299 of qevRandom(300)
-    draws[2 * 3 + 1] = 49;   // below 50: r is negated
-    draws[2 * 4] = 119;      // id 4 (600): r = 119 of qevRandom(120)
-    draws[2 * 4 + 1] = 50;   // kept
-    draws[2 * 98] = 1000;    // id 98 (4000): qevRandom(800) gives 200
-    draws[2 * 98 + 1] = 150; // 50 after modulo 100: kept
+    draws[2 * 3] = 299;       // id 3 (1500): r = 299 of qevRandom(300)
+    draws[2 * 3 + 1] = 49;    // below 50: r is negated
+    draws[2 * 4] = 119;       // id 4 (600): r = 119 of qevRandom(120)
+    draws[2 * 4 + 1] = 50;    // kept
+    draws[2 * 98] = 1000;     // id 98 (4000): qevRandom(800) gives 200
+    draws[2 * 98 + 1] = 150;  // 50 after modulo 100: kept
     Script(draws);
     v.InitBehaviorParams();
     EXPECT_EQ(Left(), 0u);

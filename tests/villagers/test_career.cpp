@@ -223,7 +223,7 @@ TEST_F(CareerTest, WorkFocusIsLikelierHigherUpAndSureBeforeTheWorkTip) {
         int level, roll;
         bool focused;
     };
-    const Row rows[] = {{0, 89, true}, {0, 90, false}, {3, 119, true}, {3, 120, false},
+    const Row rows[] = {{0, 89, true},  {0, 90, false}, {3, 119, true}, {3, 120, false},
                         {7, 159, true}, {-1, 79, true}, {-1, 80, false}};
     for (const Row& r : rows) {
         v.Career.Level = r.level;

@@ -35,12 +35,12 @@ TEST_F(FamilyTreeTest, SavedBlockHoldsEveryFieldAtItsOffsetAndLoadsBackTheSame) 
     const uint8_t* p = block.data();
     EXPECT_EQ(hwBytes::GetU32(p, 0), 1u);
     EXPECT_EQ(p[GenAt(0)], 1);
-    EXPECT_EQ(p[GenAt(0) + 2], 1);                          // notice pending
+    EXPECT_EQ(p[GenAt(0) + 2], 1);  // notice pending
     EXPECT_STREQ(reinterpret_cast<const char*>(p + GenAt(0) + 4), "P0");
-    EXPECT_EQ(p[GenAt(0) + 4 + 26], 1);                     // partner A present
-    EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 32), 0);    // head variant of slot 0
-    EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 36), 1);    // outfit
-    EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 44), -1);   // no heir link
+    EXPECT_EQ(p[GenAt(0) + 4 + 26], 1);                    // partner A present
+    EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 32), 0);   // head variant of slot 0
+    EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 36), 1);   // outfit
+    EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 44), -1);  // no heir link
     EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 4 + 48), kFoodCareer);
     EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 220 + 28), eGender_Female);
     EXPECT_EQ(hwBytes::GetI32(p, GenAt(0) + 220 + 40), 1);  // the spouse's slot
@@ -73,10 +73,10 @@ TEST_F(FamilyTreeTest, LoadStopsAtTheFirstGenerationNotPresent) {
 TEST_F(FamilyTreeTest, DamagedValuesAreBroughtIntoRangeAndLogged) {
     hwBlocks::FamilyTreeBlock block{};
     block[GenAt(0)] = 1;
-    hwBytes::PutI32(block.data(), GenAt(0) + 436, 9);               // children
-    hwBytes::PutI32(block.data(), GenAt(0) + 4 + 40, 77);           // founder's slot
-    hwBytes::PutI32(block.data(), GenAt(0) + 4 + 48, 500);          // career
-    hwBytes::PutI32(block.data(), ChildAt(0, 0) + 44, 12);          // heir link
+    hwBytes::PutI32(block.data(), GenAt(0) + 436, 9);                  // children
+    hwBytes::PutI32(block.data(), GenAt(0) + 4 + 40, 77);              // founder's slot
+    hwBytes::PutI32(block.data(), GenAt(0) + 4 + 48, 500);             // career
+    hwBytes::PutI32(block.data(), ChildAt(0, 0) + 44, 12);             // heir link
     std::memset(&block[GenAt(0) + 4], 'x', CFamilyPerson::kNameSize);  // no terminator
     ASSERT_TRUE(g_FamilyTree.Load(block));
     const CFamilyGeneration& g = g_FamilyTree.Generations[0];

@@ -55,11 +55,9 @@ TEST_F(VillagerTest, GenerateNameTakesListEntriesAndTheLastOneIsReachable) {
         int voiceSeed;
     };
     const Case cases[] = {
-        {0, {156, 50}, 7, "Zulu", 157, 7},       // the given seed is kept
-        {1, {156, 99}, 7, "Zodiac", 157, 7},
-        {0, {0, 49, 99}, -1, "Alex", 1, 50},     // -1 draws a seed of 1..50
-        {1, {2, 0, 50}, -1, "Ata", 3, 1},
-        {0, {0, 0, 0, 0}, 3, "Ako", 1, 3},       // made up of the two syllable lists
+        {0, {156, 50}, 7, "Zulu", 157, 7},                                            // the given seed is kept
+        {1, {156, 99}, 7, "Zodiac", 157, 7},    {0, {0, 49, 99}, -1, "Alex", 1, 50},  // -1 draws a seed of 1..50
+        {1, {2, 0, 50}, -1, "Ata", 3, 1},       {0, {0, 0, 0, 0}, 3, "Ako", 1, 3},  // made up of the two syllable lists
         {1, {0, 0, 0, 0}, 3, "Sophiana", 1, 3},
     };
     for (const Case& c : cases) {

@@ -43,10 +43,8 @@ TEST_F(MovementTest, SpeedIsScaledAsManhattanDistanceTruncated) {
     struct Case {
         int vx, vy, speed, wantX, wantY;
     } cases[] = {
-        {30, -10, 140, 105, -35},
-        {1, 2, 140, 46, 93},     // 46.67 and 93.33 truncated
-        {-3, 0, 250, -250, 0},
-        {0, 0, 200, 0, 0},       // no direction stays none
+        {30, -10, 140, 105, -35}, {1, 2, 140, 46, 93},  // 46.67 and 93.33 truncated
+        {-3, 0, 250, -250, 0},    {0, 0, 200, 0, 0},    // no direction stays none
         {100, 100, 70, 35, 35},
     };
     for (const Case& c : cases) {
@@ -107,7 +105,7 @@ TEST_F(MovementTest, JumpMovesSidewaysAndLandsBelowItsLandingValue) {
     plan().StartStep(*v);
     EXPECT_EQ(v->Facing, 1);
     EXPECT_FLOAT_EQ(PlanArgToFloat(plan().Steps[0].Arg5), 9.486833f);  // sqrt(90)
-    const std::vector<int> want = {7, 12, 14, 13, 9, 2};  // peaks at about 15
+    const std::vector<int> want = {7, 12, 14, 13, 9, 2};               // peaks at about 15
     for (size_t i = 0; i < want.size(); ++i) {
         plan().AdvanceStep(*v);
         ASSERT_EQ(plan().Steps[0].Opcode, ePlanStep_Jump) << i;

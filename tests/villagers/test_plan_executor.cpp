@@ -387,7 +387,6 @@ TEST_F(ExecutorTest, BlockedPathStepFallsBackOnTheWalkBehindIt) {
     EXPECT_TRUE(plan().IsEmpty());
 }
 
-
 // ---- Steps on the villager's record and the household ----------------------------
 
 TEST_F(ExecutorTest, NeedStepsChangeByTheAmountOrATenth) {
@@ -520,7 +519,6 @@ TEST_F(HouseholdExecutorTest, DepartureFreesTheSlotAndItsSpiritCopy) {
     EXPECT_EQ(gs->Notifications[0].Kind, 4u);  // the death announcement
     EXPECT_EQ(mother->InUse, 1);
 }
-
 
 TEST_F(HouseholdExecutorTest, ConceptionThatTakesCheersBothParents) {
     mother->Stats.WantsKids = 50;  // band 3

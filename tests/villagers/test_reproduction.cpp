@@ -58,7 +58,8 @@ TEST_P(MatingAttemptTest, RefusalsComeInTheirOrder) {
     EXPECT_EQ(Woman().VelX, 0);
     if (c.refusal != 0) {
         EXPECT_EQ(CNoticeLine::StringId, c.refusal);
-        EXPECT_EQ(std::string(CNoticeLine::Text).find('{'), std::string::npos) << "names filled in: " << CNoticeLine::Text;
+        EXPECT_EQ(std::string(CNoticeLine::Text).find('{'), std::string::npos)
+            << "names filled in: " << CNoticeLine::Text;
         EXPECT_EQ(QueuedTip(2151, 0), 1);
     } else {
         EXPECT_STREQ(CNoticeLine::Text, "They need a couch or a bed...");
@@ -69,49 +70,54 @@ TEST_P(MatingAttemptTest, RefusalsComeInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, MatingAttemptTest,
-    ::testing::Values(
-        AttemptCase{"DeadPartnerBeforeAll",
-                    [] {
-                        Man().Identity.Gender = eGender_Female;
-                        Man().Stats.SetHealth(0, eDeathCause_OldAge);
-                    },
-                    {}, 1857},
-        AttemptCase{"SameGender", [] { Man().Identity.Gender = eGender_Female; }, {}, 1850},
-        AttemptCase{"Sick", [] { Man().Stats.Symptoms[eSymptom_Headache] = 1; }, {}, 1847},
-        AttemptCase{"SeventeenIsTooYoung", [] { Woman().Identity.Age = 359; }, {}, 1853},
-        AttemptCase{"Nursing",
-                    [] {
-                        Woman().Stats.PregnancyStart = 390;
-                        Woman().Stats.BabyCount = 1;
-                    },
-                    {}, 1849},
-        AttemptCase{"TooHungryOnceTheTipWasShown",
-                    [] {
-                        Man().Stats.SetHunger(56);
-                        g_TipManager.MarkShown(2144);
-                    },
-                    {34}, 1846},
-        AttemptCase{"HungerSparedByTheRoll",
-                    [] {
-                        Man().Stats.SetHunger(56);
-                        g_TipManager.MarkShown(2144);
-                    },
-                    {33, 114}, 0},
-        AttemptCase{"NeverHungryBeforeTheTip", [] { Man().Stats.SetHunger(90); }, {99, 114}, 0},
-        // With little wish for children, t = (2 + 10 - 2) x 10 = 100 of 115.
-        AttemptCase{"CannotAgree",
-                    [] {
-                        Woman().Stats.SetWantsKids(1);
-                        Man().Stats.SetWantsKids(1);
-                    },
-                    {0, 99}, 1851},
-        AttemptCase{"AgreeAtLast",
-                    [] {
-                        Woman().Stats.SetWantsKids(1);
-                        Man().Stats.SetWantsKids(1);
-                    },
-                    {0, 100}, 0},
-        AttemptCase{"EighteenMayMate", [] { Woman().Identity.Age = 360; }, {0, 114}, 0}),
+    ::testing::Values(AttemptCase{"DeadPartnerBeforeAll",
+                                  [] {
+                                      Man().Identity.Gender = eGender_Female;
+                                      Man().Stats.SetHealth(0, eDeathCause_OldAge);
+                                  },
+                                  {},
+                                  1857},
+                      AttemptCase{"SameGender", [] { Man().Identity.Gender = eGender_Female; }, {}, 1850},
+                      AttemptCase{"Sick", [] { Man().Stats.Symptoms[eSymptom_Headache] = 1; }, {}, 1847},
+                      AttemptCase{"SeventeenIsTooYoung", [] { Woman().Identity.Age = 359; }, {}, 1853},
+                      AttemptCase{"Nursing",
+                                  [] {
+                                      Woman().Stats.PregnancyStart = 390;
+                                      Woman().Stats.BabyCount = 1;
+                                  },
+                                  {},
+                                  1849},
+                      AttemptCase{"TooHungryOnceTheTipWasShown",
+                                  [] {
+                                      Man().Stats.SetHunger(56);
+                                      g_TipManager.MarkShown(2144);
+                                  },
+                                  {34},
+                                  1846},
+                      AttemptCase{"HungerSparedByTheRoll",
+                                  [] {
+                                      Man().Stats.SetHunger(56);
+                                      g_TipManager.MarkShown(2144);
+                                  },
+                                  {33, 114},
+                                  0},
+                      AttemptCase{"NeverHungryBeforeTheTip", [] { Man().Stats.SetHunger(90); }, {99, 114}, 0},
+                      // With little wish for children, t = (2 + 10 - 2) x 10 = 100 of 115.
+                      AttemptCase{"CannotAgree",
+                                  [] {
+                                      Woman().Stats.SetWantsKids(1);
+                                      Man().Stats.SetWantsKids(1);
+                                  },
+                                  {0, 99},
+                                  1851},
+                      AttemptCase{"AgreeAtLast",
+                                  [] {
+                                      Woman().Stats.SetWantsKids(1);
+                                      Man().Stats.SetWantsKids(1);
+                                  },
+                                  {0, 100},
+                                  0},
+                      AttemptCase{"EighteenMayMate", [] { Woman().Identity.Age = 360; }, {0, 114}, 0}),
     [](const ::testing::TestParamInfo<AttemptCase>& p) { return p.param.name; });
 
 TEST_F(ReproductionTest, NobodyWaitingMeansNoAttempt) {
@@ -177,8 +183,7 @@ TEST_P(ConceptionTest, MultipleBirthsByFertilityAndRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Litters, ConceptionTest,
-                         ::testing::Values(LitterCase{"Single", {37}, 6, 1},
-                                           LitterCase{"Twins", {36, 55}, 6, 2},
+                         ::testing::Values(LitterCase{"Single", {37}, 6, 1}, LitterCase{"Twins", {36, 55}, 6, 2},
                                            LitterCase{"Triplets", {36, 54}, 6, 3},
                                            LitterCase{"TwinsForTwoEntries", {0, 0}, 2, 2},
                                            LitterCase{"OneEntryOneBaby", {0}, 1, 1}),
@@ -312,7 +317,7 @@ TEST_F(ReproductionTest, SmallFamiliesLeanToTheGenderTheyHaveFewerOf) {
     Person(4, eGender_Female, 100);
     EXPECT_EQ(m.ChooseBabyGender(), eGender_Male);
     Person(5, eGender_Male, 100).Stats.SetHealth(0, eDeathCause_Illness);  // the dead do not count
-    Person(6, eGender_Male, 100).InUse = 0;                               // nor a blank record
+    Person(6, eGender_Male, 100).InUse = 0;                                // nor a blank record
     int males = 0, females = 0;
     m.CountByGender(males, females);
     EXPECT_EQ(males, 2);

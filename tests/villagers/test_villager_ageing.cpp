@@ -35,21 +35,20 @@ TEST_P(AbsenceTest, AgesByTheSpeedWithinTheCaps) {
     EXPECT_EQ(v.Stats.AgingStamp, Now());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, AbsenceTest,
-    ::testing::Values(AbsenceCase{"TenMinutes", 10, 600, false, 1, 0},
-                      AbsenceCase{"AlmostAUnit", 10, 599, false, 0, 599},
-                      AbsenceCase{"TwentyHoursForced", 10, 72000, true, 120, 0},
-                      AbsenceCase{"TwentyHours", 10, 72000, false, 51, 400},
-                      // A longer absence keeps the speed's cap too (the ruling).
-                      AbsenceCase{"ThreeDays", 10, 259200, false, 51, 400},
-                      AbsenceCase{"ThreeDaysForced", 10, 259200, true, 144, 0},
-                      AbsenceCase{"HalfSpeed", 5, 72000, false, 127, 100},
-                      AbsenceCase{"DoubleSpeed", 20, 72000, false, 19, 1000},
-                      AbsenceCase{"SlowSpeed", 30, 72000, false, 17, 400},
-                      AbsenceCase{"Stopped", 999, 72000, true, 0, 0},
-                      AbsenceCase{"StoppedFromDouble", 1019, 72000, false, 0, 0}),
-    [](const ::testing::TestParamInfo<AbsenceCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Speeds, AbsenceTest,
+                         ::testing::Values(AbsenceCase{"TenMinutes", 10, 600, false, 1, 0},
+                                           AbsenceCase{"AlmostAUnit", 10, 599, false, 0, 599},
+                                           AbsenceCase{"TwentyHoursForced", 10, 72000, true, 120, 0},
+                                           AbsenceCase{"TwentyHours", 10, 72000, false, 51, 400},
+                                           // A longer absence keeps the speed's cap too (the ruling).
+                                           AbsenceCase{"ThreeDays", 10, 259200, false, 51, 400},
+                                           AbsenceCase{"ThreeDaysForced", 10, 259200, true, 144, 0},
+                                           AbsenceCase{"HalfSpeed", 5, 72000, false, 127, 100},
+                                           AbsenceCase{"DoubleSpeed", 20, 72000, false, 19, 1000},
+                                           AbsenceCase{"SlowSpeed", 30, 72000, false, 17, 400},
+                                           AbsenceCase{"Stopped", 999, 72000, true, 0, 0},
+                                           AbsenceCase{"StoppedFromDouble", 1019, 72000, false, 0, 0}),
+                         [](const ::testing::TestParamInfo<AbsenceCase>& p) { return p.param.name; });
 
 TEST_F(AgeingTest, BankedSecondsCarryOverAndAStoppedClockDiscardsThem) {
     CVillager& v = Absent(300);
@@ -193,32 +192,31 @@ TEST_P(LifeStepRollTest, HealthFollowsFoodIllnessAndAge) {
     EXPECT_EQ(v.Stats.ProcessedAge, c.age);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rolls, LifeStepRollTest,
-    ::testing::Values(
-        // No food: a roll below 30 and one of 75 or less each cost a point.
-        StepCase{"StarvingBoth", 402, 50, 2, 0, false, {29, 75}, 48},
-        StepCase{"StarvingOnce", 402, 50, 2, 0, false, {30, 75}, 49},
-        StepCase{"StarvingNot", 402, 50, 2, 0, false, {30, 76}, 50},
-        StepCase{"StarvingMultipleOfSix", 402, 50, 6, 0, false, {30, 99}, 49},
-        // Weak with an odd name number: a point back with a roll of 30 or less.
-        StepCase{"WeakOddGetsAPointBack", 402, 20, 3, 0, false, {30, 99, 30}, 21},
-        StepCase{"WeakOddNoLuck", 402, 20, 3, 0, false, {30, 99, 31}, 20},
-        StepCase{"WeakEvenNoRoll", 402, 20, 4, 0, false, {30, 99}, 20},
-        // Food on a small stock: eating is a coin toss, a failed one may cost a point.
-        StepCase{"SmallStockEats", 402, 50, 2, 40, false, {49, 99}, 50},
-        StepCase{"SmallStockHungry", 402, 50, 2, 40, false, {50, 29, 99}, 49},
-        // Fed and well: a point of healing, for an elder only one time in five.
-        StepCase{"Heals", 402, 50, 2, 100, false, {49}, 51},
-        StepCase{"NoHealing", 402, 50, 2, 100, false, {50}, 50},
-        StepCase{"ElderHeals", 1104, 50, 2, 100, false, {49, 19}, 51},
-        StepCase{"ElderDoesNot", 1104, 50, 2, 100, false, {49, 20}, 50},
-        // Illness costs a point with a roll of 60 or less; below 21 health a second roll.
-        StepCase{"SickLoses", 402, 50, 2, 100, true, {60}, 49},
-        StepCase{"SickHolds", 402, 50, 2, 100, true, {61}, 50},
-        StepCase{"SickWeakLoses", 402, 20, 2, 100, true, {60, 30}, 19},
-        StepCase{"SickWeakHolds", 402, 20, 2, 100, true, {60, 31}, 20}),
-    [](const ::testing::TestParamInfo<StepCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rolls, LifeStepRollTest,
+                         ::testing::Values(
+                             // No food: a roll below 30 and one of 75 or less each cost a point.
+                             StepCase{"StarvingBoth", 402, 50, 2, 0, false, {29, 75}, 48},
+                             StepCase{"StarvingOnce", 402, 50, 2, 0, false, {30, 75}, 49},
+                             StepCase{"StarvingNot", 402, 50, 2, 0, false, {30, 76}, 50},
+                             StepCase{"StarvingMultipleOfSix", 402, 50, 6, 0, false, {30, 99}, 49},
+                             // Weak with an odd name number: a point back with a roll of 30 or less.
+                             StepCase{"WeakOddGetsAPointBack", 402, 20, 3, 0, false, {30, 99, 30}, 21},
+                             StepCase{"WeakOddNoLuck", 402, 20, 3, 0, false, {30, 99, 31}, 20},
+                             StepCase{"WeakEvenNoRoll", 402, 20, 4, 0, false, {30, 99}, 20},
+                             // Food on a small stock: eating is a coin toss, a failed one may cost a point.
+                             StepCase{"SmallStockEats", 402, 50, 2, 40, false, {49, 99}, 50},
+                             StepCase{"SmallStockHungry", 402, 50, 2, 40, false, {50, 29, 99}, 49},
+                             // Fed and well: a point of healing, for an elder only one time in five.
+                             StepCase{"Heals", 402, 50, 2, 100, false, {49}, 51},
+                             StepCase{"NoHealing", 402, 50, 2, 100, false, {50}, 50},
+                             StepCase{"ElderHeals", 1104, 50, 2, 100, false, {49, 19}, 51},
+                             StepCase{"ElderDoesNot", 1104, 50, 2, 100, false, {49, 20}, 50},
+                             // Illness costs a point with a roll of 60 or less; below 21 health a second roll.
+                             StepCase{"SickLoses", 402, 50, 2, 100, true, {60}, 49},
+                             StepCase{"SickHolds", 402, 50, 2, 100, true, {61}, 50},
+                             StepCase{"SickWeakLoses", 402, 20, 2, 100, true, {60, 30}, 19},
+                             StepCase{"SickWeakHolds", 402, 20, 2, 100, true, {60, 31}, 20}),
+                         [](const ::testing::TestParamInfo<StepCase>& p) { return p.param.name; });
 
 // Old age: at a birthday p past 1100 + 20 x food groups, a roll below 10 per year past.
 struct OldAgeCase {

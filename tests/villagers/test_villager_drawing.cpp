@@ -46,7 +46,8 @@ protected:
         int n = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x) {
-                const uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(back->pixels) + y * back->pitch)[x];
+                const uint32_t p =
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(back->pixels) + y * back->pitch)[x];
                 if ((p & 0xFFFFFFu) != 0) ++n;
             }
         return n;

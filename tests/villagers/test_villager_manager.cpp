@@ -26,12 +26,12 @@ TEST_F(VillagerManagerTest, BadSlotNumbersGiveTheScratchRecord) {
 
 TEST_F(VillagerManagerTest, PresenceAndCounts) {
     CVillagerManager& m = g_VillagerManager;
-    Person(0, eGender_Female, 500);                     // working mother
-    Person(1, eGender_Male, 520);                       // working father
-    Person(2, eGender_Male, 100, false);                // child
-    Person(3, eGender_Female, 400).MovedOut = 1;        // lives away
-    Person(4, eGender_Male, 600).Stats.Health = 0;      // dead
-    Person(31, eGender_Male, 400);                      // a construction worker
+    Person(0, eGender_Female, 500);                 // working mother
+    Person(1, eGender_Male, 520);                   // working father
+    Person(2, eGender_Male, 100, false);            // child
+    Person(3, eGender_Female, 400).MovedOut = 1;    // lives away
+    Person(4, eGender_Male, 600).Stats.Health = 0;  // dead
+    Person(31, eGender_Male, 400);                  // a construction worker
     EXPECT_TRUE(m.IsPresent(0, false));
     EXPECT_FALSE(m.IsPresent(3, false));
     EXPECT_FALSE(m.IsPresent(31, false));
@@ -104,13 +104,13 @@ struct RandomCase {
 class RandomMemberTest : public VillagerManagerTest, public ::testing::WithParamInterface<RandomCase> {};
 
 TEST_P(RandomMemberTest, PicksAmongTheGroupsOfTheMask) {
-    Person(0, eGender_Female, 100, false);   // girl
-    Person(1, eGender_Male, 300);            // working man
-    Person(2, eGender_Female, 500);          // working woman, pregnant
+    Person(0, eGender_Female, 100, false);  // girl
+    Person(1, eGender_Male, 300);           // working man
+    Person(2, eGender_Female, 500);         // working woman, pregnant
     Slot(2).Stats.PregnancyStart = 480;
     Slot(2).Stats.BabyCount = 1;
-    Person(3, eGender_Male, 1200);           // working elder
-    Person(4, eGender_Male, 300, false);     // adult without a job
+    Person(3, eGender_Male, 1200);        // working elder
+    Person(4, eGender_Male, 300, false);  // adult without a job
     Person(5, eGender_Female, 300).Stats.Health = 0;
     const RandomCase& c = GetParam();
     for (size_t k = 0; k < c.candidates.size(); ++k) {
@@ -131,8 +131,7 @@ TEST_P(RandomMemberTest, PicksAmongTheGroupsOfTheMask) {
 INSTANTIATE_TEST_SUITE_P(Masks, RandomMemberTest,
                          ::testing::Values(RandomCase{"Everybody", 7, -1, {0, 1, 2, 3, 4}},
                                            RandomCase{"Children", 1, -1, {0}},
-                                           RandomCase{"WorkingAdults", 2, -1, {1, 3}},
-                                           RandomCase{"Elders", 4, -1, {3}},
+                                           RandomCase{"WorkingAdults", 2, -1, {1, 3}}, RandomCase{"Elders", 4, -1, {3}},
                                            RandomCase{"WorkingMen", 2, eGender_Male, {1, 3}},
                                            RandomCase{"ChildrenAndElders", 5, -1, {0, 3}},
                                            RandomCase{"WomenAtWork", 2, eGender_Female, {}}),
@@ -434,7 +433,7 @@ TEST_F(VillagerManagerTest, HouseholdBlockRoundTripsEveryRecordAtItsSlot) {
     EXPECT_EQ(block[7 * 1980 + 1], 1);
     EXPECT_EQ(hwBytes::GetU32(block.data(), 7 * 1980 + 4), 4444u);
     EXPECT_EQ(hwBytes::GetI32(block.data(), 7 * 1980 + 8), 520);  // the age
-    EXPECT_EQ(block[12 * 1980], 0);                                 // a spirit is not saved as in use
+    EXPECT_EQ(block[12 * 1980], 0);                               // a spirit is not saved as in use
     EXPECT_EQ(hwBytes::GetI32(block.data(), 29 * 1980 + 8), 40);
     EXPECT_EQ(hwBytes::GetI32(block.data(), 29 * 1980 + 1976), eBehavior_NumberOf);
 

@@ -244,8 +244,8 @@ TEST_F(VillagerTest, ChildrenAreDrawnSmallerAndTheFeetStayPut) {
         float scale;
         int width, height;
     };
-    const Row rows[] = {{0, 0.5f, 28, 45}, {140, 0.7f, 39, 63}, {279, 0.898571f, 50, 81}, {280, 1.0f, 56, 91},
-                        {900, 1.0f, 56, 91}};
+    const Row rows[] = {
+        {0, 0.5f, 28, 45}, {140, 0.7f, 39, 63}, {279, 0.898571f, 50, 81}, {280, 1.0f, 56, 91}, {900, 1.0f, 56, 91}};
     for (const Row& r : rows) {
         v.Identity.Age = r.age;
         EXPECT_NEAR(v.SizeScale(), r.scale, 1e-5) << r.age;
@@ -344,8 +344,8 @@ TEST_F(VillagerTest, VoicesByAgeAndGender) {
     struct Row {
         int age, gender, seed, sound;
     };
-    const Row rows[] = {{100, 0, 14, 52}, {100, 1, 25, 63}, {400, 0, 13, 64}, {400, 0, 12, 76},
-                        {400, 1, 10, 78}, {400, 1, 9, 77}};
+    const Row rows[] = {{100, 0, 14, 52}, {100, 1, 25, 63}, {400, 0, 13, 64},
+                        {400, 0, 12, 76}, {400, 1, 10, 78}, {400, 1, 9, 77}};
     std::vector<const char*> files;
     for (const Row& r : rows) files.push_back(FindSoundRow(r.sound)->file);
     LoadSounds({files[0], files[1], files[2], files[3], files[4], files[5]});

@@ -190,8 +190,7 @@ TEST_F(SaveTest, ASavedVillagerLoadsBackTheSame) {
     // Saving again gives the same bytes.
     CSavedVillager again;
     back.Save(again);
-    for (size_t at = 0; at < sizeof saved; ++at)
-        ASSERT_EQ(Bytes(again)[at], Bytes(saved)[at]) << at;
+    for (size_t at = 0; at < sizeof saved; ++at) ASSERT_EQ(Bytes(again)[at], Bytes(saved)[at]) << at;
     EXPECT_EQ(LogText().find("Saved villager"), std::string::npos);
 }
 

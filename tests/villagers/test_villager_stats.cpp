@@ -224,8 +224,8 @@ TEST_F(StatsTest, WantsKidsTextAndBand) {
         const char* text;
         int band;
     };
-    const Row rows[] = {{1, "No Way", 5},   {19, "No Way", 5},        {20, "Not Really", 4},
-                        {45, "Maybe", 3},   {60, "Would Be Nice", 2}, {79, "Would Be Nice", 2},
+    const Row rows[] = {{1, "No Way", 5},      {19, "No Way", 5},        {20, "Not Really", 4},
+                        {45, "Maybe", 3},      {60, "Would Be Nice", 2}, {79, "Would Be Nice", 2},
                         {80, "Definitely", 1}, {99, "Definitely", 1}};
     for (const Row& r : rows) {
         s.WantsKids = r.wants;
@@ -241,7 +241,7 @@ TEST_F(StatsTest, ConceptionChanceFollowsFertilityAndAges) {
         int motherAge, fatherAge, motherFertility, fatherFertility, chance;
     };
     const Row rows[] = {
-        {400, 400, 100, 100, 105}, {400, 400, 50, 50, 73}, {400, 400, 1, 1, 39},
+        {400, 400, 100, 100, 105}, {400, 400, 50, 50, 73},    {400, 400, 1, 1, 39},
         {700, 1000, 50, 50, 41},   {1000, 400, 100, 100, 45},
     };
     for (const Row& r : rows) {
@@ -412,8 +412,8 @@ TEST_F(StatsTest, CatchingAnIllness) {
         int severe, mild, symptom;
     };
     const Row rows[] = {
-        {0, {10}, 0, 0, -1},     {0, {9, 2}, 1, 0, -1},  {0, {9, 9}, 0, 1, -1}, {0, {9, 10, 4, 0}, 0, 0, 4},
-        {3, {8}, 0, 0, -1},      {3, {7, 2}, 1, 0, -1},  {4, {8}, 0, 0, -1},    {2, {9, 2}, 1, 0, -1},
+        {0, {10}, 0, 0, -1}, {0, {9, 2}, 1, 0, -1}, {0, {9, 9}, 0, 1, -1}, {0, {9, 10, 4, 0}, 0, 0, 4},
+        {3, {8}, 0, 0, -1},  {3, {7, 2}, 1, 0, -1}, {4, {8}, 0, 0, -1},    {2, {9, 2}, 1, 0, -1},
     };
     for (const Row& r : rows) {
         CVillagerStats st = s;

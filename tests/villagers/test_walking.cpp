@@ -202,7 +202,8 @@ TEST_F(WalkingTest, PathAroundAWallReachesTheTarget) {
     EXPECT_GE(RunUntilEmpty(2000), 0);
     EXPECT_EQ(Feet().x, 300);
     EXPECT_EQ(Feet().y, 200);
-    for (int i = 0; i < v->Path.Count; ++i) EXPECT_FALSE(g_CollisionMap.IsBlocked(v->Path.Points[i].x, v->Path.Points[i].y));
+    for (int i = 0; i < v->Path.Count; ++i)
+        EXPECT_FALSE(g_CollisionMap.IsBlocked(v->Path.Points[i].x, v->Path.Points[i].y));
 }
 
 TEST_F(WalkingTest, WalkingAnimationSpeedFollowsTheSpeed) {
@@ -210,7 +211,7 @@ TEST_F(WalkingTest, WalkingAnimationSpeedFollowsTheSpeed) {
         int vx, vy;
         float want;
     } cases[] = {{140, 0, 0.2f}, {200, 0, 0.5f}, {70, 0, 1.0f / 7.0f}, {0, 0, 1.0f / 10.0f},
-                 {225, 0, 0.7f}, {250, 0, 0.7f}, {260, 10, 0.7f}, {350, 0, 0.7f}};
+                 {225, 0, 0.7f}, {250, 0, 0.7f}, {260, 10, 0.7f},      {350, 0, 0.7f}};
     for (const Case& c : cases) {
         v->SetFeetPosition(496, 496);  // a few pixels on stay inside the cell
         plan().Init(v.get());

@@ -103,8 +103,8 @@ protected:
         const int down = std::max(1, row->rows);
         std::string file = m_pictures->path + "/bin/images/" + row->file;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurface(0, frameWidth * across, frameHeight * down, 32, 0x00FF0000,
-                                              0x0000FF00, 0x000000FF, 0);
+        SDL_Surface* s =
+            SDL_CreateRGBSurface(0, frameWidth * across, frameHeight * down, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
         ASSERT_NE(s, nullptr);
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 120, 80, 40));
         ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);

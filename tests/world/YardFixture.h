@@ -71,7 +71,9 @@ protected:
         return std::abs(Red(p) - Red(q)) <= 1 && std::abs(Green(p) - Green(q)) <= 1 && std::abs(Blue(p) - Blue(q)) <= 1;
     }
     // The colour of frame k in the pictures written below.
-    static uint32_t FrameColour(int k) { return 0xFF000000u | uint32_t(40 + (k % 20) * 10) << 16 | uint32_t((k / 20) * 40) << 8; }
+    static uint32_t FrameColour(int k) {
+        return 0xFF000000u | uint32_t(40 + (k % 20) * 10) << 16 | uint32_t((k / 20) * 40) << 8;
+    }
 
     // The program's assets folder, made with an empty "lsmap.dat" in it so that the
     // data files are looked up there.
@@ -86,7 +88,8 @@ protected:
     // w x h pixels opaque in its own colour (or with the given alpha). Call before the
     // picture is first used.
     void WriteImage(int id, int w, int h, uint8_t alpha = 255) {
-        WritePicture(id, w, h, [alpha](int k, int, int) { return (FrameColour(k) & 0x00FFFFFFu) | uint32_t(alpha) << 24; });
+        WritePicture(id, w, h,
+                     [alpha](int k, int, int) { return (FrameColour(k) & 0x00FFFFFFu) | uint32_t(alpha) << 24; });
     }
     // The same with each pixel of frame k at (x, y) within the frame from pixel(k, x, y).
     void WritePicture(int id, int w, int h, const std::function<uint32_t(int, int, int)>& pixel) {

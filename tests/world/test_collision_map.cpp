@@ -77,7 +77,7 @@ TEST_F(GridTest, CellWordsDecodeByTheBitTable) {
     struct Case {
         uint32_t word;
         int blocked, terrain, zone, hotspot, rule;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0x00000000u, 0, 0, 0, 0, 0},
         {0x00000001u, 1, 0, 0, 0, 0},
@@ -123,7 +123,7 @@ TEST_F(GridTest, PixelAndCellConversionsClamp) {
     struct Case {
         int x, y, row, column;
     } cases[] = {
-        {-20, 5000, 255, 0}, {-5, -5, 0, 0},       {7, 8, 1, 0},
+        {-20, 5000, 255, 0},    {-5, -5, 0, 0},     {7, 8, 1, 0},
         {2047, 2047, 255, 255}, {2048, 16, 2, 255}, {800, 1500, 187, 100},
     };
     for (const Case& c : cases) {
@@ -287,7 +287,7 @@ TEST_F(GridTest, RandomCellOfZoneScansFromTheBottomRight) {
 TEST_F(GridTest, RandomCellOfZoneStopsAtItsLimit) {
     for (int r = 250; r >= 245; --r)
         for (int c = 1; c < 256; ++c) Set(r, c, W(false, 7, 8));  // 1,530 free cells
-    platform::RandScript({1500});  // modulo the limit of 1,024: candidate 476
+    platform::RandScript({1500});                                 // modulo the limit of 1,024: candidate 476
     qevPoint p = map->RandomCellOfZone(8);
     // 255 cells per row: candidate 476 is the 222nd of row 249, counted from column 255
     EXPECT_EQ(p.y, 249 * 8);
@@ -397,13 +397,13 @@ TEST_F(GridTest, RandomFreePointInBoxFiltersCells) {
     Set(16, 12, W(false, 2));  // outside the box
     platform::RandScript({1, 7, 7});
     qevPoint p = map->RandomFreePointInBox(100, 100, 40, 24, false, false, 0);
-    EXPECT_EQ(p.x, 120);  // cell (14, 15): 127 clamped to the box's right
+    EXPECT_EQ(p.x, 120);      // cell (14, 15): 127 clamped to the box's right
     EXPECT_EQ(p.y, 112 + 0);  // 119 clamped to the bottom
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
 
     platform::RandScript({0, 3, 4});
     p = map->RandomFreePointInBox(100, 100, 40, 24, true, true, 2);  // terrain 2 only
-    EXPECT_EQ(p.x, 91);  // cell (11, 11): its zone is allowed now
+    EXPECT_EQ(p.x, 91);                                              // cell (11, 11): its zone is allowed now
     EXPECT_EQ(p.y, 92);
 
     platform::RandScript({0, 0, 0});
@@ -541,16 +541,15 @@ TEST_F(GridTest, DamagedFootprintFilesAreRefused) {
     };
     const size_t aHeader = 16, bHeader = 16 + 16 + 16;
     std::vector<std::vector<uint8_t>> cases = {
-        patched(8, 4000),                 // offset of A past the end
+        patched(8, 4000),                         // offset of A past the end
         patched(12, uint32_t(good.size() - 15)),  // B's header cut off
-        patched(aHeader + 8, 10),         // A wider than the file holds
-        patched(bHeader + 12, 2),         // B taller than the file
-        patched(aHeader + 8, 0xFFFFFFFFu),  // negative width
-        patched(aHeader + 8, 65537),      // larger than the grid
+        patched(aHeader + 8, 10),                 // A wider than the file holds
+        patched(bHeader + 12, 2),                 // B taller than the file
+        patched(aHeader + 8, 0xFFFFFFFFu),        // negative width
+        patched(aHeader + 8, 65537),              // larger than the grid
         std::vector<uint8_t>(good.begin(), good.begin() + 12),
     };
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_FALSE(ParseFootprintFile(cases[i].data(), cases[i].size())) << i;
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_FALSE(ParseFootprintFile(cases[i].data(), cases[i].size())) << i;
     // a "PAMF" file does not read its second footprint at all
     std::vector<uint8_t> pamf = patched(12, 99999);
     std::memcpy(pamf.data(), "PAMF", 4);
@@ -701,9 +700,9 @@ TEST_F(GridTest, OverlappingStampsRestoreInOrder) {
     const std::vector<uint32_t> original = snapshot();
     CFootprint a = Filled(4, 4, W(true, 6, 19, 20));
     CFootprint b = Filled(4, 4, W(true, 3, 0, 21));
-    auto keptA = map->StampFootprintSaving(&a, 80, 80, true);    // cells 10..13
+    auto keptA = map->StampFootprintSaving(&a, 80, 80, true);  // cells 10..13
     const std::vector<uint32_t> withA = snapshot();
-    auto keptB = map->StampFootprintSaving(&b, 96, 96, true);    // cells 12..15
+    auto keptB = map->StampFootprintSaving(&b, 96, 96, true);  // cells 12..15
     // lifting B, then A puts back the grid as it was
     map->StampFootprint(&b, 96, 96, keptB.get());
     EXPECT_EQ(snapshot(), withA);

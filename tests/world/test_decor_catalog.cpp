@@ -126,8 +126,8 @@ protected:
         }
         std::string path = m_program->path + "/bin/assets/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    std::streamsize(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     static void Put(std::vector<uint8_t>& b, uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
@@ -187,8 +187,7 @@ TEST_F(DecorFootprintTest, FilesGiveTheDirectionsThePictureHas) {
     EXPECT_EQ(CDecorCatalog::GetObjectFootprint(680, 2), nullptr);
     EXPECT_EQ(CDecorCatalog::GetObjectFootprint(680, 3), nullptr);
     EXPECT_EQ(CDecorCatalog::GetObjectFootprint(680, 7), CDecorCatalog::GetObjectFootprint(680, 0));
-    EXPECT_EQ(CDecorCatalog::GetFootprint(CDecorCatalog::Lookup(680), -1),
-              CDecorCatalog::GetObjectFootprint(680, 0));
+    EXPECT_EQ(CDecorCatalog::GetFootprint(CDecorCatalog::Lookup(680), -1), CDecorCatalog::GetObjectFootprint(680, 0));
     // A "PAMF" file keeps no footprint B.
     WriteAsset("CouchTrashedBeigeStd.png.fmap", Fmap("PAMF", a, b));
     CDecorCatalog::LoadFootprints(450, false);  // read already: nothing changes

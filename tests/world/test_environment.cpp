@@ -33,11 +33,10 @@ TEST_F(EnvironmentTest, ActivationSetsTheExpiryOfTheSlot) {
         uint32_t duration;
     };
     const Case cases[] = {
-        {1, 20},   {3, 5},    {4, 0},    {5, 20},  {6, 60},   {7, 30},   {12, 0},  {13, 20},
-        {16, 15},  {17, 180}, {18, 50},  {23, 300}, {25, 90}, {26, 300}, {27, 0},  {31, 0},
-        {32, 0},   {33, 300}, {36, 0},   {38, 0},  {40, 15},  {41, 180}, {44, 200}, {46, 200},
-        {50, 0},   {59, 50},  {61, 900}, {64, 0},  {65, 900}, {70, 900}, {71, 180}, {72, 300},
-        {73, 0},   {74, 300}, {76, 20},  {77, 240}, {84, 240}, {0, 0},   {55, 0},
+        {1, 20},   {3, 5},    {4, 0},    {5, 20},   {6, 60},  {7, 30},   {12, 0},   {13, 20},  {16, 15},  {17, 180},
+        {18, 50},  {23, 300}, {25, 90},  {26, 300}, {27, 0},  {31, 0},   {32, 0},   {33, 300}, {36, 0},   {38, 0},
+        {40, 15},  {41, 180}, {44, 200}, {46, 200}, {50, 0},  {59, 50},  {61, 900}, {64, 0},   {65, 900}, {70, 900},
+        {71, 180}, {72, 300}, {73, 0},   {74, 300}, {76, 20}, {77, 240}, {84, 240}, {0, 0},    {55, 0},
     };
     SetGameTime(1000);
     for (const Case& c : cases) {
@@ -147,8 +146,7 @@ TEST_F(EnvironmentTest, GroceryRecords) {
 }
 
 TEST_F(EnvironmentTest, SoundsOfSwitching) {
-    LoadSounds({"running_sink.ogg", "wood_door_close.ogg", "fridge_close.ogg", "shower_loop.ogg",
-                "groceries.ogg"});
+    LoadSounds({"running_sink.ogg", "wood_door_close.ogg", "fridge_close.ogg", "shower_loop.ogg", "groceries.ogg"});
     SetGameTime(100);
     CEnvironment::Activate(eHouseStateSlot_BathSinkA);
     EXPECT_EQ(ChannelsPlaying(), 1);
@@ -265,10 +263,7 @@ TEST_F(EnvironmentTest, UpdateSpawnsAmbientAnimations) {
 
     // Draws in order: gate, bees (x, y, first frame), roach, sink chance, x, y, shower
     // chance, 2 x (x, y), steam chance, then the clue's chance and three sparkles.
-    platform::RandScript({0, 1, 2, 5, 10,
-                          89, 1, 0,
-                          79, 3, 4, 5, 6, 30,
-                          29, 9, 0, 7, 1, 5, 2});
+    platform::RandScript({0, 1, 2, 5, 10, 89, 1, 0, 79, 3, 4, 5, 6, 30, 29, 9, 0, 7, 1, 5, 2});
     CEnvironment::Update();
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
     EXPECT_EQ(CountAnims(23, 312, 1177, 1, false, -1, 6, false), 1);

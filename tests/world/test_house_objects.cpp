@@ -71,7 +71,7 @@ TEST_F(HouseObjectsTest, NewFamilyHasOneStoredCouch) {
     std::vector<uint8_t> f = ReadSlot(2);
     const size_t at = 24 + hwBlocks::kHouseObjectsOffset;
     EXPECT_EQ(U32(f, at), 1u);
-    const uint32_t record[16] = {450, 1, 0xFFFFFFFF, 0, 0, 0, 0, 0,
+    const uint32_t record[16] = {450,        1,          0xFFFFFFFF, 0,          0, 0, 0, 0,
                                  0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0, 0, 0};
     for (int k = 0; k < 16; ++k) EXPECT_EQ(U32(f, at + 4 + 4 * size_t(k)), record[k]) << k;
     for (size_t b = at + 4 + 64; b < at + hwBlocks::kHouseObjectsSize; ++b) ASSERT_EQ(f[b], 0) << b;
@@ -377,14 +377,14 @@ TEST_F(HouseObjectsTest, PlacingTheFirstCouchAsksForItsTipAndIsWatched) {
     WritePicture(450, 25, 100);
     for (int v : {0, 1}) Villager(v, 100, 100, v + 1);
     Villager(2, 100, 100, 3).CurrentBehavior = 20;
-    Villager(3, 100, 100, 4).MovedOut = 1;    // away: does not come
+    Villager(3, 100, 100, 4).MovedOut = 1;      // away: does not come
     Villager(4, 100, 100, 5).Stats.Health = 0;  // nor do the dead
     // Each has something queued, which a watcher drops when it comes to look.
     for (int v = 0; v < 5; ++v) g_VillagerManager.Villagers[v].Plan.AddStand(100);
     const int couch = Place(450, 600, 700, 1);
     Obj(couch).Flags |= CHouseObject::kNewlyPlaced;
     g_TipManager.Reset();
-    g_TipManager.MarkShown(2141);  // its instruction was shown
+    g_TipManager.MarkShown(2141);                   // its instruction was shown
     platform::RandScript(std::vector<int>(8, 99));  // no house emergency takes the start's place
     CHouseObjects::OnObjectPlaced(couch);
     EXPECT_EQ(QueuedTip(2142, 0), 1);
@@ -418,8 +418,7 @@ TEST_F(HouseObjectsTest, PlacementGoals) {
     struct Case {
         int item, goal;
     };
-    for (Case c : {Case{432, 42}, Case{485, 39}, Case{519, 41}, Case{514, 36}, Case{523, 40},
-                   Case{540, 38}}) {
+    for (Case c : {Case{432, 42}, Case{485, 39}, Case{519, 41}, Case{514, 36}, Case{523, 40}, Case{540, 38}}) {
         const int before = CGoalTracker::Entries[c.goal].Progress;
         AwardPlacementGoals(c.item);
         EXPECT_EQ(CGoalTracker::Entries[c.goal].Progress, before + 1) << c.item;

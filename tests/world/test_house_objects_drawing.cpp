@@ -99,8 +99,8 @@ TEST_F(HouseObjectDrawingTest, StorePicturesFitTheirBoxes) {
     };
     const Case cases[] = {
         {{0, 0, 100, 100}, 0, {23, 36, 23 + 54, 36 + 27}, kRed},  // 2.5 becomes 1.35
-        {{200, 0, 250, 24}, 1, {205, 2, 245, 22}, kBlue},        // 1.2 becomes 1
-        {{300, 0, 320, 20}, 0, {300, 5, 320, 15}, kRed},         // 0.5
+        {{200, 0, 250, 24}, 1, {205, 2, 245, 22}, kBlue},         // 1.2 becomes 1
+        {{300, 0, 320, 20}, 0, {300, 5, 320, 15}, kRed},          // 0.5
     };
     for (const Case& c : cases) {
         Fill(kBlack);

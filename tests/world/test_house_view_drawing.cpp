@@ -105,7 +105,7 @@ TEST_F(HouseDrawingTest, OnlyTilesTouchingTheViewAreDrawn) {
     struct Case {
         qevRect view;
         int x, y, tile;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {{64, 0, 600, 400}, 50, 50, 0},      // MapX0Y0
         {{64, 0, 600, 400}, 200, 300, 5},    // MapX1Y1
@@ -149,9 +149,9 @@ TEST_F(HouseDrawingTest, DrawListSortsStablyAndDrawsThroughOwners) {
     list.Add(eDrawList_Villager, 0, 7, 500);
     list.Add(eDrawList_HouseObject, 1, 7, 500);  // same key: after the villager
     list.Add(eDrawList_Ball, 2, 4, 900);
-    list.Add(6, 3, 4, 100);                        // takes a place, draws nothing
-    list.Add(eDrawList_Pet, 4, 4, 150);            // no owner yet
-    list.Add(eDrawList_Villager, 5, 0, -5);        // negative y sorts first
+    list.Add(6, 3, 4, 100);                  // takes a place, draws nothing
+    list.Add(eDrawList_Pet, 4, 4, 150);      // no owner yet
+    list.Add(eDrawList_Villager, 5, 0, -5);  // negative y sorts first
     list.Add(eDrawList_Villager, 6, 7, 499);
     list.Add(eDrawList_HouseObject, 7, 7, 500);
     EXPECT_EQ(list.GetCount(), 8);
@@ -206,8 +206,8 @@ TEST_F(HouseDrawingTest, DrawListMapsWorldPointsThroughOffsetAndZoom) {
 TEST_F(HouseDrawingTest, EveryKindDrawsThroughItsOwner) {
     CDrawList list;
     std::vector<std::pair<int, int>> drawn;
-    const int kinds[] = {eDrawList_Ball,  eDrawList_Bird, eDrawList_LyingItem,   eDrawList_FloatingAnim,
-                         eDrawList_Villager, eDrawList_Pet, eDrawList_HouseObject, eDrawList_LandedSnow};
+    const int kinds[] = {eDrawList_Ball,     eDrawList_Bird, eDrawList_LyingItem,   eDrawList_FloatingAnim,
+                         eDrawList_Villager, eDrawList_Pet,  eDrawList_HouseObject, eDrawList_LandedSnow};
     std::vector<std::unique_ptr<FakeOwner>> owners;
     for (int kind : kinds) {
         owners.push_back(std::make_unique<FakeOwner>(kind, &drawn));

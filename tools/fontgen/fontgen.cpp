@@ -164,8 +164,7 @@ bool Generate(FT_Library lib, const FontPlan& plan, const std::string& fontDir, 
     bool ok = IMG_SavePNG(image, out.c_str()) == 0;
     SDL_FreeSurface(image);
     FT_Done_Face(face);
-    printf("%s: %s at %.2f px, %zu records -> %s\n", plan.name, plan.file, chosen / 64.0, records.size(),
-           out.c_str());
+    printf("%s: %s at %.2f px, %zu records -> %s\n", plan.name, plan.file, chosen / 64.0, records.size(), out.c_str());
     return ok;
 }
 

@@ -48,15 +48,12 @@ void CAchievementsScene::DestroyInstance() {
 
 bool CAchievementsScene::HasInstance() { return g_instance != nullptr; }
 
-int CAchievementsScene::GoalAt(int position) {
-    return position >= 0 && position < kRows ? DisplayOrder(position) : -1;
-}
+int CAchievementsScene::GoalAt(int position) { return position >= 0 && position < kRows ? DisplayOrder(position) : -1; }
 
 CAchievementsScene::CAchievementsScene() : m_offset(theGameState::GetInstance()->GetWideScreenOffset()) {
     CTextResources* text = CTextResources::GetInstance();
-    qevTextControl* title =
-        new qevTextControl(this, m_offset + 512, 35, text->GetString(eString_Achievements), qevAlign_Centre, nullptr,
-                           1.0f);
+    qevTextControl* title = new qevTextControl(this, m_offset + 512, 35, text->GetString(eString_Achievements),
+                                               qevAlign_Centre, nullptr, 1.0f);
     title->SetColors(kWhite, kNoBackground);
     AddControl(title);
     qevButton* done = new qevButton(kDoneButton, CImageTable::GetInstance()->GetFrames(kButtonImage), m_offset + 20,

@@ -80,7 +80,8 @@ CTextResources* Text() { return CTextResources::GetInstance(); }
 void DrawImage(const Place& p, int offset) { CImageTable::GetInstance()->Draw(p.Image, offset + p.X, p.Y, 1.0f, 100); }
 
 qevTextControl* AddDot(qevScene* scene, int x) {
-    qevTextControl* label = new qevTextControl(scene, x, 20, ".", qevAlign_Centre, Text()->GetFont(eFont_Segoe24), 1.0f);
+    qevTextControl* label =
+        new qevTextControl(scene, x, 20, ".", qevAlign_Centre, Text()->GetFont(eFont_Segoe24), 1.0f);
     label->SetColors(kWhite, kNoBackground);
     scene->AddControl(label);
     return label;

@@ -72,8 +72,7 @@ qevTextControl* CDatingScene::AddLabel(int x, int y, const char* text, int align
     return label;
 }
 
-CDatingScene::CDatingScene()
-    : m_gameState(theGameState::GetInstance()), m_offset(m_gameState->GetWideScreenOffset()) {
+CDatingScene::CDatingScene() : m_gameState(theGameState::GetInstance()), m_offset(m_gameState->GetWideScreenOffset()) {
     const int o = m_offset;
     constexpr int kDefault = -1;  // the screen's own font
     AddLabel(o + 470, 114, Text()->GetString(eString_MarryDotCom), qevAlign_Centre, kDefault);
@@ -106,8 +105,12 @@ CDatingScene::CDatingScene()
         int Y, StringId, ValueX;
     };
     const Row rows[eValue_Count] = {
-        {281, eSayAge, 517},           {328, eSayGender, 517},          {388, eString_Occupation, 517},
-        {435, eString_Salary, 517},    {482, eString_WantsChildren, 517}, {529, eSayLikes, 512},
+        {281, eSayAge, 517},
+        {328, eSayGender, 517},
+        {388, eString_Occupation, 517},
+        {435, eString_Salary, 517},
+        {482, eString_WantsChildren, 517},
+        {529, eSayLikes, 512},
         {576, eSayDislikes, 512},
     };
     for (int i = 0; i < eValue_Count; ++i) {

@@ -110,7 +110,9 @@ void CFamilyTreeInfoDlg::OnActivate(bool active) {
         s_showing = nullptr;
 }
 
-bool CFamilyTreeInfoDlg::OnKey(int type, int code, int /*character*/) { return MessageBoxKeyHandler(*this, type, code); }
+bool CFamilyTreeInfoDlg::OnKey(int type, int code, int /*character*/) {
+    return MessageBoxKeyHandler(*this, type, code);
+}
 
 bool CFamilyTreeInfoDlg::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked) return false;

@@ -165,7 +165,9 @@ void CFamilyTreeScene::OnUpdate() {
     }
 }
 
-bool CFamilyTreeScene::OnKey(int type, int code, int /*character*/) { return EscapeClicksControlOne(*this, type, code); }
+bool CFamilyTreeScene::OnKey(int type, int code, int /*character*/) {
+    return EscapeClicksControlOne(*this, type, code);
+}
 
 bool CFamilyTreeScene::OnMessage(int message, int param) {
     if (message != qevMsg_Clicked) return false;
@@ -226,7 +228,8 @@ bool CFamilyTreeScene::OnMouse(int type, int x, int y) {
 
 qevPoint CFamilyTreeScene::ChildCardAt(int x, int y, int i) const {
     const int column = i % kChildrenPerLine, line = i / kChildrenPerLine;
-    return {x + m_child.Left + column * (m_childWidth + 42), y + m_child.Top + line * (m_child.Bottom - m_child.Top + 40)};
+    return {x + m_child.Left + column * (m_childWidth + 42),
+            y + m_child.Top + line * (m_child.Bottom - m_child.Top + 40)};
 }
 
 CFamilyPerson* CFamilyTreeScene::HitTest(int x, int y) {

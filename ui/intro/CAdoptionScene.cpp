@@ -102,9 +102,12 @@ CAdoptionScene::CAdoptionScene()
         int LabelX, ValueX, Y, StringId;
     };
     const Row rows[7] = {
-        {512, 531, 274, eSayAge},           {512, 531, 318, eSayGender},
-        {510, 535, 372, eString_Occupation}, {510, 535, 416, eString_StartingSalary},
-        {510, 535, 460, eString_WantsChildren}, {510, 530, 504, eSayLikes},
+        {512, 531, 274, eSayAge},
+        {512, 531, 318, eSayGender},
+        {510, 535, 372, eString_Occupation},
+        {510, 535, 416, eString_StartingSalary},
+        {510, 535, 460, eString_WantsChildren},
+        {510, 530, 504, eSayLikes},
         {510, 530, 548, eSayDislikes},
     };
     for (int i = 0; i < 7; ++i) {
@@ -146,10 +149,9 @@ void CAdoptionScene::ChooseCandidates() {
     m_index = -1;
     CFamilyGeneration* generation = g_FamilyTree.CurrentGeneration();
     if (!generation) return;
-    const int children = generation->ChildCount < 0 ? 0
-                         : generation->ChildCount > CFamilyGeneration::kMaxChildren
-                             ? CFamilyGeneration::kMaxChildren
-                             : generation->ChildCount;
+    const int children = generation->ChildCount < 0                                 ? 0
+                         : generation->ChildCount > CFamilyGeneration::kMaxChildren ? CFamilyGeneration::kMaxChildren
+                                                                                    : generation->ChildCount;
     for (int i = 0; i < children && m_count < kMaxCandidates; ++i) {
         const int child = generation->Children[i].VillagerSlot;
         if (child < 0 || child >= CVillagerManager::kFamilySlots) continue;

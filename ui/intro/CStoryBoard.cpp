@@ -143,8 +143,7 @@ void CStoryBoard::Update() {
             }
             TextAlpha = std::max(TextAlpha - kLeaveFade, 0.0f);
             break;
-        default:
-            break;
+        default: break;
     }
     StepFades();
 

@@ -12,8 +12,8 @@
 namespace {
 const qevColor kTextColour(5, 76, 128, 255);
 const qevColor kNoBackground(0, 0, 0, 0);
-constexpr int kPicture = 366;    // "loading.jpg"
-constexpr int kBarBack = 267;    // "LoadSceneBarBG.png"
+constexpr int kPicture = 366;  // "loading.jpg"
+constexpr int kBarBack = 267;  // "LoadSceneBarBG.png"
 }  // namespace
 
 theLoadingScene::theLoadingScene()
@@ -23,8 +23,8 @@ theLoadingScene::theLoadingScene()
     CLogoImages::Load();
     m_progress = 0;
 
-    m_loadingLabel = new qevTextControl(this, m_offset + 524, 550, m_text->GetString(eSayLoading), qevAlign_Centre,
-                                        nullptr, 1.0f);
+    m_loadingLabel =
+        new qevTextControl(this, m_offset + 524, 550, m_text->GetString(eSayLoading), qevAlign_Centre, nullptr, 1.0f);
     m_loadingLabel->SetColors(kTextColour, kNoBackground);
     AddControl(m_loadingLabel);
 

@@ -69,9 +69,9 @@ theMenuScene::theMenuScene()
     if (FamilyInProgress())
         m_play->SetCaption(m_text->GetString(eString_ContinueGame), kWhite, kWhite, kWhite, m_text->GetLargeFont());
 
-    qevButton* startOver = new qevButton(kStartOverButton, images->GetFrames(kStartOverImage), o + 436, 416, this, true);
-    startOver->SetCaption(m_text->GetString(eSayStartOver), kWhite, kWhite, kWhite,
-                          m_text->GetFont(eFont_Segoe32Bold));
+    qevButton* startOver =
+        new qevButton(kStartOverButton, images->GetFrames(kStartOverImage), o + 436, 416, this, true);
+    startOver->SetCaption(m_text->GetString(eSayStartOver), kWhite, kWhite, kWhite, m_text->GetFont(eFont_Segoe32Bold));
     AddControl(startOver);
 
     qevButton* quit = new qevButton(kQuitButton, images->GetFrames(kQuitImage), o + 436, 507, this, true);
@@ -96,9 +96,9 @@ theMenuScene::theMenuScene()
     notice->SetColors(kWhite, kNoBackground);
     AddControl(notice);
 
-    m_playerName = std::make_unique<qevTextControl>(this, kPlayerNameField, o + 512, 307,
-                                                    m_text->GetString(eSayCurrentPlayer), nullptr, qevAlign_Centre,
-                                                    false, 1.0f);
+    m_playerName =
+        std::make_unique<qevTextControl>(this, kPlayerNameField, o + 512, 307, m_text->GetString(eSayCurrentPlayer),
+                                         nullptr, qevAlign_Centre, false, 1.0f);
     m_playerName->SetColors(kNameColour, kNoBackground);
 }
 
@@ -218,8 +218,7 @@ bool theMenuScene::OnMessage(int message, int param) {
             RefreshPlayerName();
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -62,7 +62,7 @@ private:
     qevPoint m_drag;
     qevRect m_hoverRects[4];
     int32_t m_hover = 0;
-    qevButton* m_play = nullptr;  // the other controls are owned through the list
+    qevButton* m_play = nullptr;          // the other controls are owned through the list
     std::unique_ptr<qevButton> m_manage;  // in the list or not
     qevTextControl* m_version = nullptr;
     std::unique_ptr<qevTextControl> m_playerName;  // in the list or not

@@ -10,8 +10,8 @@
 #include "ui/menus/CFlashSplash.h"
 
 namespace {
-const char* const kPictureFiles[theSplashScene::kMaxPictures] = {"SPLASH_BG.JPG", "SPLASH1_BG.JPG",
-                                                                 "SPLASH2_BG.JPG", "SPLASH3_BG.JPG"};
+const char* const kPictureFiles[theSplashScene::kMaxPictures] = {"SPLASH_BG.JPG", "SPLASH1_BG.JPG", "SPLASH2_BG.JPG",
+                                                                 "SPLASH3_BG.JPG"};
 
 uint32_t Now() { return uint32_t(qevElapsedSeconds()); }
 }  // namespace

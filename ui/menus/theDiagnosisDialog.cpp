@@ -84,8 +84,8 @@ theDiagnosisDialog::theDiagnosisDialog(CVillager& villager) : qevTiledDialog(tru
     m_ok->SetPosition(3 * w / 4 + (W - 5 * w / 2) / 2, H - 2 * h);
     AddControl(m_ok);
 
-    m_header = new qevTextControl(this, lineH, lineH, texts->GetString(eString_DiagnosisHeader), qevAlign_Left,
-                                  nullptr, 1.0f);
+    m_header =
+        new qevTextControl(this, lineH, lineH, texts->GetString(eString_DiagnosisHeader), qevAlign_Left, nullptr, 1.0f);
     m_header->SetColors(kBlack, kNoBackground);
     AddControl(m_header);
 

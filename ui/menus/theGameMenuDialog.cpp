@@ -51,8 +51,8 @@ const Action kActions[] = {
 }  // namespace
 
 const theGameMenuDialog::Row theGameMenuDialog::kRows[16] = {
-    {0, 307, 1911}, {1, 305, 22},  {2, 306, 23},   {4, 308, 28},   {5, 309, 25},   {6, 312, 26},
-    {3, 310, 124},  {7, 311, 27},  {8, 316, 1154}, {9, 317, 1155}, {10, 318, 1156}, {11, 319, 1157},
+    {0, 307, 1911},  {1, 305, 22},    {2, 306, 23},    {4, 308, 28},   {5, 309, 25},    {6, 312, 26},
+    {3, 310, 124},   {7, 311, 27},    {8, 316, 1154},  {9, 317, 1155}, {10, 318, 1156}, {11, 319, 1157},
     {12, 321, 1158}, {13, 320, 1159}, {14, 322, 1160}, {15, 323, 21},
 };
 
@@ -75,8 +75,8 @@ theGameMenuDialog::theGameMenuDialog(int page, int style)
     for (int s = 0; s < kSlots; ++s) {
         const Row& row = kRows[m_firstRow + s];
         const int c = Column(s), r = RowOf(s);
-        qevButton* b = new qevButton(row.control, images->GetFrames(kButtonImage), 50 + 150 * c, 50 + 200 * r, this,
-                                     false);
+        qevButton* b =
+            new qevButton(row.control, images->GetFrames(kButtonImage), 50 + 150 * c, 50 + 200 * r, this, false);
         b->SetCaption("", kWhite, kWhite, kWhite, captionFont);
         AddControl(b);
         qevTextControl* label = new qevTextControl(this, 120 + 150 * c, 202 + 200 * r, m_texts->GetString(row.caption),

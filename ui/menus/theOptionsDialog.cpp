@@ -67,8 +67,8 @@ void SetGameSpeed(theGameState& gs, int speed, bool addToCurrent) {
 
 theOptionsDialog::theOptionsDialog(const char* closeCaption, int style)
     : qevTiledDialog(true), m_gameState(theGameState::GetInstance()), m_texts(CTextResources::GetInstance()) {
-    m_showFullScreen = qevReadIniInt("ForceFullScreen", 0, "qev.ini") == 0 &&
-                       qevReadIniInt("ForceWindowed", 0, "qev.ini") == 0;
+    m_showFullScreen =
+        qevReadIniInt("ForceFullScreen", 0, "qev.ini") == 0 && qevReadIniInt("ForceWindowed", 0, "qev.ini") == 0;
     m_showGameRows = CFamilyStats::Words[0][CFamilyStats::eWord_FoundedAt] != 0;
 
     CImageTable* images = CImageTable::GetInstance();
@@ -221,9 +221,7 @@ bool theOptionsDialog::OnMessage(int message, int param) {
         case kEvictButton:
             if (RunMessageBox(this, eString_EvictMsg, eMsgBoxStyle_Default, true) == 0) EvictFamily();
             return true;
-        default:
-            OnTrackBox(param);
-            return false;
+        default: OnTrackBox(param); return false;
     }
 }
 
@@ -323,7 +321,8 @@ void theOptionsDialog::DrawContents() {
         screen->DrawText(t.GetString(eStopTime), ox + 240, oy + 355, kWhite);
         screen->DrawText(t.GetString(eNormal), ox + 328, oy + 355, kWhite);
         // A speed neither paused nor normal shows no dot.
-        if (speed >= kPausedSpeed || speed == kNormalSpeed) DrawDots(oy + 315, speed >= kPausedSpeed, speed == kNormalSpeed);
+        if (speed >= kPausedSpeed || speed == kNormalSpeed)
+            DrawDots(oy + 315, speed >= kPausedSpeed, speed == kNormalSpeed);
     }
     const bool reversed = m_gameState->ReverseDayNight != 0;
     screen->DrawTextRight(t.GetString(eReverseDayNight), ox + 210, oy + 395, kWhite);

@@ -51,9 +51,7 @@ public:
     qevPoint GetOrigin() const { return {m_ox, m_oy}; }
     bool HasEvictButton() const { return m_evict != nullptr; }
     // The reply box up, else the one waiting for the next frame.
-    const theMessageBoxDlg* GetPendingReply() const {
-        return m_shownReply ? m_shownReply.get() : m_pendingReply.get();
-    }
+    const theMessageBoxDlg* GetPendingReply() const { return m_shownReply ? m_shownReply.get() : m_pendingReply.get(); }
 
 protected:
     void OnUpdate() override;

@@ -10,11 +10,11 @@ namespace {
 
 CStatBars* g_instance = nullptr;
 
-constexpr int kFillBlue = 268;   // "VD_progressbar-blue.jpg"
-constexpr int kFillRed = 269;    // "VD_progressbar-red.jpg"
-constexpr int kShine = 271;      // "VD_fade-02.png"
-constexpr int kLineBlue = 272;   // "VD_line-blue.jpg"
-constexpr int kLineRed = 273;    // "VD_line-red.jpg"
+constexpr int kFillBlue = 268;  // "VD_progressbar-blue.jpg"
+constexpr int kFillRed = 269;   // "VD_progressbar-red.jpg"
+constexpr int kShine = 271;     // "VD_fade-02.png"
+constexpr int kLineBlue = 272;  // "VD_line-blue.jpg"
+constexpr int kLineRed = 273;   // "VD_line-red.jpg"
 
 constexpr int kRowX = 617;
 constexpr int kShineX = 888;

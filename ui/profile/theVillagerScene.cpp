@@ -94,8 +94,11 @@ theVillagerScene::theVillagerScene()
         m_values[row.Value] = AddLabel(row.ValueX, row.Y, " ", qevAlign_Left, kWhite);
     }
     // The meters' names; the bars are drawn beside them.
-    const int meters[][2] = {{187, eString_Progress}, {281, eString_Happiness}, {326, eSayHealth},
-                             {375, eString_Fed},      {430, eString_Energy}};
+    const int meters[][2] = {{187, eString_Progress},
+                             {281, eString_Happiness},
+                             {326, eSayHealth},
+                             {375, eString_Fed},
+                             {430, eString_Energy}};
     for (const auto& meter : meters) AddLabel(598, meter[0], Text()->GetString(meter[1]), qevAlign_Right, kRowColour);
 
     m_sortAreas[eSort_Age] = {o + 290, 527, o + 322, 559};

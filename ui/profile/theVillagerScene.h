@@ -57,7 +57,9 @@ public:
     int GetShownVillager() const { return m_shown; }
     qevTextControl* GetNameField() const { return m_name; }
     const char* GetValueText(int value) const;
-    qevTextControl* GetValueLabel(int value) const { return value >= 0 && value < eValue_Count ? m_values[value] : nullptr; }
+    qevTextControl* GetValueLabel(int value) const {
+        return value >= 0 && value < eValue_Count ? m_values[value] : nullptr;
+    }
 
 protected:
     void OnDraw() override;

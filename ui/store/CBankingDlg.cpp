@@ -78,8 +78,8 @@ CBankingDlg::CBankingDlg() : qevTiledDialog(true), m_rowFont(Text()->GetFont(eFo
     if (CVillager* mother = g_VillagerManager.FindWorkingMother()) parents[count++] = mother;
     if (CVillager* father = g_VillagerManager.FindWorkingFather()) parents[count++] = father;
     const int y0 = count == 2 ? 120 : 148;
-    m_note = new qevTextControl(this, 280, y0, Text()->GetString(eString_BankInterestMsg), qevAlign_Centre, m_rowFont,
-                                1.0f);
+    m_note =
+        new qevTextControl(this, 280, y0, Text()->GetString(eString_BankInterestMsg), qevAlign_Centre, m_rowFont, 1.0f);
     m_note->SetColors(TextColour(), kNoBackground);
     AddControl(m_note);
     m_noteY = y0;

@@ -62,11 +62,30 @@ CTextResources* Text() { return CTextResources::GetInstance(); }
 
 // Title string of each category.
 constexpr int kTitles[CScrollingStoreScene::kCategoryCount] = {
-    eString_GeneralAppliances, eString_StoreCareer, eString_FurnitureAndAccessories, eString_OnSale,
-    eString_LivingRoom, eString_DiningRoom, eString_Bedroom, eString_Outdoors, eString_Toys,
-    eString_WallHangings, eString_Accessories, eString_MoreToys, eString_MoreOutdoors, eString_Clothing,
-    eString_FoodAndMedicine, eString_FleaMarket, eString_Store, eString_HomeRenovation, eString_Social,
-    eString_Social, eString_SpecialUpgrades, eString_Store, eString_CoinsAndMore, eString_StoreCategory,
+    eString_GeneralAppliances,
+    eString_StoreCareer,
+    eString_FurnitureAndAccessories,
+    eString_OnSale,
+    eString_LivingRoom,
+    eString_DiningRoom,
+    eString_Bedroom,
+    eString_Outdoors,
+    eString_Toys,
+    eString_WallHangings,
+    eString_Accessories,
+    eString_MoreToys,
+    eString_MoreOutdoors,
+    eString_Clothing,
+    eString_FoodAndMedicine,
+    eString_FleaMarket,
+    eString_Store,
+    eString_HomeRenovation,
+    eString_Social,
+    eString_Social,
+    eString_SpecialUpgrades,
+    eString_Store,
+    eString_CoinsAndMore,
+    eString_StoreCategory,
     eString_FurnitureCategory,
 };
 
@@ -75,25 +94,41 @@ struct MenuRow {
 };
 // The top menu shows its first eight rows; the ninth is never reached.
 constexpr MenuRow kStoreMenuRows[9] = {
-    {321, eString_FoodAndMedicine, 14}, {320, eString_FleaMarket, 15},     {317, eString_StoreCareer, 1},
-    {323, eString_Home, 17},            {318, eString_FurnitureAndAccessories, 24},
-    {319, eString_Clothing, 13},        {336, eString_SpecialUpgrades, 20}, {324, eString_Pets, 21},
+    {321, eString_FoodAndMedicine, 14},
+    {320, eString_FleaMarket, 15},
+    {317, eString_StoreCareer, 1},
+    {323, eString_Home, 17},
+    {318, eString_FurnitureAndAccessories, 24},
+    {319, eString_Clothing, 13},
+    {336, eString_SpecialUpgrades, 20},
+    {324, eString_Pets, 21},
     {349, eString_OnSale, 3},
 };
 constexpr MenuRow kFurnitureMenuRows[8] = {
-    {349, eString_OnSale, 3},  {347, eString_LivingRoom, 4},        {345, eString_DiningRoom, 5},
-    {343, eString_Bedroom, 6}, {344, eString_GeneralAppliances, 0}, {348, eString_Outdoors, 7},
-    {341, eString_Accessories, 10}, {346, eString_Toys, 8},
+    {349, eString_OnSale, 3},
+    {347, eString_LivingRoom, 4},
+    {345, eString_DiningRoom, 5},
+    {343, eString_Bedroom, 6},
+    {344, eString_GeneralAppliances, 0},
+    {348, eString_Outdoors, 7},
+    {341, eString_Accessories, 10},
+    {346, eString_Toys, 8},
 };
 
 struct CoinsRow {
     int Icon, Title, Description;  // no description: 0
 };
 constexpr CoinsRow kCoinsRows[11] = {
-    {10, eString_CoinsLevel1, 0}, {11, eString_CoinsLevel2, 0}, {12, eString_CoinsLevel3, 0},
-    {13, eString_CoinsLevel4, 0}, {14, eString_CoinsLevel5, 0}, {15, eString_CoinsLevel6, 0},
-    {16, eString_CoinsLevel7, 0}, {17, eString_BrokerageAccount, eString_BrokerageAccountDesc},
-    {18, eString_FoodClub, eString_FoodClubDesc}, {19, eString_HealthPlan, eString_HealthPlanDesc},
+    {10, eString_CoinsLevel1, 0},
+    {11, eString_CoinsLevel2, 0},
+    {12, eString_CoinsLevel3, 0},
+    {13, eString_CoinsLevel4, 0},
+    {14, eString_CoinsLevel5, 0},
+    {15, eString_CoinsLevel6, 0},
+    {16, eString_CoinsLevel7, 0},
+    {17, eString_BrokerageAccount, eString_BrokerageAccountDesc},
+    {18, eString_FoodClub, eString_FoodClubDesc},
+    {19, eString_HealthPlan, eString_HealthPlanDesc},
     {20, eString_LuckyRock, eString_LuckyRockDesc},
 };
 
@@ -125,7 +160,8 @@ CScrollingStoreScene::CScrollingStoreScene() : m_offset(theGameState::GetInstanc
     CImageTable* images = CImageTable::GetInstance();
     qevFont* large = Text()->GetFont(eFont_Segoe36Bold);
 
-    m_title = new qevTextControl(this, o + 512, 35, Text()->GetString(eString_StoreTitle), qevAlign_Centre, large, 1.0f);
+    m_title =
+        new qevTextControl(this, o + 512, 35, Text()->GetString(eString_StoreTitle), qevAlign_Centre, large, 1.0f);
     m_title->SetColors(kWhite, kNoBackground);
     AddControl(m_title);
 
@@ -203,7 +239,9 @@ void CScrollingStoreScene::OnActivate(bool active) {
     m_returnCategory = kStoreMenu;
 }
 
-bool CScrollingStoreScene::OnKey(int type, int code, int /*character*/) { return EscapeClicksControlOne(*this, type, code); }
+bool CScrollingStoreScene::OnKey(int type, int code, int /*character*/) {
+    return EscapeClicksControlOne(*this, type, code);
+}
 
 bool CScrollingStoreScene::OnMessage(int message, int param) {
     EndHold();
@@ -226,8 +264,7 @@ bool CScrollingStoreScene::OnMessage(int message, int param) {
                 SetCategory(kFurnitureMenu);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return true;
 }
@@ -321,8 +358,7 @@ std::string CScrollingStoreScene::PurchaseRefusal(int item, int price) {
         return text;
     }
     if (item >= 225) {
-        if (item == kRollTheDice && !s_houseEvent(this, true))
-            return t->GetString(eString_NoEvents);
+        if (item == kRollTheDice && !s_houseEvent(this, true)) return t->GetString(eString_NoEvents);
         if (item == kAdoptionServices && !FamilyTreeHasChildRoom()) return t->GetString(eSayTooManyKids);
         if (CInventory::GetStock(item) == 0)
             return t->GetString(item >= 268 && item <= 270 ? eString_UpgradeNotNeeded : eString_AlreadyPurchased);
@@ -358,10 +394,14 @@ void CScrollingStoreScene::OnUpdate() {
     }
 
     int tip = eTTipInfo22;
-    if (m_category == kFleaMarket) tip = eTipFleaMarket;
-    else if (m_category == kOnSale) tip = eTipFurnitureSale;
-    else if (m_category == 20) tip = eTipUpgrades;
-    else if (m_category == kCoinsAndMore) tip = 0;
+    if (m_category == kFleaMarket)
+        tip = eTipFleaMarket;
+    else if (m_category == kOnSale)
+        tip = eTipFurnitureSale;
+    else if (m_category == 20)
+        tip = eTipUpgrades;
+    else if (m_category == kCoinsAndMore)
+        tip = 0;
     if (tip) g_TipManager.RequestTip(tip, kStoreScene, false);
     g_TipManager.ShowPendingTip(kStoreScene, this);
 
@@ -433,7 +473,8 @@ void CScrollingStoreScene::DrawItemRow(int x, int y, int item) {
     if (item < CStoreCatalog::kFirstDecorId && CInventory::GetStock(item) == 0) {
         images->DrawCentred(kRedCheck, x + 81, y + 56);
     } else if (CStoreCatalog::IsLocked(item)) {
-        images->DrawFrame(kLockedStrip, LockedBadgeFrame(CStoreCatalog::GetRequiredGeneration(item)), x + 122, y + 62, 1.0f, 100);
+        images->DrawFrame(kLockedStrip, LockedBadgeFrame(CStoreCatalog::GetRequiredGeneration(item)), x + 122, y + 62,
+                          1.0f, 100);
     }
     const std::string title = StoreItemTitle(item);
     screen->DrawText(title.c_str(), o + 205, y + 8, kWhite);
@@ -441,11 +482,14 @@ void CScrollingStoreScene::DrawItemRow(int x, int y, int item) {
     bool halved = false;
     const int price = GetPrice(item, &halved);
     if (price > 0)
-        CBankAccount::DrawAmount(m_list.left + 920, y + 8, CBankAccount::kAmountCoinIcon | CBankAccount::kAmountGivenValue,
-                                 kWhite, nullptr, Text()->GetString(eString_Price), price);
+        CBankAccount::DrawAmount(m_list.left + 920, y + 8,
+                                 CBankAccount::kAmountCoinIcon | CBankAccount::kAmountGivenValue, kWhite, nullptr,
+                                 Text()->GetString(eString_Price), price);
     int badge = 0;
-    if (IsMedicine(item) && theGameState::GetInstance()->MedicineDiscount) badge = eString_ThreeQuartersOff;
-    else if (halved) badge = eString_HalfOff;
+    if (IsMedicine(item) && theGameState::GetInstance()->MedicineDiscount)
+        badge = eString_ThreeQuartersOff;
+    else if (halved)
+        badge = eString_HalfOff;
     if (badge) {
         qevFont* font = screen->GetFont();
         const int width = font ? font->GetTextWidth(title.c_str()) : 0;

@@ -210,8 +210,7 @@ void CScrollingStoreScene::ApplyPurchase(int price) {
         }
     } else if (item == kRollTheDice) {
         // No event could be shown after all: the dice cost nothing.
-        if (!s_houseEvent(this, false))
-            CBankAccount::AddMoney(static_cast<float>(price), false);
+        if (!s_houseEvent(this, false)) CBankAccount::AddMoney(static_cast<float>(price), false);
     } else if (item == kTimeWarp) {
         const int speed = gs->TimeSpeed;
         const int s = speed > kStopped ? speed - kStopped : speed;
@@ -243,11 +242,16 @@ void CScrollingStoreScene::ApplyPurchase(int price) {
     } else if (item == kLottoTicket) {
         const int r = qevRandom(10000);
         int won = 0;
-        if (r < 1) won = 50000;
-        else if (r < 3) won = 25000;
-        else if (r < 23) won = 5000;
-        else if (r < 223) won = 1000;
-        else if (r < 723) won = 750;
+        if (r < 1)
+            won = 50000;
+        else if (r < 3)
+            won = 25000;
+        else if (r < 23)
+            won = 5000;
+        else if (r < 223)
+            won = 1000;
+        else if (r < 723)
+            won = 750;
         if (won > 0) {
             CBankAccount::AddMoney(static_cast<float>(won), true);
             FormatNumbers(m_message, sizeof m_message, Text()->GetString(eString_LottoWon), won);

@@ -48,8 +48,8 @@ qevTextControl* MakeLabel(qevScene* dialog, const char* text, qevFont* font) {
 
 thePurchaseDialog* thePurchaseDialog::Showing() { return g_showing; }
 
-thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const char* priceText,
-                                     const char* message, int32_t item, int32_t price)
+thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const char* priceText, const char* message,
+                                     int32_t item, int32_t price)
     : qevTiledDialog(true), m_item(item), m_price(price) {
     g_showing = this;
     CreateFrame(CImageTable::GetInstance()->GetFrames(kFrameImage), 600, 400);
@@ -98,8 +98,10 @@ thePurchaseDialog::thePurchaseDialog(int32_t shortDesc, int32_t longDesc, const 
     std::string text = StoreText(longDesc);
     if (text.size() > size_t(kDescriptionLimit)) text.resize(kDescriptionLimit);
     char wrapped[kDescriptionLimit + 200] = {};
-    if (current) current->WrapText(text.c_str(), wrapped, sizeof wrapped, W - 40, false, 1.0f);
-    else std::strncpy(wrapped, text.c_str(), sizeof wrapped - 1);
+    if (current)
+        current->WrapText(text.c_str(), wrapped, sizeof wrapped, W - 40, false, 1.0f);
+    else
+        std::strncpy(wrapped, text.c_str(), sizeof wrapped - 1);
     int top;
     if (item != 0) {
         top = 5 * lineH + 2 * yOff + (hasMessage ? 0 : lineH / 2);
@@ -136,9 +138,12 @@ bool thePurchaseDialog::OnMessage(int message, int param) {
     if (m_answered) return true;
     m_answered = true;
     // A refused item has no Buy: nothing but Buy itself buys.
-    if (param == kBuyButton && m_canBuy) m_result = 0;
-    else if (param == kMoreCoinsButton) m_result = 1;
-    else m_result = -1;
+    if (param == kBuyButton && m_canBuy)
+        m_result = 0;
+    else if (param == kMoreCoinsButton)
+        m_result = 1;
+    else
+        m_result = -1;
     Close();
     return true;
 }

@@ -160,11 +160,26 @@ void CPet::ChooseBehavior() {
             const int* list = kCat;
             int length = 5;
             switch (Species) {
-                case ePetSpecies_Dog: list = kDog; length = 6; break;
-                case ePetSpecies_Turtle: list = kTurtle; length = 4; break;
-                case ePetSpecies_Lizard: list = kLizard; length = 4; break;
-                case ePetSpecies_Tarantula: list = kTarantula; length = 4; break;
-                case ePetSpecies_Hamster: list = kHamster; length = 5; break;
+                case ePetSpecies_Dog:
+                    list = kDog;
+                    length = 6;
+                    break;
+                case ePetSpecies_Turtle:
+                    list = kTurtle;
+                    length = 4;
+                    break;
+                case ePetSpecies_Lizard:
+                    list = kLizard;
+                    length = 4;
+                    break;
+                case ePetSpecies_Tarantula:
+                    list = kTarantula;
+                    length = 4;
+                    break;
+                case ePetSpecies_Hamster:
+                    list = kHamster;
+                    length = 5;
+                    break;
                 default: break;
             }
             const int pick = day ? qevRandom(length) : qevRandom(3);
@@ -245,15 +260,9 @@ void GetPetPoseDefaults(int poseKind, int facing, int& bodyFrame) {
             break;
         }
         case 9:
-        case 23:
-            bodyFrame = 67;
-            break;
-        case 18:
-            bodyFrame = 66;
-            break;
-        default:
-            bodyFrame = CPet::kIdleColumn;
-            break;
+        case 23: bodyFrame = 67; break;
+        case 18: bodyFrame = 66; break;
+        default: bodyFrame = CPet::kIdleColumn; break;
     }
 }
 

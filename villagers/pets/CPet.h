@@ -35,7 +35,7 @@ public:
     static constexpr int kIdleColumn = 64;
     static constexpr int kFleePetting = 60;
 
-    CPetPlan Plan;  // must stay the first field
+    CPetPlan Plan;           // must stay the first field
     uint32_t IdleUntil = 0;  // persistent second of the next choice; 0 = not set
     CPetTimer Timer;
     CPetAnimPlayer AnimPlayer;

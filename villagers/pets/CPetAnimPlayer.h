@@ -18,7 +18,7 @@ public:
 
     CPetAnimPlayer();
     void Start(int index, bool reverse, float speed);  // no limits applied here
-    void SetSpeed(float speed);  // negative means 1.0; kept within MinSpeed..MaxSpeed
+    void SetSpeed(float speed);                        // negative means 1.0; kept within MinSpeed..MaxSpeed
     void Stop();
     void Tick(int& bodyFrame, int& facing);
 };

@@ -105,9 +105,7 @@ void GetRecord(const uint8_t* p, CPetAnchorRecord& r) {
     GetHalf(p + 4 + kHalfBytes, r.Halves[1]);
 }
 
-bool PointInRange(const qevPoint& p) {
-    return std::abs(p.x) <= kPointLimit && std::abs(p.y) <= kPointLimit;
-}
+bool PointInRange(const qevPoint& p) { return std::abs(p.x) <= kPointLimit && std::abs(p.y) <= kPointLimit; }
 
 // Only half 0 is ever read: it must name the pet grid, one of its columns and points
 // near the cell.
@@ -235,8 +233,8 @@ void ReadAnchorFile(CPetAnchorRecord (&anchors)[CPetAnimSet::kColumns]) {
         return;
     }
     if (n > CPetAnimSet::kMaxFileBytes) {
-        log->Printf("%s claims %u bytes, more than the %u of the anchors; the default pet anchors stay", kAnchorFile,
-                    n, CPetAnimSet::kMaxFileBytes);
+        log->Printf("%s claims %u bytes, more than the %u of the anchors; the default pet anchors stay", kAnchorFile, n,
+                    CPetAnimSet::kMaxFileBytes);
         return;
     }
     if (bytes.size() < n)
@@ -309,17 +307,13 @@ void CPetAnimSet::ApplyFrame(int index, int position, bool first, bool reverse, 
     const long long p = std::llabs(static_cast<long long>(position));
     long long f;
     switch (r.PlayMode) {
-        case eAnimPlayMode_Once:
-            f = p < n - 1 ? p : n - 1;
-            break;
+        case eAnimPlayMode_Once: f = p < n - 1 ? p : n - 1; break;
         case eAnimPlayMode_PingPong: {
             const long long q = p % (2LL * n);
             f = q < n ? q : n - (p % n) - 1;
             break;
         }
-        default:
-            f = p % n;
-            break;
+        default: f = p % n; break;
     }
     if (reverse) f = n - 1 - f;
 

@@ -156,8 +156,7 @@ void PetRoam(CPet& pet, int mode) {
             spot = kHamster[i];
             break;
         }
-        default:
-            return;
+        default: return;
     }
 
     qevPoint target = feet;
@@ -287,7 +286,7 @@ void PetBegAtMeal(CPet& pet) {
         int Pose;
     };
     static const Seat kSeats[] = {
-        {14, {1208, 1327}, kPoseIdle}, {18, {1402, 1292}, kPoseBeg}, {17, {1362, 1321}, kPoseBeg},
+        {14, {1208, 1327}, kPoseIdle}, {18, {1402, 1292}, kPoseBeg},  {17, {1362, 1321}, kPoseBeg},
         {16, {1312, 1353}, kPoseBeg},  {15, {1241, 1356}, kPoseIdle},
     };
     const int* slots = ActivitySlots(pet);

@@ -55,7 +55,7 @@ public:
     CPet* PetAt(int x, int y, int excludedSlot);
     void CallAllToPoint(int x, int y);  // the food and water bowls
     void CallAllToMeal();
-    void OnWeatherChange();             // rain or a thunderstorm began
+    void OnWeatherChange();  // rain or a thunderstorm began
 };
 
 extern CPetManager g_PetManager;

@@ -100,9 +100,7 @@ void CPetPlan::StartAction() {
     CPet& pet = Pet();
     CPetAction& a = Actions[0];
     switch (a.Kind) {
-        case ePetAction_None:
-            pet.StopAll();
-            break;
+        case ePetAction_None: pet.StopAll(); break;
         case ePetAction_Wander:
             a.Deadline += Now();
             pet.StartWander();
@@ -111,9 +109,7 @@ void CPetPlan::StartAction() {
             a.Deadline += Now();
             pet.StartPose(a.Params[0], a.Params[2]);
             break;
-        case ePetAction_WalkTo:
-            pet.StartWalk();
-            break;
+        case ePetAction_WalkTo: pet.StartWalk(); break;
         case ePetAction_FollowVillager:
             a.Deadline += Now();
             pet.StartFollowVillager();
@@ -135,21 +131,11 @@ void CPetPlan::AdvanceAction() {
     CPet& pet = Pet();
     CPetAction& a = Actions[0];
     switch (a.Kind) {
-        case ePetAction_Wander:
-            pet.WanderTick(a.Params[0]);
-            break;
-        case ePetAction_WalkTo:
-            pet.WalkTick();
-            break;
-        case ePetAction_FollowPath:
-            pet.FollowPathTick();
-            break;
-        case ePetAction_FollowVillager:
-            pet.FollowVillagerTick();
-            break;
-        case ePetAction_FollowPet:
-            pet.FollowPetTick();
-            break;
+        case ePetAction_Wander: pet.WanderTick(a.Params[0]); break;
+        case ePetAction_WalkTo: pet.WalkTick(); break;
+        case ePetAction_FollowPath: pet.FollowPathTick(); break;
+        case ePetAction_FollowVillager: pet.FollowVillagerTick(); break;
+        case ePetAction_FollowPet: pet.FollowPetTick(); break;
         case ePetAction_Sound:
             // A turtle's voice (-1) plays nothing.
             if (a.Params[0] >= 0)

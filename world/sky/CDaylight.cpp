@@ -87,8 +87,10 @@ float ComputeSunEventHour(int day, float latitude, float longitude, bool sunrise
     // From the fixed place's standard time to the computer's clock.
     double u = qevUtcHourOfDay();
     const int utcDay = qevUtcDayOfYear(), localDay = qevLocalDayOfYear();
-    if (utcDay > localDay) u += 24.0;
-    else if (utcDay < localDay) u -= 24.0;
+    if (utcDay > localDay)
+        u += 24.0;
+    else if (utcDay < localDay)
+        u -= 24.0;
     const double loc = qevLocalHourOfDay();
     const double standard = qevLocalStandardHourOfDay();
     double h = (loc - u) + f * 24.0 + 12.0 - std::trunc(standard - u) - std::trunc(lon / 15.0 + 0.5);
@@ -158,7 +160,8 @@ void CDaylight::CreateLightImage(CLightSource& light) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + sy * s->pitch);
         for (int x = 0; x < light.Width; ++x) {
             const int sx = frame.left + x;
-            if (sx >= 0 && sx < s->w) light.MaskAlpha[size_t(y) * size_t(light.Width) + size_t(x)] = uint8_t(src[sx] >> 24);
+            if (sx >= 0 && sx < s->w)
+                light.MaskAlpha[size_t(y) * size_t(light.Width) + size_t(x)] = uint8_t(src[sx] >> 24);
         }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
@@ -281,9 +284,8 @@ void CDaylight::RefreshSunTimes() {
 float CDaylight::ComputeTwilightHours(int day, float latitude) {
     const double lat = latitude;
     const double t = std::tan(0.4090877233749509 * std::cos(day * 0.017202423838958484));
-    const double hours =
-        std::acos(std::tan(lat * kRad) * t - std::tan(0.10471975511965978) / std::cos(lat * kRad)) * 57.29577951308232 /
-        180.0 * 24.0;
+    const double hours = std::acos(std::tan(lat * kRad) * t - std::tan(0.10471975511965978) / std::cos(lat * kRad)) *
+                         57.29577951308232 / 180.0 * 24.0;
     return float(hours);
 }
 
@@ -374,8 +376,8 @@ void CDaylight::PrepareLights() {
         const int top = light.Y - light.Height / 2 - g_Camera.ScrollY;
         const qevRect rect{left, top, left + light.Width, top + light.Height};
         if (!IntersectRectangles(rect, view, light.ScreenClip)) continue;
-        light.LocalClip = qevRect{light.ScreenClip.left - left, light.ScreenClip.top - top, light.ScreenClip.right - left,
-                                  light.ScreenClip.bottom - top};
+        light.LocalClip = qevRect{light.ScreenClip.left - left, light.ScreenClip.top - top,
+                                  light.ScreenClip.right - left, light.ScreenClip.bottom - top};
         light.Visible = 1;
     }
 }
@@ -391,8 +393,8 @@ inline uint8_t Mul255(uint32_t x, uint32_t y) {
 }  // namespace
 
 bool CDaylight::LitKey::operator==(const LitKey& o) const {
-    return Kind == o.Kind && MaskImageId == o.MaskImageId && Width == o.Width && Height == o.Height &&
-           Mask == o.Mask && ScreenClip == o.ScreenClip && LocalClip == o.LocalClip;
+    return Kind == o.Kind && MaskImageId == o.MaskImageId && Width == o.Width && Height == o.Height && Mask == o.Mask &&
+           ScreenClip == o.ScreenClip && LocalClip == o.LocalClip;
 }
 
 bool CDaylight::LightsOrViewChanged(const qevRect& area) {
@@ -435,7 +437,8 @@ void CDaylight::ShadeUnderLights(const qevRect& area) {
     for (int y = 0; y < h; ++y) {
         const LitSpan& span = m_spans[size_t(y)];
         if (span.Left < span.Right)
-            std::fill_n(m_shade.data() + size_t(y) * size_t(w) + size_t(span.Left), span.Right - span.Left, uint8_t(255));
+            std::fill_n(m_shade.data() + size_t(y) * size_t(w) + size_t(span.Left), span.Right - span.Left,
+                        uint8_t(255));
     }
     for (const CLightSource& light : Lights) {
         if (!lightArea(light, r)) continue;

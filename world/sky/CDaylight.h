@@ -9,7 +9,6 @@
 #include "engine/qevScreen.h"
 #include "engine/qevTypes.h"
 
-
 enum eLightKind : int32_t {
     eLight_None = 0,
     eLight_FollowStrip300 = 1,  // only for lights that follow a villager
@@ -28,8 +27,8 @@ enum eLightKind : int32_t {
 
 struct CLightSource {
     int32_t Kind = eLight_None;
-    int32_t X = 0, Y = 0;     // world centre
-    int32_t Villager = -1;    // slot followed; -1 fixed
+    int32_t X = 0, Y = 0;   // world centre
+    int32_t Villager = -1;  // slot followed; -1 fixed
     uint8_t Strip = 0;
     int32_t Width = 0, Height = 0;  // of the mask's first frame
     int32_t MaskImageId = 0;        // 0 none
@@ -106,8 +105,8 @@ public:
     int32_t CachedDay = -1;
     float Sunrise = 0.0f, Sunset = 0.0f;
     float Twilight = 0.0f;
-    float HourOffset = 0.0f;       // the light-source editor shifts the clock with it
-    uint32_t ForcedUntil = 0;      // game second; 0 none
+    float HourOffset = 0.0f;   // the light-source editor shifts the clock with it
+    uint32_t ForcedUntil = 0;  // game second; 0 none
 
 private:
     // What of a visible light the shade depends on.

@@ -171,7 +171,8 @@ void CWeather::Update() {
     // A fade of no length is already done.
     const float elapsed = float(int64_t(now) - int64_t(FadeStartTime));
     if (FadeDuration > 0)
-        Intensity = Clamp01((IntensityTarget - IntensityFadeStart) * elapsed / float(FadeDuration) + IntensityFadeStart);
+        Intensity =
+            Clamp01((IntensityTarget - IntensityFadeStart) * elapsed / float(FadeDuration) + IntensityFadeStart);
     else
         Intensity = IntensityTarget;
 
@@ -179,7 +180,8 @@ void CWeather::Update() {
 
     if (Cloudiness != CloudinessTarget) {
         float c = CloudinessTarget;
-        if (FadeDuration > 0) c = (CloudinessTarget - CloudinessFadeStart) * elapsed / float(FadeDuration) + CloudinessFadeStart;
+        if (FadeDuration > 0)
+            c = (CloudinessTarget - CloudinessFadeStart) * elapsed / float(FadeDuration) + CloudinessFadeStart;
         // Never past the target.
         if ((CloudinessTarget >= CloudinessFadeStart && c > CloudinessTarget) ||
             (CloudinessTarget < CloudinessFadeStart && c < CloudinessTarget))

@@ -30,11 +30,11 @@ public:
     static float CloudinessTargetOf(int kind);
 
     int32_t Kind = eWeather_Clear;
-    int32_t Queued = 0;       // -1 none
-    uint32_t EndTime = 0;     // game second the current kind ends; 0 none
+    int32_t Queued = 0;    // -1 none
+    uint32_t EndTime = 0;  // game second the current kind ends; 0 none
     uint32_t WetnessReferenceTime = 0;
     int32_t WetnessReference = 0;
-    int32_t Wetness = 0;      // 0..100
+    int32_t Wetness = 0;  // 0..100
     float CloudinessTarget = 0.0f;
     float Cloudiness = 0.0f;
     float CloudinessFadeStart = 0.0f;

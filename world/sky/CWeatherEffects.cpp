@@ -121,7 +121,8 @@ void CRainEffect::Update() {
         d.Y += d.Dy;
     }
     const float intensity = g_Weather.Intensity;
-    const int splashing = g_FloatingAnim.CountKind(eFloatingAnim_RainDrops) + g_FloatingAnim.CountKind(eFloatingAnim_Waves);
+    const int splashing =
+        g_FloatingAnim.CountKind(eFloatingAnim_RainDrops) + g_FloatingAnim.CountKind(eFloatingAnim_Waves);
     if (intensity * 128.0f > float(splashing)) {
         const qevPoint s = g_Camera.RandomPointInView();
         const int x = s.x + g_Camera.ScrollX, y = s.y + g_Camera.ScrollY;

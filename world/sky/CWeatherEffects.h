@@ -38,7 +38,7 @@ public:
 
     uint8_t FlashOn = 0;
     uint8_t BurstMode = 0;
-    uint32_t NextEventTime = 0;   // window-system ticks
+    uint32_t NextEventTime = 0;  // window-system ticks
     uint32_t BurstStartTime = 0;
 };
 
@@ -46,7 +46,7 @@ public:
 struct CFadingPatch {
     float X = 0.0f, Y = 0.0f;  // world pixels
     float Alpha = 0.0f;
-    uint32_t HoldUntil = 0;    // game second
+    uint32_t HoldUntil = 0;  // game second
     uint8_t Rising = 1;
 };
 
@@ -89,8 +89,8 @@ public:
     struct Flake {
         float X = 0.0f, Y = 0.0f;  // screen pixels
         float Sway = 0.0f;
-        float FallSpeed = 0.0f;    // 2..7
-        float Phase = 0.0f;        // radians
+        float FallSpeed = 0.0f;  // 2..7
+        float Phase = 0.0f;      // radians
     };
     struct LandedFlake {
         uint8_t Free = 1;

@@ -12,8 +12,8 @@ public:
     static constexpr int kFlagRecord = 3;
     static constexpr int kTrailLength = 10;
     static constexpr int kBallItem = 3;
-    static constexpr int kShadowImage = 635;     // "ball_shadow.png"
-    static constexpr int kItemsImage = 608;      // "InventoryItems.png"
+    static constexpr int kShadowImage = 635;  // "ball_shadow.png"
+    static constexpr int kItemsImage = 608;   // "InventoryItems.png"
     static constexpr int kMaxBouncesPerFrame = 16;
 
     void Throw(int screenX, int screenY);

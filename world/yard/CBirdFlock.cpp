@@ -12,7 +12,7 @@ CBirdFlock g_BirdFlock;
 
 namespace {
 
-constexpr int kFlockChance = 8;      // in 100
+constexpr int kFlockChance = 8;  // in 100
 constexpr int kPointTries = 40;
 constexpr int kFlyAwayY = -300;
 constexpr int kGoneAboveY = -20;

@@ -24,9 +24,9 @@ struct CBird {
     int32_t X100 = 0, Y100 = 0;  // hundredths of a pixel during a flight
     int32_t Dx = 0, Dy = 0;      // whole travel of the flight
     uint8_t Live = 0;
-    uint8_t FlockMember = 0;     // kept from the bird's last direct placement
+    uint8_t FlockMember = 0;  // kept from the bird's last direct placement
     int32_t Counter = 0;
-    int32_t RestTimer = 0;       // frames until a grounded bird gets restless
+    int32_t RestTimer = 0;  // frames until a grounded bird gets restless
     int32_t Frame = 0;
     float Scale = 1.0f;
     int32_t Facing = 0;  // 0 right, 3 left

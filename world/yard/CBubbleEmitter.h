@@ -13,7 +13,7 @@ public:
     struct Particle {
         int32_t ImageId = 0;
         uint8_t Live = 0;
-        int32_t Delay = 0;  // frames before the first frame change
+        int32_t Delay = 0;     // frames before the first frame change
         int32_t X = 0, Y = 0;  // world pixels
         int32_t Frame = 0;
         int32_t FrameLimit = kFrameLimit;

@@ -279,7 +279,7 @@ void CCollectableItem::NewGame() {
     Boost = 0;
 
     static const CSpawnArea kAreas[] = {
-        {1588, 180, 1892, 770, 91},  {274, 196, 762, 445, 91},   {152, 376, 413, 623, 91},
+        {1588, 180, 1892, 770, 91},  {274, 196, 762, 445, 91},    {152, 376, 413, 623, 91},
         {141, 1384, 311, 1872, 91},  {800, 1800, 1440, 1930, 79}, {1588, 180, 1892, 770, 79},
         {274, 196, 762, 445, 79},    {141, 1384, 311, 1872, 79},  {1588, 180, 1892, 770, 103},
         {152, 376, 413, 623, 103},   {1588, 180, 1892, 770, 134}, {152, 376, 413, 623, 134},
@@ -288,7 +288,8 @@ void CCollectableItem::NewGame() {
     };
     for (const CSpawnArea& a : kAreas) AddSpawnArea(a.X1, a.Y1, a.X2, a.Y2, a.SetBase);
 
-    for (int i = 0; i < 7; ++i) PlaceMess(Slots[kCollectibleSlots + i], eCollectable_WeedFirst + qevRandom(4), eTerrain_OpenGround);
+    for (int i = 0; i < 7; ++i)
+        PlaceMess(Slots[kCollectibleSlots + i], eCollectable_WeedFirst + qevRandom(4), eTerrain_OpenGround);
     for (int i = 7; i < 14; ++i)
         PlaceMess(Slots[kCollectibleSlots + i], eCollectable_WrapperFirst + qevRandom(4), eTerrain_IndoorFloor);
 }
@@ -408,11 +409,16 @@ bool CCollectableItem::LoadFrom(const hwBlocks::CollectiblesBlock& block) {
 void CCollectableItem::ClearCounts() { SockCount = WeedCount = WrapperCount = SmudgeCount = CobwebCount = 0; }
 
 void CCollectableItem::CountSlot(const CCollectableSlot& s) {
-    if (IsSockType(s.Type)) ++SockCount;
-    else if (IsWeedType(s.Type)) ++WeedCount;
-    else if (IsWrapperType(s.Type)) ++WrapperCount;
-    else if (IsSmudgeType(s.Type)) ++SmudgeCount;
-    else if (s.Type == eCollectable_Cobweb) ++CobwebCount;
+    if (IsSockType(s.Type))
+        ++SockCount;
+    else if (IsWeedType(s.Type))
+        ++WeedCount;
+    else if (IsWrapperType(s.Type))
+        ++WrapperCount;
+    else if (IsSmudgeType(s.Type))
+        ++SmudgeCount;
+    else if (s.Type == eCollectable_Cobweb)
+        ++CobwebCount;
 }
 
 int CCollectableItem::FreeMessSlot() const {
@@ -440,7 +446,8 @@ void CCollectableItem::SpawnCollectible(int type, int x, int y, bool forced) {
     const bool wet = g_Weather.Kind == eWeather_Rain || g_Weather.Kind == eWeather_Thunderstorm;
     const bool certified = CInventory::Has(kRockhoundCertificate);
     auto unusable = [&](const CSpawnArea& a) {
-        if (forced) return !certified && (a.SetBase == eCollectable_RaptorBones || a.SetBase == eCollectable_PterodactylBones);
+        if (forced)
+            return !certified && (a.SetBase == eCollectable_RaptorBones || a.SetBase == eCollectable_PterodactylBones);
         return a.SetBase == eCollectable_Insects && !wet;
     };
     int area = qevRandom(AreaCount);
@@ -462,8 +469,10 @@ void CCollectableItem::SpawnCollectible(int type, int x, int y, bool forced) {
     int chosen = a.SetBase + qevRandom(4);
     const int p = qevRandom(100);
     const int rareBelow = Boost ? 8 : 4, uncommonBelow = Boost ? 34 : 17;
-    if (forced || p < rareBelow) chosen += 8;
-    else if (p < uncommonBelow) chosen += 4;
+    if (forced || p < rareBelow)
+        chosen += 8;
+    else if (p < uncommonBelow)
+        chosen += 4;
 
     if (!forced && (IsLyingAround(chosen) || g_VillagerManager.IsPropCarried(chosen))) return;
     PlaceCollectible(Slots[slot], chosen, px, py);
@@ -596,7 +605,8 @@ void CCollectableItem::Update() {
         }
         if (s.Type == eCollectable_CobwebB) continue;
         CountSlot(s);
-        if (present && !KeepsMessClaim(s.Type, g_VillagerManager.GetVillager(s.Claimer).CurrentBehavior)) s.Claimer = -1;
+        if (present && !KeepsMessClaim(s.Type, g_VillagerManager.GetVillager(s.Claimer).CurrentBehavior))
+            s.Claimer = -1;
     }
 
     if (!stopped) {
@@ -620,9 +630,12 @@ void CCollectableItem::Update() {
                     PlaceMess(s, eCollectable_WeedFirst + qevRandom(4), eTerrain_OpenGround);
                 } else {
                     if (maid) continue;
-                    if (p < 55) PlaceMess(s, eCollectable_SockFirst + qevRandom(6), eTerrain_IndoorFloor);
-                    else if (p < 80) PlaceMess(s, eCollectable_WrapperFirst + qevRandom(4), eTerrain_IndoorFloor);
-                    else PlaceMess(s, eCollectable_SmudgeFirst + qevRandom(3), eTerrain_IndoorFloor);
+                    if (p < 55)
+                        PlaceMess(s, eCollectable_SockFirst + qevRandom(6), eTerrain_IndoorFloor);
+                    else if (p < 80)
+                        PlaceMess(s, eCollectable_WrapperFirst + qevRandom(4), eTerrain_IndoorFloor);
+                    else
+                        PlaceMess(s, eCollectable_SmudgeFirst + qevRandom(3), eTerrain_IndoorFloor);
                 }
                 CountSlot(s);
             }

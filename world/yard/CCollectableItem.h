@@ -83,7 +83,7 @@ private:
 struct CCollectableSlot {
     uint8_t Used = 0;
     int32_t Type = 0;
-    uint32_t Expiry = 0;  // collectibles: the persistent second after which it vanishes
+    uint32_t Expiry = 0;   // collectibles: the persistent second after which it vanishes
     int32_t X = 0, Y = 0;  // feet point
     int32_t Claimer = -1;
     uint32_t ClaimTime = 0;  // persistent second of the claim

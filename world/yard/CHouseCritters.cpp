@@ -80,8 +80,10 @@ void CHouseCritters::AreaPoint(int area, int index, int& x, int& y) {
 
 int CHouseCritters::FrameOf(int variant, int wing, bool resting, int vx, int index) {
     int side = 0;
-    if (resting) side = index % 2 == 0 ? 2 : 0;
-    else side = vx >= 0 ? 2 : 0;
+    if (resting)
+        side = index % 2 == 0 ? 2 : 0;
+    else
+        side = vx >= 0 ? 2 : 0;
     return variant * 4 + wing + side;
 }
 
@@ -108,9 +110,12 @@ void CHouseCritters::Spawn(int count) {
 void CHouseCritters::PickWaypoint(int i) {
     CHouseCritter& c = Critters[i];
     if (c.Area == -1) {
-        if (i <= 3) c.Area = qevRandom(6);
-        else if (i <= 6) c.Area = 6 + qevRandom(6);
-        else c.Area = 13 + qevRandom(6);
+        if (i <= 3)
+            c.Area = qevRandom(6);
+        else if (i <= 6)
+            c.Area = 6 + qevRandom(6);
+        else
+            c.Area = 13 + qevRandom(6);
     } else if (qevRandom(100) > 10) {
         const bool forward = qevRandom(2) != 0;
         const int steps = qevRandom(4);
@@ -123,10 +128,14 @@ void CHouseCritters::PickWaypoint(int i) {
 void CHouseCritters::Leave(int i) {
     CHouseCritter& c = Critters[i];
     if (!c.Live || c.Area == -1) return;
-    if (c.Y > 1900) c.TargetY = 2188;
-    else if (c.Y < 100) c.TargetY = -140;
-    else if (c.X > 1900) c.TargetX = 2188;
-    else if (c.X < 100) c.TargetX = -140;
+    if (c.Y > 1900)
+        c.TargetY = 2188;
+    else if (c.Y < 100)
+        c.TargetY = -140;
+    else if (c.X > 1900)
+        c.TargetX = 2188;
+    else if (c.X < 100)
+        c.TargetX = -140;
     c.Mode = eCritter_Heading;
 }
 
@@ -171,8 +180,10 @@ void CHouseCritters::Update() {
         c.Counter = 0;
         c.Wing += qevRandom(3);
         if (c.Wing > 1) c.Wing = 0;
-        if (c.Mode == eCritter_Roaming) Wander(i);
-        else if (c.Mode == eCritter_Heading && qevRandom(100) < 50) Wander(i);
+        if (c.Mode == eCritter_Roaming)
+            Wander(i);
+        else if (c.Mode == eCritter_Heading && qevRandom(100) < 50)
+            Wander(i);
     }
 }
 

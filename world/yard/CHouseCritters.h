@@ -12,9 +12,9 @@ enum eCritterMode : int32_t {
 
 struct CHouseCritter {
     uint8_t Live = 0;
-    int32_t X = 0, Y = 0;  // world pixels
+    int32_t X = 0, Y = 0;              // world pixels
     int32_t OffsetX = 0, OffsetY = 0;  // the scaled frame size
-    int32_t Area = -1;  // waypoint area 0..19
+    int32_t Area = -1;                 // waypoint area 0..19
     int32_t TargetX = 0, TargetY = 0;
     int32_t Vx = 0, Vy = 0;
     int32_t Variant = 0;  // row of the picture

@@ -56,8 +56,8 @@ struct Room {
 // "foundation_kidsroom.png" 533, "foundation_laundryroom.png" 534,
 // "foundation_frontporch.png" 535, "foundation_backporch.png" 536.
 const Room kRooms[] = {
-    {233, 62, 530, 50, 596},   {231, 64, 531, 620, 406},  {228, 65, 529, 1067, 629},  {232, 63, 528, 654, 807},
-    {227, 69, 532, 318, 1052}, {230, 67, 537, 805, 151},  {229, 66, 533, 1061, 261},  {226, 68, 534, 272, 1443},
+    {233, 62, 530, 50, 596},    {231, 64, 531, 620, 406}, {228, 65, 529, 1067, 629}, {232, 63, 528, 654, 807},
+    {227, 69, 532, 318, 1052},  {230, 67, 537, 805, 151}, {229, 66, 533, 1061, 261}, {226, 68, 534, 272, 1443},
     {225, 61, 535, 1427, 1243}, {234, 70, 536, 92, 549},
 };
 
@@ -111,10 +111,11 @@ bool Active(int slot) { return CEnvironment::IsActive(slot); }
 
 void CHouseOverlay::LoadImages() {
     CImageTable* table = CImageTable::GetInstance();
-    const int ids[] = {kSockPile,   kPuddles,   kNewMonitorNW, kNewMonitorNE, kOldComputerNW, kOldComputerNE, kGarbageFull,
-                       kBreads,     kCans,      kProps,        kFridge,       kInventoryItems, kHoleSmall,    kHoleLarge,
-                       kGopher,     kRosePetals, kFoodWork,    kRecipe,       kRedLight,       kMeal,         kCurtainSouth,
-                       kWorkDocs,   kWorkParts, kBathroomDoor, kBathroom2Door, kCurtain,       kOrangePeel,   kCinnamonBowl};
+    const int ids[] = {kSockPile,      kPuddles,   kNewMonitorNW, kNewMonitorNE, kOldComputerNW, kOldComputerNE,
+                       kGarbageFull,   kBreads,    kCans,         kProps,        kFridge,        kInventoryItems,
+                       kHoleSmall,     kHoleLarge, kGopher,       kRosePetals,   kFoodWork,      kRecipe,
+                       kRedLight,      kMeal,      kCurtainSouth, kWorkDocs,     kWorkParts,     kBathroomDoor,
+                       kBathroom2Door, kCurtain,   kOrangePeel,   kCinnamonBowl};
     for (int id : ids) table->GetFrames(id);
     for (const Room& r : kRooms) table->GetFrames(r.ImageId);
     for (const Upgrade& u : kUpgrades) table->GetFrames(u.ImageId);
@@ -155,10 +156,14 @@ void CHouseOverlay::AddRooms() {
 }
 
 void CHouseOverlay::AddUpgrades() {
-    if (CInventory::Has(235)) AddSprite(kNewMonitorNW, 1418, 965, 1.0f);
-    else AddSprite(kOldComputerNW, 1424, 963, 1.0f);
-    if (CInventory::Has(236)) AddSprite(kNewMonitorNE, 1753, 879, 1.0f);
-    else AddSprite(kOldComputerNE, 1755, 878, 1.0f);
+    if (CInventory::Has(235))
+        AddSprite(kNewMonitorNW, 1418, 965, 1.0f);
+    else
+        AddSprite(kOldComputerNW, 1424, 963, 1.0f);
+    if (CInventory::Has(236))
+        AddSprite(kNewMonitorNE, 1753, 879, 1.0f);
+    else
+        AddSprite(kOldComputerNE, 1755, 878, 1.0f);
     for (const Upgrade& u : kUpgrades) {
         if (!CInventory::Has(u.Item)) continue;
         int y = u.Y;
@@ -173,12 +178,18 @@ void CHouseOverlay::Rebuild() {
 
     const int socks = gs->GameFlags[20].Value;
     int pile = -1;
-    if (socks >= 30) pile = 5;
-    else if (socks >= 25) pile = 4;
-    else if (socks >= 15) pile = 3;
-    else if (socks >= 10) pile = 2;
-    else if (socks >= 5) pile = 1;
-    else if (socks >= 1) pile = 0;
+    if (socks >= 30)
+        pile = 5;
+    else if (socks >= 25)
+        pile = 4;
+    else if (socks >= 15)
+        pile = 3;
+    else if (socks >= 10)
+        pile = 2;
+    else if (socks >= 5)
+        pile = 1;
+    else if (socks >= 1)
+        pile = 0;
     if (pile != -1) AddSpriteFrame(kSockPile, 607, 1434, pile, 1.0f);
 
     if (Active(28) || Active(29)) AddSpriteFrame(kPuddles, 748, 1428, 0, 1.0f);
@@ -203,7 +214,8 @@ void CHouseOverlay::AddRepairSprites() {
     theGameState* gs = theGameState::GetInstance();
     const int food = CPantry::FoodUnits;
     static const qevPoint kHoles[3] = {{326, 255}, {556, 260}, {1664, 193}};
-    static const qevPoint kBags[CEnvironment::kGroceryRecords] = {{1260, 1208}, {1251, 1214}, {1244, 1220}, {1235, 1227}};
+    static const qevPoint kBags[CEnvironment::kGroceryRecords] = {
+        {1260, 1208}, {1251, 1214}, {1244, 1220}, {1235, 1227}};
 
     for (int slot = 0; slot < CEnvironment::kSlotCount; ++slot) {
         // The closed doors show while their state is off.
@@ -230,21 +242,21 @@ void CHouseOverlay::AddRepairSprites() {
                     if (bag != -1) AddSpriteFrame(kInventoryItems, kBags[i].x, kBags[i].y, bag, 1.0f);
                 }
                 break;
-            case 5: case 8: case 11:
-                AddSprite(kHoleSmall, kHoles[(slot - 5) / 3].x, kHoles[(slot - 5) / 3].y, 1.0f);
-                break;
-            case 6: case 9: case 12:
-                AddSprite(kHoleLarge, kHoles[(slot - 6) / 3].x, kHoles[(slot - 6) / 3].y, 1.0f);
-                break;
-            case 7: case 10:
-                AddSprite(kGopher, kHoles[(slot - 7) / 3].x, kHoles[(slot - 7) / 3].y, 1.0f);
-                break;
+            case 5:
+            case 8:
+            case 11: AddSprite(kHoleSmall, kHoles[(slot - 5) / 3].x, kHoles[(slot - 5) / 3].y, 1.0f); break;
+            case 6:
+            case 9:
+            case 12: AddSprite(kHoleLarge, kHoles[(slot - 6) / 3].x, kHoles[(slot - 6) / 3].y, 1.0f); break;
+            case 7:
+            case 10: AddSprite(kGopher, kHoles[(slot - 7) / 3].x, kHoles[(slot - 7) / 3].y, 1.0f); break;
             case 13: {
                 const qevPoint p = CEnvironment::GetSlotPosition(13);
                 AddSprite(kRosePetals, p.x, p.y, 1.0f);
                 break;
             }
-            case 14: case 15:
+            case 14:
+            case 15:
                 AddSpriteFrame(kFoodWork, 1378, 1095, 0, 1.0f);
                 AddSpriteFrame(kFoodWork, 1418, 1105, 1, 1.0f);
                 break;
@@ -253,7 +265,9 @@ void CHouseOverlay::AddRepairSprites() {
             case 23: AddSprite(kRedLight, 1545, 1129, 1.0f); break;
             case 25: AddSpriteFrame(kProps, 1249, 1235, 35, 1.0f); break;
             case 34: AddSprite(kMeal, 1240, 1222, 1.0f); break;
-            case 38: case 42: case 43: AddSpriteFrame(kProps, 1096, 1176, 23, 1.0f); break;
+            case 38:
+            case 42:
+            case 43: AddSpriteFrame(kProps, 1096, 1176, 23, 1.0f); break;
             case 39: AddSpriteFrame(kProps, 173, 1505, 21, 1.0f); break;
             case 40: AddSpriteFrame(kProps, 1096, 1176, 25, 1.0f); break;
             case 41: AddSprite(kCurtainSouth, 807, 1540, 1.0f); break;
@@ -261,18 +275,21 @@ void CHouseOverlay::AddRepairSprites() {
             case 46: AddSpriteFrame(kProps, 1088, 1178, 28, 1.0f); break;
             case 47: AddSpriteFrame(kProps, 1187, 1116, 26, 1.0f); break;
             case 48: AddSpriteFrame(kProps, 1206, 1115, 64, 1.0f); break;
-            case 51: case 54:
+            case 51:
+            case 54:
                 AddSpriteFrame(kWorkDocs, 918, 1645, 1, 1.0f);
                 AddSpriteFrame(kWorkDocs, 900, 1665, 2, 1.0f);
                 break;
-            case 52: case 53:
+            case 52:
+            case 53:
                 AddSpriteFrame(kWorkParts, 1158, 1620, 1, 1.0f);
                 AddSpriteFrame(kWorkParts, 1121, 1648, 2, 1.0f);
                 break;
             case 71: AddSprite(kCurtain, 1071, 212, 1.0f); break;
             case 80: AddSpriteFrame(kOrangePeel, 1452, 1901, 7, 1.0f); break;
             case 81: AddSpriteFrame(kProps, 1235, 1081, 6, 1.0f); break;
-            case 82: case 83: AddSprite(kCinnamonBowl, 1113, 1552, 1.0f); break;
+            case 82:
+            case 83: AddSprite(kCinnamonBowl, 1113, 1552, 1.0f); break;
             case 84: AddSpriteFrame(kProps, 1078, 1532, 51, 1.0f); break;
             default: break;
         }
@@ -307,6 +324,8 @@ void CHouseOverlay::DrawTutorialArrow() {
     if (!screen || m_arrowImage == 0) return;
     const int x = m_arrowX - g_Camera.ScrollX, y = m_arrowY - g_Camera.ScrollY;
     CImageTable* table = CImageTable::GetInstance();
-    if (qevImageGrid* grid = table->GetFrames(m_arrowImage)) screen->DrawFrame(grid, x, y, 0);
-    else if (qevImage* image = table->GetImage(m_arrowImage)) screen->DrawImage(image, x, y);
+    if (qevImageGrid* grid = table->GetFrames(m_arrowImage))
+        screen->DrawFrame(grid, x, y, 0);
+    else if (qevImage* image = table->GetImage(m_arrowImage))
+        screen->DrawImage(image, x, y);
 }

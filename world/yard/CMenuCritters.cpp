@@ -102,8 +102,10 @@ void CMenuCritters::Update(int pointerX, int pointerY) {
         if (c.Wing > 1) c.Wing = 0;
         if (qevRandom(100) >= 50) continue;
         if (c.Mode == eMenuCritter_Following) {
-            if (qevRandom(100) < 70) WanderToward(i, pointerX, pointerY);
-            else Wander(i);
+            if (qevRandom(100) < 70)
+                WanderToward(i, pointerX, pointerY);
+            else
+                Wander(i);
         } else if (c.Mode == eMenuCritter_Leaving) {
             WanderToward(i, c.HomeX, c.HomeY);
         }

@@ -10,7 +10,7 @@ enum eMenuCritterMode : int32_t {
 };
 
 struct CMenuCritter {
-    int32_t X = 0, Y = 0;  // screen pixels
+    int32_t X = 0, Y = 0;          // screen pixels
     int32_t HomeX = 0, HomeY = 0;  // where it settles
     int32_t Vx = 0, Vy = 0;
     int32_t Variant = 0;

@@ -15,8 +15,8 @@ struct ChooserCase {
     Script chooser;
     std::vector<int> taken;  // activity slots held by someone else
     int nameIndex;
-    int start;               // the chooser's own draw, -1 for none
-    Script spot;             // the script that should run, null for none
+    int start;    // the chooser's own draw, -1 for none
+    Script spot;  // the script that should run, null for none
 };
 
 void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
@@ -80,16 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
         ChooserCase{"cook 11 taken", Behavior::PlayingCookChooseSpot, {11}, 1, 2, Behavior::PlayingCookSpot12},
         ChooserCase{"cook 13", Behavior::PlayingCookChooseSpot, {}, 1, 4, Behavior::PlayingCookSpot12},
         ChooserCase{"cook wraps to 9", Behavior::PlayingCookChooseSpot, {12, 13}, 1, 3, Behavior::PlayingCook},
-        ChooserCase{"cook only 11 free", Behavior::PlayingCookChooseSpot, {9, 10, 12, 13}, 1, 3,
-                    Behavior::PlayingCookSpot11},
+        ChooserCase{
+            "cook only 11 free", Behavior::PlayingCookChooseSpot, {9, 10, 12, 13}, 1, 3, Behavior::PlayingCookSpot11},
         ChooserCase{"cook all taken", Behavior::PlayingCookChooseSpot, {9, 10, 11, 12, 13}, 1, 2, nullptr},
         // (NameIndex + 10) mod 4: 2 -> 41, 3 -> 42, 0 -> 43, 1 -> 44.
         ChooserCase{"workman 41", Behavior::PlayingWorkmanChooseSpot, {}, 2, -1, Behavior::PlayingWorkman},
         ChooserCase{"workman 42", Behavior::PlayingWorkmanChooseSpot, {}, 3, -1, Behavior::PlayingWorkmanSpot42},
         ChooserCase{"workman 44", Behavior::PlayingWorkmanChooseSpot, {}, 5, -1, Behavior::PlayingWorkmanSpot44},
-        ChooserCase{"workman 44 taken wraps", Behavior::PlayingWorkmanChooseSpot, {44}, 5, -1,
-                    Behavior::PlayingWorkman},
-        ChooserCase{"workman next free", Behavior::PlayingWorkmanChooseSpot, {43, 44, 41}, 4, -1,
+        ChooserCase{
+            "workman 44 taken wraps", Behavior::PlayingWorkmanChooseSpot, {44}, 5, -1, Behavior::PlayingWorkman},
+        ChooserCase{"workman next free",
+                    Behavior::PlayingWorkmanChooseSpot,
+                    {43, 44, 41},
+                    4,
+                    -1,
                     Behavior::PlayingWorkmanSpot42},
         ChooserCase{"workman all taken", Behavior::PlayingWorkmanChooseSpot, {41, 42, 43, 44}, 4, -1, nullptr}));
 

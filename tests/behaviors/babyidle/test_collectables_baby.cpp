@@ -11,7 +11,7 @@ namespace {
 struct FindCase {
     const char* name;
     int kind;
-    int dislike1, dislike2;  // traits disliked, -1 none
+    int dislike1, dislike2;      // traits disliked, -1 none
     std::vector<int> celebrate;  // the draws of the celebration
     int hops;                    // hops queued, or -1 for the dance, 0 for nothing
     const char* caption;
@@ -34,7 +34,8 @@ TEST_P(BabyIdleFindTest, FilesTheNewFindAndCelebrates) {
     std::vector<int> draws = {6};  // the cell of the finds' zone
     draws.insert(draws.end(), c.celebrate.begin(), c.celebrate.end());
     int32_t block[CPlan::kStartBehaviorWords] = {c.kind};
-    Run(v, draws, [&](CVillager& w) { Behavior::PickingCollectable(w, block); }, false);
+    Run(
+        v, draws, [&](CVillager& w) { Behavior::PickingCollectable(w, block); }, false);
     EXPECT_STREQ(v.ActivityText, c.caption);
 
     Expect().AddClearProp();
@@ -104,16 +105,16 @@ TEST_F(BabyIdleTest, TeachingBabyFirstWords) {
         draws.push_back(teacher[i]);
         draws.push_back(baby[i]);
         switch (teacher[i]) {
-        case 0: Expect().AddSound(eSound_Ohwoman_First + 4, 0.3f, 2); break;
-        case 1: Expect().AddSound(eSound_Whistling, 0.4f, 2); break;
-        default: Expect().AddSound(eSound_Kiss, 0.3f, 2); break;
+            case 0: Expect().AddSound(eSound_Ohwoman_First + 4, 0.3f, 2); break;
+            case 1: Expect().AddSound(eSound_Whistling, 0.4f, 2); break;
+            default: Expect().AddSound(eSound_Kiss, 0.3f, 2); break;
         }
         Expect().AddIdle(2, 5);
         Expect().AddStopSounds();
         switch (baby[i]) {
-        case 0: Expect().AddSound(eSound_Giggles, 0.5f, 2); break;
-        case 1: Expect().AddSound(eSound_Babygurgle2, 0.5f, 2); break;
-        default: Expect().AddSound(eSound_Hicup, 0.3f, 2); break;
+            case 0: Expect().AddSound(eSound_Giggles, 0.5f, 2); break;
+            case 1: Expect().AddSound(eSound_Babygurgle2, 0.5f, 2); break;
+            default: Expect().AddSound(eSound_Hicup, 0.3f, 2); break;
         }
         Expect().AddIdle(2, 5);
         Expect().AddStopSounds();

@@ -132,11 +132,11 @@ TEST_F(BabyIdleTest, WanderToRoomPicksTheAreaThenTheBox) {
         int x, y;
     };
     const Case cases[] = {
-        {{0, 50, 5, 6}, 1238, 946},    // area 0, first box at 50 and up
-        {{0, 49, 5, 6}, 1069, 1047},   // area 0, second box below 50
-        {{3, 5, 6}, 972, 582},         // one box: no choice drawn
-        {{5, 10, 5, 6}, 1618, 1380},   // area 5, second box
-        {{8, 99, 5, 6}, 257, 1399},    // area 8, first box
+        {{0, 50, 5, 6}, 1238, 946},   // area 0, first box at 50 and up
+        {{0, 49, 5, 6}, 1069, 1047},  // area 0, second box below 50
+        {{3, 5, 6}, 972, 582},        // one box: no choice drawn
+        {{5, 10, 5, 6}, 1618, 1380},  // area 5, second box
+        {{8, 99, 5, 6}, 257, 1399},   // area 8, first box
         {{10, 5, 6}, 1705, 1636},
     };
     for (const Case& c : cases) {

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(BabyIdleMatingTest, TheAnimationsOfTheSequenceExist) {
     BABYIDLE_SKIP_WITHOUT_HOUSE();
-    for (const char* name : {"Reaching SW", "Reaching SE", "EmbraceW", "EmbraceE", "Dance", "Disco", "Twirl CW",
-                             "Joy Twirl CW"})
+    for (const char* name :
+         {"Reaching SW", "Reaching SE", "EmbraceW", "EmbraceE", "Dance", "Disco", "Twirl CW", "Joy Twirl CW"})
         EXPECT_GE(g_AnimDB.FindByName(name), 0) << name;
 }
 

@@ -36,38 +36,44 @@ TEST_P(BabyIdleDanceTest, DancesByTheDraws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dances, BabyIdleDanceTest,
-    ::testing::Values(
-        DanceCase{"short dance, child giggles", 150, {5, 19, 9},
-                  [](CPlan& p) {
-                      p.AddSound(eSound_Giggles, 1.0f, 2);
-                      p.AddDance(17);
-                  }},
-        DanceCase{"short dance, adult draws no giggle", 400, {0, 0}, [](CPlan& p) { p.AddDance(8); }},
-        DanceCase{"dance and work", 400, {6, 86, 4, 1, 9, 0, 2},
-                  [](CPlan& p) {
-                      p.AddDance(6);
-                      p.AddWork(3);
-                      p.AddDance(11);
-                      p.AddWork(2);
-                      p.AddDance(5);
-                  }},
-        DanceCase{"plain dance", 150, {6, 85, 20, 4, 9},
-                  [](CPlan& p) { p.AddDance(14); }},
-        DanceCase{"hops", 400, {50, 10, 1},
-                  [](CPlan& p) {
-                      p.AddHop(20);
-                      p.AddHop(20);
-                      p.AddIdle(2, 0);
-                      p.AddHop(20);
-                      p.AddHop(20);
-                  }},
-        DanceCase{"cheer", 400, {50, 10, 2, 3}, [](CPlan& p) { p.AddCheer(8); }},
-        DanceCase{"twirl", 150, {50, 10, 19, 3, 0},
-                  [](CPlan& p) {
-                      p.AddSound(eSound_Giggles, 1.0f, 2);
-                      p.AddTwirlCW(5);
-                  }},
-        DanceCase{"draw 0 dances", 400, {50, 10, 0, 0}, [](CPlan& p) { p.AddDance(5); }}));
+    ::testing::Values(DanceCase{"short dance, child giggles",
+                                150,
+                                {5, 19, 9},
+                                [](CPlan& p) {
+                                    p.AddSound(eSound_Giggles, 1.0f, 2);
+                                    p.AddDance(17);
+                                }},
+                      DanceCase{"short dance, adult draws no giggle", 400, {0, 0}, [](CPlan& p) { p.AddDance(8); }},
+                      DanceCase{"dance and work",
+                                400,
+                                {6, 86, 4, 1, 9, 0, 2},
+                                [](CPlan& p) {
+                                    p.AddDance(6);
+                                    p.AddWork(3);
+                                    p.AddDance(11);
+                                    p.AddWork(2);
+                                    p.AddDance(5);
+                                }},
+                      DanceCase{"plain dance", 150, {6, 85, 20, 4, 9}, [](CPlan& p) { p.AddDance(14); }},
+                      DanceCase{"hops",
+                                400,
+                                {50, 10, 1},
+                                [](CPlan& p) {
+                                    p.AddHop(20);
+                                    p.AddHop(20);
+                                    p.AddIdle(2, 0);
+                                    p.AddHop(20);
+                                    p.AddHop(20);
+                                }},
+                      DanceCase{"cheer", 400, {50, 10, 2, 3}, [](CPlan& p) { p.AddCheer(8); }},
+                      DanceCase{"twirl",
+                                150,
+                                {50, 10, 19, 3, 0},
+                                [](CPlan& p) {
+                                    p.AddSound(eSound_Giggles, 1.0f, 2);
+                                    p.AddTwirlCW(5);
+                                }},
+                      DanceCase{"draw 0 dances", 400, {50, 10, 0, 0}, [](CPlan& p) { p.AddDance(5); }}));
 
 TEST_F(BabyIdleTest, DancingByTaste) {
     BABYIDLE_SKIP_WITHOUT_HOUSE();
@@ -172,8 +178,7 @@ TEST_F(BabyIdleTest, DrinkingRainRepeatsItsRounds) {
     BABYIDLE_SKIP_WITHOUT_HOUSE();
     CVillager& v = Member(0, eGender_Female, 3);
     // Two rounds, no deck, the second yard box; the first round with the extra part.
-    Run(v, {1, 50, 10, 20, 0, 1, 3, 0, 49, 2, 4, 1, 0, 3, 1, 0, 2, 1, 99, 1},
-        Behavior::DrinkingRain);
+    Run(v, {1, 50, 10, 20, 0, 1, 3, 0, 49, 2, 4, 1, 0, 3, 1, 0, 2, 1, 99, 1}, Behavior::DrinkingRain);
     EXPECT_STREQ(v.ActivityText, "Drinking rain");
     Expect().AddWalkTo(1399, 1574, 200, 0);
     Expect().AddTwirlCW(2);

@@ -235,18 +235,18 @@ TEST_F(BabyIdleOutdoorTest, DustAroundRocksAndDirt) {
         Expect().AddEffectOnSelfDefault(5, 6, 12);
         Expect().AddEffectOnSelfDefault(5, 8, 14);
         switch (how) {
-        case 0:
-            Expect().AddBend(1, 0);
-            Expect().AddIdle(4, 9);
-            break;
-        case 1: Expect().AddIdle(3, 2); break;
-        case 2: Expect().AddBend(4, 0); break;
-        default:
-            for (int roll = 0; roll < 3; ++roll) {
-                Expect().AddIdle(1, 9);
-                Expect().AddIdle(1, 2);
-            }
-            break;
+            case 0:
+                Expect().AddBend(1, 0);
+                Expect().AddIdle(4, 9);
+                break;
+            case 1: Expect().AddIdle(3, 2); break;
+            case 2: Expect().AddBend(4, 0); break;
+            default:
+                for (int roll = 0; roll < 3; ++roll) {
+                    Expect().AddIdle(1, 9);
+                    Expect().AddIdle(1, 2);
+                }
+                break;
         }
         Expect().AddEffectOnSelfDefault(5, 10, 16);
         Expect().AddEffectOnSelfDefault(5, 12, 18);

@@ -227,9 +227,9 @@ TEST_P(BabyIdleFlightTest, RunsToASinkAndWashes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flights, BabyIdleFlightTest,
-    ::testing::Values(FlightCase{"bugs", Behavior::RunFromBugs, "Running away in disgust!"},
-                      FlightCase{"mud", Behavior::RunAwayFromNorthBathroom, "Cleaning off mud"},
-                      FlightCase{"contaminated", Behavior::RoomContaminated, "Ew! This room is contaminated!"}),
-    [](const ::testing::TestParamInfo<FlightCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flights, BabyIdleFlightTest,
+                         ::testing::Values(FlightCase{"bugs", Behavior::RunFromBugs, "Running away in disgust!"},
+                                           FlightCase{"mud", Behavior::RunAwayFromNorthBathroom, "Cleaning off mud"},
+                                           FlightCase{"contaminated", Behavior::RoomContaminated,
+                                                      "Ew! This room is contaminated!"}),
+                         [](const ::testing::TestParamInfo<FlightCase>& p) { return std::string(p.param.name); });

@@ -69,60 +69,60 @@ protected:
         char line[160];
         const std::string t = started ? "*" : std::to_string(s.Time);
         switch (s.Opcode) {
-        case ePlanStep_WalkTo: {
-            const int zone = g_CollisionMap.GetCellInfoAt(s.Arg2, s.Arg3).Zone;
-            std::string d = zone != 0 ? "zone " + std::to_string(zone) : Walk(s.Arg2, s.Arg3);
-            if (s.Arg1 != 200) d += " @" + std::to_string(s.Arg1);
-            return d;
-        }
-        case ePlanStep_Pose:
-            if (s.Arg2 == -1 && s.Arg3 == -1)
-                std::snprintf(line, sizeof line, "idle %s p%d", t.c_str(), s.Arg1);
-            else
-                std::snprintf(line, sizeof line, "pose %s p%d f%d h%d", t.c_str(), s.Arg1, s.Arg2, s.Arg3);
-            return line;
-        case ePlanStep_PoseShakeHead:
-            std::snprintf(line, sizeof line, "shake %s p%d", t.c_str(), s.Arg1);
-            return line;
-        case ePlanStep_Anim: {
-            const float speed = PlanArgToFloat(s.Arg3);
-            const char* name = s.Arg1 >= 0 && s.Arg1 < g_AnimDB.Count ? g_AnimDB.Records[s.Arg1].Name : "?";
-            std::string d = std::string("anim ") + name + " " + t;
-            if (speed == 0.0f)
-                d += " rec";
-            else if (std::fabs(speed - 0.02f) > 1e-6f) {
-                std::snprintf(line, sizeof line, " @%.3f", speed);
-                d += line;
+            case ePlanStep_WalkTo: {
+                const int zone = g_CollisionMap.GetCellInfoAt(s.Arg2, s.Arg3).Zone;
+                std::string d = zone != 0 ? "zone " + std::to_string(zone) : Walk(s.Arg2, s.Arg3);
+                if (s.Arg1 != 200) d += " @" + std::to_string(s.Arg1);
+                return d;
             }
-            if (s.Arg2 != 0) d += " reversed";
-            return d;
-        }
-        case ePlanStep_Sound: {
-            std::string d = "sound " + std::to_string(s.Arg1);
-            if (PlanArgToFloat(s.Arg2) != 1.0f || s.Arg3 != 2) d += " (volume or mode)";
-            return d;
-        }
-        case ePlanStep_Work: return "work " + t;
-        case ePlanStep_Hop: return "hop " + std::to_string(s.Arg1);
-        case ePlanStep_StopSounds: return "stop";
-        case ePlanStep_SetProp: return "prop " + std::to_string(s.Arg1);
-        case ePlanStep_ClearProp: return "prop off";
-        case ePlanStep_HouseStateOn: return "on " + std::to_string(s.Target);
-        case ePlanStep_HouseStateOff: return "off " + std::to_string(s.Target);
-        case ePlanStep_ReleaseSlots: return "release";
-        case ePlanStep_SetGameFlag: return "flag " + std::to_string(s.Arg1);
-        case ePlanStep_EffectOnSelf:
-            std::snprintf(line, sizeof line, "effect %d %d,%d", s.Arg1, s.Arg2, s.Arg3);
-            return line;
-        case ePlanStep_CareerWork: return "career";
-        case ePlanStep_AddGarbage: return "garbage " + std::to_string(s.Target);
-        case ePlanStep_MoodUp: return "mood +" + std::to_string(s.Target);
-        case ePlanStep_EnergyDown: return "energy -" + std::to_string(s.Target);
-        case ePlanStep_HungerUp: return "hunger +" + std::to_string(s.Target);
-        case ePlanStep_HungerDown: return "hunger -" + std::to_string(s.Target);
-        case ePlanStep_GrimeUp: return "grime +" + std::to_string(s.Target);
-        case ePlanStep_BladderUp: return "bladder +" + std::to_string(s.Target);
-        default: return "opcode " + std::to_string(s.Opcode);
+            case ePlanStep_Pose:
+                if (s.Arg2 == -1 && s.Arg3 == -1)
+                    std::snprintf(line, sizeof line, "idle %s p%d", t.c_str(), s.Arg1);
+                else
+                    std::snprintf(line, sizeof line, "pose %s p%d f%d h%d", t.c_str(), s.Arg1, s.Arg2, s.Arg3);
+                return line;
+            case ePlanStep_PoseShakeHead:
+                std::snprintf(line, sizeof line, "shake %s p%d", t.c_str(), s.Arg1);
+                return line;
+            case ePlanStep_Anim: {
+                const float speed = PlanArgToFloat(s.Arg3);
+                const char* name = s.Arg1 >= 0 && s.Arg1 < g_AnimDB.Count ? g_AnimDB.Records[s.Arg1].Name : "?";
+                std::string d = std::string("anim ") + name + " " + t;
+                if (speed == 0.0f)
+                    d += " rec";
+                else if (std::fabs(speed - 0.02f) > 1e-6f) {
+                    std::snprintf(line, sizeof line, " @%.3f", speed);
+                    d += line;
+                }
+                if (s.Arg2 != 0) d += " reversed";
+                return d;
+            }
+            case ePlanStep_Sound: {
+                std::string d = "sound " + std::to_string(s.Arg1);
+                if (PlanArgToFloat(s.Arg2) != 1.0f || s.Arg3 != 2) d += " (volume or mode)";
+                return d;
+            }
+            case ePlanStep_Work: return "work " + t;
+            case ePlanStep_Hop: return "hop " + std::to_string(s.Arg1);
+            case ePlanStep_StopSounds: return "stop";
+            case ePlanStep_SetProp: return "prop " + std::to_string(s.Arg1);
+            case ePlanStep_ClearProp: return "prop off";
+            case ePlanStep_HouseStateOn: return "on " + std::to_string(s.Target);
+            case ePlanStep_HouseStateOff: return "off " + std::to_string(s.Target);
+            case ePlanStep_ReleaseSlots: return "release";
+            case ePlanStep_SetGameFlag: return "flag " + std::to_string(s.Arg1);
+            case ePlanStep_EffectOnSelf:
+                std::snprintf(line, sizeof line, "effect %d %d,%d", s.Arg1, s.Arg2, s.Arg3);
+                return line;
+            case ePlanStep_CareerWork: return "career";
+            case ePlanStep_AddGarbage: return "garbage " + std::to_string(s.Target);
+            case ePlanStep_MoodUp: return "mood +" + std::to_string(s.Target);
+            case ePlanStep_EnergyDown: return "energy -" + std::to_string(s.Target);
+            case ePlanStep_HungerUp: return "hunger +" + std::to_string(s.Target);
+            case ePlanStep_HungerDown: return "hunger -" + std::to_string(s.Target);
+            case ePlanStep_GrimeUp: return "grime +" + std::to_string(s.Target);
+            case ePlanStep_BladderUp: return "bladder +" + std::to_string(s.Target);
+            default: return "opcode " + std::to_string(s.Opcode);
         }
     }
 

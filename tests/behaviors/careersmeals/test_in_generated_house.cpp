@@ -59,11 +59,11 @@ protected:
 
 TEST_F(GeneratedHouseTest, EveryAnimationNamedIsInTheDatabase) {
     if (!m_loaded) GTEST_SKIP() << "no cmap.dat yet";
-    for (const char* name :
-         {"StandNEHeadMove", "StandNWHeadMove", "StandStillNW", "StandStillNE", "Sit In Chair NE", "Sit In Chair NW",
-          "CheckingAbove", "ReachingNE", "ReachingNW", "ReachingSW", "ReachingSE", "Cheer", "FaceWest", "HeadDownSW",
-          "HeadUpOpenE", "HeadUpOpenW", "HeadUpOpenEW", "GettingNW", "GettingNE", "Bend", "SwingArm", "Do The Monkey",
-          "AbsolutelyNot", "Dance", "WaveAtPlayer"})
+    for (const char* name : {"StandNEHeadMove", "StandNWHeadMove", "StandStillNW",  "StandStillNE", "Sit In Chair NE",
+                             "Sit In Chair NW", "CheckingAbove",   "ReachingNE",    "ReachingNW",   "ReachingSW",
+                             "ReachingSE",      "Cheer",           "FaceWest",      "HeadDownSW",   "HeadUpOpenE",
+                             "HeadUpOpenW",     "HeadUpOpenEW",    "GettingNW",     "GettingNE",    "Bend",
+                             "SwingArm",        "Do The Monkey",   "AbsolutelyNot", "Dance",        "WaveAtPlayer"})
         EXPECT_GE(g_AnimDB.FindByName(name), 0) << name;
 }
 
@@ -75,9 +75,8 @@ TEST_F(GeneratedHouseTest, WalksHeadForFreeCellsAndPlacesAreGivenBack) {
         bool ownAll;       // every room and office upgrade bought
         bool takeOneEach;  // one computer and every other seat held by someone else
     };
-    const Condition conditions[] = {{"nothing owned", false, false},
-                                    {"everything owned", true, false},
-                                    {"places half taken", true, true}};
+    const Condition conditions[] = {
+        {"nothing owned", false, false}, {"everything owned", true, false}, {"places half taken", true, true}};
     for (const Condition& condition : conditions) {
         CInventory::Reset();
         if (condition.ownAll)

@@ -94,8 +94,10 @@ TEST_F(MealTest, EachSeatClaimsItsSlotAndWalksToItsChair) {
     const Case cases[] = {
         {eBehavior_SittingDownToMealSeat1, 7, {"zone 99", eat, ne, eat, ne, eat, ne}, true},
         {eBehavior_SittingDownToMealSeat2, 10, {"zone 100", eat, ne, eat, ne, eat, nw5, eat, nw5}, true},
-        {eBehavior_SittingDownToMealSeat3, 11,
-         {"zone 101", eat, nw10, eat, nw10, eat, nw10, "sound 109", nw10, eat, nw5}, false},
+        {eBehavior_SittingDownToMealSeat3,
+         11,
+         {"zone 101", eat, nw10, eat, nw10, eat, nw10, "sound 109", nw10, eat, nw5},
+         false},
         {eBehavior_SittingDownToMealSeat4, 9, {"zone 102", eat, nw10, eat, nw10, eat, nw5, eat}, true},
         {eBehavior_SittingDownToMealSeat5, 9, {"zone 103", eat, nw10, eat, nw10, eat, nw5, eat}, true},
     };
@@ -105,7 +107,8 @@ TEST_F(MealTest, EachSeatClaimsItsSlotAndWalksToItsChair) {
         auto v = MakeVillager(400, eGender_Male, 9, 7);
         RunWithDraws(*v, std::vector<int>(size_t(c.draws), 0), [&] { g_BehaviorTable.Run(*v, c.id, nullptr); });
         const int slot = eActivitySlot_DiningSeat1 + (c.id - eBehavior_SittingDownToMealSeat1);
-        for (int s = eActivitySlot_DiningSeat1; s <= eActivitySlot_DiningSeat5; ++s) EXPECT_EQ(Holder(s), s == slot ? 7 : -1);
+        for (int s = eActivitySlot_DiningSeat1; s <= eActivitySlot_DiningSeat5; ++s)
+            EXPECT_EQ(Holder(s), s == slot ? 7 : -1);
         StepLines expected = c.meal;
         for (const char* l : {"stop", "hunger -40", "grime +4"}) expected.push_back(l);
         if (c.bladder) expected.push_back("bladder +6");

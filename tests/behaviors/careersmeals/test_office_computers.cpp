@@ -39,8 +39,8 @@ protected:
     }
 
     static const StepLines& Close() {
-        static const StepLines close = {"off 37",  "off 36",    "hop -1",   "hop -1",    "hop -1",
-                                        "career",  "release",   "grime +1", "energy -2", "hunger +1"};
+        static const StepLines close = {"off 37", "off 36",  "hop -1",   "hop -1",    "hop -1",
+                                        "career", "release", "grime +1", "energy -2", "hunger +1"};
         return close;
     }
 };
@@ -54,8 +54,7 @@ const std::vector<int> kLeftDeskDraws = {0, 0, 0, 0, 0, 0, 99, 0, 0, 0, 0, 0, 99
 TEST_F(OfficeTest, CareerWorkAtTheLeftComputerInItsWrittenOrder) {
     SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
     auto v = MakeVillager(400, eGender_Female, 1, 3);  // (1 + 10) mod 2 = 1: the left one
-    RunWithDraws(*v, {0, 0, 0, 0, 1, 2, 50, 0, 10, 0, 0, 4, 0, 0, 99, 0},
-                 [&] { Behavior::WorkingInOffice(*v); });
+    RunWithDraws(*v, {0, 0, 0, 0, 1, 2, 50, 0, 10, 0, 0, 4, 0, 0, 99, 0}, [&] { Behavior::WorkingInOffice(*v); });
     EXPECT_STREQ(v->ActivityText, "Working on career");
     EXPECT_EQ(Holder(eActivitySlot_Computer1), 3);
     EXPECT_EQ(Holder(eActivitySlot_Computer2), -1);
@@ -100,73 +99,27 @@ TEST_F(OfficeTest, CareerWorkAtTheLeftComputerInItsWrittenOrder) {
 TEST_F(OfficeTest, CareerWorkAtTheRightComputerWithPaperworkInItsWrittenOrder) {
     SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");
     auto v = MakeVillager(400, eGender_Male, 2, 4);  // (2 + 10) mod 2 = 0: the right one
-    RunWithDraws(*v, {60, 0, 0, 0, 1, 2, 10, 0, 1, 70, 0, 1, 0, 3, 80, 0, 0, 4, 20,
-                      1,  0, 0, 1, 2, 0, 0, 1, 0, 0, 1, 30, 1, 0, 1, 0, 1, 50},
+    RunWithDraws(*v, {60, 0, 0, 0, 1, 2, 10, 0, 1, 70, 0, 1,  0, 3, 80, 0, 0, 4, 20,
+                      1,  0, 0, 1, 2, 0, 0,  1, 0, 0,  1, 30, 1, 0, 1,  0, 1, 50},
                  [&] { Behavior::WorkingInOffice(*v); });
     EXPECT_EQ(Holder(eActivitySlot_Computer2), 4);
     EXPECT_EQ(Holder(eActivitySlot_Computer1), -1);
-    StepLines expected = {"zone 77",
-                          "work 3",
-                          "zone 62",
-                          "sound 133",
-                          "anim Sit In Chair NE 4",
-                          "on 37",
-                          "sound 133",
+    StepLines expected = {"zone 77", "work 3", "zone 62", "sound 133", "anim Sit In Chair NE 4", "on 37", "sound 133",
                           "anim Sit In Chair NE 7",
                           // the first look-up
-                          "anim HeadUpOpenE 2 rec",
-                          "sound 152",
-                          "anim CheckingAbove 2 rec",
-                          "sound 133",
+                          "anim HeadUpOpenE 2 rec", "sound 152", "anim CheckingAbove 2 rec", "sound 133",
                           "anim Sit In Chair NE 5",
                           // errand 1
-                          "zone 76",
-                          "sound 228",
-                          "work 2",
-                          "anim GettingNW 2 rec",
-                          "prop 53",
-                          "zone 62",
-                          "sound 133",
-                          "anim Sit In Chair NE 6",
-                          "zone 77",
-                          "sound 228",
-                          "work 2",
-                          "prop off",
+                          "zone 76", "sound 228", "work 2", "anim GettingNW 2 rec", "prop 53", "zone 62", "sound 133",
+                          "anim Sit In Chair NE 6", "zone 77", "sound 228", "work 2", "prop off",
                           // back at the desk, the closing look-up hums last
-                          "zone 62",
-                          "sound 133",
-                          "anim Sit In Chair NE 9",
-                          "anim HeadUpOpenE 2 rec",
-                          "anim CheckingAbove 2 rec",
-                          "sound 152",
-                          "sound 133",
-                          "anim Sit In Chair NE 6",
-                          "energy -2",
+                          "zone 62", "sound 133", "anim Sit In Chair NE 9", "anim HeadUpOpenE 2 rec",
+                          "anim CheckingAbove 2 rec", "sound 152", "sound 133", "anim Sit In Chair NE 6", "energy -2",
                           // paperwork
-                          "zone 75",
-                          "work 2",
-                          "prop 54",
-                          "sound 228",
-                          "work 1",
-                          "zone 76",
-                          "idle 2 p10",
-                          "sound 228",
-                          "anim StandNEHeadMove 2",
-                          "sound 154",
-                          "sound 228",
-                          "idle 1 p10",
-                          "anim StandNEHeadMove 3",
-                          "sound 228",
-                          Walk(1842, 1006),
-                          "idle 2 p10",
-                          "work 1",
-                          "prop 53",
-                          "sound 263",
-                          "sound 232",
-                          "work 2",
-                          "anim AbsolutelyNot 2",
-                          "prop off",
-                          "anim StandStillNE 3"};
+                          "zone 75", "work 2", "prop 54", "sound 228", "work 1", "zone 76", "idle 2 p10", "sound 228",
+                          "anim StandNEHeadMove 2", "sound 154", "sound 228", "idle 1 p10", "anim StandNEHeadMove 3",
+                          "sound 228", Walk(1842, 1006), "idle 2 p10", "work 1", "prop 53", "sound 263", "sound 232",
+                          "work 2", "anim AbsolutelyNot 2", "prop off", "anim StandStillNE 3"};
     expected.insert(expected.end(), Close().begin(), Close().end());
     ExpectLines(*v, expected);
 }
@@ -341,8 +294,8 @@ TEST_F(OfficeTest, WhiteBoardMovesInBothVisits) {
         }
         draws.push_back(99);  // hops at the end; no paperwork draw after upgrades
         RunWithDraws(*v, draws, [&] { Behavior::WorkingInOffice(*v); });
-        StepLines expected = {Walk(1518, 1017), "anim ReachingSW 1", "sound 138", "anim ReachingSW 1",
-                              "sound 138", "anim ReachingSW 2", "idle 1 p13", "work 1", Walk(1548, 988)};
+        StepLines expected = {Walk(1518, 1017),    "anim ReachingSW 1", "sound 138", "anim ReachingSW 1", "sound 138",
+                              "anim ReachingSW 2", "idle 1 p13",        "work 1",    Walk(1548, 988)};
         expected.insert(expected.end(), c.first.begin(), c.first.end());
         expected.push_back(Walk(1601, 960));
         expected.insert(expected.end(), c.second.begin(), c.second.end());
@@ -367,9 +320,9 @@ TEST_F(OfficeTest, FullOfficeRunsEveryRoutineOnceInOrder) {
             Behavior::WorkingInOffice(*v);
         } while (CountLines(*v, "career") == 0);
         const StepLines lines = AfterDesk(*v);
-        const std::vector<std::string> marks = {Walk(1835, 1050), Walk(1518, 1017), Walk(1405, 1082),
-                                                Walk(1840, 1006), Walk(1422, 1085), Walk(1777, 989),
-                                                Walk(1580, 1143), nameIndex == 1 ? Walk(1459, 1060) : Walk(1765, 970)};
+        const std::vector<std::string> marks = {
+            Walk(1835, 1050), Walk(1518, 1017), Walk(1405, 1082), Walk(1840, 1006),
+            Walk(1422, 1085), Walk(1777, 989),  Walk(1580, 1143), nameIndex == 1 ? Walk(1459, 1060) : Walk(1765, 970)};
         size_t at = 0;
         for (const std::string& mark : marks) {
             const auto found = std::find(lines.begin() + long(at), lines.end(), mark);
@@ -392,20 +345,13 @@ TEST_F(OfficeTest, StudyingAtTheRightComputerOrStandingByTheWindow) {
         RunWithDraws(*v, {10, 1, 0, 2, 0, 0, 0, 1, 2}, [&] { Behavior::Studying(*v); });
         EXPECT_STREQ(v->ActivityText, "Studying");
         EXPECT_EQ(Holder(eActivitySlot_Computer2), 6);
-        StepLines expected = {Walk(1830, 1004),
-                              "work 3",
-                              "idle 1 p13",
-                              "sound 176",
-                              "work 1",
-                              "prop 53",
-                              "zone 62",
-                              "anim Sit In Chair NE 4 rec",
-                              "sound 228",
-                              "anim Sit In Chair NE 6 rec",
-                              "sound 228",
-                              "anim Sit In Chair NE 4 rec",
-                              "sound 228",
-                              "sound 140"};
+        StepLines expected = {Walk(1830, 1004), "work 3",
+                              "idle 1 p13",     "sound 176",
+                              "work 1",         "prop 53",
+                              "zone 62",        "anim Sit In Chair NE 4 rec",
+                              "sound 228",      "anim Sit In Chair NE 6 rec",
+                              "sound 228",      "anim Sit In Chair NE 4 rec",
+                              "sound 228",      "sound 140"};
         for (int i = 0; i < 3; ++i) {
             expected.push_back("anim Sit In Chair NE 6 rec");
             expected.push_back("sound 228");
@@ -424,8 +370,8 @@ TEST_F(OfficeTest, StudyingAtTheRightComputerOrStandingByTheWindow) {
         RunWithDraws(*v, {50, 0, 1, 0, 0, 5, 11, 1, 0, 1, 2}, [&] { Behavior::Studying(*v); });
         EXPECT_STREQ(v->ActivityText, "Doing homework");
         EXPECT_EQ(Holder(eActivitySlot_Computer2), 9);
-        StepLines expected = {Walk(1829, 1005), "work 1", "idle 1 p13", "sound 176", "work 1",
-                              "prop 53",        Walk(1817, 1058), "sound 119", "idle 3 p13", "shake 1 p0"};
+        StepLines expected = {Walk(1829, 1005), "work 1",         "idle 1 p13", "sound 176",  "work 1",
+                              "prop 53",        Walk(1817, 1058), "sound 119",  "idle 3 p13", "shake 1 p0"};
         expected.insert(expected.end(), close.begin(), close.end());
         ExpectLines(*v, expected);
     }

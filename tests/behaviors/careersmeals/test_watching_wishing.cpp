@@ -35,9 +35,9 @@ TEST_F(WatchingTest, DeckWatcherWalksAndLooksInItsWrittenOrder) {
         RunWithDraws(*v, {0, 0, 0, 1, 0, 0, 0, 5, 7, 9, 11, 3, 4, c.chance, 5, 0, 0, 0, 0, 11, 11, 3, 2},
                      [&] { Behavior::WatchWorkersDeck(*v); });
         EXPECT_STREQ(v->ActivityText, "Watching the workers");
-        ExpectLines(*v, {Near(1575, 1593), "anim StandNEHeadMove 3", Near(1575, 1593), "idle 15 p10",
-                         Walk(1522, 1574), "pose 21 p0 f-1 h0", Walk(1609, 1623), c.choice, Near(1575, 1593),
-                         "pose 10 p0 f-1 h0", Walk(1623, 1431), "anim CheckingAbove 5", "pose 7 p0 f-1 h0"});
+        ExpectLines(*v, {Near(1575, 1593), "anim StandNEHeadMove 3", Near(1575, 1593), "idle 15 p10", Walk(1522, 1574),
+                         "pose 21 p0 f-1 h0", Walk(1609, 1623), c.choice, Near(1575, 1593), "pose 10 p0 f-1 h0",
+                         Walk(1623, 1431), "anim CheckingAbove 5", "pose 7 p0 f-1 h0"});
     }
 }
 
@@ -99,7 +99,11 @@ TEST_F(WatchingTest, WestRoomWatchersPauseThinkOrReach) {
         {1, eGender_Male, {0}, {"sound 154", "idle 6 p12"}, {"sound 154", "idle 10 p12"}},
         {2, eGender_Male, {5}, {"anim CheckingAbove 9"}, {"anim CheckingAbove 9"}},
         {3, eGender_Male, {5}, {"anim ReachingSW 9"}, {"anim ReachingSW 15"}},
-        {4, eGender_Male, {0, 1}, {"anim ReachingSW 4", "anim ReachingSE 5"}, {"anim ReachingSW 10", "anim ReachingSE 5"}},
+        {4,
+         eGender_Male,
+         {0, 1},
+         {"anim ReachingSW 4", "anim ReachingSE 5"},
+         {"anim ReachingSW 10", "anim ReachingSE 5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
@@ -122,8 +126,8 @@ TEST_F(WatchingTest, WestRoomWatchersPauseThinkOrReach) {
             RunWithDraws(*v, draws, [&] { Behavior::WatchWorkersAux1(*v); });
             StepLines expected = {Near(837, 1256), "idle 12 p12", Walk(808, 1249)};
             expected.insert(expected.end(), c.westRoom.begin(), c.westRoom.end());
-            for (const std::string& l : {Walk(827, 1232), std::string("idle 10 p12"), Walk(699, 1311),
-                                         std::string("anim Cheer 7")})
+            for (const std::string& l :
+                 {Walk(827, 1232), std::string("idle 10 p12"), Walk(699, 1311), std::string("anim Cheer 7")})
                 expected.push_back(l);
             ExpectLines(*v, expected);
         }
@@ -217,10 +221,10 @@ TEST_F(WatchingTest, WishingForAFixedRoomPicksTheFirstLackingRoomByChance) {
          {Walk(700, 1589), lookWest[0], lookWest[1], lookWest[2]}},
     };
     // clang-format on
-    const char* kWishes[8] = {"Wishing for a big bedroom", "Wishing for a living room",
+    const char* kWishes[8] = {"Wishing for a big bedroom",     "Wishing for a living room",
                               "Wishing for a children's room", "Wishing for a home theatre",
-                              "Wishing for a laundry room", "Wishing for closets",
-                              "Wishing for an exercise room", "Wishing for a dining room"};
+                              "Wishing for a laundry room",    "Wishing for closets",
+                              "Wishing for an exercise room",  "Wishing for a dining room"};
     int wish = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +250,7 @@ TEST_F(WatchingTest, WishingForAFixedRoomAbandonsWhenEveryRoomIsOwned) {
     auto v = MakeVillager(400);
     const qevPoint feet = v->GetFeetPosition();
     FreeBoxCentre(feet.x, feet.y);  // standing on a free cell: the clear moves nobody
-    v->Plan.AddWork(5);  // what the plan held before goes too
+    v->Plan.AddWork(5);             // what the plan held before goes too
     RunWithDraws(*v, {}, [&] { Behavior::WishingForFixedRoom(*v); });
     EXPECT_TRUE(Steps(*v).empty());
     EXPECT_STREQ(v->ActivityText, "");
@@ -262,9 +266,15 @@ TEST_F(WatchingTest, RoomWishesShowWhatTheFamilyOwns) {
         StepLines walks;
     };
     const Case cases[] = {
-        {eBehavior_SmellRoom, 230, "Smelling the room", "Wishing for a second bathroom",
+        {eBehavior_SmellRoom,
+         230,
+         "Smelling the room",
+         "Wishing for a second bathroom",
          {Near(1201, 644), "anim StandNEHeadMove 15"}},
-        {eBehavior_GetFreshAir, 225, "Getting some fresh air", "Dreaming of a deck",
+        {eBehavior_GetFreshAir,
+         225,
+         "Getting some fresh air",
+         "Dreaming of a deck",
          {Near(1577, 1538), Near(1619, 1562)}},
     };
     FreeBoxCentre(1577, 1538);

@@ -108,57 +108,57 @@ protected:
         uint32_t t = s.Time;
         if (s.Arg9 == 0x54524154) t -= uint32_t(qevElapsedSeconds());  // started: a deadline
         switch (s.Opcode) {
-        case ePlanStep_WalkTo: {
-            const int zone = g_CollisionMap.GetCellInfoAt(s.Arg2, s.Arg3).Zone;
-            if (zone != 0 && WalksByZone())
-                std::snprintf(text, sizeof text, "walk zone %d", zone);
-            else
-                std::snprintf(text, sizeof text, "walk %d,%d", s.Arg2, s.Arg3);
-            if (s.Arg1 != 200) std::snprintf(text + std::strlen(text), 24, " speed %d", s.Arg1);
-            break;
-        }
-        case ePlanStep_Pose:
-            if (s.Arg2 == -1 && s.Arg3 == -1)
-                std::snprintf(text, sizeof text, "pose %u %d", t, s.Arg1);
-            else
-                std::snprintf(text, sizeof text, "pose %u %d %d %d", t, s.Arg1, s.Arg2, s.Arg3);
-            break;
-        case ePlanStep_PoseShakeHead: std::snprintf(text, sizeof text, "shake %u %d", t, s.Arg1); break;
-        case ePlanStep_Bend: std::snprintf(text, sizeof text, "bend %u", t); break;
-        case ePlanStep_Work: std::snprintf(text, sizeof text, "work %u", t); break;
-        case ePlanStep_Stand: std::snprintf(text, sizeof text, "stand %u", t); break;
-        case ePlanStep_LieDown: std::snprintf(text, sizeof text, "lie %u", t); break;
-        case ePlanStep_Hop: std::snprintf(text, sizeof text, "hop %d", s.Arg1); break;
-        case ePlanStep_Anim: {
-            const char* name = s.Arg1 >= 0 && s.Arg1 < g_AnimDB.Count ? g_AnimDB.Records[s.Arg1].Name : "?";
-            std::snprintf(text, sizeof text, "anim %s %u %g%s", name, t, double(PlanArgToFloat(s.Arg3)),
-                          s.Arg2 ? " reverse" : "");
-            break;
-        }
-        case ePlanStep_Sound:
-            std::snprintf(text, sizeof text, "sound %d", s.Arg1);
-            if (PlanArgToFloat(s.Arg2) != 1.0f || s.Arg3 != 2) std::strcat(text, " (not once at full volume)");
-            break;
-        case ePlanStep_StopSounds: std::snprintf(text, sizeof text, "stop sounds"); break;
-        case ePlanStep_SetProp: std::snprintf(text, sizeof text, "prop %d", s.Arg1); break;
-        case ePlanStep_ClearProp: std::snprintf(text, sizeof text, "put down"); break;
-        case ePlanStep_GoalProgress: std::snprintf(text, sizeof text, "goal %d", s.Target); break;
-        case ePlanStep_CountSock: std::snprintf(text, sizeof text, "count sock"); break;
-        case ePlanStep_CreditSocks: std::snprintf(text, sizeof text, "credit socks"); break;
-        case ePlanStep_AddGarbage: std::snprintf(text, sizeof text, "garbage %d", s.Target); break;
-        case ePlanStep_MoodUp: std::snprintf(text, sizeof text, "mood +%d", s.Target); break;
-        case ePlanStep_MoodDown: std::snprintf(text, sizeof text, "mood -%d", s.Target); break;
-        case ePlanStep_HappinessUp: std::snprintf(text, sizeof text, "happiness +%d", s.Target); break;
-        case ePlanStep_EnergyUp: std::snprintf(text, sizeof text, "energy +%d", s.Target); break;
-        case ePlanStep_EnergyDown: std::snprintf(text, sizeof text, "energy -%d", s.Target); break;
-        case ePlanStep_GrimeUp: std::snprintf(text, sizeof text, "grime +%d", s.Target); break;
-        case ePlanStep_GrimeDown: std::snprintf(text, sizeof text, "grime -%d", s.Target); break;
-        case ePlanStep_HouseStateOn: std::snprintf(text, sizeof text, "state %d on", s.Target); break;
-        case ePlanStep_HouseStateOff: std::snprintf(text, sizeof text, "state %d off", s.Target); break;
-        case ePlanStep_Notice: std::snprintf(text, sizeof text, "notice %d", s.Arg1); break;
-        case ePlanStep_StartBehavior: std::snprintf(text, sizeof text, "start %d %d", s.Arg1, s.Arg2); break;
-        case ePlanStep_ReleaseSlots: std::snprintf(text, sizeof text, "release"); break;
-        default: std::snprintf(text, sizeof text, "opcode %d", s.Opcode); break;
+            case ePlanStep_WalkTo: {
+                const int zone = g_CollisionMap.GetCellInfoAt(s.Arg2, s.Arg3).Zone;
+                if (zone != 0 && WalksByZone())
+                    std::snprintf(text, sizeof text, "walk zone %d", zone);
+                else
+                    std::snprintf(text, sizeof text, "walk %d,%d", s.Arg2, s.Arg3);
+                if (s.Arg1 != 200) std::snprintf(text + std::strlen(text), 24, " speed %d", s.Arg1);
+                break;
+            }
+            case ePlanStep_Pose:
+                if (s.Arg2 == -1 && s.Arg3 == -1)
+                    std::snprintf(text, sizeof text, "pose %u %d", t, s.Arg1);
+                else
+                    std::snprintf(text, sizeof text, "pose %u %d %d %d", t, s.Arg1, s.Arg2, s.Arg3);
+                break;
+            case ePlanStep_PoseShakeHead: std::snprintf(text, sizeof text, "shake %u %d", t, s.Arg1); break;
+            case ePlanStep_Bend: std::snprintf(text, sizeof text, "bend %u", t); break;
+            case ePlanStep_Work: std::snprintf(text, sizeof text, "work %u", t); break;
+            case ePlanStep_Stand: std::snprintf(text, sizeof text, "stand %u", t); break;
+            case ePlanStep_LieDown: std::snprintf(text, sizeof text, "lie %u", t); break;
+            case ePlanStep_Hop: std::snprintf(text, sizeof text, "hop %d", s.Arg1); break;
+            case ePlanStep_Anim: {
+                const char* name = s.Arg1 >= 0 && s.Arg1 < g_AnimDB.Count ? g_AnimDB.Records[s.Arg1].Name : "?";
+                std::snprintf(text, sizeof text, "anim %s %u %g%s", name, t, double(PlanArgToFloat(s.Arg3)),
+                              s.Arg2 ? " reverse" : "");
+                break;
+            }
+            case ePlanStep_Sound:
+                std::snprintf(text, sizeof text, "sound %d", s.Arg1);
+                if (PlanArgToFloat(s.Arg2) != 1.0f || s.Arg3 != 2) std::strcat(text, " (not once at full volume)");
+                break;
+            case ePlanStep_StopSounds: std::snprintf(text, sizeof text, "stop sounds"); break;
+            case ePlanStep_SetProp: std::snprintf(text, sizeof text, "prop %d", s.Arg1); break;
+            case ePlanStep_ClearProp: std::snprintf(text, sizeof text, "put down"); break;
+            case ePlanStep_GoalProgress: std::snprintf(text, sizeof text, "goal %d", s.Target); break;
+            case ePlanStep_CountSock: std::snprintf(text, sizeof text, "count sock"); break;
+            case ePlanStep_CreditSocks: std::snprintf(text, sizeof text, "credit socks"); break;
+            case ePlanStep_AddGarbage: std::snprintf(text, sizeof text, "garbage %d", s.Target); break;
+            case ePlanStep_MoodUp: std::snprintf(text, sizeof text, "mood +%d", s.Target); break;
+            case ePlanStep_MoodDown: std::snprintf(text, sizeof text, "mood -%d", s.Target); break;
+            case ePlanStep_HappinessUp: std::snprintf(text, sizeof text, "happiness +%d", s.Target); break;
+            case ePlanStep_EnergyUp: std::snprintf(text, sizeof text, "energy +%d", s.Target); break;
+            case ePlanStep_EnergyDown: std::snprintf(text, sizeof text, "energy -%d", s.Target); break;
+            case ePlanStep_GrimeUp: std::snprintf(text, sizeof text, "grime +%d", s.Target); break;
+            case ePlanStep_GrimeDown: std::snprintf(text, sizeof text, "grime -%d", s.Target); break;
+            case ePlanStep_HouseStateOn: std::snprintf(text, sizeof text, "state %d on", s.Target); break;
+            case ePlanStep_HouseStateOff: std::snprintf(text, sizeof text, "state %d off", s.Target); break;
+            case ePlanStep_Notice: std::snprintf(text, sizeof text, "notice %d", s.Arg1); break;
+            case ePlanStep_StartBehavior: std::snprintf(text, sizeof text, "start %d %d", s.Arg1, s.Arg2); break;
+            case ePlanStep_ReleaseSlots: std::snprintf(text, sizeof text, "release"); break;
+            default: std::snprintf(text, sizeof text, "opcode %d", s.Opcode); break;
         }
         return text;
     }
@@ -180,10 +180,9 @@ protected:
 };
 
 // Compares a plan with the expected lines and shows both in full when they differ.
-#define EXPECT_PLAN(v, ...)                                                 \
-    do {                                                                    \
-        const std::vector<std::string> expectedPlan = __VA_ARGS__;          \
-        const std::vector<std::string> actualPlan = Plan(v);                \
-        EXPECT_EQ(actualPlan, expectedPlan);                                \
+#define EXPECT_PLAN(v, ...)                                        \
+    do {                                                           \
+        const std::vector<std::string> expectedPlan = __VA_ARGS__; \
+        const std::vector<std::string> actualPlan = Plan(v);       \
+        EXPECT_EQ(actualPlan, expectedPlan);                       \
     } while (0)
-

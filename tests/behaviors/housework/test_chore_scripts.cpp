@@ -29,11 +29,10 @@ TEST_F(HouseworkChoreTest, MakingTheBedWorksAtTheNearestBed) {
     const int far = PlaceFurniture(kBed, 18, 400, 400, 0);
     const int near = PlaceFurniture(kSecondBed, 18, 1200, 1200, 1);
     CVillager& v = Member(2, 400, eGender_Female, 1600, 1600);
-    platform::RandScript({0, 0,  // the free bed: the first of two, its seat
-                          2,     // sweeping 2 + 3
-                          0,     // the nearest bed's spot
-                          1, 2, 0, 1, 3, 2, 0,
-                          4});  // the idle 4 + 3
+    platform::RandScript({0, 0,                      // the free bed: the first of two, its seat
+                          2,                         // sweeping 2 + 3
+                          0,                         // the nearest bed's spot
+                          1, 2, 0, 1, 3, 2, 0, 4});  // the idle 4 + 3
     Behavior::MakingBed(v);
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
 
@@ -43,8 +42,7 @@ TEST_F(HouseworkChoreTest, MakingTheBedWorksAtTheNearestBed) {
     // The first bed faces direction 0: s = +1, first "GettingNE", then "GettingNW".
     EXPECT_PLAN(v, {WalkLine(a, 0, 30), "anim Sweeping 5 0", WalkLine(b), "anim GettingNE 4 0", WalkLine(b), "work 4",
                     WalkLine(b), "anim GettingNE 3 0", WalkLine(b, 95), "work 4", WalkLine(b, 95), "bend 5",
-                    "anim GettingNW 5 0", WalkLine(b, 95), "work 3", "pose 7 16", "energy -3", "mood +10",
-                    "grime +2"});
+                    "anim GettingNW 5 0", WalkLine(b, 95), "work 3", "pose 7 16", "energy -3", "mood +10", "grime +2"});
     EXPECT_EQ(CHouseObjects::Objects[far].Occupants[0], 2) << "the free bed is the villager's";
 }
 
@@ -56,10 +54,10 @@ TEST_F(HouseworkChoreTest, MakingTheBedTheOtherWayRound) {
     Behavior::MakingBed(v);
     const qevPoint a = SpotPoint(bed, kSeatZone);
     const qevPoint b = SpotPoint(bed, 18);
-    EXPECT_PLAN(v, {WalkLine(a, 0, 30), "anim Sweeping 3 0", WalkLine(b), "anim GettingNW 3 0", WalkLine(b), "work 2",
-                    WalkLine(b), "anim GettingNW 3 0", WalkLine(b, -95), "work 3", WalkLine(b, -95), "bend 2",
-                    "anim GettingNE 3 0", WalkLine(b, -95), "work 3", "pose 3 16", "energy -3", "mood +10",
-                    "grime +2"});
+    EXPECT_PLAN(v,
+                {WalkLine(a, 0, 30), "anim Sweeping 3 0", WalkLine(b), "anim GettingNW 3 0", WalkLine(b), "work 2",
+                 WalkLine(b), "anim GettingNW 3 0", WalkLine(b, -95), "work 3", WalkLine(b, -95), "bend 2",
+                 "anim GettingNE 3 0", WalkLine(b, -95), "work 3", "pose 3 16", "energy -3", "mood +10", "grime +2"});
 }
 
 TEST_F(HouseworkChoreTest, MakingBedsWhenEveryBedIsTakenOrThereIsNone) {
@@ -127,8 +125,7 @@ TEST_F(HouseworkChoreTest, MakingTheChildrensBedsRoundByRound) {
                     "walk 415,451", "work 3", zone, "bend 1", "walk 423,449", "work 2", "walk 392,447", "work 2",
                     "walk 404,404", "work 1", zone, "work 3",
                     // 2: (x + 4 + 10, y + 4 + 45); bend 1; (x - 0 - 10, y + 0 + 10); bend 1 + 2; zone; work 2 + 2
-                    "walk 418,453", "bend 1", "walk 394,414", "bend 3", zone, "work 4",
-                    "energy -5", "stop sounds"});
+                    "walk 418,453", "bend 1", "walk 394,414", "bend 3", zone, "work 4", "energy -5", "stop sounds"});
 }
 
 TEST_F(HouseworkChoreTest, OrganizingByTheClosetsDirection) {
@@ -140,10 +137,14 @@ TEST_F(HouseworkChoreTest, OrganizingByTheClosetsDirection) {
     };
     const std::vector<std::string> needs = {"energy -3", "mood +10", "grime +2"};
     const Case cases[] = {
-        {true, 0, {0, 0, 2},  // the closet's spot, its zone cell, work 2 + 2
+        {true,
+         0,
+         {0, 0, 2},  // the closet's spot, its zone cell, work 2 + 2
          {"walk zone 121", "pose 2 13", "work 3", "sound 188", "pose 3 1", "work 4", "sound 188", "prop 1", "pose 2 13",
           "work 3", "sound 188", "put down"}},
-        {true, 1, {0, 0, 0},
+        {true,
+         1,
+         {0, 0, 0},
          {"walk zone 121", "pose 2 10", "bend 1", "work 3", "sound 188", "pose 3 1", "work 2", "sound 188", "prop 1",
           "pose 2 10", "work 3", "sound 188", "work 3", "put down"}},
         {false, 0, {}, {}},
@@ -168,10 +169,10 @@ TEST_F(HouseworkChoreTest, LookingForLaundryThreeSearchesThenMaybeTheMachine) {
     MakeZone(18, 40, 40);
     MakeZone(96, 40, 50);
     MakeZone(71, 40, 60);
-    const std::vector<std::string> searches = {
-        "walk zone 18", "bend 2", "walk zone 18", "bend 3",                                // 0
-        "walk zone 96", "bend 1", "walk zone 96", "bend 2", "walk zone 96", "work 4",      // 1
-        "walk zone 96", "work 2", "walk zone 96", "bend 1"};                               // 2
+    const std::vector<std::string> searches = {"walk zone 18", "bend 2", "walk zone 18", "bend 3",  // 0
+                                               "walk zone 96", "bend 1", "walk zone 96", "bend 2",
+                                               "walk zone 96", "work 4",                             // 1
+                                               "walk zone 96", "work 2", "walk zone 96", "bend 1"};  // 2
     for (int coin : {49, 50}) {
         SCOPED_TRACE(coin);
         CVillager& v = Member(1, 400, eGender_Female);
@@ -190,26 +191,25 @@ TEST_F(HouseworkChoreTest, LookingForLaundryThreeSearchesThenMaybeTheMachine) {
 
 TEST_F(HouseworkChoreTest, VacuumingTheLivingRoomDrawByDraw) {
     CVillager& v = Member(1, 400, eGender_Male);
-    platform::RandScript({5, 7, 1,             // (671 + 5, 1019 + 7); work 1 + 1
+    platform::RandScript({5, 7, 1,                  // (671 + 5, 1019 + 7); work 1 + 1
                           0, 10, 20, 2, 70, 39, 0,  // pass 0: two places
-                          1, 3, 11, 1,         // pass 1
-                          2, 23, 25, 2});      // pass 2
+                          1, 3, 11, 1,              // pass 1
+                          2, 23, 25, 2});           // pass 2
     Behavior::VacuumingLivingroom(v);
     EXPECT_EQ(platform::RandScriptRemaining(), 0u);
     EXPECT_STREQ(v.ActivityText, "Vacuuming the living room");
-    EXPECT_PLAN(v, {"walk 676,1026", "work 2", "prop 46",
-                    "walk 1405,738", "sound 193", "bend 4", "walk 1539,788", "sound 193", "bend 2",
-                    "walk 1426,695", "sound 193", "bend 3",
-                    "walk 1754,820", "sound 193", "work 4",
-                    "put down", "mood +2", "energy -6", "grime +6"});
+    EXPECT_PLAN(v, {"walk 676,1026", "work 2", "prop 46", "walk 1405,738", "sound 193", "bend 4", "walk 1539,788",
+                    "sound 193", "bend 2", "walk 1426,695", "sound 193", "bend 3", "walk 1754,820", "sound 193",
+                    "work 4", "put down", "mood +2", "energy -6", "grime +6"});
 }
 
 TEST_F(HouseworkChoreTest, CleaningTheFloorScrubsTheKitchenAndABuiltRoom) {
     MakeZone(56, 40, 40);
     const std::vector<std::string> head = {"walk zone 56", "work 3", "prop 51"};
     auto scrub = [](int seconds) {
-        return std::vector<std::string>{"sound 268", "pose 1 13", "sound 268", "pose 1 10",
-                                        "anim Scrub " + std::to_string(seconds) + " 0.02", "pose 2 1", "put down"};
+        return std::vector<std::string>{
+            "sound 268", "pose 1 13", "sound 268", "pose 1 10", "anim Scrub " + std::to_string(seconds) + " 0.02",
+            "pose 2 1",  "put down"};
     };
     const std::vector<std::string> tail = {"grime -6", "energy -5", "mood +2", "put down", "stop sounds"};
     struct Case {

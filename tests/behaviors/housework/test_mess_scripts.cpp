@@ -143,7 +143,8 @@ TEST_F(MessTest, SocksOfThePileAreCarriedToTheMachine) {
         std::vector<std::string> plan;
     };
     const Case cases[] = {
-        {true, {0, 0, 0},  // the machine, its spot, the pile's cell
+        {true,
+         {0, 0, 0},  // the machine, its spot, the pile's cell
          {"walk zone 17", "work 3", "credit socks", "prop 2", "bend 1", "walk zone 71", "work 3", "put down"}},
         // Started only with a machine placed; without one there is no walk to (0, 0).
         {false, {0}, {"walk zone 17", "work 3", "credit socks", "prop 2", "bend 1", "work 3", "put down"}},

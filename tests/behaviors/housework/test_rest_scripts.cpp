@@ -146,8 +146,8 @@ TEST_F(RestTest, ReadingAMagazineInASeat) {
     const int rack = PlaceFurniture(kRack, 44, 400, 400, 1);
     const int seat = PlaceFurniture(kSeat, 90, 480, 400, 0);
     CVillager& v = Member(2, 400, eGender_Female);
-    platform::RandScript({0, 0, 1, 0,  // the rack of one and its spot; work 1 + 1; idle 0 + 1
-                          0,           // the seat's spot
+    platform::RandScript({0, 0, 1, 0,   // the rack of one and its spot; work 1 + 1; idle 0 + 1
+                          0,            // the seat's spot
                           4, 0, 69, 2,  // idles 4 + 5 and 0 + 5; the hum at 69; idle 2 + 5
                           0});          // the rack's cell
     Behavior::ReadingMagazine(v);
@@ -156,8 +156,8 @@ TEST_F(RestTest, ReadingAMagazineInASeat) {
     // The rack faces 1: pose 10 there; the seat faces 0: pose 9 in it.
     EXPECT_PLAN(v, {WalkLine(SpotPoint(rack, 44)), "work 2", "sound 228", "pose 1 10", "prop 49",
                     WalkLine(SpotPoint(seat, kSeatZone)), "pose 9 9", "sound 228", "pose 5 9", "sound 141", "pose 7 9",
-                    "stop sounds", CellWalkLine(SpotPoint(rack, 44)), "sound 228", "work 3", "mood +1",
-                    "put down", "stop sounds", "release"});
+                    "stop sounds", CellWalkLine(SpotPoint(rack, 44)), "sound 228", "work 3", "mood +1", "put down",
+                    "stop sounds", "release"});
 }
 
 TEST_F(RestTest, ReadingAMagazineWithoutAFreeSeat) {
@@ -169,8 +169,7 @@ TEST_F(RestTest, ReadingAMagazineWithoutAFreeSeat) {
     };
     // No rack: the magazine comes from nowhere in particular.
     const Case cases[] = {
-        {"every seat taken", true, {0, 0, 1, 2},
-         {"prop 49", "@", "pose 2 10", "shake 3 16", "mood -1"}},
+        {"every seat taken", true, {0, 0, 1, 2}, {"prop 49", "@", "pose 2 10", "shake 3 16", "mood -1"}},
         {"no seat at all", false, {}, {}},
     };
     for (const Case& c : cases) {

@@ -23,10 +23,11 @@ protected:
     static int32_t& Slot(int slot) { return theGameState::GetInstance()->ActivitySlots[slot]; }
 };
 
-const std::vector<std::string> kFirstShower = {"walk zone 34", "state 41 on", "grime -20", "work 2", "walk zone 35",
+const std::vector<std::string> kFirstShower = {"walk zone 34", "state 41 on", "grime -20",    "work 2", "walk zone 35",
                                                "stand 20",     "grime -30",   "state 41 off", "release"};
-const std::vector<std::string> kSecondShower = {"walk 1165,347", "grime -20", "work 2",    "walk 1152,301", "state 71 on",
-                                                "stand 20",      "grime -30", "state 71 off", "release"};
+const std::vector<std::string> kSecondShower = {"walk 1165,347", "grime -20",    "work 2",
+                                                "walk 1152,301", "state 71 on",  "stand 20",
+                                                "grime -30",     "state 71 off", "release"};
 const std::vector<std::string> kComplaint = {"walk zone 40", "shake 3 0", "release"};
 
 struct ShowerCase {
@@ -134,7 +135,7 @@ TEST_F(ShowerTest, TurningOffEachPot) {
         g_BehaviorTable.Run(v, c.id, nullptr);
         EXPECT_EQ(platform::RandScriptRemaining(), 0u);
         EXPECT_STREQ(v.ActivityText, "Turning off the stove");
-        EXPECT_PLAN(v, {c.walk, "pose 3 16", "sound " + std::to_string(c.voice), "shake 2 16", "walk zone 74",
-                        "work 2", "state " + std::to_string(c.pot) + " off"});
+        EXPECT_PLAN(v, {c.walk, "pose 3 16", "sound " + std::to_string(c.voice), "shake 2 16", "walk zone 74", "work 2",
+                        "state " + std::to_string(c.pot) + " off"});
     }
 }

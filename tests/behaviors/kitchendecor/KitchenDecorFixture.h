@@ -23,7 +23,9 @@ protected:
     // Catalogue items and their footprint files.
     int PlaceBarbecue(int direction = 0) { return PlaceFurniture(429, "BBQSmallStd.png.fmap", 1300, 1760, direction); }
 
-    int PlaceMachine(int item, const char* fmap, int direction = 0) { return PlaceFurniture(item, fmap, 900, 1330, direction); }
+    int PlaceMachine(int item, const char* fmap, int direction = 0) {
+        return PlaceFurniture(item, fmap, 900, 1330, direction);
+    }
     int PlacePinball(int direction = 0) { return PlaceMachine(523, "PinballStd.png.fmap", direction); }
     int PlaceSlotMachine(int direction = 0) { return PlaceMachine(533, "SlotMachineBlkStd.png.fmap", direction); }
     int PlaceFishTank(int direction = 0) { return PlaceMachine(501, "AqauriumStd.png.fmap", direction); }

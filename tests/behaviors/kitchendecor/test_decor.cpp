@@ -32,12 +32,12 @@ TEST_F(KitchenDecorTest, DecorPinballPlaysTheArcadeRoutine) {
     for (int reaction : {0, 1, 2, 3, 0, 1}) {
         Expect().AddSound(eSound_Pinball, 1.0f, 2);
         switch (reaction) {
-        case 0: Expect().AddAnimByName(3, "TwirlCW", false, 0.0f); break;
-        case 1: Expect().AddAnimByName(3, "Dance", false, 0.0f); break;
-        case 2:
-            for (int hop = 0; hop < 3; ++hop) Expect().AddHop(-1);
-            break;
-        default: Expect().AddAnimByName(3, "MartialArtsNW", false, 0.0f); break;
+            case 0: Expect().AddAnimByName(3, "TwirlCW", false, 0.0f); break;
+            case 1: Expect().AddAnimByName(3, "Dance", false, 0.0f); break;
+            case 2:
+                for (int hop = 0; hop < 3; ++hop) Expect().AddHop(-1);
+                break;
+            default: Expect().AddAnimByName(3, "MartialArtsNW", false, 0.0f); break;
         }
     }
     Expect().AddAnimByName(3, "Cheer", false, 0.0f);
@@ -99,20 +99,16 @@ TEST_P(KitchenDecorMissingTest, WithoutItsFurnitureNothingIsQueued) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, KitchenDecorMissingTest,
-                         ::testing::Values(MissingCase{"arcade", Behavior::PlayArcadeMachine, false},
-                                           MissingCase{"pinball", Behavior::PlayPinball, false},
-                                           MissingCase{"slots", Behavior::PlaySlots, false},
-                                           MissingCase{"pinball2", Behavior::PlayPinball2, false},
-                                           MissingCase{"treadmill", Behavior::RunTreadmill, false},
-                                           MissingCase{"warm_towel", Behavior::UseWarmTowel, false},
-                                           MissingCase{"dry_feet", Behavior::DryFeet, false},
-                                           MissingCase{"feed_fish", Behavior::FeedFish, true},
-                                           MissingCase{"look_fish", Behavior::LookFish, true},
-                                           MissingCase{"bother_fish", Behavior::BotherFish, true},
-                                           MissingCase{"guppy", Behavior::AdmireGuppy, true},
-                                           MissingCase{"radio", Behavior::DanceRadio, true},
-                                           MissingCase{"newspaper", Behavior::ReadPaper, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KitchenDecorMissingTest,
+    ::testing::Values(
+        MissingCase{"arcade", Behavior::PlayArcadeMachine, false}, MissingCase{"pinball", Behavior::PlayPinball, false},
+        MissingCase{"slots", Behavior::PlaySlots, false}, MissingCase{"pinball2", Behavior::PlayPinball2, false},
+        MissingCase{"treadmill", Behavior::RunTreadmill, false},
+        MissingCase{"warm_towel", Behavior::UseWarmTowel, false}, MissingCase{"dry_feet", Behavior::DryFeet, false},
+        MissingCase{"feed_fish", Behavior::FeedFish, true}, MissingCase{"look_fish", Behavior::LookFish, true},
+        MissingCase{"bother_fish", Behavior::BotherFish, true}, MissingCase{"guppy", Behavior::AdmireGuppy, true},
+        MissingCase{"radio", Behavior::DanceRadio, true}, MissingCase{"newspaper", Behavior::ReadPaper, true}));
 
 // Looking at the fish faces the tank's way.
 TEST_F(KitchenDecorTest, DecorLookingAtTheFishFacesTheTank) {
@@ -191,13 +187,12 @@ TEST_P(KitchenDecorOutfitTest, MirrorBySinks) {
     ExpectPlan(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sinks, KitchenDecorOutfitTest,
-    ::testing::Values(OutfitCase{"first_bathroom", {}, false, 35, 32},
-                      OutfitCase{"second_sink_free", {35}, false, 35, 32},
-                      OutfitCase{"first_full_no_second", {35, 36}, false, -1, 40},
-                      OutfitCase{"both_full", {35, 36, 37, 38}, true, -1, 0},
-                      OutfitCase{"second_bathroom", {35, 36, 37}, true, 38, 111}));
+INSTANTIATE_TEST_SUITE_P(Sinks, KitchenDecorOutfitTest,
+                         ::testing::Values(OutfitCase{"first_bathroom", {}, false, 35, 32},
+                                           OutfitCase{"second_sink_free", {35}, false, 35, 32},
+                                           OutfitCase{"first_full_no_second", {35, 36}, false, -1, 40},
+                                           OutfitCase{"both_full", {35, 36, 37, 38}, true, -1, 0},
+                                           OutfitCase{"second_bathroom", {35, 36, 37}, true, 38, 111}));
 
 // Reading on a couch: lying on the back on directions 0 and 2, on the side otherwise.
 TEST_F(KitchenDecorTest, DecorNewspaperOnTheCouch) {

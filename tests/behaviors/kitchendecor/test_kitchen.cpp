@@ -58,12 +58,12 @@ TEST_F(KitchenDecorTest, KitchenBarbecueGrillsEatsAndSweepsUp) {
     Expect().AddMoodUp(4);
 
     Run(v,
-        {0,                                    // the point on the grill
-         0, 1, 2, 2,                           // fridge, work, work, the food (77)
-         0, 1, 2, 0, 3, 4, 0, 0, 5, 6, 1,      // three walks to the grill with their work
-         0, 7, 7, 2,                           // the last walk and work
-         10, 1, 2,                             // the extra frying: 50 percent, work, watch
-         3, 0, 1, 2, 0},                       // eating, watching, sweeping up
+        {0,                                 // the point on the grill
+         0,  1, 2, 2,                       // fridge, work, work, the food (77)
+         0,  1, 2, 0, 3, 4, 0, 0, 5, 6, 1,  // three walks to the grill with their work
+         0,  7, 7, 2,                       // the last walk and work
+         10, 1, 2,                          // the extra frying: 50 percent, work, watch
+         3,  0, 1, 2, 0},                   // eating, watching, sweeping up
         Behavior::Queing);
     EXPECT_STREQ(v.ActivityText, "Barbecuing!");
     ExpectPlan(v);
@@ -147,66 +147,63 @@ TEST_P(KitchenDecorBreakfastTest, ElevenFoodUnitsMakeABreakfast) {
     ExpectPlan(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, KitchenDecorBreakfastTest,
-    ::testing::Values(
-        BreakfastCase{"drink",
-                      {10, 0, 0, 0},
-                      [](KitchenDecorTest& fixture) {
-                          auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
-                          k.ExpectSpot(25, 0);
-                          k.Expect().AddHouseStateOn(3);
-                          k.Expect().AddWork(2);
-                          k.Expect().AddIdle(1, 13);
-                          k.Expect().AddSetProp(68);
-                          k.ExpectSpot(22, 0);
-                          k.Expect().AddWork(2);
-                          for (int sip = 0; sip < 2; ++sip) {
-                              k.Expect().AddSound(eSound_Sip, 1.0f, 2);
-                              k.Expect().AddIdle(2, 13);
-                          }
-                          k.Expect().AddSound(eSound_Sip, 1.0f, 2);
-                          k.Expect().AddWork(2);
-                          k.Expect().AddClearProp();
-                          k.Expect().AddAnimByName(3, "ReachingSW", false, 0.0f);
-                      }},
-        BreakfastCase{"cereal",
-                      {60, 0, 0, 0, 1, 1, 1, 1, 2},
-                      [](KitchenDecorTest& fixture) {
-                          auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
-                          k.ExpectSpot(22, 0);
-                          k.Expect().AddBend(1, 0);
-                          k.Expect().AddSound(eSound_DrawerClose, 1.0f, 2);
-                          k.Expect().AddWork(2);
-                          k.Expect().AddSetProp(65);
-                          k.ExpectSpot(23, 0);
-                          for (int bite = 0; bite < 3; ++bite) {
-                              k.Expect().AddSound(eSound_Eating2, 1.0f, 2);
-                              k.Expect().AddWork(2);
-                          }
-                          k.Expect().AddClearProp();
-                          k.Expect().AddDance(4);
-                      }},
-        BreakfastCase{"plate",
-                      {60, 1, 0, 0, 1, 2, 0, 2, 2},
-                      [](KitchenDecorTest& fixture) {
-                          auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
-                          k.ExpectSpot(23, 0);
-                          k.Expect().AddBend(1, 0);
-                          k.Expect().AddSound(eSound_DrawerClose, 1.0f, 2);
-                          k.Expect().AddWork(2);
-                          k.Expect().AddSetProp(18);
-                          for (int bite = 0; bite < 3; ++bite) {
-                              k.Expect().AddSound(eSound_Eating2, 1.0f, 2);
-                              k.Expect().AddWork(uint32_t(1 + bite));
-                          }
-                          k.Expect().AddSound(eSound_Eating2, 1.0f, 2);
-                          k.Expect().AddWork(2);
-                          k.Expect().AddSound(eSound_Drinking, 1.0f, 2);
-                          k.Expect().AddWork(3);
-                          k.Expect().AddClearProp();
-                          k.Expect().AddAnimByName(3, "Jump", false, 0.0f);
-                      }}));
+INSTANTIATE_TEST_SUITE_P(Variants, KitchenDecorBreakfastTest,
+                         ::testing::Values(BreakfastCase{"drink",
+                                                         {10, 0, 0, 0},
+                                                         [](KitchenDecorTest& fixture) {
+                                                             auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
+                                                             k.ExpectSpot(25, 0);
+                                                             k.Expect().AddHouseStateOn(3);
+                                                             k.Expect().AddWork(2);
+                                                             k.Expect().AddIdle(1, 13);
+                                                             k.Expect().AddSetProp(68);
+                                                             k.ExpectSpot(22, 0);
+                                                             k.Expect().AddWork(2);
+                                                             for (int sip = 0; sip < 2; ++sip) {
+                                                                 k.Expect().AddSound(eSound_Sip, 1.0f, 2);
+                                                                 k.Expect().AddIdle(2, 13);
+                                                             }
+                                                             k.Expect().AddSound(eSound_Sip, 1.0f, 2);
+                                                             k.Expect().AddWork(2);
+                                                             k.Expect().AddClearProp();
+                                                             k.Expect().AddAnimByName(3, "ReachingSW", false, 0.0f);
+                                                         }},
+                                           BreakfastCase{"cereal",
+                                                         {60, 0, 0, 0, 1, 1, 1, 1, 2},
+                                                         [](KitchenDecorTest& fixture) {
+                                                             auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
+                                                             k.ExpectSpot(22, 0);
+                                                             k.Expect().AddBend(1, 0);
+                                                             k.Expect().AddSound(eSound_DrawerClose, 1.0f, 2);
+                                                             k.Expect().AddWork(2);
+                                                             k.Expect().AddSetProp(65);
+                                                             k.ExpectSpot(23, 0);
+                                                             for (int bite = 0; bite < 3; ++bite) {
+                                                                 k.Expect().AddSound(eSound_Eating2, 1.0f, 2);
+                                                                 k.Expect().AddWork(2);
+                                                             }
+                                                             k.Expect().AddClearProp();
+                                                             k.Expect().AddDance(4);
+                                                         }},
+                                           BreakfastCase{
+                                               "plate", {60, 1, 0, 0, 1, 2, 0, 2, 2}, [](KitchenDecorTest& fixture) {
+                                                   auto& k = static_cast<KitchenDecorBreakfastTest&>(fixture);
+                                                   k.ExpectSpot(23, 0);
+                                                   k.Expect().AddBend(1, 0);
+                                                   k.Expect().AddSound(eSound_DrawerClose, 1.0f, 2);
+                                                   k.Expect().AddWork(2);
+                                                   k.Expect().AddSetProp(18);
+                                                   for (int bite = 0; bite < 3; ++bite) {
+                                                       k.Expect().AddSound(eSound_Eating2, 1.0f, 2);
+                                                       k.Expect().AddWork(uint32_t(1 + bite));
+                                                   }
+                                                   k.Expect().AddSound(eSound_Eating2, 1.0f, 2);
+                                                   k.Expect().AddWork(2);
+                                                   k.Expect().AddSound(eSound_Drinking, 1.0f, 2);
+                                                   k.Expect().AddWork(3);
+                                                   k.Expect().AddClearProp();
+                                                   k.Expect().AddAnimByName(3, "Jump", false, 0.0f);
+                                               }}));
 
 // Without either coffee machine the plan is cleared and nothing is drawn or queued.
 TEST_F(KitchenDecorTest, KitchenCoffeeNeedsACoffeeMachine) {
@@ -268,7 +265,8 @@ TEST_F(KitchenDecorTest, KitchenSellingFallsBackOnTheOtherComputer) {
     Expect().AddMoodUp(10);
     Expect().AddIdle(3, 19);
     Expect().AddAnimByName(2, "HandUpSouth", false, 0.0f);
-    if (!g_CollisionMap.IsBlocked(chairB.x + 10, chairA.y + 40)) Expect().AddWalkTo(chairB.x + 10, chairA.y + 40, 200, 0);
+    if (!g_CollisionMap.IsBlocked(chairB.x + 10, chairA.y + 40))
+        Expect().AddWalkTo(chairB.x + 10, chairA.y + 40, 200, 0);
     Expect().AddAnimByName(4, "Dance", false, 0.0f);
     Expect().AddEnergyDown(1);
     Expect().AddMoodUp(10);

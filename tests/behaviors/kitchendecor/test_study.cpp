@@ -62,12 +62,33 @@ TEST_P(KitchenDecorHomeworkTest, HomeworkAtThePreferredComputer) {
     ExpectPlan(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Computers, KitchenDecorHomeworkTest,
-    ::testing::Values(HomeworkCase{"computer_a", eGender_Female, 1, 29, 61, 36, eSound_Typing1, 22, 20,
-                                   "SitChairWHeadUp", {0, 1, 0, 0, 1, 0, 1, 1, 5, 4, 0}, 15, 9},
-                      HomeworkCase{"computer_b", eGender_Male, 2, 30, 62, 37, eSound_Typing2, 21, 19,
-                                   "SitChairELookDown", {0, 1, 0, 0, 1, 0, 1, 0, 29, 0, 0}, 59, 30}));
+INSTANTIATE_TEST_SUITE_P(Computers, KitchenDecorHomeworkTest,
+                         ::testing::Values(HomeworkCase{"computer_a",
+                                                        eGender_Female,
+                                                        1,
+                                                        29,
+                                                        61,
+                                                        36,
+                                                        eSound_Typing1,
+                                                        22,
+                                                        20,
+                                                        "SitChairWHeadUp",
+                                                        {0, 1, 0, 0, 1, 0, 1, 1, 5, 4, 0},
+                                                        15,
+                                                        9},
+                                           HomeworkCase{"computer_b",
+                                                        eGender_Male,
+                                                        2,
+                                                        30,
+                                                        62,
+                                                        37,
+                                                        eSound_Typing2,
+                                                        21,
+                                                        19,
+                                                        "SitChairELookDown",
+                                                        {0, 1, 0, 0, 1, 0, 1, 0, 29, 0, 0},
+                                                        59,
+                                                        30}));
 
 // Two pupils take the two computers; a third finds both in use, claims nothing and shakes
 // its head.

@@ -127,8 +127,8 @@ TEST_F(LeisureFurnitureTest, LookingAtTheSkyByDayAndByNight) {
         std::vector<int> captionDraws;
         const char* caption;
     };
-    const Row rows[] = {{12.0f, {}, "Looking at stuff"}, {2.0f, {0}, "Trying to find stars"},
-                        {3.0f, {1}, "Trying to find the moon"}};
+    const Row rows[] = {
+        {12.0f, {}, "Looking at stuff"}, {2.0f, {0}, "Trying to find stars"}, {3.0f, {1}, "Trying to find the moon"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.caption);
         SetHour(r.hour);

@@ -16,9 +16,9 @@ void Sound(CPlan& p, int id) { p.AddSound(id, 1.0f, 2); }
 struct ComputerCase {
     const char* name;
     int caption;
-    int nameIndex;     // odd + 10: computer A first
-    bool firstTaken;   // the preferred computer held by someone else
-    int computer;      // 0 = A, 1 = B: the one used
+    int nameIndex;    // odd + 10: computer A first
+    bool firstTaken;  // the preferred computer held by someone else
+    int computer;     // 0 = A, 1 = B: the one used
 };
 
 void PrintTo(const ComputerCase& c, std::ostream* os) { *os << c.name; }
@@ -69,12 +69,11 @@ TEST_P(LeisureComputerTest, SitsAtTheFreeComputerForItsPasses) {
     ExpectPlan(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Computers, LeisureComputerTest,
-    ::testing::Values(ComputerCase{"reading mail at A", eString_ReadingEmail, 1, false, 0},
-                      ComputerCase{"sending mail at B", eString_SendingEmail, 2, false, 1},
-                      ComputerCase{"browsing at B, A taken", eString_BrowsingWeb, 3, true, 1},
-                      ComputerCase{"browsing at A, B taken", eString_BrowsingWeb, 4, true, 0}));
+INSTANTIATE_TEST_SUITE_P(Computers, LeisureComputerTest,
+                         ::testing::Values(ComputerCase{"reading mail at A", eString_ReadingEmail, 1, false, 0},
+                                           ComputerCase{"sending mail at B", eString_SendingEmail, 2, false, 1},
+                                           ComputerCase{"browsing at B, A taken", eString_BrowsingWeb, 3, true, 1},
+                                           ComputerCase{"browsing at A, B taken", eString_BrowsingWeb, 4, true, 0}));
 
 TEST_F(LeisureTest, ComputerUseWithBothTakenShakesItsHead) {
     LEISURE_SKIP_WITHOUT_HOUSE();
@@ -174,7 +173,8 @@ TEST_F(LeisureTest, DustingTourWalksBackOnlyWhileNothingIsDusted) {
             Run(v, {4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, [](CVillager& w) { Behavior::QueueDustingTour(w); });
             int walksBack = 0;
             for (const CPlanStep& s : Steps(v))
-                if (s.Opcode == ePlanStep_WalkTo && ((s.Arg2 == 599 && s.Arg3 == 1021) || (s.Arg2 == 1201 && s.Arg3 == 643)))
+                if (s.Opcode == ePlanStep_WalkTo &&
+                    ((s.Arg2 == 599 && s.Arg3 == 1021) || (s.Arg2 == 1201 && s.Arg3 == 643)))
                     ++walksBack;
             EXPECT_EQ(walksBack, 4) << "to P and back to P in both passes";
         }

@@ -150,7 +150,8 @@ TEST_F(LeisureToiletTest, BothTakenWaitsAtTheNearerDoor) {
     const Row rows[] = {
         {"near the first", door1.x + 4, door1.y + 4, false},
         {"near the second", 1204, 380, true},
-        {"half way, a little nearer the second", (door1.x + 1200) / 2 + (1200 > door1.x ? 4 : -4), (door1.y + 375) / 2, true},
+        {"half way, a little nearer the second", (door1.x + 1200) / 2 + (1200 > door1.x ? 4 : -4), (door1.y + 375) / 2,
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -394,22 +395,22 @@ TEST_F(LeisureTest, CelebratingSixTimesOneOfFour) {
     for (int pick : {0, 1, 2, 3, 0, 2}) {
         draws.push_back(pick);
         switch (pick) {
-        case 0:
-            Sound(p, eSound_Crowds);
-            p.AddAnim(6, 15, false, 0.0f);
-            break;
-        case 1:
-            Sound(p, eSound_Crowds);
-            for (int h = 0; h < 6; ++h) {
-                draws.push_back(h);
-                p.AddHop(5 + h);
-            }
-            break;
-        case 2:
-            draws.push_back(4);
-            p.AddDance(8);
-            break;
-        default: Anim(p, 4, "WaveAtPlayer"); break;
+            case 0:
+                Sound(p, eSound_Crowds);
+                p.AddAnim(6, 15, false, 0.0f);
+                break;
+            case 1:
+                Sound(p, eSound_Crowds);
+                for (int h = 0; h < 6; ++h) {
+                    draws.push_back(h);
+                    p.AddHop(5 + h);
+                }
+                break;
+            case 2:
+                draws.push_back(4);
+                p.AddDance(8);
+                break;
+            default: Anim(p, 4, "WaveAtPlayer"); break;
         }
     }
     p.AddMoodUp(50);

@@ -40,11 +40,10 @@ TEST_F(MealsKitchenTest, FoodAdultPutsTheGroceriesAway) {
     Expect().AddMoodUp(4);
     Expect().AddGrimeUp(2);
 
-    Run(v,
-        {0, 65, 5,                                  // the run, hops (65 or more), mood 15
-         0, 0, 1, 10, 0, 0, 0, 2, 0, 0,             // trip 1: dish 31, the cupboards, dish 65
-         0, 0, 3, 50, 0, 0,                         // trip 2: dish 66, straight to the fridge
-         0, 0, 4, 99, 0, 0},                        // trip 3: dish 67
+    Run(v, {0, 65, 5,                        // the run, hops (65 or more), mood 15
+            0, 0,  1, 10, 0, 0, 0, 2, 0, 0,  // trip 1: dish 31, the cupboards, dish 65
+            0, 0,  3, 50, 0, 0,              // trip 2: dish 66, straight to the fridge
+            0, 0,  4, 99, 0, 0},             // trip 3: dish 67
         Behavior::PuttingAwayGroceries);
     EXPECT_STREQ(v.ActivityText, "Putting away the groceries");
     ExpectPlan(v);
@@ -91,8 +90,8 @@ TEST_F(MealsKitchenTest, FoodChildOnlyPeeksAtTheGroceries) {
 
 struct OldFoodCase {
     const char* name;
-    int handling;             // rand(3)
-    std::vector<int> pick;    // rand(4) and, for a dish, its draws
+    int handling;           // rand(3)
+    std::vector<int> pick;  // rand(4) and, for a dish, its draws
     int prop;
 };
 
@@ -109,9 +108,9 @@ TEST_P(MealsKitchenOldFoodTest, FoodOldFoodGoesIntoTheGarbage) {
     Expect().AddHouseStateOn(3);
     Anim(2, "StandStillNW");
     switch (c.handling) {
-    case 0: Expect().AddWork(4); break;
-    case 1: Expect().AddBend(4, 0); break;
-    default: Expect().AddIdle(4, 13); break;
+        case 0: Expect().AddWork(4); break;
+        case 1: Expect().AddBend(4, 0); break;
+        default: Expect().AddIdle(4, 13); break;
     }
     Expect().AddSetProp(c.prop);
     ExpectSpot(98, 0);
@@ -132,8 +131,7 @@ TEST_P(MealsKitchenOldFoodTest, FoodOldFoodGoesIntoTheGarbage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Food, MealsKitchenOldFoodTest,
-                         ::testing::Values(OldFoodCase{"panWorked", 0, {0}, 22},
-                                           OldFoodCase{"potBentOver", 1, {1}, 29},
+                         ::testing::Values(OldFoodCase{"panWorked", 0, {0}, 22}, OldFoodCase{"potBentOver", 1, {1}, 29},
                                            OldFoodCase{"skilletLookedAt", 2, {2}, 25},
                                            OldFoodCase{"aDish", 0, {3, 0, 3}, 66}));
 

@@ -228,17 +228,16 @@ TEST_F(MealsKitchenCareerTest, KitchenCareerCycleWithTheCutleryTwice) {
     Expect().AddHungerUp(1);
 
     std::vector<int> draws = OpeningDraws();
-    draws.insert(draws.end(), {
-                                  10,                           // the focus holds
-                                  0, 0, 1, 2, 69, 6, 0, 0,      // preparation at the fridge, prop 19
-                                  0, 30, 40, 1, 1, 1, 0,        // the taste, with chips
-                                  1, 0, 0, 0, 0, 0, 1, 0, 0,    // the skillet and the mixer trip
-                                  0, 50, 1, 1, 0, 0, 1,         // pose 13 for 2 s, the mixer
-                                  0, 0, 0, 2, 0, 1, 1, 0, 0, 1,  // the cutlery with vegetables 76
-                                  1, 0, 3, 1, 0, 2, 0, 1, 0,     // the cutlery with prop 69
-                                  2, 0, 0, 0, 1,                // finishing at the stove
-                                  0, 0, 0, 1, 0, 0, 0, 1,       // cleaning up
-                                  50});                         // three hops
+    draws.insert(draws.end(), {10,                                // the focus holds
+                               0,  0,  1,  2, 69, 6, 0, 0,        // preparation at the fridge, prop 19
+                               0,  30, 40, 1, 1,  1, 0,           // the taste, with chips
+                               1,  0,  0,  0, 0,  0, 1, 0, 0,     // the skillet and the mixer trip
+                               0,  50, 1,  1, 0,  0, 1,           // pose 13 for 2 s, the mixer
+                               0,  0,  0,  2, 0,  1, 1, 0, 0, 1,  // the cutlery with vegetables 76
+                               1,  0,  3,  1, 0,  2, 0, 1, 0,     // the cutlery with prop 69
+                               2,  0,  0,  0, 1,                  // finishing at the stove
+                               0,  0,  0,  1, 0,  0, 0, 1,        // cleaning up
+                               50});                              // three hops
     Run(v, draws, Behavior::WorkingKitchenCareer);
     EXPECT_STREQ(v.ActivityText, "Working on career");
     EXPECT_TRUE(TipRequested(eTTipStandAloneWorkWait));

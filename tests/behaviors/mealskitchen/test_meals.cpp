@@ -152,20 +152,20 @@ TEST_F(MealsKitchenTest, MealsPreparingMealInAnUpgradedKitchen) {
     Expect().AddHungerUp(7);
 
     Run(v,
-        {10,                    // the prelude is taken
-         0, 0, 1,               // at the fridge: the cell, pose 16 for 2 s
-         1, 1, 0,               // at a cupboard: 24, its cell
-         1,                     // two dishes
-         4, 0, 2, 3, 0, 1, 3,   // a mixer dish: prop 16, works 4, 3 and 5
-         20, 0, 0, 0, 0, 2, 0,  // rinsed at the sink, back to the mixer, work 5, the oven
-         3, 0, 0, 0, 4, 0, 1,   // an oven dish: a plain dish (67), work 3
-         2, 0, 0, 0, 0, 0,      // round the table
-         0, 3, 0, 0, 2,         // watching 7 s and 4 s, work 2, eating 4 s
-         0, 0, 1, 0, 0, 1, 0, 0, 2,  // side task 0: prop 20, chopping 2 s and 4 s
-         3, 0, 0, 0, 1, 0,      // side task 3
-         0, 6, 0, 1, 0, 1,      // serving: prop 19, work 3, poses 1 s and 2 s
-         0, 0, 2, 0, 0, 1, 0,   // setting the table
-         49, 0, 0, 1, 0, 0},    // the water
+        {10,                          // the prelude is taken
+         0,  0, 1,                    // at the fridge: the cell, pose 16 for 2 s
+         1,  1, 0,                    // at a cupboard: 24, its cell
+         1,                           // two dishes
+         4,  0, 2, 3, 0, 1, 3,        // a mixer dish: prop 16, works 4, 3 and 5
+         20, 0, 0, 0, 0, 2, 0,        // rinsed at the sink, back to the mixer, work 5, the oven
+         3,  0, 0, 0, 4, 0, 1,        // an oven dish: a plain dish (67), work 3
+         2,  0, 0, 0, 0, 0,           // round the table
+         0,  3, 0, 0, 2,              // watching 7 s and 4 s, work 2, eating 4 s
+         0,  0, 1, 0, 0, 1, 0, 0, 2,  // side task 0: prop 20, chopping 2 s and 4 s
+         3,  0, 0, 0, 1, 0,           // side task 3
+         0,  6, 0, 1, 0, 1,           // serving: prop 19, work 3, poses 1 s and 2 s
+         0,  0, 2, 0, 0, 1, 0,        // setting the table
+         49, 0, 0, 1, 0, 0},          // the water
         Behavior::PreparingMeal);
     EXPECT_STREQ(v.ActivityText, "Preparing a meal");
     ExpectPlan(v);
@@ -236,11 +236,11 @@ TEST_P(MealsKitchenStoveDishTest, MealsStoveDishFromItsCupboard) {
 
     std::vector<int> draws = {50, 0, c.kind, 2, 0};  // no prelude, one dish, its cupboard and cell
     if (c.washed) draws.insert(draws.end(), {0, 1});
-    draws.insert(draws.end(), {0, 0, 1});                  // the stove, the pose, the burner's work
+    draws.insert(draws.end(), {0, 0, 1});  // the stove, the pose, the burner's work
     for (int i = 0; i < 2; ++i) draws.insert(draws.end(), {2, 0, 0, 0, 1});
-    draws.insert(draws.end(), {50});                       // no extra serving
-    draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0});      // setting the table
-    draws.insert(draws.end(), {50});                       // no water
+    draws.insert(draws.end(), {50});                   // no extra serving
+    draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0});  // setting the table
+    draws.insert(draws.end(), {50});                   // no water
     Run(v, draws, Behavior::PreparingMeal);
     ExpectPlan(v);
 }
@@ -326,10 +326,9 @@ TEST_P(MealsKitchenSeatTest, MealsChoosersFindTheFirstFreeSeat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Meals, MealsKitchenSeatTest,
-    ::testing::Values(SeatCase{"preferredFree", {}, 3, 4},                        // (3 + 10) mod 5 = 3: seat 4
-                      SeatCase{"nextAfterPreferred", {17}, 3, 5},
-                      SeatCase{"wrapsToSeatOne", {17, 18}, 3, 1},
-                      SeatCase{"onlyTheSeatBeforeFree", {14, 15, 17, 18}, 3, 3},
-                      SeatCase{"allTaken", {14, 15, 16, 17, 18}, 3, 0}));
+INSTANTIATE_TEST_SUITE_P(Meals, MealsKitchenSeatTest,
+                         ::testing::Values(SeatCase{"preferredFree", {}, 3, 4},  // (3 + 10) mod 5 = 3: seat 4
+                                           SeatCase{"nextAfterPreferred", {17}, 3, 5},
+                                           SeatCase{"wrapsToSeatOne", {17, 18}, 3, 1},
+                                           SeatCase{"onlyTheSeatBeforeFree", {14, 15, 17, 18}, 3, 3},
+                                           SeatCase{"allTaken", {14, 15, 16, 17, 18}, 3, 0}));

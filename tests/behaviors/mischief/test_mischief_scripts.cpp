@@ -78,7 +78,7 @@ TEST_F(MischiefScriptsTest, TheTwoComputersAreSharedBySlot) {
     SKIP_WITHOUT_HOUSE();
     struct Case {
         int nameIndex;
-        int held;  // slot held by someone else, or -1
+        int held;          // slot held by someone else, or -1
         int expectedSlot;  // -1: refused
     };
     const Case cases[] = {{11, -1, 29}, {11, 29, 30}, {12, -1, 30}, {12, 30, 29}, {11, -2, -1}, {12, -2, -1}};

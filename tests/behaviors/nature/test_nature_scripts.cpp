@@ -299,8 +299,7 @@ TEST_F(NatureScriptsTest, SwitchingTheLightsTwice) {
     SKIP_WITHOUT_HOUSE();
     CVillager& v = Member(3, eGender_Female, 3);
     v.Identity.Age = 200;
-    Run(v, {0, 0, 0, 1, 1, 0, 9, 4, 1, 0, 1, 2, 0, 1, 1, 0, 20, 10, 1, 0},
-        Behavior::SwitchingLightsOnOff);
+    Run(v, {0, 0, 0, 1, 1, 0, 9, 4, 1, 0, 1, 2, 0, 1, 1, 0, 20, 10, 1, 0}, Behavior::SwitchingLightsOnOff);
     Expect().AddWalkTo(1717, 1162, 200, 0);
     for (int i : {1, 2, 2, 1}) {
         Sound(138);

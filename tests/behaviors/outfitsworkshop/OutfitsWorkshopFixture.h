@@ -43,13 +43,9 @@ protected:
         Expect().AddWalkTo(x, y, speed, 0);
     }
     // A walk into a zone with the cell the draw gives.
-    void ExpectZone(int zone, int draw = 0, int speed = 200) {
-        ExpectSpot(zone, Draw(draw), speed);
-    }
+    void ExpectZone(int zone, int draw = 0, int speed = 200) { ExpectSpot(zone, Draw(draw), speed); }
     // The search of the nearest piece with the zone, drawing its point.
-    CObjectSpot ExpectFind(int zone, const CVillager& v, int draw = 0) {
-        return SpotFor(zone, v, true, {Draw(draw)});
-    }
+    CObjectSpot ExpectFind(int zone, const CVillager& v, int draw = 0) { return SpotFor(zone, v, true, {Draw(draw)}); }
     void ExpectSound(int id, float volume = 1.0f) { Expect().AddSound(id, volume, 2); }
     void ExpectAnim(uint32_t seconds, const char* name, float speed = 0.0f) {
         Expect().AddAnimByName(seconds, name, false, speed);

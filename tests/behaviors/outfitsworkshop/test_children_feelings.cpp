@@ -27,8 +27,7 @@ protected:
 // Seven meadows in their order, a hop and a catch after each.
 TEST_F(OutfitsWorkshopChildrenTest, GrasshoppersInSevenMeadows) {
     SKIP_WITHOUT_HOUSE();
-    const int corners[7][2] = {{1231, 1835}, {832, 1812}, {146, 1518}, {122, 1183},
-                               {186, 339},   {403, 153},  {936, 133}};
+    const int corners[7][2] = {{1231, 1835}, {832, 1812}, {146, 1518}, {122, 1183}, {186, 339}, {403, 153}, {936, 133}};
     CVillager& v = Child(eGender_Male);
     for (int i = 0; i < 7; ++i) {
         ExpectBox(corners[i][0], corners[i][1], 3 * i, 40 - i, 240);
@@ -203,7 +202,8 @@ TEST_F(OutfitsWorkshopChildrenTest, LookingForAttentionNearASeat) {
         bool performs;
         bool firstFinds;
         bool posing;
-    } cases[] = {{300, true, true, true}, {390, true, true, false}, {450, false, true, false}, {600, false, false, false}};
+    } cases[] = {
+        {300, true, true, true}, {390, true, true, false}, {450, false, true, false}, {600, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         Restart();
@@ -232,12 +232,12 @@ TEST_F(OutfitsWorkshopChildrenTest, LookingForAttentionNearASeat) {
                 }
                 for (int act : {0, 2, 1, 2}) {
                     switch (Draw(act)) {
-                    case 0: ExpectAnim(3, "Dance"); break;
-                    case 1: ExpectAnim(3, "Cheer"); break;
-                    default:
-                        ExpectSound(eSound_Ohkid11);
-                        for (int i = 0; i < 3; ++i) Expect().AddHop(15);
-                        break;
+                        case 0: ExpectAnim(3, "Dance"); break;
+                        case 1: ExpectAnim(3, "Cheer"); break;
+                        default:
+                            ExpectSound(eSound_Ohkid11);
+                            for (int i = 0; i < 3; ++i) Expect().AddHop(15);
+                            break;
                     }
                 }
             }

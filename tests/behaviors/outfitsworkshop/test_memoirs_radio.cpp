@@ -87,7 +87,7 @@ TEST_F(OutfitsWorkshopMemoirsTest, ListeningToTheRadio) {
     SKIP_WITHOUT_HOUSE();
     ASSERT_GE(PlaceRadio(), 0);
     CVillager& v = Member(0, eGender_Female, 5);
-    Draw(0);  // the radio's point
+    Draw(0);         // the radio's point
     ExpectSpot(85);  // the radio stands on its cells: the free cell beside it, no draw
     ExpectSound(eSound_Radio);
     ExpectSound(eSound_ButtonWoodtap);
@@ -155,12 +155,12 @@ TEST_F(OutfitsWorkshopMemoirsTest, PerformingForAttention) {
         Expect().AddIdle(Range(1, 0), 16);
         for (int act : c.acts) {
             switch (Draw(act)) {
-            case 0: ExpectAnim(3, "ReachingSW"); break;
-            case 1: ExpectAnim(3, "ReachingSE"); break;
-            case 2: ExpectAnim(3, "WorkingSouth"); break;
-            default:
-                for (int i = 0; i < 3; ++i) Expect().AddHop(-1);
-                break;
+                case 0: ExpectAnim(3, "ReachingSW"); break;
+                case 1: ExpectAnim(3, "ReachingSE"); break;
+                case 2: ExpectAnim(3, "WorkingSouth"); break;
+                default:
+                    for (int i = 0; i < 3; ++i) Expect().AddHop(-1);
+                    break;
             }
         }
         Expect().AddIdle(Range(2, 1), 16);

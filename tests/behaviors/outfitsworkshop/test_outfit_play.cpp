@@ -191,11 +191,16 @@ TEST_F(OutfitsWorkshopPlayTest, ScaleReactions) {
         int sound;  // -1: none
         const char* anim;
     } cases[] = {
-        {eGender_Female, 0, eSound_Ohwoman5 + 3, "StandStillNW"}, {eGender_Male, 0, eSound_Ohman5 + 3, "StandStillNW"},
-        {eGender_Female, 1, eSound_HmmFemale2, nullptr},          {eGender_Male, 1, eSound_HmmMale1, nullptr},
-        {eGender_Female, 2, eSound_FemalePain1, "Sigh"},          {eGender_Male, 2, eSound_MalePain1, "Sigh"},
-        {eGender_Female, 3, eSound_FemaleYay1, "Dance"},          {eGender_Male, 3, eSound_MaleYay1, "Dance"},
-        {eGender_Female, 4, -1, nullptr},                         {eGender_Male, 4, -1, nullptr},
+        {eGender_Female, 0, eSound_Ohwoman5 + 3, "StandStillNW"},
+        {eGender_Male, 0, eSound_Ohman5 + 3, "StandStillNW"},
+        {eGender_Female, 1, eSound_HmmFemale2, nullptr},
+        {eGender_Male, 1, eSound_HmmMale1, nullptr},
+        {eGender_Female, 2, eSound_FemalePain1, "Sigh"},
+        {eGender_Male, 2, eSound_MalePain1, "Sigh"},
+        {eGender_Female, 3, eSound_FemaleYay1, "Dance"},
+        {eGender_Male, 3, eSound_MaleYay1, "Dance"},
+        {eGender_Female, 4, -1, nullptr},
+        {eGender_Male, 4, -1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.gender) + " " + std::to_string(c.reaction));

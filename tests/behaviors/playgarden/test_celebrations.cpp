@@ -183,24 +183,24 @@ TEST_F(PlayGardenCelebrationTest, BeingDisruptedEachReaction) {
             Draw(reaction);
             const int roll = chance ? 49 : 50;
             switch (reaction) {
-            case 0:
-                Expect().AddHop(10);
-                Expect().AddPoseWithHead(D(2, 1), 16, 1);
-                Expect().AddPoseShakeHead(2, 0);
-                break;
-            case 1:
-                Expect().AddPoseWithHead(D(0, 1), 12, 1);
-                if (Draw(roll) < 50) Expect().AddPoseShakeHead(2, 0);
-                break;
-            case 2:
-                Expect().AddPoseWithHead(D(2, 2), 12, 1);
-                Expect().AddHop(10);
-                if (Draw(roll) < 50) Expect().AddHop(15);
-                break;
-            default:
-                Expect().AddIdle(2, 0);
-                if (Draw(roll) < 50) Expect().AddHop(15);
-                break;
+                case 0:
+                    Expect().AddHop(10);
+                    Expect().AddPoseWithHead(D(2, 1), 16, 1);
+                    Expect().AddPoseShakeHead(2, 0);
+                    break;
+                case 1:
+                    Expect().AddPoseWithHead(D(0, 1), 12, 1);
+                    if (Draw(roll) < 50) Expect().AddPoseShakeHead(2, 0);
+                    break;
+                case 2:
+                    Expect().AddPoseWithHead(D(2, 2), 12, 1);
+                    Expect().AddHop(10);
+                    if (Draw(roll) < 50) Expect().AddHop(15);
+                    break;
+                default:
+                    Expect().AddIdle(2, 0);
+                    if (Draw(roll) < 50) Expect().AddHop(15);
+                    break;
             }
             Expect().AddMoodDown(1);
             RunScript(v, Behavior::BeingDisrupted);

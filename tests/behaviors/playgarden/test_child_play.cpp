@@ -80,44 +80,44 @@ TEST_F(PlayGardenChildPlayTest, PlayingWithToysEachGame) {
         for (int i = 0; i < walks; ++i) Zone(31, i);
         Draw(game);
         switch (game) {
-        case 0:
-            Expect().AddBend(D(2, 4), 0);
-            Giggles();
-            Expect().AddJoyTwirl(D(4, 3));
-            break;
-        case 1:
-            Expect().AddBend(D(0, 4), 0);
-            Voice(12);
-            Expect().AddBend(D(5, 4), 0);
-            Expect().AddTwirlCCW(D(2, 3));
-            Giggles();
-            break;
-        case 2:
-            Giggles();
-            Expect().AddBend(D(3, 5), 0);
-            Expect().AddHop(10);
-            Expect().AddHop(20);
-            Expect().AddHop(10);
-            break;
-        case 3:
-            Giggles();
-            Anim(D(1, 2), "StompingE");
-            Expect().AddHop(10);
-            Anim(D(3, 2), "StompingW");
-            Expect().AddHop(10);
-            break;
-        case 4:
-            Voice(0);
-            Expect().AddIdle(D(5, 4), 17);
-            Zone(31, 2);
-            Expect().AddIdle(D(1, 4), 18);
-            break;
-        default:
-            Voice(4);
-            Expect().AddIdle(D(2, 4), 17);
-            Voice(7);
-            Expect().AddIdle(D(3, 4), 17);
-            break;
+            case 0:
+                Expect().AddBend(D(2, 4), 0);
+                Giggles();
+                Expect().AddJoyTwirl(D(4, 3));
+                break;
+            case 1:
+                Expect().AddBend(D(0, 4), 0);
+                Voice(12);
+                Expect().AddBend(D(5, 4), 0);
+                Expect().AddTwirlCCW(D(2, 3));
+                Giggles();
+                break;
+            case 2:
+                Giggles();
+                Expect().AddBend(D(3, 5), 0);
+                Expect().AddHop(10);
+                Expect().AddHop(20);
+                Expect().AddHop(10);
+                break;
+            case 3:
+                Giggles();
+                Anim(D(1, 2), "StompingE");
+                Expect().AddHop(10);
+                Anim(D(3, 2), "StompingW");
+                Expect().AddHop(10);
+                break;
+            case 4:
+                Voice(0);
+                Expect().AddIdle(D(5, 4), 17);
+                Zone(31, 2);
+                Expect().AddIdle(D(1, 4), 18);
+                break;
+            default:
+                Voice(4);
+                Expect().AddIdle(D(2, 4), 17);
+                Voice(7);
+                Expect().AddIdle(D(3, 4), 17);
+                break;
         }
         RunScript(v, Behavior::PlayingWithToys);
         EXPECT_STREQ(v.ActivityText, "Playing");
@@ -150,23 +150,23 @@ TEST_F(PlayGardenChildPlayTest, PlayingInThePoolMoveByMove) {
     const int kinds[9] = {0, 1, 2, 3, 4, 5, 6, 6, 0};
     for (int i = 0; i < moves; ++i) {
         switch (Draw(kinds[i])) {
-        case 0: Expect().AddJoyTwirl(D(i % 6, 3)); break;
-        case 1: Anim(D(5, 3), "ThrillerDanceN", 0.0f); break;
-        case 2: Expect().AddDoTheMonkey(D(0, 3)); break;
-        case 3: Anim(D(2, 3), "MartialArtsNE", 0.0f); break;
-        case 4:
-            Anim(D(1, 1), "GettingNW", 0.0f);
-            Sound(eSound_StepInWater);
-            Anim(D(0, 1), "GettingNW", 0.0f);
-            Sound(eSound_StepInWater);
-            break;
-        case 5:
-            for (int hop = 0; hop < 3; ++hop) {
-                Expect().AddHop(15);
+            case 0: Expect().AddJoyTwirl(D(i % 6, 3)); break;
+            case 1: Anim(D(5, 3), "ThrillerDanceN", 0.0f); break;
+            case 2: Expect().AddDoTheMonkey(D(0, 3)); break;
+            case 3: Anim(D(2, 3), "MartialArtsNE", 0.0f); break;
+            case 4:
+                Anim(D(1, 1), "GettingNW", 0.0f);
                 Sound(eSound_StepInWater);
-            }
-            break;
-        default: Anim(D(4, 3), "MartialArtsNW", 0.0f); break;
+                Anim(D(0, 1), "GettingNW", 0.0f);
+                Sound(eSound_StepInWater);
+                break;
+            case 5:
+                for (int hop = 0; hop < 3; ++hop) {
+                    Expect().AddHop(15);
+                    Sound(eSound_StepInWater);
+                }
+                break;
+            default: Anim(D(4, 3), "MartialArtsNW", 0.0f); break;
         }
     }
     Sound(eSound_Splash1);
@@ -186,7 +186,7 @@ struct BedCase {
     int direction;
     int x, y;   // where the bed is put
     bool free;  // whether the box beside the bed has a free cell
-    int pose;  // the draw of the animation between the hops
+    int pose;   // the draw of the animation between the hops
     const char* poseName;
 };
 
@@ -267,36 +267,36 @@ TEST_F(PlayGardenChildPlayTest, ElevenTurnsInTheGrass) {
     const int turns[11] = {0, 1, 2, 3, 4, 5, 9, 6, 7, 8, 9};
     for (int t : turns) {
         switch (Draw(t)) {
-        case 0: tail(1); break;
-        case 1:
-            Expect().AddHop(-1);
-            GrassGiggle(2);
-            Expect().AddHop(-1);
-            GrassGiggle(3);
-            Hops(5);
-            break;
-        case 2:
-            for (int i = 0; i < 4; ++i) {
+            case 0: tail(1); break;
+            case 1:
                 Expect().AddHop(-1);
-                Expect().AddIdle(1, 2);
-            }
-            break;
-        case 3:
-            Anim(D(3, 2), "Twirl CW");
-            tail(0);
-            break;
-        case 4: Anim(D(0, 2), "Swim On Back"); break;
-        case 5: Anim(D(1, 2), "Lie SW"); break;
-        case 6: Anim(D(2, 2), "Joy Twirl CW"); break;
-        case 7:
-            Anim(D(3, 2), "Pushups");
-            tail(2);
-            break;
-        case 8:
-            Anim(D(0, 2), "Twirl CCW");
-            tail(3);
-            break;
-        default: break;
+                GrassGiggle(2);
+                Expect().AddHop(-1);
+                GrassGiggle(3);
+                Hops(5);
+                break;
+            case 2:
+                for (int i = 0; i < 4; ++i) {
+                    Expect().AddHop(-1);
+                    Expect().AddIdle(1, 2);
+                }
+                break;
+            case 3:
+                Anim(D(3, 2), "Twirl CW");
+                tail(0);
+                break;
+            case 4: Anim(D(0, 2), "Swim On Back"); break;
+            case 5: Anim(D(1, 2), "Lie SW"); break;
+            case 6: Anim(D(2, 2), "Joy Twirl CW"); break;
+            case 7:
+                Anim(D(3, 2), "Pushups");
+                tail(2);
+                break;
+            case 8:
+                Anim(D(0, 2), "Twirl CCW");
+                tail(3);
+                break;
+            default: break;
         }
     }
     RunScript(v, Behavior::PlayingInGrass);
@@ -313,8 +313,8 @@ struct WeatherCase {
 };
 
 const WeatherCase kWeathers[] = {
-    {eWeather_Clear, 4, 10}, {eWeather_Sunbeams, 4, 10},     {eWeather_Rain, 15, 20},
-    {eWeather_Thunderstorm, 15, 20}, {eWeather_Fog, 4, 10}, {eWeather_Snow, 4, 10},
+    {eWeather_Clear, 4, 10},         {eWeather_Sunbeams, 4, 10}, {eWeather_Rain, 15, 20},
+    {eWeather_Thunderstorm, 15, 20}, {eWeather_Fog, 4, 10},      {eWeather_Snow, 4, 10},
 };
 
 }  // namespace
@@ -333,21 +333,33 @@ TEST_F(PlayGardenChildPlayTest, PokingAtTheGardenBeds) {
             Expect().AddIdle(D(r, 3), 1);
         };
         if (bed < 2) {
-            if (bed == 0) WalkBox(142, 31, 383, 17); else WalkBox(464, 25, 122, 0);
+            if (bed == 0)
+                WalkBox(142, 31, 383, 17);
+            else
+                WalkBox(464, 25, 122, 0);
             look(2);
             Expect().AddIdle(D(1, 2), 13);
             look(0);
-            if (bed == 0) WalkBox(142, 11, 383, 7); else WalkBox(522, 0, 128, 17);
+            if (bed == 0)
+                WalkBox(142, 11, 383, 7);
+            else
+                WalkBox(522, 0, 128, 17);
             look(1);
             Expect().AddIdle(D(2, 2), 13);
         } else {
-            if (bed == 2) WalkBox(114, 19, 613, 0); else WalkBox(1542, 27, 112, 19);
+            if (bed == 2)
+                WalkBox(114, 19, 613, 0);
+            else
+                WalkBox(1542, 27, 112, 19);
             for (int i = 0; i < 2; ++i) {
                 Expect().AddIdle(1, 10);
                 Expect().AddPose(1, 0, 0, 0);
             }
             Expect().AddIdle(D(2, 1), 16);
-            if (bed == 2) WalkBox(149, 9, 378, 19); else WalkBox(1742, 0, 189, 0);
+            if (bed == 2)
+                WalkBox(149, 9, 378, 19);
+            else
+                WalkBox(1742, 0, 189, 0);
             Expect().AddIdle(1, 10);
         }
         Expect().AddEnergyDown(3);

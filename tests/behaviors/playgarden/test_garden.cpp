@@ -165,10 +165,43 @@ TEST_F(PlayGardenGardenTest, StretchingOneToFourExercises) {
             const int kind = (i + count) % 4;
             Draw(kind);
             switch (kind) {
-            case 0: s(); one(12); s(); one(12); s(); break;
-            case 1: s(); one(15); s(); one(11); s(); one(12); s(); one(10); s(); break;
-            case 2: s(); one(15); s(); one(11); one(10); one(12); s(); break;
-            default: s(); one(15); s(); one(12); s(); one(12); one(13); s(); break;
+                case 0:
+                    s();
+                    one(12);
+                    s();
+                    one(12);
+                    s();
+                    break;
+                case 1:
+                    s();
+                    one(15);
+                    s();
+                    one(11);
+                    s();
+                    one(12);
+                    s();
+                    one(10);
+                    s();
+                    break;
+                case 2:
+                    s();
+                    one(15);
+                    s();
+                    one(11);
+                    one(10);
+                    one(12);
+                    s();
+                    break;
+                default:
+                    s();
+                    one(15);
+                    s();
+                    one(12);
+                    s();
+                    one(12);
+                    one(13);
+                    s();
+                    break;
             }
         }
         Expect().AddMoodUp(1);

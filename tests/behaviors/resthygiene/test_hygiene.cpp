@@ -300,13 +300,13 @@ TEST_P(SinkChooserTest, PreferredSinkThenTheNextFreeOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, SinkChooserTest,
-                         ::testing::Values(ChoiceCase{false, 1, {}, 1},             // (1 + 10) mod 2
-                                           ChoiceCase{true, 1, {}, 3},              // (1 + 10) mod 4
-                                           ChoiceCase{false, 2, {}, 0},             // (2 + 10) mod 2
-                                           ChoiceCase{false, 1, {36}, 0},           // wraps to the first
-                                           ChoiceCase{true, 3, {36, 37}, 3},        // prefers 1, gets 3
-                                           ChoiceCase{true, 1, {38}, 0},            // wraps from 3 to 0
-                                           ChoiceCase{false, 1, {35, 36}, -1},      // both taken
+                         ::testing::Values(ChoiceCase{false, 1, {}, 1},         // (1 + 10) mod 2
+                                           ChoiceCase{true, 1, {}, 3},          // (1 + 10) mod 4
+                                           ChoiceCase{false, 2, {}, 0},         // (2 + 10) mod 2
+                                           ChoiceCase{false, 1, {36}, 0},       // wraps to the first
+                                           ChoiceCase{true, 3, {36, 37}, 3},    // prefers 1, gets 3
+                                           ChoiceCase{true, 1, {38}, 0},        // wraps from 3 to 0
+                                           ChoiceCase{false, 1, {35, 36}, -1},  // both taken
                                            ChoiceCase{true, 1, {35, 36, 37, 38}, -1}));
 
 // Every chooser script complains in its own words when the sinks are all taken, and
@@ -436,7 +436,7 @@ TEST_F(RestHygieneTest, WashingFeetOnEitherShowerSeat) {
         bool secondBathroom;
         bool firstTaken;
         bool secondTaken;
-        int claimed;   // -1: neither seat
+        int claimed;  // -1: neither seat
         int seatX, seatY, sitX, sitY;
     };
     const Case cases[] = {{"first seat", false, false, false, 34, 937, 1578, 919, 1583},

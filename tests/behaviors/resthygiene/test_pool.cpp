@@ -182,13 +182,13 @@ TEST_F(PoolTest, ShowOffJumpsWithAFlourishEach) {
     for (int flourish = 0; flourish < 7; ++flourish) {
         Draw(flourish);
         switch (flourish) {
-        case 0:
-        case 4: Expect().AddAnimByName(2, "JumpingJacks", false, 0.02f); break;
-        case 1: Expect().AddAnimByName(2, "Revel", false, 0.02f); break;
-        case 2: Expect().AddAnimByName(2, "ReachingSE", false, 0.02f); break;
-        case 3: Expect().AddAnimByName(2, "ReachingSW", false, 0.02f); break;
-        case 5: Expect().AddHop(15); break;
-        default: Expect().AddAnimByName(2, "Dance", false, 0.02f); break;
+            case 0:
+            case 4: Expect().AddAnimByName(2, "JumpingJacks", false, 0.02f); break;
+            case 1: Expect().AddAnimByName(2, "Revel", false, 0.02f); break;
+            case 2: Expect().AddAnimByName(2, "ReachingSE", false, 0.02f); break;
+            case 3: Expect().AddAnimByName(2, "ReachingSW", false, 0.02f); break;
+            case 5: Expect().AddHop(15); break;
+            default: Expect().AddAnimByName(2, "Dance", false, 0.02f); break;
         }
         RepeatedJump(spot, 1, 0, 0, 0);
     }

@@ -124,10 +124,10 @@ TEST_P(BedtimeTest, OneWalkPerRoomOwnedThenTheCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, BedtimeTest,
-                         ::testing::Values(BedtimeCase{{}, 0, true},           // the first bedroom only
-                                           BedtimeCase{{230, 234}, 0, true},   // rooms that are no bedrooms
-                                           BedtimeCase{{229}, 1, false},       // Bedroom 2
-                                           BedtimeCase{{233, 228}, 2, true},   // two rooms, then the far one
+                         ::testing::Values(BedtimeCase{{}, 0, true},          // the first bedroom only
+                                           BedtimeCase{{230, 234}, 0, true},  // rooms that are no bedrooms
+                                           BedtimeCase{{229}, 1, false},      // Bedroom 2
+                                           BedtimeCase{{233, 228}, 2, true},  // two rooms, then the far one
                                            BedtimeCase{{227, 228, 229, 231, 232, 233}, 6, false}));
 
 TEST_F(RestHygieneTest, ChildrenBrushTeethWhereTheBathroomIs) {

@@ -75,60 +75,62 @@ protected:
             std::snprintf(b, sizeof b, "%s %c%d", what, sign, s.Target);
         };
         switch (s.Opcode) {
-        case ePlanStep_WalkTo: std::snprintf(b, sizeof b, "walk %d (%d, %d)", s.Arg1, s.Arg2, s.Arg3); break;
-        case ePlanStep_Pose:
-            if (s.Arg2 == -1 && s.Arg3 == -1)
-                std::snprintf(b, sizeof b, "idle %u pose %d", s.Time, s.Arg1);
-            else
-                std::snprintf(b, sizeof b, "pose %u pose %d facing %d head %d", s.Time, s.Arg1, s.Arg2, s.Arg3);
-            break;
-        case ePlanStep_PoseShakeHead: std::snprintf(b, sizeof b, "shake %u pose %d", s.Time, s.Arg1); break;
-        case ePlanStep_Work: std::snprintf(b, sizeof b, "work %u", s.Time); break;
-        case ePlanStep_Bend: std::snprintf(b, sizeof b, "bend %u", s.Time); break;
-        case ePlanStep_Stand: std::snprintf(b, sizeof b, "stand %u", s.Time); break;
-        case ePlanStep_JoyTwirl: std::snprintf(b, sizeof b, "joy twirl %u", s.Time); break;
-        case ePlanStep_Hop: std::snprintf(b, sizeof b, "hop %d", s.Arg1); break;
-        case ePlanStep_Jump:
-            std::snprintf(b, sizeof b, "jump anim %d height %d direction %d landing %d", s.Arg1, s.Arg2, s.Arg3, s.Arg4);
-            break;
-        case ePlanStep_Anim: {
-            const char* name = s.Arg1 >= 0 && s.Arg1 < g_AnimDB.Count ? g_AnimDB.Records[s.Arg1].Name : "?";
-            std::snprintf(b, sizeof b, "anim %s %u%s speed %.2f", name, s.Time, s.Arg2 ? " reversed" : "",
-                          double(PlanArgToFloat(s.Arg3)));
-            break;
-        }
-        case ePlanStep_Sound:
-            if (PlanArgToFloat(s.Arg2) == 1.0f && s.Arg3 == 2)
-                std::snprintf(b, sizeof b, "sound %d", s.Arg1);
-            else
-                std::snprintf(b, sizeof b, "sound %d volume %.2f mode %d", s.Arg1, double(PlanArgToFloat(s.Arg2)), s.Arg3);
-            break;
-        case ePlanStep_StopSounds: return "stop sounds";
-        case ePlanStep_SetProp: std::snprintf(b, sizeof b, "prop %d", s.Arg1); break;
-        case ePlanStep_ClearProp: return "prop down";
-        case ePlanStep_HouseStateOn: std::snprintf(b, sizeof b, "on %d", s.Target); break;
-        case ePlanStep_HouseStateOff: std::snprintf(b, sizeof b, "off %d", s.Target); break;
-        case ePlanStep_ObjectOn: std::snprintf(b, sizeof b, "object on %d value %d", s.Target, s.Value); break;
-        case ePlanStep_ObjectOff: std::snprintf(b, sizeof b, "object off %d", s.Target); break;
-        case ePlanStep_EffectAt: std::snprintf(b, sizeof b, "effect %d at (%d, %d)", s.Arg1, s.Arg2, s.Arg3); break;
-        case ePlanStep_EffectOnSelf:
-            std::snprintf(b, sizeof b, "effect %d on self (%d, %d) delay %d", s.Arg1, s.Arg2, s.Arg3, s.Arg4);
-            break;
-        case ePlanStep_MoodUp: signedAmount("mood", '+'); break;
-        case ePlanStep_MoodDown: signedAmount("mood", '-'); break;
-        case ePlanStep_EnergyUp: signedAmount("energy", '+'); break;
-        case ePlanStep_EnergyDown: signedAmount("energy", '-'); break;
-        case ePlanStep_GrimeUp: signedAmount("grime", '+'); break;
-        case ePlanStep_GrimeDown: signedAmount("grime", '-'); break;
-        case ePlanStep_HungerUp: signedAmount("hunger", '+'); break;
-        case ePlanStep_HungerDown: signedAmount("hunger", '-'); break;
-        case ePlanStep_GoalProgress: std::snprintf(b, sizeof b, "goal %d", s.Target); break;
-        case ePlanStep_SetGameFlag: std::snprintf(b, sizeof b, "flag %d", s.Arg1); break;
-        case ePlanStep_EveryoneDo: std::snprintf(b, sizeof b, "everyone does %d", s.Target); break;
-        case ePlanStep_ReleaseSlots: return "release";
-        case ePlanStep_Remove: return "remove";
-        case ePlanStep_PullWeed: return "pull weeds";
-        default: std::snprintf(b, sizeof b, "opcode %d", s.Opcode); break;
+            case ePlanStep_WalkTo: std::snprintf(b, sizeof b, "walk %d (%d, %d)", s.Arg1, s.Arg2, s.Arg3); break;
+            case ePlanStep_Pose:
+                if (s.Arg2 == -1 && s.Arg3 == -1)
+                    std::snprintf(b, sizeof b, "idle %u pose %d", s.Time, s.Arg1);
+                else
+                    std::snprintf(b, sizeof b, "pose %u pose %d facing %d head %d", s.Time, s.Arg1, s.Arg2, s.Arg3);
+                break;
+            case ePlanStep_PoseShakeHead: std::snprintf(b, sizeof b, "shake %u pose %d", s.Time, s.Arg1); break;
+            case ePlanStep_Work: std::snprintf(b, sizeof b, "work %u", s.Time); break;
+            case ePlanStep_Bend: std::snprintf(b, sizeof b, "bend %u", s.Time); break;
+            case ePlanStep_Stand: std::snprintf(b, sizeof b, "stand %u", s.Time); break;
+            case ePlanStep_JoyTwirl: std::snprintf(b, sizeof b, "joy twirl %u", s.Time); break;
+            case ePlanStep_Hop: std::snprintf(b, sizeof b, "hop %d", s.Arg1); break;
+            case ePlanStep_Jump:
+                std::snprintf(b, sizeof b, "jump anim %d height %d direction %d landing %d", s.Arg1, s.Arg2, s.Arg3,
+                              s.Arg4);
+                break;
+            case ePlanStep_Anim: {
+                const char* name = s.Arg1 >= 0 && s.Arg1 < g_AnimDB.Count ? g_AnimDB.Records[s.Arg1].Name : "?";
+                std::snprintf(b, sizeof b, "anim %s %u%s speed %.2f", name, s.Time, s.Arg2 ? " reversed" : "",
+                              double(PlanArgToFloat(s.Arg3)));
+                break;
+            }
+            case ePlanStep_Sound:
+                if (PlanArgToFloat(s.Arg2) == 1.0f && s.Arg3 == 2)
+                    std::snprintf(b, sizeof b, "sound %d", s.Arg1);
+                else
+                    std::snprintf(b, sizeof b, "sound %d volume %.2f mode %d", s.Arg1, double(PlanArgToFloat(s.Arg2)),
+                                  s.Arg3);
+                break;
+            case ePlanStep_StopSounds: return "stop sounds";
+            case ePlanStep_SetProp: std::snprintf(b, sizeof b, "prop %d", s.Arg1); break;
+            case ePlanStep_ClearProp: return "prop down";
+            case ePlanStep_HouseStateOn: std::snprintf(b, sizeof b, "on %d", s.Target); break;
+            case ePlanStep_HouseStateOff: std::snprintf(b, sizeof b, "off %d", s.Target); break;
+            case ePlanStep_ObjectOn: std::snprintf(b, sizeof b, "object on %d value %d", s.Target, s.Value); break;
+            case ePlanStep_ObjectOff: std::snprintf(b, sizeof b, "object off %d", s.Target); break;
+            case ePlanStep_EffectAt: std::snprintf(b, sizeof b, "effect %d at (%d, %d)", s.Arg1, s.Arg2, s.Arg3); break;
+            case ePlanStep_EffectOnSelf:
+                std::snprintf(b, sizeof b, "effect %d on self (%d, %d) delay %d", s.Arg1, s.Arg2, s.Arg3, s.Arg4);
+                break;
+            case ePlanStep_MoodUp: signedAmount("mood", '+'); break;
+            case ePlanStep_MoodDown: signedAmount("mood", '-'); break;
+            case ePlanStep_EnergyUp: signedAmount("energy", '+'); break;
+            case ePlanStep_EnergyDown: signedAmount("energy", '-'); break;
+            case ePlanStep_GrimeUp: signedAmount("grime", '+'); break;
+            case ePlanStep_GrimeDown: signedAmount("grime", '-'); break;
+            case ePlanStep_HungerUp: signedAmount("hunger", '+'); break;
+            case ePlanStep_HungerDown: signedAmount("hunger", '-'); break;
+            case ePlanStep_GoalProgress: std::snprintf(b, sizeof b, "goal %d", s.Target); break;
+            case ePlanStep_SetGameFlag: std::snprintf(b, sizeof b, "flag %d", s.Arg1); break;
+            case ePlanStep_EveryoneDo: std::snprintf(b, sizeof b, "everyone does %d", s.Target); break;
+            case ePlanStep_ReleaseSlots: return "release";
+            case ePlanStep_Remove: return "remove";
+            case ePlanStep_PullWeed: return "pull weeds";
+            default: std::snprintf(b, sizeof b, "opcode %d", s.Opcode); break;
         }
         return b;
     }
@@ -169,6 +171,6 @@ protected:
     bool m_house = false;
 };
 
-#define REQUIRE_HOUSE()                                                   \
-    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders");                  \
+#define REQUIRE_HOUSE()                                  \
+    SKIP_UNLESS(PlanBuildersAreReal(), "plan builders"); \
     if (!m_house) GTEST_SKIP() << "no cmap.dat yet"

@@ -37,11 +37,11 @@ protected:
 TEST_F(ChoreTest, LaundryOverEveryPlaceWasherAndDryer) {
     REQUIRE_HOUSE();
     // Free floor of the house around the villager's feet (828, 1481).
-    PlaceZone(495, 80, 768, 1406, 1);              // a towel rail with laundry
+    PlaceZone(495, 80, 768, 1406, 1);  // a towel rail with laundry
     const int washer = PlaceZone(479, 71, 888, 1414, 1);
-    PlaceZone(459, 72, 768, 1446, 0);              // the dryer
-    PlaceZone(433, 18, 888, 1446, 0);              // a bed
-    PlaceZone(445, 96, 800, 1486, 1);              // a child's bed
+    PlaceZone(459, 72, 768, 1446, 0);  // the dryer
+    PlaceZone(433, 18, 888, 1446, 0);  // a bed
+    PlaceZone(445, 96, 800, 1486, 1);  // a child's bed
     auto v = MakeVillager(400, eGender_Female, 1, 2);
     // The lookups: laundry (a random one of one, then its cell), washer, dryer, beds; the
     // washer's idles 1 + 2 and 0 + 2, work 2 + 3, idle 4 + 5; the dryer's bends 3 + 2 and
@@ -50,14 +50,52 @@ TEST_F(ChoreTest, LaundryOverEveryPlaceWasherAndDryer) {
     EXPECT_STREQ(v->ActivityText, "Doing laundry");
     const std::string on = "object on " + std::to_string(washer) + " value 1";
     const std::string off = "object off " + std::to_string(washer);
-    ExpectPlan(*v, {ToSpot(80), "idle 2 pose 10", "bend 1", "work 3", "prop 5",
-                    At(892, 1450), "prop down", "idle 2 pose 13", "bend 1", "work 3", "prop 5",
-                    ToSpot(96), "prop down", "idle 2 pose 10", "bend 1", "work 3", "prop 5",
-                    ToSpot(71), "work 2", "prop down", "idle 3 pose 10", "sound 138", "idle 2 pose 10", "sound 138",
-                    "work 3", on, "sound 151", "work 5", "idle 9 pose 0", off,
-                    "anim Bend 5 speed 0.02", "prop 2", At(772, 1450), "anim Bend 2 speed 0.02", "idle 3 pose 13",
-                    "sound 138", "idle 3 pose 13", "sound 138", "work 3", "sound 151", "prop down", "idle 5 pose 0",
-                    "work 4", "energy -3", "grime +5", "mood +2"});
+    ExpectPlan(*v, {ToSpot(80),
+                    "idle 2 pose 10",
+                    "bend 1",
+                    "work 3",
+                    "prop 5",
+                    At(892, 1450),
+                    "prop down",
+                    "idle 2 pose 13",
+                    "bend 1",
+                    "work 3",
+                    "prop 5",
+                    ToSpot(96),
+                    "prop down",
+                    "idle 2 pose 10",
+                    "bend 1",
+                    "work 3",
+                    "prop 5",
+                    ToSpot(71),
+                    "work 2",
+                    "prop down",
+                    "idle 3 pose 10",
+                    "sound 138",
+                    "idle 2 pose 10",
+                    "sound 138",
+                    "work 3",
+                    on,
+                    "sound 151",
+                    "work 5",
+                    "idle 9 pose 0",
+                    off,
+                    "anim Bend 5 speed 0.02",
+                    "prop 2",
+                    At(772, 1450),
+                    "anim Bend 2 speed 0.02",
+                    "idle 3 pose 13",
+                    "sound 138",
+                    "idle 3 pose 13",
+                    "sound 138",
+                    "work 3",
+                    "sound 151",
+                    "prop down",
+                    "idle 5 pose 0",
+                    "work 4",
+                    "energy -3",
+                    "grime +5",
+                    "mood +2"});
 }
 
 TEST_F(ChoreTest, LaundryWithOnlyAWasherAndWithoutOne) {
@@ -78,8 +116,8 @@ TEST_F(ChoreTest, LaundryWithOnlyAWasherAndWithoutOne) {
 
 TEST_F(ChoreTest, DustingVisitsTheFurnitureThereIs) {
     REQUIRE_HOUSE();
-    const std::vector<std::string> start = {"walk 200 zone 56", "work 3", "prop 42", "walk 200 zone 112", "sound 111",
-                                            "anim SwingArm 3 speed 0.00"};
+    const std::vector<std::string> start = {"walk 200 zone 56",  "work 3",    "prop 42",
+                                            "walk 200 zone 112", "sound 111", "anim SwingArm 3 speed 0.00"};
     auto bare = MakeVillager(400);
     Run(Behavior::DustingFurniture, *bare, Draws({Zone(), Zone(), {1}}));
     EXPECT_STREQ(bare->ActivityText, "Dusting furniture");
@@ -94,9 +132,9 @@ TEST_F(ChoreTest, DustingVisitsTheFurnitureThereIs) {
     Run(Behavior::DustingFurniture, *v,
         Draws({Zone(), Zone(), {1}, {0}, {0}, {1}, Zone(), {0}, {0}, Zone(), {4}, {1}, Zone(), {2}}));
     expected = start;
-    for (const char* s : {"walk 200 zone 58", "sound 111", "anim SwingArm 4 speed 0.00", "walk 200 zone 90", "sound 111",
-                          "anim SwingArm 8 speed 0.00", "walk 200 zone 58", "sound 111", "anim SwingArm 6 speed 0.00",
-                          "prop down"})
+    for (const char* s :
+         {"walk 200 zone 58", "sound 111", "anim SwingArm 4 speed 0.00", "walk 200 zone 90", "sound 111",
+          "anim SwingArm 8 speed 0.00", "walk 200 zone 58", "sound 111", "anim SwingArm 6 speed 0.00", "prop down"})
         expected.push_back(s);
     ExpectPlan(*v, expected);
 }
@@ -112,13 +150,37 @@ TEST_F(ChoreTest, ClearingTheTableWaitsForTheCook) {
     cook.InUse = 0;
 
     auto w = MakeVillager(400);
-    Run(Behavior::CleaningUpMeal, *w, Draws({Zone(), {0}, {1}, Zone(), Zone(), {1}, {0}, Zone(), Zone(), {0}, {0}, Zone()}));
+    Run(Behavior::CleaningUpMeal, *w,
+        Draws({Zone(), {0}, {1}, Zone(), Zone(), {1}, {0}, Zone(), Zone(), {0}, {0}, Zone()}));
     EXPECT_STREQ(w->ActivityText, "Cleaning up after a meal");
-    ExpectPlan(*w, {"walk 200 zone 104", "idle 1 pose 13", "idle 2 pose 10", "prop 64", "walk 200 zone 26", "sound 199",
-                    "prop down", "on 48", "walk 200 zone 104", "idle 2 pose 13", "idle 1 pose 10", "prop 64",
-                    "walk 200 zone 26", "sound 199", "prop down", "on 48", "walk 200 zone 104", "idle 1 pose 13",
-                    "idle 1 pose 10", "off 34", "prop 64", "walk 200 zone 26", "sound 199", "prop down", "on 48",
-                    "mood +1", "energy -2", "grime +4"});
+    ExpectPlan(*w, {"walk 200 zone 104",
+                    "idle 1 pose 13",
+                    "idle 2 pose 10",
+                    "prop 64",
+                    "walk 200 zone 26",
+                    "sound 199",
+                    "prop down",
+                    "on 48",
+                    "walk 200 zone 104",
+                    "idle 2 pose 13",
+                    "idle 1 pose 10",
+                    "prop 64",
+                    "walk 200 zone 26",
+                    "sound 199",
+                    "prop down",
+                    "on 48",
+                    "walk 200 zone 104",
+                    "idle 1 pose 13",
+                    "idle 1 pose 10",
+                    "off 34",
+                    "prop 64",
+                    "walk 200 zone 26",
+                    "sound 199",
+                    "prop down",
+                    "on 48",
+                    "mood +1",
+                    "energy -2",
+                    "grime +4"});
 }
 
 TEST_F(ChoreTest, DepressedVillagersFindTheirSadPlaces) {

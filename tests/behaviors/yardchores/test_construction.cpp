@@ -26,12 +26,12 @@ TEST_F(ConstructionTest, TheDeckWorkerDrawByDraw) {
         SCOPED_TRACE(slot);
         auto v = MakeVillager(400, eGender_Male, 1, slot);
         Run(Behavior::DoingConstructionDeck, *v,
-            Draws({Zone(),                                         //
-                   Zone(), {0}, {0}, {1},                          // hammering
-                   Zone(), {2}, {1}, {10}, {1}, {3}, {0},          // sawing with a mumble
-                   Zone(), {1}, {2}, {2}, {0},                     // sanding
-                   Zone(), {0}, {3}, {1},                          // scraping
-                   {7}, {19}}));
+            Draws({Zone(),                                 //
+                   Zone(), {0}, {0}, {1},                  // hammering
+                   Zone(), {2}, {1}, {10}, {1}, {3}, {0},  // sawing with a mumble
+                   Zone(), {1}, {2}, {2},  {0},            // sanding
+                   Zone(), {0}, {3}, {1},                  // scraping
+                   {7},    {19}}));
         EXPECT_STREQ(v->ActivityText, "Doing Construction");
         EXPECT_EQ(Holder(eActivitySlot_Construction), slot);
         std::vector<std::string> expected = {"walk 200 zone 122"};
@@ -68,11 +68,12 @@ TEST_F(ConstructionTest, EveryRoomHasItsZoneAndState) {
         void (*script)(CVillager&);
         int zone, state;
     };
-    for (const Case& c : {Case{Behavior::DoingConstructionDeck, 51, 61}, Case{Behavior::DoingConstructionLivingroom1, 52, 62},
-                          Case{Behavior::DoingConstructionDiningroom, 53, 63}, Case{Behavior::DoingConstructionLivingroom2, 48, 64},
-                          Case{Behavior::DoingConstructionBedroom1, 49, 65}, Case{Behavior::DoingConstructionBedroom2, 105, 66},
-                          Case{Behavior::DoingConstructionBathroom2, 106, 67}, Case{Behavior::DoingConstructionLaundry, 107, 68},
-                          Case{Behavior::DoingConstructionAux1, 108, 69}, Case{Behavior::DoingConstructionReardeck, 109, 70}}) {
+    for (const Case& c :
+         {Case{Behavior::DoingConstructionDeck, 51, 61}, Case{Behavior::DoingConstructionLivingroom1, 52, 62},
+          Case{Behavior::DoingConstructionDiningroom, 53, 63}, Case{Behavior::DoingConstructionLivingroom2, 48, 64},
+          Case{Behavior::DoingConstructionBedroom1, 49, 65}, Case{Behavior::DoingConstructionBedroom2, 105, 66},
+          Case{Behavior::DoingConstructionBathroom2, 106, 67}, Case{Behavior::DoingConstructionLaundry, 107, 68},
+          Case{Behavior::DoingConstructionAux1, 108, 69}, Case{Behavior::DoingConstructionReardeck, 109, 70}}) {
         SCOPED_TRACE(c.state);
         ReleaseAllActivitySlots();
         auto v = MakeVillager(400, eGender_Male, 1, 33);

@@ -57,11 +57,11 @@ TEST_P(OfficeChoiceTest, PreferenceAndTakenComputers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Computers, OfficeChoiceTest,
-                         ::testing::Values(OfficeCase{1, {}, 29},        // (1 + 10) mod 2 = 1: computer 1
-                                           OfficeCase{2, {}, 30},        // 0: computer 2
-                                           OfficeCase{1, {29}, 30},      // the preferred one taken
-                                           OfficeCase{2, {30}, 29},      // likewise
-                                           OfficeCase{4, {29}, 30},      // prefers 2, 1 taken anyway
+                         ::testing::Values(OfficeCase{1, {}, 29},          // (1 + 10) mod 2 = 1: computer 1
+                                           OfficeCase{2, {}, 30},          // 0: computer 2
+                                           OfficeCase{1, {29}, 30},        // the preferred one taken
+                                           OfficeCase{2, {30}, 29},        // likewise
+                                           OfficeCase{4, {29}, 30},        // prefers 2, 1 taken anyway
                                            OfficeCase{3, {29, 30}, -1}));  // both taken: a hop and a wait
 
 TEST_F(PlayStationTest, ThreeChildrenAtTwoComputers) {
@@ -81,15 +81,36 @@ TEST_F(PlayStationTest, OfficeAtTheFirstComputerDrawByDraw) {
     auto v = MakeVillager(150, eGender_Female, 1, 2);
     // Sit 4 + 5; the first chance (below 40), GettingNE 3 + 2, sit 0 + 5; the second
     // chance, then 60 (not below 50): zone 75 and GettingNW 1 + 2; sit 9 + 5; the last sit 2 + 5.
-    Run(Behavior::PlayingOffice, *v,
-        Draws({Zone(), Zone(), Zone(), {4}, {39}, Zone(), {3}, Zone(), {0}, {10}, Zone(), {60}, Zone(), {1},
-               Zone(), {9}, Zone(), Zone(), Zone(), {2}}));
+    Run(Behavior::PlayingOffice, *v, Draws({Zone(), Zone(), Zone(), {4}, {39},   Zone(), {3},    Zone(), {0},    {10},
+                                            Zone(), {60},   Zone(), {1}, Zone(), {9},    Zone(), Zone(), Zone(), {2}}));
     EXPECT_EQ(Holder(eActivitySlot_Computer1), 2);
-    ExpectPlan(*v, {ToZone(61), "work 3", ToZone(77), "work 3", ToZone(61), "anim Sit In Chair NW 9 speed 0.02", "on 36",
-                    ToZone(76), "anim GettingNE 5 speed 0.07", ToZone(61), "anim Sit In Chair NW 5 speed 0.02", ToZone(77),
-                    "work 3", ToZone(75), "anim GettingNW 3 speed 0.07", "work 3", ToZone(61),
-                    "anim Sit In Chair NW 14 speed 0.02", ToZone(75), "work 3", ToZone(77), "work 3", ToZone(61),
-                    "anim Sit In Chair NW 7 speed 0.02", "off 36", "energy -2", "release"});
+    ExpectPlan(*v, {ToZone(61),
+                    "work 3",
+                    ToZone(77),
+                    "work 3",
+                    ToZone(61),
+                    "anim Sit In Chair NW 9 speed 0.02",
+                    "on 36",
+                    ToZone(76),
+                    "anim GettingNE 5 speed 0.07",
+                    ToZone(61),
+                    "anim Sit In Chair NW 5 speed 0.02",
+                    ToZone(77),
+                    "work 3",
+                    ToZone(75),
+                    "anim GettingNW 3 speed 0.07",
+                    "work 3",
+                    ToZone(61),
+                    "anim Sit In Chair NW 14 speed 0.02",
+                    ToZone(75),
+                    "work 3",
+                    ToZone(77),
+                    "work 3",
+                    ToZone(61),
+                    "anim Sit In Chair NW 7 speed 0.02",
+                    "off 36",
+                    "energy -2",
+                    "release"});
 }
 
 TEST_F(PlayStationTest, OfficeAtTheSecondComputerDrawByDraw) {
@@ -99,13 +120,32 @@ TEST_F(PlayStationTest, OfficeAtTheSecondComputerDrawByDraw) {
     // (40); 40 percent yes: zone 42 (work 2 + 3), then 50 (else): zone 77 and GettingNW
     // 4 + 2, sit 3 + 5; the last sit 9 + 5.
     Run(Behavior::PlayingOffice, *v,
-        Draws({Zone(), {0}, {49}, Zone(), Zone(), {1}, Zone(), {1}, {40}, {0}, Zone(), {2}, {50}, Zone(), {4},
-               Zone(), {3}, Zone(), Zone(), Zone(), {9}}));
+        Draws({Zone(), {0},  {49},   Zone(), Zone(), {1}, Zone(), {1},    {40},   {0}, Zone(),
+               {2},    {50}, Zone(), {4},    Zone(), {3}, Zone(), Zone(), Zone(), {9}}));
     EXPECT_EQ(Holder(eActivitySlot_Computer2), 3);
-    ExpectPlan(*v, {ToZone(62), "anim Sit In Chair NE 5 speed 0.02", "on 37", ToZone(77), "work 3", ToZone(75), "work 4",
-                    ToZone(62), "anim Sit In Chair NE 6 speed 0.02", ToZone(42), "work 5", ToZone(77),
-                    "anim GettingNW 6 speed 0.07", ToZone(62), "anim Sit In Chair NE 8 speed 0.02", ToZone(75), "work 3",
-                    ToZone(77), "work 3", ToZone(62), "anim Sit In Chair NE 14 speed 0.02", "energy -2", "off 37",
+    ExpectPlan(*v, {ToZone(62),
+                    "anim Sit In Chair NE 5 speed 0.02",
+                    "on 37",
+                    ToZone(77),
+                    "work 3",
+                    ToZone(75),
+                    "work 4",
+                    ToZone(62),
+                    "anim Sit In Chair NE 6 speed 0.02",
+                    ToZone(42),
+                    "work 5",
+                    ToZone(77),
+                    "anim GettingNW 6 speed 0.07",
+                    ToZone(62),
+                    "anim Sit In Chair NE 8 speed 0.02",
+                    ToZone(75),
+                    "work 3",
+                    ToZone(77),
+                    "work 3",
+                    ToZone(62),
+                    "anim Sit In Chair NE 14 speed 0.02",
+                    "energy -2",
+                    "off 37",
                     "release"});
 }
 
@@ -113,9 +153,9 @@ TEST_F(PlayStationTest, PlayingCookDrawByDraw) {
     REQUIRE_HOUSE();
     struct Case {
         const char* what;
-        bool trips;      // both 40 percent trips
-        bool twirl;      // the 50 percent branch
-        bool panIsOn;    // the oven already on
+        bool trips;    // both 40 percent trips
+        bool twirl;    // the 50 percent branch
+        bool panIsOn;  // the oven already on
     };
     for (const Case& c : {Case{"every branch", true, true, false}, Case{"no branch", false, false, false},
                           Case{"the oven already on", false, true, true}}) {
@@ -125,18 +165,19 @@ TEST_F(PlayStationTest, PlayingCookDrawByDraw) {
         if (c.panIsOn) CEnvironment::Activate(40);
         Take(eActivitySlot_PlayKitchen1, 9);  // chosen directly, the spot is taken over
         auto v = MakeVillager(200, eGender_Female, 5, 6);
-        std::vector<int> draws = Draws({Zone(), Zone(), {2}, Zone(), {3}, Zone(), {4}, Zone(), Zone(), {14}, Zone(), {0}});
-        std::vector<std::string> expected = {ToZone(26), "on 16", "sound 100", "work 3", ToZone(25), "on 3", "work 3",
-                                             "prop 15", ToZone(26), "off 16", "prop down", "work 3", "prop 16",
-                                             ToZone(22), "prop down", "work 3", "prop 17", ToZone(22), ToZone(74), "on 38",
-                                             "prop down", "work 24", ToZone(74), "work 20"};
+        std::vector<int> draws =
+            Draws({Zone(), Zone(), {2}, Zone(), {3}, Zone(), {4}, Zone(), Zone(), {14}, Zone(), {0}});
+        std::vector<std::string> expected = {ToZone(26), "on 16",    "sound 100", "work 3",  ToZone(25),  "on 3",
+                                             "work 3",   "prop 15",  ToZone(26),  "off 16",  "prop down", "work 3",
+                                             "prop 16",  ToZone(22), "prop down", "work 3",  "prop 17",   ToZone(22),
+                                             ToZone(74), "on 38",    "prop down", "work 24", ToZone(74),  "work 20"};
         if (c.trips) {
             draws = Draws({draws, {39}, Zone(), Zone(), {2}, Zone(), {0}, Zone(), Zone(), {1}});
-            for (const std::string& s : {std::string("prop 22"), ToZone(22), std::string("sound 105"), ToZone(21),
-                                         std::string("work 4"), ToZone(98), std::string("sound 117"),
-                                         std::string("work 3"), std::string("prop down"), ToZone(21),
-                                         std::string("work 3"), ToZone(26), std::string("on 16"), std::string("work 3"),
-                                         std::string("off 16")})
+            for (const std::string& s :
+                 {std::string("prop 22"), ToZone(22), std::string("sound 105"), ToZone(21), std::string("work 4"),
+                  ToZone(98), std::string("sound 117"), std::string("work 3"), std::string("prop down"), ToZone(21),
+                  std::string("work 3"), ToZone(26), std::string("on 16"), std::string("work 3"),
+                  std::string("off 16")})
                 expected.push_back(s);
         } else {
             draws = Draws({draws, {40}, {99}});
@@ -174,8 +215,9 @@ TEST_F(PlayStationTest, WhatEachPlayKitchenSpotClaims) {
         void (*script)(CVillager&);
         int claims;  // -1: none
     };
-    for (const Case& c : {Case{"spot 10", Behavior::PlayingCookSpot10, 10}, Case{"spot 11", Behavior::PlayingCookSpot11, 11},
-                          Case{"spot 12", Behavior::PlayingCookSpot12, -1}}) {
+    for (const Case& c :
+         {Case{"spot 10", Behavior::PlayingCookSpot10, 10}, Case{"spot 11", Behavior::PlayingCookSpot11, 11},
+          Case{"spot 12", Behavior::PlayingCookSpot12, -1}}) {
         SCOPED_TRACE(c.what);
         ReleaseAllActivitySlots();
         auto v = MakeVillager(200, eGender_Male, 3, 5);
@@ -205,17 +247,29 @@ TEST_F(PlayStationTest, Spot11SitsOnTheLastSpotsChairOnlyWhileItIsFree) {
         auto v = MakeVillager(200, eGender_Female, 1, 2);
         // Food 0, work 0 + 5, work 0 + 10, the branch (below 50), then the sit or nothing.
         std::vector<int> draws = Draws({Box(), {0}, Box(), Box(), {0}, Box(), {0}, {10}});
-        std::vector<std::string> expected = {"walk 200 near (1259, 386) 24 x 24", "on 16", "work 3", "prop 13",
-                                             "walk 200 near (1251, 349) 24 x 24", "on 3", "work 3",
-                                             "walk 200 near (1190, 330) 24 x 24", "on 15", "prop down", "work 5",
-                                             "walk 200 near (1160, 540) 24 x 24", "prop 30", "work 10", "prop down"};
+        std::vector<std::string> expected = {"walk 200 near (1259, 386) 24 x 24",
+                                             "on 16",
+                                             "work 3",
+                                             "prop 13",
+                                             "walk 200 near (1251, 349) 24 x 24",
+                                             "on 3",
+                                             "work 3",
+                                             "walk 200 near (1190, 330) 24 x 24",
+                                             "on 15",
+                                             "prop down",
+                                             "work 5",
+                                             "walk 200 near (1160, 540) 24 x 24",
+                                             "prop 30",
+                                             "work 10",
+                                             "prop down"};
         if (chairFree) {
             draws.push_back(3);
             expected.push_back("walk 200 (1142, 477)");
             expected.push_back("anim Sit In Chair NW 8 speed 0.02");
         }
         draws = Draws({draws, Box(), {6}});
-        for (const char* s : {"walk 200 near (1190, 330) 24 x 24", "prop 19", "work 3", "prop down", "off 15", "release"})
+        for (const char* s :
+             {"walk 200 near (1190, 330) 24 x 24", "prop 19", "work 3", "prop down", "off 15", "release"})
             expected.push_back(s);
         Run(Behavior::PlayingCookSpot11, *v, draws);
         ExpectPlan(*v, expected);
@@ -230,8 +284,8 @@ TEST_F(PlayStationTest, WorkmanFetchesToolsWhereTheUpgradesPutThem) {
         bool toolWall, toolChest;
         int firstTool, secondTool;
     };
-    for (const Case& c : {Case{false, false, 2, 2}, Case{true, false, 2, 67}, Case{false, true, 68, 2},
-                          Case{true, true, 68, 67}}) {
+    for (const Case& c :
+         {Case{false, false, 2, 2}, Case{true, false, 2, 67}, Case{false, true, 68, 2}, Case{true, true, 68, 67}}) {
         SCOPED_TRACE(std::string(c.toolWall ? "262 " : "") + (c.toolChest ? "264" : ""));
         ReleaseAllActivitySlots();
         CInventory::Reset();
@@ -260,8 +314,9 @@ TEST_F(PlayStationTest, WorkshopSpotsClaimTheirSlotAndRollTheirToy) {
         std::vector<int> roll;
         int toy;
     };
-    for (const Case& c : {Case{Behavior::PlayingWorkmanSpot42, 42, {32}, 58}, Case{Behavior::PlayingWorkmanSpot43, 43, {33}, 47},
-                          Case{Behavior::PlayingWorkmanSpot44, 44, {65}, 47}, Case{Behavior::PlayingWorkmanSpot42, 42, {66, 2}, 59}}) {
+    for (const Case& c :
+         {Case{Behavior::PlayingWorkmanSpot42, 42, {32}, 58}, Case{Behavior::PlayingWorkmanSpot43, 43, {33}, 47},
+          Case{Behavior::PlayingWorkmanSpot44, 44, {65}, 47}, Case{Behavior::PlayingWorkmanSpot42, 42, {66, 2}, 59}}) {
         SCOPED_TRACE(c.slot);
         ReleaseAllActivitySlots();
         auto v = MakeVillager(200, eGender_Female, 1, 7);

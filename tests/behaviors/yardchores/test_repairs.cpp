@@ -54,9 +54,9 @@ TEST_F(RepairTest, BathroomSinkStepByStep) {
         // Work 2 + 3, idle 1 + 1, three passes, idle 0 + 1.
         Run(Behavior::FixingBathroomSink1, *v, Draws({Zone(), Zone(), {2}, {1}, Zone(), Zone(), Zone(), {0}}));
         EXPECT_STREQ(v->ActivityText, "Fixing the leaky sink");
-        std::vector<std::string> expected = {Run350(64), "sound 188", "work 3", "prop 11", Run350(32), "sound 26",
-                                             "bend 3", "work 5", "sound 100", "prop down", "stop sounds",
-                                             "idle 2 pose 10", "prop 63"};
+        std::vector<std::string> expected = {Run350(64),    "sound 188",      "work 3", "prop 11",   Run350(32),
+                                             "sound 26",    "bend 3",         "work 5", "sound 100", "prop down",
+                                             "stop sounds", "idle 2 pose 10", "prop 63"};
         for (int pass = 0; pass < 3; ++pass) {
             expected.push_back("walk 200 zone 32");
             expected.push_back("anim Bend 2 speed 0.00");
@@ -72,11 +72,33 @@ TEST_F(RepairTest, KitchenSinkStopsItsSoundsOnlyAfterTheBendPasses) {
     REQUIRE_HOUSE();
     auto v = MakeVillager(400);
     Run(Behavior::FixingKitchenSink, *v, Draws({Zone(), Zone(), {1}, {0}, {1}, Zone(), Zone(), Zone(), {1}}));
-    ExpectPlan(*v, {Run350(64), "sound 188", "work 3", "prop 11", Run350(26), "sound 26", "bend 3", "sound 100",
-                    "work 2", "prop down", "work 3", "idle 2 pose 10", "prop 63", "walk 200 zone 26",
-                    "anim Bend 2 speed 0.00", "walk 200 zone 26", "anim Bend 2 speed 0.00", "walk 200 zone 26",
-                    "anim Bend 2 speed 0.00", "stop sounds", "prop down", "idle 2 pose 16", "off 31", "goal 58",
-                    "grime +4", "mood +1", "energy -2"});
+    ExpectPlan(*v, {Run350(64),
+                    "sound 188",
+                    "work 3",
+                    "prop 11",
+                    Run350(26),
+                    "sound 26",
+                    "bend 3",
+                    "sound 100",
+                    "work 2",
+                    "prop down",
+                    "work 3",
+                    "idle 2 pose 10",
+                    "prop 63",
+                    "walk 200 zone 26",
+                    "anim Bend 2 speed 0.00",
+                    "walk 200 zone 26",
+                    "anim Bend 2 speed 0.00",
+                    "walk 200 zone 26",
+                    "anim Bend 2 speed 0.00",
+                    "stop sounds",
+                    "prop down",
+                    "idle 2 pose 16",
+                    "off 31",
+                    "goal 58",
+                    "grime +4",
+                    "mood +1",
+                    "energy -2"});
 }
 
 TEST_F(RepairTest, TheSecondToiletByItsPoints) {
@@ -85,12 +107,43 @@ TEST_F(RepairTest, TheSecondToiletByItsPoints) {
     // Work 0 + 2, bend 1 + 2, work 1 + 1, bend 0 + 1, idle 1 + 1, the basin's cell, work 3 + 2.
     Run(Behavior::FixingToiletSecondBathroom, *v, Draws({Zone(), {0}, {1}, {1}, {0}, {1}, Zone(), {3}}));
     EXPECT_STREQ(v->ActivityText, "Fixing the blocked toilet");
-    ExpectPlan(*v, {Run350(64), "work 2", "sound 11", "prop 38", "walk 350 (1200, 375)", "work 2", "on 60", "bend 3",
-                    "work 2", "sound 131", "bend 1", "prop 63", "anim Bend 2 speed 0.00", "walk 200 (1246, 347)",
-                    "sound 1", "stand 2", "walk 200 (1200, 375)", "anim Bend 2 speed 0.00", "walk 200 (1200, 375)",
-                    "anim Bend 2 speed 0.00", "stop sounds", "prop down", "off 72", "off 60", "idle 2 pose 16",
-                    "hop 10", "hop 10", "hop 10", "hop 10", "prop 63", "walk 200 zone 110", "work 5", "prop down",
-                    "goal 58", "grime +4", "mood +1", "energy -2"});
+    ExpectPlan(*v, {Run350(64),
+                    "work 2",
+                    "sound 11",
+                    "prop 38",
+                    "walk 350 (1200, 375)",
+                    "work 2",
+                    "on 60",
+                    "bend 3",
+                    "work 2",
+                    "sound 131",
+                    "bend 1",
+                    "prop 63",
+                    "anim Bend 2 speed 0.00",
+                    "walk 200 (1246, 347)",
+                    "sound 1",
+                    "stand 2",
+                    "walk 200 (1200, 375)",
+                    "anim Bend 2 speed 0.00",
+                    "walk 200 (1200, 375)",
+                    "anim Bend 2 speed 0.00",
+                    "stop sounds",
+                    "prop down",
+                    "off 72",
+                    "off 60",
+                    "idle 2 pose 16",
+                    "hop 10",
+                    "hop 10",
+                    "hop 10",
+                    "hop 10",
+                    "prop 63",
+                    "walk 200 zone 110",
+                    "work 5",
+                    "prop down",
+                    "goal 58",
+                    "grime +4",
+                    "mood +1",
+                    "energy -2"});
 }
 
 TEST_F(RepairTest, TheSecondShowerDrawsItsPointsAtEachUse) {
@@ -100,11 +153,36 @@ TEST_F(RepairTest, TheSecondShowerDrawsItsPointsAtEachUse) {
         // The front 27, 17; work 2 + 3; inside 3, 0; work 0 + 3; the passes' fronts; idle 0 + 1.
         Draws({Zone(), {27}, {17}, {2}, {3}, {0}, {0}, {0}, {1}, {2}, {3}, {4}, {5}, Zone(), {0}}));
     EXPECT_STREQ(v->ActivityText, "Fixing the shower");
-    ExpectPlan(*v, {Run350(64), "work 2", "sound 11", "prop 38", "walk 350 (1147, 365)", "sound 170", "work 5",
-                    "walk 200 (1148, 286)", "sound 170", "work 3", "prop 63", "walk 200 (1120, 349)",
-                    "anim Bend 2 speed 0.00", "walk 200 (1122, 351)", "anim Bend 2 speed 0.00", "walk 200 (1124, 353)",
-                    "anim Bend 2 speed 0.00", "stop sounds", "walk 200 zone 110", "prop down", "idle 1 pose 16",
-                    "hop 10", "hop 10", "hop 10", "hop 10", "off 73", "goal 58", "grime +4", "mood +1", "energy -2"});
+    ExpectPlan(*v, {Run350(64),
+                    "work 2",
+                    "sound 11",
+                    "prop 38",
+                    "walk 350 (1147, 365)",
+                    "sound 170",
+                    "work 5",
+                    "walk 200 (1148, 286)",
+                    "sound 170",
+                    "work 3",
+                    "prop 63",
+                    "walk 200 (1120, 349)",
+                    "anim Bend 2 speed 0.00",
+                    "walk 200 (1122, 351)",
+                    "anim Bend 2 speed 0.00",
+                    "walk 200 (1124, 353)",
+                    "anim Bend 2 speed 0.00",
+                    "stop sounds",
+                    "walk 200 zone 110",
+                    "prop down",
+                    "idle 1 pose 16",
+                    "hop 10",
+                    "hop 10",
+                    "hop 10",
+                    "hop 10",
+                    "off 73",
+                    "goal 58",
+                    "grime +4",
+                    "mood +1",
+                    "energy -2"});
 }
 
 TEST_F(RepairTest, TheStoveFireAlsoTakesTheAnts) {
@@ -113,11 +191,21 @@ TEST_F(RepairTest, TheStoveFireAlsoTakesTheAnts) {
     auto v = MakeVillager(400);
     Run(Behavior::PuttingOutStoveFire, *v, Draws({Zone(), Zone(), {2}, {0}}));
     EXPECT_STREQ(v->ActivityText, "Putting out a stove fire");
-    ExpectPlan(*v, {Run350(73), "bend 1", "prop 36", Run350(74), "sound 20", "work 2", "sound 20", "bend 1", "sound 20",
-                    "effect 11 on self (0, -30) delay 0", "work 3", "effect 11 on self (0, -30) delay 0", "off 32",
-                    "off 77", "off 78", "off 79", "flag 11", "stop sounds", "bend 4", "work 5", "prop down",
-                    "idle 1 pose 16", "hop 10", "hop 10", "hop 10", "hop 10", "grime +4", "mood +1", "energy -2",
-                    "goal 58"});
+    ExpectPlan(*v, {Run350(73),  "bend 1",
+                    "prop 36",   Run350(74),
+                    "sound 20",  "work 2",
+                    "sound 20",  "bend 1",
+                    "sound 20",  "effect 11 on self (0, -30) delay 0",
+                    "work 3",    "effect 11 on self (0, -30) delay 0",
+                    "off 32",    "off 77",
+                    "off 78",    "off 79",
+                    "flag 11",   "stop sounds",
+                    "bend 4",    "work 5",
+                    "prop down", "idle 1 pose 16",
+                    "hop 10",    "hop 10",
+                    "hop 10",    "hop 10",
+                    "grime +4",  "mood +1",
+                    "energy -2", "goal 58"});
 }
 
 TEST_F(RepairTest, FinishingTheAntSprayStepByStep) {
@@ -129,20 +217,73 @@ TEST_F(RepairTest, FinishingTheAntSprayStepByStep) {
         Run(Behavior::FinishAntSpray, *v,
             Draws({Zone(), {0}, {1}, Zone(), {2}, Zone(), {0}, {2}, {0}, {1}, {1}, {0}, {0}, {1}, {2}, {1}}));
         EXPECT_STREQ(v->ActivityText, "Finishing ant spray");
-        std::vector<std::string> expected = {
-            "bend 1", "off 80", "work 2", "prop 78", "walk 200 zone 2", "prop down", "sound 22", "work 1", "sound 182",
-            "work 2", "walk 200 zone 67", "bend 1", "work 3", "prop 51", "walk 200 zone 2", "prop down", "on 84",
-            "sound 1", "work 1", "sound 275", "work 5", "effect 43 at (1113, 1552)", "hop 10", "hop 10", "hop 10",
-            "off 83", "off 84", "prop 51",
-            "walk 350 (1127, 1313)", "sound 88", "work 2", "effect 43 at (1045, 1216)", "bend 3",
-            "effect 43 on self (-30, -20) delay 3", "effect 43 on self (30, -20) delay 3",
-            "walk 350 (1236, 1240)", "sound 88", "work 3", "effect 43 at (1170, 1186)", "bend 2",
-            "effect 43 on self (-30, -20) delay 3", "effect 43 on self (30, -20) delay 3", "sound 14",
-            "effect 11 on self (0, -30) delay 0",
-            "walk 350 (1296, 1210)", "sound 88", "work 2", "effect 43 at (1296, 1156)", "bend 3",
-            "effect 43 on self (-30, -20) delay 3", "effect 43 on self (30, -20) delay 3", "sound 15",
-            "off 77", "off 78", "off 79", "stop sounds", "bend 4", "work 5", "prop down", "idle 2 pose 16",
-            "hop 10", "hop 10", "hop 10", "hop 10", "grime +5", "mood +3", "energy -5"};
+        std::vector<std::string> expected = {"bend 1",
+                                             "off 80",
+                                             "work 2",
+                                             "prop 78",
+                                             "walk 200 zone 2",
+                                             "prop down",
+                                             "sound 22",
+                                             "work 1",
+                                             "sound 182",
+                                             "work 2",
+                                             "walk 200 zone 67",
+                                             "bend 1",
+                                             "work 3",
+                                             "prop 51",
+                                             "walk 200 zone 2",
+                                             "prop down",
+                                             "on 84",
+                                             "sound 1",
+                                             "work 1",
+                                             "sound 275",
+                                             "work 5",
+                                             "effect 43 at (1113, 1552)",
+                                             "hop 10",
+                                             "hop 10",
+                                             "hop 10",
+                                             "off 83",
+                                             "off 84",
+                                             "prop 51",
+                                             "walk 350 (1127, 1313)",
+                                             "sound 88",
+                                             "work 2",
+                                             "effect 43 at (1045, 1216)",
+                                             "bend 3",
+                                             "effect 43 on self (-30, -20) delay 3",
+                                             "effect 43 on self (30, -20) delay 3",
+                                             "walk 350 (1236, 1240)",
+                                             "sound 88",
+                                             "work 3",
+                                             "effect 43 at (1170, 1186)",
+                                             "bend 2",
+                                             "effect 43 on self (-30, -20) delay 3",
+                                             "effect 43 on self (30, -20) delay 3",
+                                             "sound 14",
+                                             "effect 11 on self (0, -30) delay 0",
+                                             "walk 350 (1296, 1210)",
+                                             "sound 88",
+                                             "work 2",
+                                             "effect 43 at (1296, 1156)",
+                                             "bend 3",
+                                             "effect 43 on self (-30, -20) delay 3",
+                                             "effect 43 on self (30, -20) delay 3",
+                                             "sound 15",
+                                             "off 77",
+                                             "off 78",
+                                             "off 79",
+                                             "stop sounds",
+                                             "bend 4",
+                                             "work 5",
+                                             "prop down",
+                                             "idle 2 pose 16",
+                                             "hop 10",
+                                             "hop 10",
+                                             "hop 10",
+                                             "hop 10",
+                                             "grime +5",
+                                             "mood +3",
+                                             "energy -5"};
         if (!flagSet) expected.push_back("flag 19");
         ExpectPlan(*v, expected);
     }
@@ -208,8 +349,8 @@ TEST_F(RepairTest, MixingTheSprayEndsWithAVoiceByGender) {
         std::strcpy(v->ActivityText, "Before");
         Run(Behavior::MixingAntSpray, *v, Draws({Zone(), {1}, {4}}));
         EXPECT_STREQ(v->ActivityText, "Before") << "no caption of its own";
-        ExpectPlan(*v, {"walk 200 zone 2", "bend 1", "on 82", "prop down", "sound 22", "sound 22", "work 2", "sound 275",
-                        "work 9", "hop 10", "hop 10", "on 83", "off 82",
+        ExpectPlan(*v, {"walk 200 zone 2", "bend 1", "on 82", "prop down", "sound 22", "sound 22", "work 2",
+                        "sound 275", "work 9", "hop 10", "hop 10", "on 83", "off 82",
                         gender == eGender_Female ? "sound 253" : "sound 152"});
     }
 }

@@ -21,8 +21,7 @@ protected:
 };
 
 // Items and zones of the toys.
-constexpr int kToyKitchen = 566, kTrain = 569, kBear = 554, kTrampoline = 570, kSandbox = 565, kDrum = 551,
-              kCar = 555;
+constexpr int kToyKitchen = 566, kTrain = 569, kBear = 554, kTrampoline = 570, kSandbox = 565, kDrum = 551, kCar = 555;
 
 }  // namespace
 
@@ -55,17 +54,54 @@ TEST_F(ToyTest, SandboxDrawByDraw) {
     REQUIRE_HOUSE();
     PlaceToy(kSandbox, 132);
     auto v = MakeVillager(200);
-    Run(Behavior::ToySandbox, *v,
-        Draws({Zone(), {7, 0}, {2}, {50}, {6}, {7, 2}, {3}, {0}, {10}, Zone(), {0}, {7, 6}, {1}, {99}, {5}, {4, 3},
-               {1}, {0}, {70}, {2}, {59}, {29}, {3}, {0}}));
+    Run(Behavior::ToySandbox, *v, Draws({Zone(), {7, 0}, {2}, {50},   {6}, {7, 2}, {3},  {0}, {10}, Zone(), {0}, {7, 6},
+                                         {1},    {99},   {5}, {4, 3}, {1}, {0},    {70}, {2}, {59}, {29},   {3}, {0}}));
     EXPECT_STREQ(v->ActivityText, "Making sandcastles");
-    ExpectPlan(*v, {"walk 200 zone 132", "sound 306", "bend 4", "sound 51", "sound 197", "anim RestingLegsE 3 speed 0.02",
-                    "walk 200 zone 132", "sound 57", "sound 306", "anim SitSHeadDown 3 speed 0.02", "sound 62",
-                    "sound 182", "bend 2", "work 2", "sound 59", "prop 44", "work 6", "sound 20", "idle 6 pose 1",
-                    "prop 40", "work 6", "sound 87", "idle 6 pose 1", "prop 39", "work 6", "idle 6 pose 1", "prop down",
-                    "sound 22", "hop 5", "hop 5", "sound 22", "hop 5", "hop 5", "sound 22", "hop 5", "hop 5", "sound 22",
-                    "hop 5", "hop 5", "anim LyingInBedE 6 speed 0.02", "anim UnrestfulSleepE 3 speed 0.02", "mood +5",
-                    "energy -5", "grime +8", "hunger +3"});
+    ExpectPlan(*v, {"walk 200 zone 132",
+                    "sound 306",
+                    "bend 4",
+                    "sound 51",
+                    "sound 197",
+                    "anim RestingLegsE 3 speed 0.02",
+                    "walk 200 zone 132",
+                    "sound 57",
+                    "sound 306",
+                    "anim SitSHeadDown 3 speed 0.02",
+                    "sound 62",
+                    "sound 182",
+                    "bend 2",
+                    "work 2",
+                    "sound 59",
+                    "prop 44",
+                    "work 6",
+                    "sound 20",
+                    "idle 6 pose 1",
+                    "prop 40",
+                    "work 6",
+                    "sound 87",
+                    "idle 6 pose 1",
+                    "prop 39",
+                    "work 6",
+                    "idle 6 pose 1",
+                    "prop down",
+                    "sound 22",
+                    "hop 5",
+                    "hop 5",
+                    "sound 22",
+                    "hop 5",
+                    "hop 5",
+                    "sound 22",
+                    "hop 5",
+                    "hop 5",
+                    "sound 22",
+                    "hop 5",
+                    "hop 5",
+                    "anim LyingInBedE 6 speed 0.02",
+                    "anim UnrestfulSleepE 3 speed 0.02",
+                    "mood +5",
+                    "energy -5",
+                    "grime +8",
+                    "hunger +3"});
 }
 
 TEST_F(ToyTest, TrainTableDrawByDraw) {
@@ -74,8 +110,25 @@ TEST_F(ToyTest, TrainTableDrawByDraw) {
     auto v = MakeVillager(200);
     // The fourth turn's limit is 0: its action is 0 whatever is drawn.
     Run(Behavior::ToyTrainTableForKids, *v,
-        Draws({Zone(), {6, 0}, {1}, {49}, Zone(), {6, 5}, {0}, {1}, {50}, {4, 3}, {1}, {0}, {99}, {0, 5}, {0}, {0},
-               Zone(), {69}, {1}}));
+        Draws({Zone(),
+               {6, 0},
+               {1},
+               {49},
+               Zone(),
+               {6, 5},
+               {0},
+               {1},
+               {50},
+               {4, 3},
+               {1},
+               {0},
+               {99},
+               {0, 5},
+               {0},
+               {0},
+               Zone(),
+               {69},
+               {1}}));
     EXPECT_STREQ(v->ActivityText, "Playing with trains");
     ExpectPlan(*v, {"walk 200 zone 129", "sound 306", "anim Bend 2 speed 0.02", "walk 200 zone 129", "sound 306",
                     "idle 1 pose 13", "anim StandStillNW 2 speed 0.02", "idle 3 pose 13", "sound 307", "work 1",
@@ -217,9 +270,9 @@ TEST_F(ToyTest, ToyKitchenFeedsTheBearOnlyWhenThereIsOne) {
 
 TEST_F(ToyTest, EveryToyGivesUpWhereItIsNotPlaced) {
     REQUIRE_HOUSE();
-    for (auto script : {Behavior::ToyDrumForKids, Behavior::ToyHugePlushBear, Behavior::ToyLargePlasticPlayCar,
-                        Behavior::ToySandbox, Behavior::ToySmallKitchenForKids, Behavior::ToyTrainTableForKids,
-                        Behavior::ToyTrampoline}) {
+    for (auto script :
+         {Behavior::ToyDrumForKids, Behavior::ToyHugePlushBear, Behavior::ToyLargePlasticPlayCar, Behavior::ToySandbox,
+          Behavior::ToySmallKitchenForKids, Behavior::ToyTrainTableForKids, Behavior::ToyTrampoline}) {
         auto v = MakeVillager(200);
         platform::RandSeed(2);
         v->Plan.AddPose(999, kPlaceholderPose, kPlaceholderFacing, kPlaceholderHead);
@@ -235,18 +288,52 @@ TEST_F(ToyTest, DrumPlaysItsTurns) {
     // Opening 1 (StandStillNW), giggle 115, three turns (0 + 3). Each turn: three bongos,
     // the idle (0), the 5-3-6 hops (2) or the idle again, the drum once (1) or around an
     // idle (0), a giggle. Then the last giggle and idle.
-    Run(Behavior::ToyDrumForKids, *v,
-        Draws({Zone(), {1}, {0}, {0},                        //
-               {0, 1, 0}, {0}, {1}, {1}, {1, 1},             // turn 1
-               {1, 0, 1}, {2}, {0}, {0}, {0},                // turn 2
-               {0, 0, 0}, {0}, {0}, {1}, {1, 0},             // turn 3
-               {0}, {0}}));
+    Run(Behavior::ToyDrumForKids, *v, Draws({Zone(),    {1}, {0}, {0},          //
+                                             {0, 1, 0}, {0}, {1}, {1}, {1, 1},  // turn 1
+                                             {1, 0, 1}, {2}, {0}, {0}, {0},     // turn 2
+                                             {0, 0, 0}, {0}, {0}, {1}, {1, 0},  // turn 3
+                                             {0},       {0}}));
     EXPECT_STREQ(v->ActivityText, "Playing drums");
-    ExpectPlan(*v, {"walk 200 zone 133", "anim StandStillNW 1 speed 0.02", "sound 115",
-                    "hop 5", "hop 5", "sound 95", "work 1", "sound 96", "sound 95", "work 1", "idle 2 pose 13",
-                    "sound 296", "sound 187",
-                    "hop 5", "hop 5", "sound 96", "work 1", "sound 95", "sound 96", "work 1", "hop 5", "hop 3", "hop 6",
-                    "sound 296", "idle 1 pose 13", "sound 296", "sound 115",
-                    "hop 5", "hop 5", "sound 95", "work 1", "sound 95", "sound 95", "work 1", "idle 1 pose 13",
-                    "sound 296", "sound 186", "sound 115", "idle 1 pose 13", "stop sounds", "mood +1", "energy -2"});
+    ExpectPlan(*v, {"walk 200 zone 133",
+                    "anim StandStillNW 1 speed 0.02",
+                    "sound 115",
+                    "hop 5",
+                    "hop 5",
+                    "sound 95",
+                    "work 1",
+                    "sound 96",
+                    "sound 95",
+                    "work 1",
+                    "idle 2 pose 13",
+                    "sound 296",
+                    "sound 187",
+                    "hop 5",
+                    "hop 5",
+                    "sound 96",
+                    "work 1",
+                    "sound 95",
+                    "sound 96",
+                    "work 1",
+                    "hop 5",
+                    "hop 3",
+                    "hop 6",
+                    "sound 296",
+                    "idle 1 pose 13",
+                    "sound 296",
+                    "sound 115",
+                    "hop 5",
+                    "hop 5",
+                    "sound 95",
+                    "work 1",
+                    "sound 95",
+                    "sound 95",
+                    "work 1",
+                    "idle 1 pose 13",
+                    "sound 296",
+                    "sound 186",
+                    "sound 115",
+                    "idle 1 pose 13",
+                    "stop sounds",
+                    "mood +1",
+                    "energy -2"});
 }

@@ -78,8 +78,8 @@ TEST_F(YardPlayTest, PlayingOnLawnNeedsBothLawnSpotsClear) {
         bool blocked;
         int hotspot;
     };
-    for (const Case& c : {Case{"hotspot on the first spot", 326, 255, false, 12},
-                          Case{"the second spot blocked", 556, 260, true, 0}}) {
+    for (const Case& c :
+         {Case{"hotspot on the first spot", 326, 255, false, 12}, Case{"the second spot blocked", 556, 260, true, 0}}) {
         SCOPED_TRACE(c.what);
         LoadHouse();
         const CCellInfo cell = g_CollisionMap.GetCellInfoAt(c.x, c.y);
@@ -95,7 +95,7 @@ TEST_F(YardPlayTest, PlayingOnLawnNeedsBothLawnSpotsClear) {
 TEST_F(YardPlayTest, FillingAHoleAndItsLawnBranch) {
     REQUIRE_HOUSE();
     const std::vector<std::string> hole = {
-        Near(1727, 237, 12, 12), "bend 5", "on 11", "off 12", "work 3", "bend 7", Near(1711, 240, 12, 12),
+        Near(1727, 237, 12, 12),       "bend 5", "on 11",  "off 12",    "work 3",   "bend 7", Near(1711, 240, 12, 12),
         "anim GettingNE 6 speed 0.00", "off 11", "work 3", "grime +10", "energy -3"};
     for (const int chance : {10, 9}) {
         SCOPED_TRACE(chance);
@@ -133,10 +133,10 @@ TEST_F(YardPlayTest, DiggingIsMuddierInRainAndStorms) {
         Run(Behavior::DiggingAHoleToChina, *v, Draws({Box(), {0}, Box(), {3}, Box(), {1}, Box(), {2}}));
         g_Weather.Kind = eWeather_Clear;
         EXPECT_STREQ(v->ActivityText, "Digging a hole to China");
-        ExpectPlan(*v, {Near(1727, 237, 12, 12), "on 11", "bend 4", Near(1711, 240, 12, 12),
-                        "anim GettingNE 7 speed 0.00", Near(1727, 237, 12, 12), "bend 5", Near(1711, 240, 12, 12),
-                        "anim GettingNE 6 speed 0.00", "on 12", "off 11", "grime +" + std::to_string(c.grime),
-                        "energy -3", "mood +1"});
+        ExpectPlan(*v,
+                   {Near(1727, 237, 12, 12), "on 11", "bend 4", Near(1711, 240, 12, 12), "anim GettingNE 7 speed 0.00",
+                    Near(1727, 237, 12, 12), "bend 5", Near(1711, 240, 12, 12), "anim GettingNE 6 speed 0.00", "on 12",
+                    "off 11", "grime +" + std::to_string(c.grime), "energy -3", "mood +1"});
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(YardPlayTest, BirdBathWithAndWithoutItsTwoChances) {
     // Long look 9 + 5; the glances (50 or more is no), then a twirl of 2 + 1.
     Run(Behavior::AdmiringBirdBath, *looks, Draws({Box(), {9}, {49}, {0}, {1}, {1}, {0}, {3}, {2}}));
     EXPECT_STREQ(looks->ActivityText, "Admiring the bird bath.");
-    ExpectPlan(*looks, {Near(1692, 1696, 20, 20), "idle 1 pose 10", "idle 14 pose 0", "idle 1 pose 10",
-                        "idle 2 pose 0", "idle 2 pose 10", "idle 1 pose 0", "joy twirl 3"});
+    ExpectPlan(*looks, {Near(1692, 1696, 20, 20), "idle 1 pose 10", "idle 14 pose 0", "idle 1 pose 10", "idle 2 pose 0",
+                        "idle 2 pose 10", "idle 1 pose 0", "joy twirl 3"});
 
     auto still = MakeVillager(400);
     Run(Behavior::AdmiringBirdBath, *still, Draws({Box(), {0}, {50}, {99}}));
@@ -159,10 +159,11 @@ TEST_F(YardPlayTest, KungFuOverItsThreeBoxes) {
     auto v = MakeVillager(400);
     Run(Behavior::DoingKungFu, *v, Draws({Box(), Box(), Box()}));
     EXPECT_STREQ(v->ActivityText, "Doing Kung Fu");
-    ExpectPlan(*v, {"walk 200 near (540, 319) 40 x 38", "bend 2", "anim MartialArtsNW 6 speed 0.00",
-                    "walk 200 near (460, 319) 40 x 38", "anim MartialArtsNE 6 speed 0.00", "anim GettingNE 4 speed 0.00",
-                    "anim GettingNW 4 speed 0.00", "anim GettingNE 4 speed 0.00", "anim GettingNW 4 speed 0.00",
-                    "walk 200 near (625, 316) 50 x 26", "anim MartialArtsNE 6 speed 0.00"});
+    ExpectPlan(*v,
+               {"walk 200 near (540, 319) 40 x 38", "bend 2", "anim MartialArtsNW 6 speed 0.00",
+                "walk 200 near (460, 319) 40 x 38", "anim MartialArtsNE 6 speed 0.00", "anim GettingNE 4 speed 0.00",
+                "anim GettingNW 4 speed 0.00", "anim GettingNE 4 speed 0.00", "anim GettingNW 4 speed 0.00",
+                "walk 200 near (625, 316) 50 x 26", "anim MartialArtsNE 6 speed 0.00"});
 }
 
 TEST_F(YardPlayTest, TestChunkShowsItsLiteralCaption) {
@@ -174,9 +175,9 @@ TEST_F(YardPlayTest, TestChunkShowsItsLiteralCaption) {
     std::vector<std::string> expected;
     if (firstFree) expected.push_back("walk 200 near (1259, 386) 2 x 2");
     draws = Draws({draws, {6}, Box(), {1}, Box(), {29}, Box(), {0}});
-    for (const char* step : {"prop 19", "walk 200 near (1251, 349) 2 x 2", "on 16", "work 4", "off 16",
-                             "walk 200 near (1142, 477) 2 x 2", "prop down", "anim Sit In Chair NW 49 speed 0.02",
-                             "walk 200 near (1212, 457) 12 x 12", "prop 13"})
+    for (const char* step :
+         {"prop 19", "walk 200 near (1251, 349) 2 x 2", "on 16", "work 4", "off 16", "walk 200 near (1142, 477) 2 x 2",
+          "prop down", "anim Sit In Chair NW 49 speed 0.02", "walk 200 near (1212, 457) 12 x 12", "prop 13"})
         expected.push_back(step);
     Run(Behavior::TestChunk, *v, draws);
     EXPECT_STREQ(v->ActivityText, "Testing bevmac chunk");

@@ -42,12 +42,12 @@ TEST_F(CollectionsSceneTest, TheEdgesTurnThePagesRound) {
 
 TEST_F(CollectionsSceneTest, EachPageCountsItsSetOfTwelve) {
     Own(79);
-    Own(80, 3);                                  // copies count once
-    Own(90);                                     // bugs: 3
-    Own(103);                                    // bones 1: 1
-    for (int k = 134; k <= 145; ++k) Own(k);     // bones 2: all
-    Own(157);                                    // bottle caps: 1
-    Own(115);                                    // a sock is no collectible
+    Own(80, 3);                               // copies count once
+    Own(90);                                  // bugs: 3
+    Own(103);                                 // bones 1: 1
+    for (int k = 134; k <= 145; ++k) Own(k);  // bones 2: all
+    Own(157);                                 // bottle caps: 1
+    Own(115);                                 // a sock is no collectible
     Show(*scene, eScene_Collections);
     const int expected[CCollectionScene::kPages] = {3, 0, 1, 12, 1};
     const char* texts[CCollectionScene::kPages] = {"3 of 12", "0 of 12", "1 of 12", "12 of 12", "1 of 12"};
@@ -75,10 +75,8 @@ TEST_F(CollectionsSceneTest, HoveringAPlaceTellsItsGroupsCount) {
     };
     const Case cases[] = {
         {0, 0, "2 of 4 common bugs found."},  // an empty place still tells
-        {0, 4, "1 of 4 uncommon bugs found."},
-        {0, 8, "0 of 4 rare bugs found."},
-        {1, 0, "0 of 4 common leaves & nuts found."},
-        {3, 11, "0 of 4 rare fossil pieces found."},
+        {0, 4, "1 of 4 uncommon bugs found."},        {0, 8, "0 of 4 rare bugs found."},
+        {1, 0, "0 of 4 common leaves & nuts found."}, {3, 11, "0 of 4 rare fossil pieces found."},
         {4, 5, "0 of 4 uncommon bottle caps found."},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,7 @@ TEST_F(DatingSceneTest, TheCandidateIsOfTheOtherSexAndAboutTheSameAge) {
 TEST_F(DatingSceneTest, TheValuesStandBesideTheirRows) {
     const struct {
         int value, x, y;
-    } rows[] = {{CDatingScene::eValue_Age, 517, 281},      {CDatingScene::eValue_Gender, 517, 328},
+    } rows[] = {{CDatingScene::eValue_Age, 517, 281},        {CDatingScene::eValue_Gender, 517, 328},
                 {CDatingScene::eValue_Profession, 517, 388}, {CDatingScene::eValue_Salary, 517, 435},
                 {CDatingScene::eValue_WantsKids, 517, 482},  {CDatingScene::eValue_Likes, 512, 529},
                 {CDatingScene::eValue_Dislikes, 512, 576}};
@@ -144,8 +144,11 @@ TEST_F(DatingSceneTest, TheDowryAndTheCareersDecideTheMarriageGoals) {
         bool sameCareer;
         int rich, love, match;
     };
-    const Case cases[] = {{149, false, 0, 1, 0}, {150, false, 0, 0, 0}, {370, false, 0, 0, 0},
-                          {371, false, 1, 0, 0}, {768, true, 1, 0, 1}};
+    const Case cases[] = {{149, false, 0, 1, 0},
+                          {150, false, 0, 0, 0},
+                          {370, false, 0, 0, 0},
+                          {371, false, 1, 0, 0},
+                          {768, true, 1, 0, 1}};
     for (const Case& c : cases) {
         CGoalTracker::Reset();
         g_VillagerManager.ResetFamily();

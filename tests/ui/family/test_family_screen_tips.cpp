@@ -10,7 +10,9 @@ TEST_F(FamilyScreenTipsTest, EachScreenShowsItsTipOnce) {
         int scene, tip;
         bool bubble;
     };
-    const Case cases[] = {{eScene_Goals, 2147, true}, {eScene_Collections, 2145, true}, {eScene_Dating, 2140, false},
+    const Case cases[] = {{eScene_Goals, 2147, true},
+                          {eScene_Collections, 2145, true},
+                          {eScene_Dating, 2140, false},
                           {eScene_FamilyTree, 2146, true}};
     int bubbles = 0;
     Play([&](int) {

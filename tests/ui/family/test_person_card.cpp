@@ -39,8 +39,8 @@ TEST_F(PersonCardTest, TheRowsMoveDownForAJob) {
     for (int career : {-1, 12}) {
         person.CareerId = career;
         Run([&](CFamilyTreeInfoDlg& card) {
-            std::vector<std::string> expected = {"Name:", "Hazel", "Likes:", "Cooking, Music", "Dislikes:", "Rain",
-                                                 "Notes:"};
+            std::vector<std::string> expected = {"Name:",     "Hazel", "Likes:", "Cooking, Music",
+                                                 "Dislikes:", "Rain",  "Notes:"};
             if (career != -1) {
                 expected.insert(expected.begin() + 2, {"Job:", CareerName(career)});
             }

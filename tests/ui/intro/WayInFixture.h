@@ -60,7 +60,9 @@ protected:
         return field && field->PeekText() ? field->PeekText() : "";
     }
 
-    void WriteIni(const std::string& lines) { ScratchDir::WriteFile(m_program->path + "/bin/qev.ini", "[qev]\n" + lines); }
+    void WriteIni(const std::string& lines) {
+        ScratchDir::WriteFile(m_program->path + "/bin/qev.ini", "[qev]\n" + lines);
+    }
 
     void FillBack(uint32_t argb) { SDL_FillRect(Back(), nullptr, argb); }
 

@@ -123,8 +123,10 @@ TEST_F(AdoptionTest, TheWorkTipPointsAtTheWorkplaceOfTheCareer) {
     struct Case {
         int career, kind, x, y, cameraX, cameraY;
     };
-    const Case cases[] = {{0, 1, 1305, 1138, 812, 986}, {38, 3, 1539, 1032, 1175, 781},
-                          {95, 3, 1143, 1695, 650, 1379}, {-1, 0, 0, 0, 0, 0}};
+    const Case cases[] = {{0, 1, 1305, 1138, 812, 986},
+                          {38, 3, 1539, 1032, 1175, 781},
+                          {95, 3, 1143, 1695, 650, 1379},
+                          {-1, 0, 0, 0, 0, 0}};
     for (const Case& c : cases) {
         g_TipManager.Reset();
         const CTipManager::Entry before = g_TipManager.GetEntry(2135);

@@ -40,7 +40,7 @@ TEST_F(PlayerDialogTest, TypingANameIntoAnEmptyRowStartsANewPlayerThere) {
         ClickRow(dialog, 2);
         EXPECT_STREQ(TextOf(dialog.GetNameField(2)), "") << "emptied for typing";
         Type("Cedar");
-        Key(qevKey_Enter);  // ends the typing
+        Key(qevKey_Enter);   // ends the typing
         Key(qevKey_Escape);  // closes as OK
     });
     EXPECT_EQ(dialog.DoModal(&parent, false), 0);

@@ -179,9 +179,8 @@ TEST_F(SplashTest, StatBarWidthsFollowTheirValues) {
     struct Case {
         int kind, value, width;
     };
-    const Case cases[] = {{8, 50, 145},   {8, 150, 290},    {8, -5, 0},       {12, 100, 290},
-                          {9, 3000, 290}, {9, 4000, 290},   {9, 1500, 145},   {9, 29, 0},
-                          {9, -40, 0},    {13, 99, 287},    {10, 1, 2}};
+    const Case cases[] = {{8, 50, 145},   {8, 150, 290}, {8, -5, 0},  {12, 100, 290}, {9, 3000, 290}, {9, 4000, 290},
+                          {9, 1500, 145}, {9, 29, 0},    {9, -40, 0}, {13, 99, 287},  {10, 1, 2}};
     for (const Case& c : cases) EXPECT_EQ(CStatBars::BarWidth(c.kind, c.value), c.width) << c.kind << " " << c.value;
 }
 
@@ -195,8 +194,8 @@ TEST_F(SplashTest, StatBarsDrawOnlyAsFarAsTheValue) {
         int kind, value, x0, y;
         uint32_t fill;
     };
-    const Case cases[] = {{8, 50, 617, 323, 0xFF0000C0u}, {9, 1500, 617, 188, 0xFFC00000u},
-                          {13, 50, 375, 500, 0xFF0000C0u}};
+    const Case cases[] = {
+        {8, 50, 617, 323, 0xFF0000C0u}, {9, 1500, 617, 188, 0xFFC00000u}, {13, 50, 375, 500, 0xFF0000C0u}};
     for (const Case& c : cases) {
         FillBack(0xFF000000u);
         CStatBars::GetInstance()->DrawBar(c.kind, c.value);

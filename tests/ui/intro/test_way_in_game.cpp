@@ -31,8 +31,8 @@ protected:
         }
     }
     std::string SlotPath(int slot) {
-        return scratch.path + "/home/Documents/QEV/" + platform::ProgramName() + "/Hearthwick 2" + std::to_string(slot) +
-               ".qev";
+        return scratch.path + "/home/Documents/QEV/" + platform::ProgramName() + "/Hearthwick 2" +
+               std::to_string(slot) + ".qev";
     }
 
     int hookFrames = 0;

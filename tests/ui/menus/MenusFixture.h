@@ -31,7 +31,9 @@ protected:
         Grid("sliderhandle.png", 1, kKnobWidth, kKnobHeight, kKnob);
     }
 
-    void WriteIni(const std::string& lines) { ScratchDir::WriteFile(m_program->path + "/bin/qev.ini", "[qev]\n" + lines); }
+    void WriteIni(const std::string& lines) {
+        ScratchDir::WriteFile(m_program->path + "/bin/qev.ini", "[qev]\n" + lines);
+    }
 
     static constexpr int kFadeInFrames = 5;  // controls answer from the fifth frame on
 };

@@ -103,11 +103,11 @@ TEST_F(GameMenuTest, EachChoiceLeadsToItsSceneAndTakesTheSelectionAlong) {
         int storeCategory;  // -1: none chosen
     };
     const Case cases[] = {
-        {0, 1, eScene_Goals, -1},  {0, 2, eScene_FamilyTree, -1}, {0, 4, eScene_Menu, -1},
-        {0, 5, eScene_Help, -1},   {0, 6, eScene_Store, 20},      {0, 3, eScene_Store, 23},
-        {0, 7, eScene_Collections, -1}, {1, 8, eScene_Store, 0},  {1, 9, eScene_Store, 1},
-        {1, 10, eScene_Store, 2},  {1, 11, eScene_Store, 13},     {1, 12, eScene_Store, 14},
-        {1, 13, eScene_Store, 15}, {1, 14, eScene_Store, 10},     {1, 15, eScene_Store, 17},
+        {0, 1, eScene_Goals, -1},       {0, 2, eScene_FamilyTree, -1}, {0, 4, eScene_Menu, -1},
+        {0, 5, eScene_Help, -1},        {0, 6, eScene_Store, 20},      {0, 3, eScene_Store, 23},
+        {0, 7, eScene_Collections, -1}, {1, 8, eScene_Store, 0},       {1, 9, eScene_Store, 1},
+        {1, 10, eScene_Store, 2},       {1, 11, eScene_Store, 13},     {1, 12, eScene_Store, 14},
+        {1, 13, eScene_Store, 15},      {1, 14, eScene_Store, 10},     {1, 15, eScene_Store, 17},
     };
     for (const Case& c : cases) {
         gs->CurrentScene = eScene_Main;

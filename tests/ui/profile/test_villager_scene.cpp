@@ -67,8 +67,10 @@ TEST_F(VillagerSceneTest, WithoutACareerTheJobRowsReadNotApplicable) {
 TEST_F(VillagerSceneTest, ValuesStandBesideTheirRows) {
     const struct {
         int value, x, y;
-    } rows[] = {{theVillagerScene::eValue_Age, 189, 425},         {theVillagerScene::eValue_Children, 189, 638},
-                {theVillagerScene::eValue_Profession, 626, 33},   {theVillagerScene::eValue_WantsKids, 626, 677}};
+    } rows[] = {{theVillagerScene::eValue_Age, 189, 425},
+                {theVillagerScene::eValue_Children, 189, 638},
+                {theVillagerScene::eValue_Profession, 626, 33},
+                {theVillagerScene::eValue_WantsKids, 626, 677}};
     for (const auto& r : rows) {
         const qevRect& rect = m_scene->GetValueLabel(r.value)->GetLocalRect();
         EXPECT_EQ(rect.left, r.x) << r.value;

@@ -32,13 +32,11 @@ bool Holds(const qevRect& outer, const qevRect& inner) {
 qevRect Union(const qevRect& a, const qevRect& b) {
     if (Empty(a)) return b;
     if (Empty(b)) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 qevRect Meeting(const qevRect& a, const qevRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 std::string Box(const qevRect& r) {
@@ -113,16 +111,13 @@ std::string SceneName(const qevScene* scene, const std::vector<qevDrawnScene>& s
 
 std::string ItemName(const qevDrawn& d, const std::map<const SDL_Surface*, std::string>& pictures) {
     switch (d.kind) {
-    case qevDrawn::Text:
-        return "text \"" + (d.text.size() > 40 ? d.text.substr(0, 40) + "..." : d.text) + "\"";
-    case qevDrawn::Fill:
-        return "fill " + Box(d.box);
-    case qevDrawn::Frame:
-        return "frame " + Box(d.box);
-    case qevDrawn::Picture: {
-        auto it = pictures.find(d.surface);
-        return "picture " + (it != pictures.end() ? it->second : std::string("(own)")) + " " + Box(d.box);
-    }
+        case qevDrawn::Text: return "text \"" + (d.text.size() > 40 ? d.text.substr(0, 40) + "..." : d.text) + "\"";
+        case qevDrawn::Fill: return "fill " + Box(d.box);
+        case qevDrawn::Frame: return "frame " + Box(d.box);
+        case qevDrawn::Picture: {
+            auto it = pictures.find(d.surface);
+            return "picture " + (it != pictures.end() ? it->second : std::string("(own)")) + " " + Box(d.box);
+        }
     }
     return "?";
 }
@@ -137,7 +132,7 @@ struct Element {
     int first = 0, last = 0;  // draw order
     std::vector<const qevDrawn*> texts;
     bool isText = false;
-    bool backdrop = false;  // a scene's background: what lies on it may lie anywhere on it
+    bool backdrop = false;   // a scene's background: what lies on it may lie anywhere on it
     bool scrolling = false;  // drawn in a list's window (a clip narrower than the screen)
 };
 

@@ -12,9 +12,7 @@ namespace {
 // Two scenes: a screen and a modeless bubble over it.
 class LayoutCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        scenes.push_back({Screen(), {0, 0, 1024, 768}, false, false, "6Screen"});
-    }
+    void SetUp() override { scenes.push_back({Screen(), {0, 0, 1024, 768}, false, false, "6Screen"}); }
     void TearDown() override {
         for (SDL_Surface* s : surfaces) SDL_FreeSurface(s);
     }

@@ -65,8 +65,8 @@ const std::vector<layout::Allowed> kEverywhere = {
 // doors open: 2 and 20 from the game menu, 18 and 19 from the profile's upgrade corner.
 // No menu leads to 9, 11 and 12 (a single decor item each), 16 (an empty "Store") or 22
 // ("Coins and More!", whose buttons are not shown): they are left out.
-const std::vector<int> kStoreCategories = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 17, 18, 19, 20, 21,
-                                           CScrollingStoreScene::kFurnitureMenu};
+const std::vector<int> kStoreCategories = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 17, 18, 19, 20, 21, CScrollingStoreScene::kFurnitureMenu};
 const std::set<int> kStoreDoors = {2, 18, 19, 20};
 
 constexpr int kWelcomeTip = 2118;  // the house view's welcome, "Welcome to Hearthwick 2."
@@ -136,8 +136,8 @@ std::vector<std::string> FigureInsideItsFrame(const std::vector<qevDrawn>& items
     SDL_UnlockSurface(back);
     char m[160];
     if (figure.top < top || figure.bottom > bottom + 1 || figure.left < left || figure.right > right + 1) {
-        std::snprintf(m, sizeof m, "the figure (%d,%d)-(%d,%d) leaves its frame's window (%d,%d)-(%d,%d)",
-                      figure.left, figure.top, figure.right, figure.bottom, left, top, right + 1, bottom + 1);
+        std::snprintf(m, sizeof m, "the figure (%d,%d)-(%d,%d) leaves its frame's window (%d,%d)-(%d,%d)", figure.left,
+                      figure.top, figure.right, figure.bottom, left, top, right + 1, bottom + 1);
         faults.push_back(m);
     }
     return faults;
@@ -163,11 +163,11 @@ protected:
     using Expectation = std::function<std::vector<std::string>(const std::vector<qevDrawn>&)>;
 
     struct Step {
-        std::string name;                 // empty: no picture, only the action
-        std::function<bool()> ready;      // the screen is up
-        std::function<void()> then;       // after the picture: on to the next screen
+        std::string name;             // empty: no picture, only the action
+        std::function<bool()> ready;  // the screen is up
+        std::function<void()> then;   // after the picture: on to the next screen
         std::vector<layout::Allowed> allowed;
-        int settle = 8;                   // frames shown before the picture (fades end)
+        int settle = 8;  // frames shown before the picture (fades end)
     };
 
     void SetUp() override {
@@ -269,8 +269,10 @@ protected:
                 ADD_FAILURE() << name << ": " << fault;
         // The welcome greets the player's first visit to the house: once the player has
         // been elsewhere, no screen shows it.
-        if (state->CurrentScene == eScene_Main) m_wasInHouse = true;
-        else if (m_wasInHouse) m_leftHouse = true;
+        if (state->CurrentScene == eScene_Main)
+            m_wasInHouse = true;
+        else if (m_wasInHouse)
+            m_leftHouse = true;
         if (m_leftHouse)
             for (const qevDrawn& d : qevDrawRecord::Items())
                 if (d.kind == qevDrawn::Text && d.text == CTextResources::GetInstance()->GetString(eSayWelcome))
@@ -313,115 +315,166 @@ protected:
 TEST_F(ScreensTest, EveryScreenReadsCleanly) {
     Expect("menu", MenuButtonsShareTheCentre);
     for (const char* profile : {"profile", "profile-2", "profile-3", "profile-4"})
-        Expect(profile, [](const std::vector<qevDrawn>& items) {
-            return FigureInsideItsFrame(items, qevDrawRecord::Scenes());
-        });
+        Expect(profile,
+               [](const std::vector<qevDrawn>& items) { return FigureInsideItsFrame(items, qevDrawRecord::Scenes()); });
     Expect("family-tree", EveryoneHasACard);
     // The way in, as a new player sees it.
-    Add("splash", [&] { return SceneIs(eScene_Splash); }, [] { ClickAt(500, 400); },  4);
-    Add("menu", [&] { return SceneIs(eScene_Menu); },
-         [&] { ClickIn(game->GetMenuScene(), theMenuScene::kManageGamesButton); });
-    Add("menu-change-player", [] { return Running("theChangePlayerDlg"); },
-         [] { ClickIn(qevDialog::Running(), theChangePlayerDlg::kOkButton); });
-    Add("", [&] { return SceneIs(eScene_Menu); },
-         [&] { ClickIn(game->GetMenuScene(), theMenuScene::kPlayButton); },  2);
-    Add("menu-nickname", [] { return Running("theCreateNickNameDlg"); }, [] {
-             for (char c : std::string("Ashdown")) Char(c);
-             Key(qevKey_Enter);
-             Key(qevKey_Enter);
-         });
+    Add(
+        "splash", [&] { return SceneIs(eScene_Splash); }, [] { ClickAt(500, 400); }, 4);
+    Add(
+        "menu", [&] { return SceneIs(eScene_Menu); },
+        [&] { ClickIn(game->GetMenuScene(), theMenuScene::kManageGamesButton); });
+    Add(
+        "menu-change-player", [] { return Running("theChangePlayerDlg"); },
+        [] { ClickIn(qevDialog::Running(), theChangePlayerDlg::kOkButton); });
+    Add(
+        "", [&] { return SceneIs(eScene_Menu); }, [&] { ClickIn(game->GetMenuScene(), theMenuScene::kPlayButton); }, 2);
+    Add(
+        "menu-nickname", [] { return Running("theCreateNickNameDlg"); },
+        [] {
+            for (char c : std::string("Ashdown")) Char(c);
+            Key(qevKey_Enter);
+            Key(qevKey_Enter);
+        });
     // The story's pages, each once its text is all shown; the third waits for its OK.
     for (int page = 1; page <= 3; ++page) {
-        Add("", [&] { return SceneIs(eScene_Story); }, [] { ClickAt(500, 300); }, 3);
-        Add("story-" + std::to_string(page),
+        Add(
+            "", [&] { return SceneIs(eScene_Story); }, [] { ClickAt(500, 300); }, 3);
+        Add(
+            "story-" + std::to_string(page),
             [&] { return SceneIs(eScene_Story) && g_StoryBoard.State == ePage_Waiting; },
             [page] {
                 if (page < 3) ClickAt(500, 300);
-            }, 4);
+            },
+            4);
     }
-    Add("", [&] { return SceneIs(eScene_Story); },
-        [] { ClickIn(CStoryScene::GetInstance(), CStoryScene::kOkButton); }, 2);
-    Add("adoption-tip", [] { return Running("theTipDialog") && CAdoptionScene::GetInstance()->IsActive(); },
-         [] { Post(theTipDialog::kOkButton); });
-    Add("adoption", [&] { return SceneIs(eScene_Adoption); },
-         [] { ClickIn(CAdoptionScene::GetInstance(), CAdoptionScene::kAdoptButton); });
-    Add("house-first", [&] { return SceneIs(eScene_Main); }, [&] { MakeFamily(); }, 20);
+    Add(
+        "", [&] { return SceneIs(eScene_Story); }, [] { ClickIn(CStoryScene::GetInstance(), CStoryScene::kOkButton); },
+        2);
+    Add(
+        "adoption-tip", [] { return Running("theTipDialog") && CAdoptionScene::GetInstance()->IsActive(); },
+        [] { Post(theTipDialog::kOkButton); });
+    Add(
+        "adoption", [&] { return SceneIs(eScene_Adoption); },
+        [] { ClickIn(CAdoptionScene::GetInstance(), CAdoptionScene::kAdoptButton); });
+    Add(
+        "house-first", [&] { return SceneIs(eScene_Main); }, [&] { MakeFamily(); }, 20);
     Play();
 
     // The house view and its dialogs, with a family of four.
-    Add("house", [&] { return SceneIs(eScene_Main); }, [] { g_VillagerManager.SelectSlot(0); });
-    Add("house-selected", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "house", [&] { return SceneIs(eScene_Main); }, [] { g_VillagerManager.SelectSlot(0); });
+    Add(
+        "house-selected", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kDecorButton); });
-    Add("house-decor", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "house-decor", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kDecorButton); });
-    Add("", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kBankButton); }, 2);
-    Add("house-bank", [] { return Running("CBankingDlg"); },
+    Add(
+        "house-bank", [] { return Running("CBankingDlg"); },
         [] { ClickIn(qevDialog::Running(), CBankingDlg::kOkButton); });
-    Add("", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "", [&] { return SceneIs(eScene_Main); },
         [] { RunDiagnosisDialog(theMainScene::PeekInstance(), g_VillagerManager.Villagers[0]); }, 2);
-    Add("house-diagnosis", [] { return Running("theDiagnosisDialog"); },
-        [] { Post(theDiagnosisDialog::kOkButton); });
-    Add("", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "house-diagnosis", [] { return Running("theDiagnosisDialog"); }, [] { Post(theDiagnosisDialog::kOkButton); });
+    Add(
+        "", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kMenuButton); }, 2);
-    Add("game-menu", [] { return Running("theGameMenuDialog"); },
+    Add(
+        "game-menu", [] { return Running("theGameMenuDialog"); },
         [] { ClickIn(qevDialog::Running(), theGameMenuDialog::kRows[0].control); });
-    Add("options", [] { return Running("theOptionsDialog"); },
-        [] { Post(theOptionsDialog::kEnterCodeButton); });
-    Add("options-code", [] { return Running("RedeemCreditDlg"); },
+    Add(
+        "options", [] { return Running("theOptionsDialog"); }, [] { Post(theOptionsDialog::kEnterCodeButton); });
+    Add(
+        "options-code", [] { return Running("RedeemCreditDlg"); },
         [] { ClickIn(qevDialog::Running(), RedeemCreditDlg::kCancelButton); });
-    Add("", [] { return Running("theOptionsDialog"); },
-        [] { Post(theOptionsDialog::kEvictButton); }, 2);
-    Add("options-evict", [] { return Running("theMessageBoxDlg"); },
+    Add(
+        "", [] { return Running("theOptionsDialog"); }, [] { Post(theOptionsDialog::kEvictButton); }, 2);
+    Add(
+        "options-evict", [] { return Running("theMessageBoxDlg"); },
         [] { ClickIn(qevDialog::Running(), theMessageBoxDlg::kSecondButton); });
-    Add("", [] { return Running("theOptionsDialog"); },
+    Add(
+        "", [] { return Running("theOptionsDialog"); },
         [] { ClickIn(qevDialog::Running(), theOptionsDialog::kCloseButton); }, 2);
-    Add("", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kProfileButton); }, 2);
-    Add("profile", [&] { return SceneIs(eScene_Villager); },
+    Add(
+        "profile", [&] { return SceneIs(eScene_Villager); },
         [&] { ClickIn(game->GetVillagerScene(), theVillagerScene::kNextButton); });
-    Add("profile-2", [&] { return SceneIs(eScene_Villager); },
+    Add(
+        "profile-2", [&] { return SceneIs(eScene_Villager); },
         [&] { ClickIn(game->GetVillagerScene(), theVillagerScene::kNextButton); });
-    Add("profile-3", [&] { return SceneIs(eScene_Villager); },
+    Add(
+        "profile-3", [&] { return SceneIs(eScene_Villager); },
         [&] { ClickIn(game->GetVillagerScene(), theVillagerScene::kNextButton); });
-    Add("profile-4", [&] { return SceneIs(eScene_Villager); }, [] { Key(qevKey_Escape); });
-    Add("", [&] { return SceneIs(eScene_Main); },
+    Add(
+        "profile-4", [&] { return SceneIs(eScene_Villager); }, [] { Key(qevKey_Escape); });
+    Add(
+        "", [&] { return SceneIs(eScene_Main); },
         [] { ClickIn(theMainScene::PeekInstance(), theMainScene::kStoreButton); }, 2);
-    Add("store", [&] { return SceneIs(eScene_Store); },
+    Add(
+        "store", [&] { return SceneIs(eScene_Store); },
         [] { ClickIn(CScrollingStoreScene::GetInstance(), CScrollingStoreScene::kBankButton); });
-    Add("store-bank", [] { return Running("CBankingDlg"); },
+    Add(
+        "store-bank", [] { return Running("CBankingDlg"); },
         [] { ClickIn(qevDialog::Running(), CBankingDlg::kOkButton); });
     for (int category : kStoreCategories)
-        Add("store-" + std::to_string(category), [&, category] {
+        Add(
+            "store-" + std::to_string(category),
+            [&, category] {
                 if (!SceneIs(eScene_Store)) return false;
                 if (CScrollingStoreScene::GetInstance()->GetCategory() != category)
                     CScrollingStoreScene::GetInstance()->SetCategory(category);
                 return true;
-            }, nullptr, 4);
-    Add("", [&] { return SceneIs(eScene_Store); }, [] {
+            },
+            nullptr, 4);
+    Add(
+        "", [&] { return SceneIs(eScene_Store); },
+        [] {
             CScrollingStoreScene::GetInstance()->SetCategory(0);
             CScrollingStoreScene::GetInstance()->ClickRow(0);
-        }, 2);
-    Add("store-purchase", [] { return Running("thePurchaseDialog"); },
+        },
+        2);
+    Add(
+        "store-purchase", [] { return Running("thePurchaseDialog"); },
         [] { ClickIn(qevDialog::Running(), thePurchaseDialog::kCancelButton); });
-    Add("", [&] { return SceneIs(eScene_Store); },
+    Add(
+        "", [&] { return SceneIs(eScene_Store); },
         [] { ClickIn(CScrollingStoreScene::GetInstance(), CScrollingStoreScene::kDoneButton); }, 2);
-    Add("", [&] { return SceneIs(eScene_Main); }, [] { Char('t'); }, 2);
-    Add("goals", [&] { return SceneIs(eScene_Goals); }, [] { Key(qevKey_Escape); });
-    Add("", [&] { return SceneIs(eScene_Main); }, [] { Char('c'); }, 2);
-    Add("collections", [&] { return SceneIs(eScene_Collections); }, [] { Key(qevKey_Escape); });
-    Add("", [&] { return SceneIs(eScene_Main); }, [] {
+    Add(
+        "", [&] { return SceneIs(eScene_Main); }, [] { Char('t'); }, 2);
+    Add(
+        "goals", [&] { return SceneIs(eScene_Goals); }, [] { Key(qevKey_Escape); });
+    Add(
+        "", [&] { return SceneIs(eScene_Main); }, [] { Char('c'); }, 2);
+    Add(
+        "collections", [&] { return SceneIs(eScene_Collections); }, [] { Key(qevKey_Escape); });
+    Add(
+        "", [&] { return SceneIs(eScene_Main); },
+        [] {
             g_TipManager.RequestTip(2146, eScene_FamilyTree, true);
             Char('F');
-        }, 2);
-    Add("family-tree-tip", [&] { return state->CurrentScene == eScene_FamilyTree && Running("theTipDialog"); },
+        },
+        2);
+    Add(
+        "family-tree-tip", [&] { return state->CurrentScene == eScene_FamilyTree && Running("theTipDialog"); },
         [] { Post(theTipDialog::kOkButton); });
-    Add("family-tree", [&] { return SceneIs(eScene_FamilyTree); }, [] { Key(qevKey_Escape); });
-    Add("", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Help); }, 2);
-    Add("help", [&] { return SceneIs(eScene_Help); },
+    Add(
+        "family-tree", [&] { return SceneIs(eScene_FamilyTree); }, [] { Key(qevKey_Escape); });
+    Add(
+        "", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Help); }, 2);
+    Add(
+        "help", [&] { return SceneIs(eScene_Help); },
         [&] { ClickIn(game->GetHelpScene(), theHelpScene::kDoneButton); });
-    Add("", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Dating); }, 2);
-    Add("dating", [&] { return SceneIs(eScene_Dating); },
+    Add(
+        "", [&] { return SceneIs(eScene_Main); }, [&] { state->SwitchScene(eScene_Dating); }, 2);
+    Add(
+        "dating", [&] { return SceneIs(eScene_Dating); },
         [] { ClickIn(CDatingScene::GetInstance(), CDatingScene::kRejectButton); });
     Play();
     Play();

@@ -52,7 +52,8 @@ TEST_F(PurchaseDialogTest, ShowsTheItemsNameAndDescription) {
         return text;
     };
     for (int item : {13, 20, 227, 433, 584}) {
-        thePurchaseDialog d(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), "$ 25", nullptr, item, 25);
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), "$ 25", nullptr, item,
+                            25);
         EXPECT_EQ(std::string(d.GetTitleLabel()->PeekText()), StoreItemTitle(item)) << item;
         EXPECT_FALSE(StoreItemDescription(item).empty()) << item;
         EXPECT_EQ(words(d.GetDescriptionLabel()->PeekText()), words(StoreItemDescription(item))) << item;
@@ -74,7 +75,8 @@ TEST_F(PurchaseDialogTest, ARefusalShowsItsMessageAboveASingleOK) {
         {"Locked until 4 generations have owned the house!", eFont_Segoe24Bold, 4},
     };
     for (const Case& c : cases) {
-        thePurchaseDialog d(CStoreCatalog::GetShortDesc(20), CStoreCatalog::GetLongDesc(20), "$ 1500", c.message, 20, 1500);
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(20), CStoreCatalog::GetLongDesc(20), "$ 1500", c.message, 20,
+                            1500);
         EXPECT_EQ(d.FindControl(thePurchaseDialog::kBuyButton), nullptr);
         EXPECT_EQ(d.FindControl(thePurchaseDialog::kCancelButton), nullptr);
         EXPECT_NE(d.FindControl(thePurchaseDialog::kOkButton), nullptr);
@@ -97,7 +99,8 @@ TEST_F(PurchaseDialogTest, ARefusalShowsItsMessageAboveASingleOK) {
 
 TEST_F(PurchaseDialogTest, PictureAndPriceSitBesideEachOther) {
     for (int item : {13, 225, 430}) {
-        thePurchaseDialog d(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), "$ 25", nullptr, item, 25);
+        thePurchaseDialog d(CStoreCatalog::GetShortDesc(item), CStoreCatalog::GetLongDesc(item), "$ 25", nullptr, item,
+                            25);
         const qevRect r = d.GetRect();
         const int lineH = LineHeight();
         const bool big = item >= 225;

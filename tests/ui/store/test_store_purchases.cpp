@@ -152,7 +152,7 @@ TEST_F(StorePurchaseTest, ACareerRoomUpgradeIsOwnedAndCounted) {
     EXPECT_TRUE(CInventory::Has(item));
     const int room = item <= 245 ? 1 : item <= 255 ? 0 : 2;
     EXPECT_EQ(CCareerRooms::CountUpgrades(room), 1);
-    const int celebration = room == 1 ? eBehavior_CelebrateOfficeUpgrade
+    const int celebration = room == 1   ? eBehavior_CelebrateOfficeUpgrade
                             : room == 0 ? eBehavior_CelebrateKitchenUpgrade
                                         : eBehavior_CelebrateWorkshopUpgrade;
     EXPECT_EQ(Slot(0).CurrentBehavior, celebration);

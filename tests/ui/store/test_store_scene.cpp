@@ -43,11 +43,20 @@ TEST_F(StoreSceneTest, CategoriesHaveTheirTitlesAndRowCounts) {
         int rows;
     };
     const Case cases[] = {
-        {0, "General Appliances", 15}, {1, "Career", 31},    {2, "Furniture and Accessories", 77},
-        {14, "Food and Medicine", 18}, {17, "Home Renovation", 10}, {18, "Upgrades!", 5},
-        {19, "Upgrades!", 4},          {20, "Special Upgrades", 6}, {22, "Coins and More!", 11},
-        {23, "Store Category", 8},     {24, "Furniture Category", 8}, {16, "Store", 0},
-        {40, "Store", 0},              {-1, "Store", 0},
+        {0, "General Appliances", 15},
+        {1, "Career", 31},
+        {2, "Furniture and Accessories", 77},
+        {14, "Food and Medicine", 18},
+        {17, "Home Renovation", 10},
+        {18, "Upgrades!", 5},
+        {19, "Upgrades!", 4},
+        {20, "Special Upgrades", 6},
+        {22, "Coins and More!", 11},
+        {23, "Store Category", 8},
+        {24, "Furniture Category", 8},
+        {16, "Store", 0},
+        {40, "Store", 0},
+        {-1, "Store", 0},
     };
     for (const Case& c : cases) {
         store->SetCategory(c.category);
@@ -83,7 +92,7 @@ TEST_F(StoreSceneTest, MenusLeadToTheirCategoriesAndBackReturnsToTheRightMenu) {
         int from, to;
         bool backAfter;
     };
-    const Case cases[] = {{6, 24, true}, {0, 24, true}, {3, 24, true}, {12, 24, true},
+    const Case cases[] = {{6, 24, true},  {0, 24, true},  {3, 24, true},   {12, 24, true},
                           {1, 23, false}, {2, 23, false}, {13, 23, false}, {21, 23, false}};
     for (const Case& c : cases) {
         store->SetCategory(Store::kStoreMenu);

@@ -130,8 +130,7 @@ TEST_F(PetActorTest, TheChoiceGoesBySpeciesTimeOfDayAndWeather) {
         pet.CurrentBehavior = c.current;
         platform::RandScript(c.draws);
         pet.ChooseBehavior();
-        EXPECT_EQ(pet.CurrentBehavior, c.expected) << c.species << " " << c.day << " " << c.weather << " "
-                                                   << c.current;
+        EXPECT_EQ(pet.CurrentBehavior, c.expected) << c.species << " " << c.day << " " << c.weather << " " << c.current;
         EXPECT_EQ(platform::RandScriptRemaining(), 0u);
         platform::RandClearScript();
     }
@@ -202,10 +201,9 @@ TEST_F(PetActorTest, VoicesBySpecies) {
     struct Case {
         int species, draw, sound;
     };
-    for (const Case& c : {Case{ePetSpecies_Cat, 4, 286}, Case{ePetSpecies_Dog, 8, 295},
-                          Case{ePetSpecies_Lizard, 0, 302},
-                          Case{ePetSpecies_Tarantula, 0, 304}, Case{ePetSpecies_Hamster, 0, 298},
-                          Case{ePetSpecies_Turtle, 0, -1}}) {
+    for (const Case& c :
+         {Case{ePetSpecies_Cat, 4, 286}, Case{ePetSpecies_Dog, 8, 295}, Case{ePetSpecies_Lizard, 0, 302},
+          Case{ePetSpecies_Tarantula, 0, 304}, Case{ePetSpecies_Hamster, 0, 298}, Case{ePetSpecies_Turtle, 0, -1}}) {
         pet.Species = c.species;
         platform::RandScript({c.draw});
         EXPECT_EQ(pet.GetVoiceSound(), c.sound) << c.species;
@@ -278,9 +276,9 @@ TEST_F(PetActorTest, PosesSetTheBodyFrameAndTheFacing) {
     struct Case {
         int pose, facing, frame;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{0, 1, 16}, Case{0, 2, 32}, Case{0, 3, 48}, Case{0, 4, 56},
-                          Case{0, 5, 8}, Case{0, 6, 24}, Case{0, 7, 40}, Case{9, 3, 67}, Case{23, 3, 67},
-                          Case{18, 3, 66}, Case{2, 3, 64}, Case{4, 3, 64}, Case{16, 3, 64}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 1, 16}, Case{0, 2, 32}, Case{0, 3, 48}, Case{0, 4, 56}, Case{0, 5, 8},
+                          Case{0, 6, 24}, Case{0, 7, 40}, Case{9, 3, 67}, Case{23, 3, 67}, Case{18, 3, 66},
+                          Case{2, 3, 64}, Case{4, 3, 64}, Case{16, 3, 64}}) {
         pet.Facing = c.facing;
         pet.VelX = 30;
         pet.AnimPlayer.Start(0, false, 0.3f);

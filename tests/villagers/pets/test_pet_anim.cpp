@@ -71,10 +71,25 @@ protected:
 
 TEST_F(PetAnimTest, TheNineteenAnimations) {
     EXPECT_EQ(set->Count, 19);
-    const char* names[] = {"Walk NE", "Walk SE", "Walk SW", "Walk NW", "Walk E", "Walk S", "Walk W",
-                           "Walk N", "Jump", "Sit SE", "Lie SW", "Turtle Feeding", "Twirl Left",
-                           "Twirl Right", "Special Anim NE", "Special Anim NW", "Spider Climp Up",
-                           "Spider Climb Down", "Eat N"};
+    const char* names[] = {"Walk NE",
+                           "Walk SE",
+                           "Walk SW",
+                           "Walk NW",
+                           "Walk E",
+                           "Walk S",
+                           "Walk W",
+                           "Walk N",
+                           "Jump",
+                           "Sit SE",
+                           "Lie SW",
+                           "Turtle Feeding",
+                           "Twirl Left",
+                           "Twirl Right",
+                           "Special Anim NE",
+                           "Special Anim NW",
+                           "Spider Climp Up",
+                           "Spider Climb Down",
+                           "Eat N"};
     const int counts[] = {8, 8, 8, 8, 8, 8, 8, 8, 2, 1, 1, 10, 8, 8, 4, 4, 21, 10, 7};
     for (int i = 0; i < 19; ++i) {
         EXPECT_STREQ(set->Records[i].Name, names[i]) << i;
@@ -261,9 +276,9 @@ TEST_F(PetAnimTest, TheFileReplacesWhatItHoldsAndKeepsTheRest) {
     set->LoadAnchors();
     EXPECT_EQ(LogText(), "");
     EXPECT_EQ(set->GetPointB(1, 0, 0, 1.0f).x, 11);
-    EXPECT_EQ(set->GetPointA(2, 0, 0, 1.0f).x, 13);   // from the file
-    EXPECT_EQ(set->GetPointA(2, 0, 1, 1.0f).x, 0);    // beyond the bytes
-    EXPECT_EQ(set->GetPointB(2, 0, 0, 1.0f).x, 45);   // the default
+    EXPECT_EQ(set->GetPointA(2, 0, 0, 1.0f).x, 13);  // from the file
+    EXPECT_EQ(set->GetPointA(2, 0, 1, 1.0f).x, 0);   // beyond the bytes
+    EXPECT_EQ(set->GetPointB(2, 0, 0, 1.0f).x, 45);  // the default
     EXPECT_EQ(set->GetPointB(3, 0, 0, 1.0f).x, 45);
 }
 
@@ -277,8 +292,8 @@ TEST_F(PetAnimTest, DamagedFilesLeaveTheDefaultsAndAreLogged) {
     // Bad records keep their columns' defaults; the good ones around them are taken.
     set = std::make_unique<CPetAnimSet>();
     std::vector<uint8_t> bytes;
-    const std::vector<std::vector<uint8_t>> records = {Record(0, 5, 6), Record(1, 5, 6, 9), Record(80, 5, 6),
-                                                       Record(3, 5, 5000), Record(-1, 5, 6), Record(5, 5, 6)};
+    const std::vector<std::vector<uint8_t>> records = {Record(0, 5, 6),    Record(1, 5, 6, 9), Record(80, 5, 6),
+                                                       Record(3, 5, 5000), Record(-1, 5, 6),   Record(5, 5, 6)};
     for (const auto& r : records) bytes.insert(bytes.end(), r.begin(), r.end());
     WriteAnchors(uint32_t(bytes.size() + 100), bytes);  // claims more than it holds
     set->LoadAnchors();

@@ -134,10 +134,10 @@ TEST_F(PetScriptTest, AWanderRestQueuesThreeToSixCycles) {
 
     // Each cycle: a wander of 2 + r(10) s at 200 + r(50) (the speed drawn first), then
     // with 50 in 100 an idle pose and after it with 30 in 100 a rest.
-    platform::RandScript({0, 0, 0, 0,       // the spot and a free point near it
+    platform::RandScript({0,  0, 0,  0,             // the spot and a free point near it
                           49, 9, 49, 4, 29, 19, 0,  // cycle 1: pose and rest; 3 cycles
-                          0, 0, 50, 0,              // cycle 2: no pose
-                          10, 1, 0, 0, 30, 0});     // cycle 3: pose, no rest
+                          0,  0, 50, 0,             // cycle 2: no pose
+                          10, 1, 0,  0, 30, 0});    // cycle 3: pose, no rest
     dog.StartBehavior(ePetBehavior_WanderRest, nullptr);
     EXPECT_EQ(Kinds(dog), (std::vector<int>{3, 1, 2, 2, 1, 1, 2}));
     EXPECT_EQ(Action(dog, 1).Params[0], 249);

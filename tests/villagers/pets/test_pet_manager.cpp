@@ -134,7 +134,7 @@ TEST_F(PetManagerTest, DamagedSavedPetsAreDroppedAndLogged) {
     PutU16(file, PetAt(3) + 4, 576);
     file[PetAt(4)] = 1;
     PutU16(file, PetAt(4) + 4, 600);  // not a pet item
-    file[PetAt(5)] = 1;  // active with item 0
+    file[PetAt(5)] = 1;               // active with item 0
     PutU16(file, PetAt(5) + 4, 0);
     PutU16(file, PetAt(6) + 4, 12345);  // an empty slot with a bad item
     file[PetAt(7)] = 7;                 // any non-zero byte is active

@@ -29,7 +29,7 @@ TEST_F(PetMoveTest, SpeedIsSharedOutByTheAxesAndTheSpeedFactor) {
     pet.VelX = 7;
     pet.VelY = -3;
     pet.SetSpeed(25);
-    EXPECT_EQ(pet.VelX, 17);   // 7 x 2.5, truncated
+    EXPECT_EQ(pet.VelX, 17);  // 7 x 2.5, truncated
     EXPECT_EQ(pet.VelY, -7);
 
     // A turtle walking at 200 makes about 0.24 px a frame and steps at its slowest.
@@ -52,8 +52,8 @@ TEST_F(PetMoveTest, FacingFollowsTheVelocityWithAPauseOffTheDiagonal) {
     };
     // Each from a pet facing north that last saw north, so no hysteresis applies.
     for (const Case& c : {Case{50, 0, 5}, Case{0, 0, 5}, Case{-50, 0, 7}, Case{60, 10, 5}, Case{10, 60, 1},
-                          Case{59, 10, 1}, Case{-30, 30, 2}, Case{-30, -30, 3}, Case{0, -30, 4},
-                          Case{30, -30, 0}, Case{1, 6, 1}, Case{1, 7, 6}, Case{-1, 7, 6}, Case{-70, -10, 7}}) {
+                          Case{59, 10, 1}, Case{-30, 30, 2}, Case{-30, -30, 3}, Case{0, -30, 4}, Case{30, -30, 0},
+                          Case{1, 6, 1}, Case{1, 7, 6}, Case{-1, 7, 6}, Case{-70, -10, 7}}) {
         pet.Facing = eDirection_North;
         pet.LastRawFacing = eDirection_North;
         pet.VelX = c.vx;
@@ -246,7 +246,7 @@ TEST_F(PetMoveTest, AFarFollowGoesByAShortPathAndKeepsOn) {
     dog.Update();
     ASSERT_EQ(Action(dog, 0).Kind, ePetAction_FollowPath);
     EXPECT_EQ(Action(dog, 0).Params[1], 1000);  // starts from its own feet
-    EXPECT_EQ(dog.Path.Count, 10);               // at most ten points at a time
+    EXPECT_EQ(dog.Path.Count, 10);              // at most ten points at a time
     EXPECT_GT(dog.VelX, 0);
     // It keeps following, path after path, long after its first second.
     for (int i = 0; i < 600; ++i) {

@@ -75,10 +75,10 @@ TEST_F(PetPlanTest, StartingAddsTheCurrentSecondToTimedActions) {
         uint32_t expected;
     };
     const uint32_t now = Now();
-    for (const Case& c : {Case{ePetAction_Wander, now + 4}, Case{ePetAction_Pose, now + 4},
-                          Case{ePetAction_FollowVillager, now + 4}, Case{ePetAction_FollowPet, now + 4},
-                          Case{ePetAction_Anim, now + 4}, Case{ePetAction_WalkTo, 4},
-                          Case{ePetAction_FollowPath, 4}, Case{ePetAction_Sound, 4}}) {
+    for (const Case& c :
+         {Case{ePetAction_Wander, now + 4}, Case{ePetAction_Pose, now + 4}, Case{ePetAction_FollowVillager, now + 4},
+          Case{ePetAction_FollowPet, now + 4}, Case{ePetAction_Anim, now + 4}, Case{ePetAction_WalkTo, 4},
+          Case{ePetAction_FollowPath, 4}, Case{ePetAction_Sound, 4}}) {
         pet.Plan.Clear();
         CPetAction a;
         a.Kind = c.kind;

@@ -61,8 +61,11 @@ TEST_F(DaylightTest, SunTimesOfTheDefaultPlaceAcrossTheYear) {
         int month, day, yday;
         double rise, set;
     };
-    const Case cases[] = {{1, 15, 14, 7.399, 17.215}, {3, 20, 78, 6.253, 18.346}, {6, 21, 171, 4.794, 19.577},
-                          {9, 22, 264, 5.939, 18.145}, {12, 21, 354, 7.354, 16.900}};
+    const Case cases[] = {{1, 15, 14, 7.399, 17.215},
+                          {3, 20, 78, 6.253, 18.346},
+                          {6, 21, 171, 4.794, 19.577},
+                          {9, 22, 264, 5.939, 18.145},
+                          {12, 21, 354, 7.354, 16.900}};
     for (const Case& c : cases) {
         Computer(0, false, 2026, c.month, c.day, 12.0);  // a computer on UTC
         SCOPED_TRACE(c.yday);
@@ -200,9 +203,9 @@ TEST_F(DaylightTest, DarknessThroughTheDay) {
     struct Case {
         float hour, darkness;
     };
-    const Case cases[] = {{6.0f, 1.0f},   {6.75f, 0.5f},  {7.0f, 0.0f},  {12.0f, 0.0f},  {17.0f, 0.0f},
-                          {17.25f, 0.5f}, {17.5f, 0.65f}, {18.0f, 0.65f}, {19.5f, 0.85f}, {20.0f, 0.85f},
-                          {23.9f, 0.85f}, {1.0f, 1.0f}};
+    const Case cases[] = {{6.0f, 1.0f},   {6.75f, 0.5f},  {7.0f, 0.0f},   {12.0f, 0.0f},
+                          {17.0f, 0.0f},  {17.25f, 0.5f}, {17.5f, 0.65f}, {18.0f, 0.65f},
+                          {19.5f, 0.85f}, {20.0f, 0.85f}, {23.9f, 0.85f}, {1.0f, 1.0f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Day().GetDarknessAt(c.hour), c.darkness) << c.hour;
     EXPECT_EQ(CDaylight::NightAlphaFor(0.85f), 151);
     EXPECT_EQ(CDaylight::NightAlphaFor(1.0f), 178);
@@ -266,7 +269,7 @@ TEST_F(DaylightTest, TheLightMapFileRoundTrips) {
     Day().AddLight(7, 100, 100);
     Day().AddLight(7, 100, 100);  // the same light again: nothing
     Day().AddLight(3, 500, 600);
-    Day().AddLight(13, 1, 1);     // no such kind
+    Day().AddLight(13, 1, 1);  // no such kind
     Day().Lights[1].Villager = 2;
     Day().SaveLightMap();
     std::ifstream in(path, std::ios::binary);
@@ -318,10 +321,10 @@ TEST_F(DaylightTest, TheNightDarkensTheViewAndLightsCutIt) {
     SDL_FillRect(Back(), nullptr, 0xFFFFFFFFu);
     SetLocalHour(2.0f);
     Day().Reset();
-    Day().AddLight(3, 500, 400);       // fixed, in view: (450, 350) to (550, 450)
-    Day().AddLight(1, 800, 400);       // a fixed light of kind 1 is never shown
-    Day().AddLight(3, 5000, 400);      // out of view
-    Day().Lights[2].Villager = 7;      // following someone who is away
+    Day().AddLight(3, 500, 400);   // fixed, in view: (450, 350) to (550, 450)
+    Day().AddLight(1, 800, 400);   // a fixed light of kind 1 is never shown
+    Day().AddLight(3, 5000, 400);  // out of view
+    Day().Lights[2].Villager = 7;  // following someone who is away
     Day().Lights[2].X = 200;
     Day().DrawNight();
     EXPECT_TRUE(Day().Lights[0].Visible);
@@ -335,7 +338,7 @@ TEST_F(DaylightTest, TheNightDarkensTheViewAndLightsCutIt) {
     EXPECT_NEAR(Blue(dark), (255 * 77 + 102 * 178) / 255, 2);
     EXPECT_TRUE(Near(Px(500, 400), 0xFFFFFFFFu));  // the lit scene shows through
     EXPECT_EQ(Px(449, 400), dark);
-    EXPECT_EQ(Px(30, 300), 0xFFFFFFFFu);   // left of the view: untouched
+    EXPECT_EQ(Px(30, 300), 0xFFFFFFFFu);  // left of the view: untouched
     EXPECT_EQ(Px(800, 400), dark);
 
     // A light half out of the view is clipped to it.

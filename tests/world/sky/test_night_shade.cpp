@@ -71,9 +71,10 @@ protected:
         std::vector<uint8_t> shade(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 255);
         for (const CLightSource& light : Day().Lights) {
             if (light.Kind == eLight_None || !light.Visible) continue;
-            for (int y = std::max(light.ScreenClip.top, area.top); y < std::min(light.ScreenClip.bottom, area.bottom); ++y)
-                for (int x = std::max(light.ScreenClip.left, area.left); x < std::min(light.ScreenClip.right, area.right);
-                     ++x) {
+            for (int y = std::max(light.ScreenClip.top, area.top); y < std::min(light.ScreenClip.bottom, area.bottom);
+                 ++y)
+                for (int x = std::max(light.ScreenClip.left, area.left);
+                     x < std::min(light.ScreenClip.right, area.right); ++x) {
                     const int mx = light.LocalClip.left + x - light.ScreenClip.left;
                     const int my = light.LocalClip.top + y - light.ScreenClip.top;
                     uint8_t& s = shade[size_t(y - area.top) * size_t(w) + size_t(x - area.left)];
@@ -103,7 +104,7 @@ TEST_F(NightShadeTest, TheKeptShadeGivesThePlainNightThroughEveryChange) {
     SetLocalHour(2.0f);
     Day().Reset();
     Day().AddLight(3, 300, 200);
-    Day().AddLight(4, 360, 240);   // over the first
+    Day().AddLight(4, 360, 240);  // over the first
     Day().AddLight(6, 900, 500);
     Day().AddLight(4, 1000, 740);  // partly below and right of the view
     Day().AddLight(3, 50, 300);    // partly left of the view

@@ -264,7 +264,7 @@ TEST_F(WeatherTest, RainFallsInScreenPixelsAndSplashes) {
     d.Dx = 10;
     d.Dy = 30;
     Weather().Kind = eWeather_Rain;
-    Weather().Intensity = 0.005f;  // 0.64: a splash while none lives
+    Weather().Intensity = 0.005f;      // 0.64: a splash while none lives
     platform::RandScript({100, 200});  // a point of the view over open ground
     g_RainEffect.Update();
     EXPECT_EQ(d.TailX, 100);
@@ -300,7 +300,7 @@ TEST_F(WeatherTest, RainAndSnowShiftWithTheScroll) {
     EXPECT_EQ(d.Y, 290);
     EXPECT_EQ(d.TailX, 450);
     EXPECT_EQ(e.X, 600);  // not drawn, not moved
-    int streak = 0;  // the streak between head and tail
+    int streak = 0;       // the streak between head and tail
     for (int dx = -1; dx <= 1; ++dx) streak += Red(Px(495 + dx, 285));
     EXPECT_GT(streak, 0);
     // A drop pushed out of the view starts again somewhere in it.

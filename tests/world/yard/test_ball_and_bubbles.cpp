@@ -209,8 +209,8 @@ TEST_F(BallTest, TheFlagRecordHitTestAndDrawList) {
 
 TEST_F(BallTest, TheBallAndItsShadowOnTheBackBuffer) {
     MakeScreen();
-    WriteImage(635, 30, 16);   // "ball_shadow.png"
-    WriteImage(608, 70, 70);   // "InventoryItems.png"
+    WriteImage(635, 30, 16);  // "ball_shadow.png"
+    WriteImage(608, 70, 70);  // "InventoryItems.png"
     gs->GameFlags[CBallToy::kFlagRecord].Flag = 1;
     Ball().X = 300.0f;
     Ball().Y = 300.0f;

@@ -271,8 +271,11 @@ TEST_F(CrittersTest, NightAndBadWeatherSendThemOffTheMap) {
         int x, y, targetX, targetY;
     };
     // Past the nearest edge; one in the middle of the map keeps its target.
-    const Case cases[] = {{1000, 1950, 777, 2188}, {50, 60, 777, -140}, {1950, 500, 2188, 888},
-                          {40, 500, -140, 888},    {1000, 1000, 777, 888}};
+    const Case cases[] = {{1000, 1950, 777, 2188},
+                          {50, 60, 777, -140},
+                          {1950, 500, 2188, 888},
+                          {40, 500, -140, 888},
+                          {1000, 1000, 777, 888}};
     SetLocalHour(2.0f);
     for (const Case& k : cases) {
         CHouseCritter& b = c->Critters[0];

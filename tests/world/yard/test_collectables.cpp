@@ -546,11 +546,11 @@ TEST_F(CollectablesTest, RarityAndTheCollection) {
         int type;
         bool common, uncommon, rare;
     };
-    const Case cases[] = {{78, false, false, false}, {79, true, false, false},  {82, true, false, false},
-                          {83, false, true, false},  {86, false, true, false},  {87, false, false, true},
-                          {90, false, false, true},  {114, false, false, true}, {115, false, false, false},
+    const Case cases[] = {{78, false, false, false},  {79, true, false, false},  {82, true, false, false},
+                          {83, false, true, false},   {86, false, true, false},  {87, false, false, true},
+                          {90, false, false, true},   {114, false, false, true}, {115, false, false, false},
                           {133, false, false, false}, {134, true, false, false}, {145, false, false, true},
-                          {150, false, true, false}, {157, false, false, true}, {158, false, false, false}};
+                          {150, false, true, false},  {157, false, false, true}, {158, false, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(IsCommonCollectible(c.type), c.common) << c.type;
         EXPECT_EQ(IsUncommonCollectible(c.type), c.uncommon) << c.type;

@@ -45,7 +45,8 @@ TEST_F(HouseOverlayTest, TheSockPileGrowsWithTheSockCount) {
     struct Case {
         int socks, frame;
     };
-    const Case cases[] = {{0, -1}, {1, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {12, 2}, {15, 3}, {25, 4}, {29, 4}, {30, 5}, {99, 5}};
+    const Case cases[] = {{0, -1}, {1, 0},  {4, 0},  {5, 1},  {9, 1},  {10, 2},
+                          {12, 2}, {15, 3}, {25, 4}, {29, 4}, {30, 5}, {99, 5}};
     for (const Case& c : cases) {
         gs->GameFlags[20].Value = c.socks;
         Overlay().Rebuild();
