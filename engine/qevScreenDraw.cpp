@@ -380,6 +380,14 @@ void BlitSprite(SDL_Surface* bb, const qevSprite& sprite, int x, int y, qevRect 
 #endif
         return;
     }
+    // A small picture's rows lie a pitch apart, seldom still in cache: all are asked for
+    // at once, rather than each as its row is reached.
+    if (r.Height() <= 64 && r.Width() <= 64)
+        for (int j = 0; j < r.Height(); ++j) {
+            const uint32_t* d = PixelRow(bb, y + j) + x;
+            __builtin_prefetch(d, 1);
+            __builtin_prefetch(d + r.Width() - 1, 1);
+        }
 #if defined(QEV_BLEND_AVX2)
     if (HasAvx2()) {
         BlitSpriteFullAvx2(bb, sprite, x, y, r);
@@ -517,6 +525,67 @@ bool ScaledPlace(int srcW, int srcH, int W, int H, float scale, int& x, int& y, 
     return r.Width() > 0 && r.Height() > 0 && dw > 0 && dh > 0;
 }
 
+// A sprite's cell shrunk to a size: the averages of every destination row, and the
+// stretches of columns drawn. Small pictures shrunk alike again and again (falling snow,
+// flakes, bubbles far off) are kept here, so that a draw cut into tiles or made every
+// frame blends the averages without making them again. A sprite's pixels never change;
+// one is known by its address and its serial (another may take the address once it is gone).
+struct Shrunk {
+    const qevSprite* sprite = nullptr;  // never read through: it may be gone
+    uint64_t serial = 0;
+    qevRect rect{};
+    int dw = 0, dh = 0;
+    uint64_t used = 0;
+    std::vector<uint32_t> lines;  // dh rows of dw averages
+    std::vector<uint8_t> rowDrawn;
+    std::vector<std::pair<int, int>> stretches;
+};
+
+constexpr size_t kShrunkKept = 48;
+constexpr int kShrunkMaxPixels = 64 * 64;
+
+// Never destroyed: pictures drawn while globals go at exit may still ask.
+std::vector<Shrunk>& ShrunkPictures() {
+    static std::vector<Shrunk>* kept = new std::vector<Shrunk>();
+    return *kept;
+}
+
+void BoxShrink(SDL_Surface* bb, const Source& source, int x, int y, const qevRect& r, int dw, int dh, int i0, int i1,
+               int j0, int j1, bool opaqueGlobal, int A, Shrunk* store);
+
+// The kept shrink of the sprite's cell, made now if it is not kept; null when it is not
+// one to keep.
+const Shrunk* ShrunkOf(SDL_Surface* bb, const Source& source, const qevRect& r, int dw, int dh) {
+    if (!source.sprite || dw * dh > kShrunkMaxPixels) return nullptr;
+    static uint64_t clock = 0;
+    std::vector<Shrunk>& kept = ShrunkPictures();
+    for (Shrunk& k : kept)
+        if (k.sprite == source.sprite && k.serial == source.sprite->Serial() && k.dw == dw && k.dh == dh &&
+            k.rect.left == r.left && k.rect.top == r.top && k.rect.right == r.right && k.rect.bottom == r.bottom) {
+            k.used = ++clock;
+            return &k;
+        }
+    Shrunk* slot = nullptr;
+    if (kept.size() < kShrunkKept) {
+        kept.emplace_back();
+        slot = &kept.back();
+    } else {
+        slot = &*std::min_element(kept.begin(), kept.end(),
+                                  [](const Shrunk& a, const Shrunk& b) { return a.used < b.used; });
+    }
+    slot->sprite = source.sprite;
+    slot->serial = source.sprite->Serial();
+    slot->rect = r;
+    slot->dw = dw;
+    slot->dh = dh;
+    slot->used = ++clock;
+    slot->lines.assign(static_cast<size_t>(dw) * dh, 0u);
+    slot->rowDrawn.assign(static_cast<size_t>(dh), 0);
+    slot->stretches.clear();
+    BoxShrink(bb, source, 0, 0, r, dw, dh, 0, dh, 0, dw, true, 256, slot);
+    return slot;
+}
+
 // Scaled to any size; only the destination pixels inside the scissor are written, each as
 // the whole draw would write it.
 void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, float alpha, float scale,
@@ -571,6 +640,37 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         return;
     }
 
+    if (const Shrunk* kept = ShrunkOf(bb, source, r, dw, dh)) {
+        // Only the rows and columns inside the scissor, from the kept averages.
+        for (int i = i0; i < i1; ++i) {
+            if (!kept->rowDrawn[static_cast<size_t>(i)]) continue;
+            uint32_t* d = PixelRow(bb, y + i) + x;
+            const uint32_t* averages = kept->lines.data() + static_cast<size_t>(i) * dw;
+            for (const auto& [a, b] : kept->stretches) {
+                const int from = std::max(a, j0), to = std::min(b, j1);
+                if (from < to) ScaledRow(d + from, averages + from, to - from, false, hasAlpha, opaqueGlobal, A);
+            }
+        }
+        return;
+    }
+    BoxShrink(bb, source, x, y, r, dw, dh, i0, i1, j0, j1, opaqueGlobal, A, nullptr);
+}
+
+// The box average of a shrink, blended over the back buffer inside rows i0..i1 - 1 and
+// columns j0..j1 - 1; with a store, every row's averages go into it instead.
+void BoxShrink(SDL_Surface* bb, const Source& source, int x, int y, const qevRect& r, int dw, int dh, int i0, int i1,
+               int j0, int j1, bool opaqueGlobal, int A, Shrunk* store) {
+    const bool hasAlpha = source.hasAlpha;
+    const int sw = r.Width(), sh = r.Height();
+    const double stepX = static_cast<double>(sw) / dw;
+    const double stepY = static_cast<double>(sh) / dh;
+    RowReader reader(source);
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok() || !reader.ok()) return;
+    const bool swap = reader.swap();
+    DrawScratch& keep = Scratch();
+    uint32_t* line = Room(keep.line, static_cast<size_t>(dw));
+
     // Box average: each destination pixel averages the block of source pixels it covers.
     // Block ends come from a product, not a running sum: a sum drifts across the integer
     // boundaries (6 -> 5 pixels would move a column into the wrong block).
@@ -615,6 +715,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
         if (a < b) drawn.push_back({a, b});
         j = k;
     }
+    if (store) store->stretches = drawn;
     uint64_t* sums = Room(keep.sums, static_cast<size_t>(sw) * (narrow ? 3 : 1));
     // The reciprocals of each column's box, for the two box heights last used (the rows'
     // boxes mostly alternate between two heights).
@@ -640,7 +741,7 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
             // Narrow boxes of few pixels divide in 16 bits (see NarrowBoxReciprocal).
             const bool fewPixels = narrow && count * widest <= static_cast<int>(kNarrowBoxMaxPixels);
             const bool fuseOver =
-                fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 && drawn[0].first == 0;
+                !store && fewPixels && hasAlpha && opaqueGlobal && !swap && drawn.size() == 1 && drawn[0].first == 0;
             int slot = slotRows[0] == count ? 0 : slotRows[1] == count ? 1 : -1;
             if (slot < 0) {
                 slot = nextSlot;
@@ -688,6 +789,11 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
                 }
                 line[j] = (sum0 / n) | ((sum1 / n) << 8) | ((sum2 / n) << 16) | ((sum3 / n) << 24);
             }
+        }
+        if (store) {
+            std::memcpy(store->lines.data() + static_cast<size_t>(i) * dw, line, static_cast<size_t>(dw) * 4);
+            store->rowDrawn[static_cast<size_t>(i)] = 1;
+            continue;
         }
         uint32_t* d = PixelRow(bb, y + i) + x;
         for (const auto& [a, b] : drawn) {

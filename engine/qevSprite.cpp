@@ -314,6 +314,11 @@ SDL_Surface* qevSprite::ToSurface() const {
     return s;
 }
 
+uint64_t qevSprite::NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void qevSprite::Let(const qevSprite* sprite) {
     if (!sprite || --sprite->m_holds > 0 || !sprite->m_discarded) return;
     delete sprite;

@@ -61,6 +61,9 @@ public:
     const Run* RunsEnd(int b, int y) const { return m_runs.data() + m_rowFirst[Index(b, y) + 1]; }
     const uint32_t* Pixels() const { return m_pixels.data(); }
 
+    // A number no other picture made in this run has: what is kept by a picture's address
+    // knows it by this too, as another picture may take the address once it is gone.
+    uint64_t Serial() const { return m_serial; }
     // The value every clear pixel had.
     uint32_t ClearValue() const { return m_clear; }
     // The ARGB8888 pixel at (x, y); the clear value outside the runs, 0 outside the picture.
@@ -92,6 +95,8 @@ private:
     std::vector<uint32_t> m_rowFirst;  // bands x height + 1 entries into m_runs
     std::vector<Run> m_runs;
     std::vector<uint32_t> m_pixels;
+    static uint64_t NextSerial();
+    uint64_t m_serial = NextSerial();
     mutable int m_holds = 0;
     mutable int8_t m_allOpaque = -1;  // every pixel opaque: 1, not: 0, not yet asked: -1
     mutable bool m_discarded = false;

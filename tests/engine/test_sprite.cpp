@@ -194,3 +194,41 @@ TEST_F(SpriteDrawTest, PixelReadsAndShapeTestsUseTheRuns) {
         for (int x = 0; x < 90; ++x) ASSERT_EQ(PixelAt(whole, x, y), PixelAt(s, x, y));
     SDL_FreeSurface(s);
 }
+
+// Shrunk cells are kept from draw to draw: each draw, whole or cut by a clip, gives the
+// pixels of its own cell of its own picture, drawn from the whole surface, also when
+// another cell of the same size was shrunk alike just before, and when a picture goes and
+// another of the same size and other pixels comes after it.
+TEST_F(SpriteDrawTest, KeptShrinksGiveThePixelsOfTheirOwnCell) {
+    struct Case {
+        const char* name;
+        int frame, percent;
+        float alpha;
+        qevRect clip;  // empty: none
+    };
+    const Case cases[] = {
+        {"half, whole", 1, 50, 1.0f, {}},
+        {"half again, cut", 1, 50, 1.0f, {20, 28, 41, 39}},
+        {"another cell alike", 2, 50, 1.0f, {}},
+        {"two fifths, faded", 3, 40, 0.5f, {}},
+        {"most, cut on the left", 0, 83, 1.0f, {37, 0, 200, 160}},
+    };
+    for (uint32_t seed : {21u, 22u, 23u}) {
+        SDL_Surface* s = FigureSurface(90, 70, seed);
+        ASSERT_TRUE(SavePng(s, dir.path + "/figure.png"));
+        SDL_FreeSurface(s);
+        qevImageGrid runs("figure.png", 2, 2), whole("figure.png", 2, 2);
+        ASSERT_NE(runs.Impl()->sprite, nullptr);
+        ASSERT_NE(whole.GetSurface(), nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+            auto draw = [&](qevImageGrid& g) {
+                if (c.clip.right > c.clip.left)
+                    screen->SetClipRect(c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+                screen->DrawFrameAlphaScaled(&g, 24, 22, c.frame, c.alpha, c.percent, false);
+                screen->ResetClipRect();
+            };
+            ASSERT_EQ(Draw(draw, runs), Draw(draw, whole));
+        }
+    }
+}
