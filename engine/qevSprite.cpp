@@ -1,5 +1,6 @@
 #include "engine/qevSprite.h"
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -315,7 +316,7 @@ SDL_Surface* qevSprite::ToSurface() const {
 }
 
 uint64_t qevSprite::NextSerial() {
-    static uint64_t last = 0;
+    static std::atomic<uint64_t> last{0};  // pictures are made on the reading threads too
     return ++last;
 }
 
