@@ -586,6 +586,47 @@ const Shrunk* ShrunkOf(SDL_Surface* bb, const Source& source, const qevRect& r, 
     return slot;
 }
 
+// Enlarged by nearest neighbour, inside rows i0..i1 - 1 and columns j0..j1 - 1; one
+// accumulated coordinate per column and per row. A source row repeated on the next
+// destination row is picked up once.
+void BlitEnlarged(SDL_Surface* bb, const Source& source, int x, int y, const qevRect& r, int dw, int dh, int i0, int i1,
+                  int j0, int j1, bool opaqueGlobal, int A) {
+    const bool hasAlpha = source.hasAlpha;
+    const int sw = r.Width(), sh = r.Height();
+    const double stepX = static_cast<double>(sw) / dw;
+    const double stepY = static_cast<double>(sh) / dh;
+    RowReader reader(source);
+    SurfaceLock lockDst(bb);
+    if (!lockDst.ok() || !reader.ok()) return;
+    const bool swap = reader.swap();
+    DrawScratch& keep = Scratch();
+    uint32_t* line = Room(keep.line, static_cast<size_t>(dw));
+    int32_t* column = Room(keep.column, static_cast<size_t>(dw));
+    double acc = r.left;
+    for (int j = 0; j < dw; ++j) {
+        column[j] = std::min(static_cast<int>(acc), r.right - 1) - r.left;
+        acc += stepX;
+    }
+    uint32_t* decoded = Room(keep.decoded, static_cast<size_t>(sw));
+    double accY = r.top;
+    int lastRow = -1;
+    for (int i = 0; i < dh; ++i) {
+        int sy = std::min(static_cast<int>(accY), r.bottom - 1);
+        accY += stepY;
+        if (i < i0 || i >= i1) continue;
+        if (sy != lastRow) {
+            const uint32_t* s = reader.Row(sy, r.left, r.right, decoded);
+            int j = 0;
+#if defined(QEV_BLEND_AVX2)
+            if (HasAvx2()) j = GatherColumnsAvx2(s, sw, column, dw, line);
+#endif
+            for (; j < dw; ++j) line[j] = s[column[j]];
+            lastRow = sy;
+        }
+        ScaledRow(PixelRow(bb, y + i) + x + j0, line + j0, j1 - j0, swap, hasAlpha, opaqueGlobal, A);
+    }
+}
+
 // Scaled to any size; only the destination pixels inside the scissor are written, each as
 // the whole draw would write it.
 void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, float alpha, float scale,
@@ -593,55 +634,21 @@ void BlitScaled(SDL_Surface* bb, const Source& source, int x, int y, qevRect r, 
     const bool hasAlpha = source.hasAlpha;
     int dw = 0, dh = 0;
     if (!ScaledPlace(source.Width(), source.Height(), bb->w, bb->h, scale, x, y, r, dw, dh)) return;
-    const int sw = r.Width(), sh = r.Height();
     // The destination rows and columns inside the scissor.
     const int i0 = std::max(0, scissor.top - y), i1 = std::min(dh, scissor.bottom - y);
     const int j0 = std::max(0, scissor.left - x), j1 = std::min(dw, scissor.right - x);
     if (i0 >= i1 || j0 >= j1) return;
-    const double stepX = static_cast<double>(sw) / dw;
-    const double stepY = static_cast<double>(sh) / dh;
     const bool opaqueGlobal = alpha == 1.0f;
     const int A = static_cast<int>(alpha * 255.0f + 0.5f);
-
-    RowReader reader(source);
-    SurfaceLock lockDst(bb);
-    if (!lockDst.ok() || !reader.ok()) return;
-    const bool swap = reader.swap();
-    DrawScratch& keep = Scratch();
-    uint32_t* line = Room(keep.line, static_cast<size_t>(dw));
-
     if (scale > 1.0f) {
-        // Nearest neighbour; one accumulated coordinate per column and per row. A source
-        // row repeated on the next destination row is picked up once.
-        int32_t* column = Room(keep.column, static_cast<size_t>(dw));
-        double acc = r.left;
-        for (int j = 0; j < dw; ++j) {
-            column[j] = std::min(static_cast<int>(acc), r.right - 1) - r.left;
-            acc += stepX;
-        }
-        uint32_t* decoded = Room(keep.decoded, static_cast<size_t>(sw));
-        double accY = r.top;
-        int lastRow = -1;
-        for (int i = 0; i < dh; ++i) {
-            int sy = std::min(static_cast<int>(accY), r.bottom - 1);
-            accY += stepY;
-            if (i < i0 || i >= i1) continue;
-            if (sy != lastRow) {
-                const uint32_t* s = reader.Row(sy, r.left, r.right, decoded);
-                int j = 0;
-#if defined(QEV_BLEND_AVX2)
-                if (HasAvx2()) j = GatherColumnsAvx2(s, sw, column, dw, line);
-#endif
-                for (; j < dw; ++j) line[j] = s[column[j]];
-                lastRow = sy;
-            }
-            ScaledRow(PixelRow(bb, y + i) + x + j0, line + j0, j1 - j0, swap, hasAlpha, opaqueGlobal, A);
-        }
+        BlitEnlarged(bb, source, x, y, r, dw, dh, i0, i1, j0, j1, opaqueGlobal, A);
         return;
     }
 
     if (const Shrunk* kept = ShrunkOf(bb, source, r, dw, dh)) {
         // Only the rows and columns inside the scissor, from the kept averages.
+        SurfaceLock lockDst(bb);
+        if (!lockDst.ok()) return;
         for (int i = i0; i < i1; ++i) {
             if (!kept->rowDrawn[static_cast<size_t>(i)]) continue;
             uint32_t* d = PixelRow(bb, y + i) + x;
