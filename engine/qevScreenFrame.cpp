@@ -75,10 +75,12 @@ qevFrameKeeper::qevFrameKeeper(qevScreenImpl* impl) : m_impl(impl) {
     m_across = (impl->width + kTileWidth - 1) / kTileWidth;
     m_down = (impl->height + kTileHeight - 1) / kTileHeight;
     const size_t tiles = static_cast<size_t>(m_across) * m_down;
-    m_now.tiles.resize(tiles);
-    m_last.tiles.resize(tiles);
-    m_cover.assign(tiles * kTileHeight, RowCover{});
-    m_coverStamp.assign(tiles, 0);
+    for (Frame* frame : {&m_now, &m_last}) {
+        frame->start.assign(tiles + 1, 0);
+        frame->first.assign(tiles, 0);
+        frame->covered.assign(tiles, 0);
+    }
+    m_wholeFrom.assign(tiles, 0);
     m_snapCount.assign(tiles, 0);
     m_firstOp.assign(tiles, kNone);
     m_snapshot.assign(static_cast<size_t>(m_across) * kTileWidth * m_down * kTileHeight, 0);
@@ -101,23 +103,33 @@ void qevFrameKeeper::Release(Frame& frame) {
             SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(op.key.pixels)));
     }
     frame.ops.clear();
+    frame.covers.clear();
     frame.data.clear();
-    for (Tile& t : frame.tiles) {
-        t.ops.clear();
-        t.first = 0;
-        t.covered = false;
-    }
+    frame.tileOps.clear();
+    std::fill(frame.start.begin(), frame.start.end(), 0u);
+    if (&frame == &m_now) StartTiles();
+}
+
+void qevFrameKeeper::StartTiles() {
+    m_touches.clear();
+    std::fill(m_wholeFrom.begin(), m_wholeFrom.end(), 0u);
+}
+
+qevFrameKeeper::Tile qevFrameKeeper::TileOf(const Frame& frame, size_t t) {
+    const uint32_t at = frame.start[t];
+    return Tile{frame.tileOps.data() + at, frame.start[t + 1] - at, frame.first[t], frame.covered[t] != 0};
 }
 
 void qevFrameKeeper::Open() {
     if (m_open) Flush();
     m_open = true;
-    ++m_stamp;
+    StartTiles();
 }
 
 void qevFrameKeeper::Add(const qevDrawOp& in, const void* data, size_t bytes) {
     if (Empty(in.box)) return;  // writes nothing
     m_now.ops.push_back(in);
+    m_now.covers.push_back(Empty(in.cover) ? 0 : 1);
     qevDrawOp& op = m_now.ops.back();
     op.key.dataBytes = static_cast<uint32_t>(bytes);
     op.data = static_cast<uint32_t>(m_now.data.size());
@@ -167,48 +179,74 @@ void qevFrameKeeper::PlaceInTiles(uint32_t index) {
     const qevDrawOp& op = m_now.ops[index];
     const int tx0 = op.box.left / kTileWidth, tx1 = (op.box.right - 1) / kTileWidth;
     const int ty0 = op.box.top / kTileHeight, ty1 = (op.box.bottom - 1) / kTileHeight;
-    const bool covers = !Empty(op.cover);
+    // The tiles it covers whole: nothing drawn there before it shows.
+    int wx0 = 1, wx1 = 0, wy0 = 1, wy1 = 0;
+    if (!Empty(op.cover)) {
+        const qevRect& c = op.cover;
+        wx0 = (c.left + kTileWidth - 1) / kTileWidth;
+        wx1 = c.right >= m_impl->width ? m_across - 1 : c.right / kTileWidth - 1;
+        wy0 = (c.top + kTileHeight - 1) / kTileHeight;
+        wy1 = c.bottom >= m_impl->height ? m_down - 1 : c.bottom / kTileHeight - 1;
+    }
     for (int ty = ty0; ty <= ty1; ++ty) {
+        const bool rowWhole = ty >= wy0 && ty <= wy1;
         for (int tx = tx0; tx <= tx1; ++tx) {
             const size_t t = static_cast<size_t>(ty) * m_across + tx;
-            Tile& tile = m_now.tiles[t];
-            RowCover* rows = m_cover.data() + t * kTileHeight;
-            if (m_coverStamp[t] != m_stamp) {
-                m_coverStamp[t] = m_stamp;
-                std::fill(rows, rows + kTileHeight, RowCover{});
-            }
-            if (covers) {
-                const qevRect r = TileRect(tx, ty);
-                const int left = std::max(op.cover.left, r.left), right = std::min(op.cover.right, r.right);
-                const int top = std::max(op.cover.top, r.top), bottom = std::min(op.cover.bottom, r.bottom);
-                if (left < right && top < bottom) {
-                    const uint32_t full = RowMask(0, r.Width());
-                    const uint32_t mask = RowMask(left - r.left, right - r.left);
-                    for (int y = top; y < bottom; ++y) {
-                        RowCover& row = rows[y - r.top];
-                        if (mask == full || row.mask == 0) row.since = index + 1;
-                        row.mask |= mask;
-                    }
-                    // Covered whole by this one: nothing before it shows.
-                    if (mask == full && top == r.top && bottom == r.bottom) tile.ops.clear();
-                }
-            }
-            tile.ops.push_back(index);
+            if (rowWhole && tx >= wx0 && tx <= wx1) m_wholeFrom[t] = index + 1;
+            m_touches.push_back(static_cast<uint64_t>(t) << 32 | index);
         }
     }
 }
 
 void qevFrameKeeper::FinishTiles() {
+    // Each tile's draws from the last that covered it whole, in order.
+    Frame& f = m_now;
+    const size_t tiles = f.first.size();
+    std::fill(f.start.begin(), f.start.end(), 0u);
+    for (const uint64_t touch : m_touches) {
+        const size_t t = touch >> 32;
+        if (static_cast<uint32_t>(touch) + 1 >= m_wholeFrom[t]) ++f.start[t + 1];
+    }
+    for (size_t t = 0; t < tiles; ++t) f.start[t + 1] += f.start[t];
+    f.tileOps.resize(f.start[tiles]);
+    m_fill.assign(f.start.begin(), f.start.end() - 1);
+    for (const uint64_t touch : m_touches) {
+        const size_t t = touch >> 32;
+        const uint32_t index = static_cast<uint32_t>(touch);
+        if (index + 1 >= m_wholeFrom[t]) f.tileOps[m_fill[t]++] = index;
+    }
+    m_touches.clear();
+
+    // Per row of a tile, the pixels covered so far (a bit a column) and 1 + the earliest
+    // draw of the covers that made them so.
+    struct RowCover {
+        uint32_t mask, since;
+    };
+    RowCover rows[kTileHeight];
     for (int ty = 0; ty < m_down; ++ty) {
         for (int tx = 0; tx < m_across; ++tx) {
             const size_t t = static_cast<size_t>(ty) * m_across + tx;
-            Tile& tile = m_now.tiles[t];
-            tile.first = 0;
-            tile.covered = false;
-            if (tile.ops.empty()) continue;
+            f.first[t] = 0;
+            f.covered[t] = 0;
+            const uint32_t* ops = f.tileOps.data() + f.start[t];
+            const uint32_t n = f.start[t + 1] - f.start[t];
+            if (n == 0) continue;
             const qevRect r = TileRect(tx, ty);
             const uint32_t full = RowMask(0, r.Width());
-            const RowCover* rows = m_cover.data() + t * kTileHeight;
+            std::memset(rows, 0, sizeof rows);
+            for (uint32_t k = 0; k < n; ++k) {
+                if (!f.covers[ops[k]]) continue;
+                const qevDrawOp& op = f.ops[ops[k]];
+                const int left = std::max(op.cover.left, r.left), right = std::min(op.cover.right, r.right);
+                const int top = std::max(op.cover.top, r.top), bottom = std::min(op.cover.bottom, r.bottom);
+                if (left >= right || top >= bottom) continue;
+                const uint32_t mask = RowMask(left - r.left, right - r.left);
+                for (int y = top; y < bottom; ++y) {
+                    RowCover& row = rows[y - r.top];
+                    if (mask == full || row.mask == 0) row.since = ops[k] + 1;
+                    row.mask |= mask;
+                }
+            }
             // Every pixel of a row is written by a cover at or after its `since`.
             uint32_t earliest = kNone;
             for (int y = 0; y < r.Height(); ++y) {
@@ -219,9 +257,8 @@ void qevFrameKeeper::FinishTiles() {
                 earliest = std::min(earliest, rows[y].since);
             }
             if (earliest == 0) continue;  // a pixel no draw covers
-            tile.covered = true;
-            const auto begin = tile.ops.begin();
-            tile.first = static_cast<uint32_t>(std::lower_bound(begin, tile.ops.end(), earliest - 1) - begin);
+            f.covered[t] = 1;
+            f.first[t] = static_cast<uint32_t>(std::lower_bound(ops, ops + n, earliest - 1) - ops);
         }
     }
 }
@@ -320,7 +357,6 @@ void qevFrameKeeper::Flush() {
     SDL_Surface* bb = m_impl->backBuffer;
     if (bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888) DrawWhole(m_now, bb);
     Release(m_now);
-    ++m_stamp;
     Forget();
 }
 
@@ -370,12 +406,12 @@ void qevFrameKeeper::Close() {
     // What each tile takes: kept, drawn from a snapshot, or drawn from its first draw.
     m_captures.clear();
     m_tilesDrawn = m_tilesRestored = m_tilesKept = 0;
-    const size_t tiles = m_now.tiles.size();
+    const size_t tiles = m_now.first.size();
     for (size_t t = 0; t < tiles; ++t) {
-        const Tile& now = m_now.tiles[t];
-        const Tile& last = m_last.tiles[t];
+        const Tile now = TileOf(m_now, t);
+        const Tile last = TileOf(m_last, t);
         m_firstOp[t] = kNone;
-        const uint32_t n = static_cast<uint32_t>(now.ops.size()) - now.first;
+        const uint32_t n = now.size - now.first;
         if (n == 0) {
             m_snapCount[t] = 0;
             continue;
@@ -389,7 +425,7 @@ void qevFrameKeeper::Close() {
         uint32_t shared = 0;
         const bool lastCovered = m_lastValid && last.covered;
         if (lastCovered) {
-            const uint32_t m = static_cast<uint32_t>(last.ops.size()) - last.first;
+            const uint32_t m = last.size - last.first;
             const uint32_t most = std::min(n, m);
             while (shared < most && Same(now.ops[now.first + shared], last.ops[last.first + shared])) ++shared;
             if (shared == n && n == m) {

@@ -121,19 +121,28 @@ public:
     int TilesKept() const { return m_tilesKept; }
 
 private:
-    struct Tile {
-        std::vector<uint32_t> ops;  // the draws that touch it, in order
-        uint32_t first = 0;         // where its effective draws start in ops (at the covers)
-        bool covered = false;       // every pixel written whatever lay under it
-    };
     struct Frame {
         std::vector<qevDrawOp> ops;
+        std::vector<uint8_t> covers;  // per draw: 1 where it covers pixels, read without the draw itself
         std::vector<uint8_t> data;
-        std::vector<Tile> tiles;
+        // Each tile's draws in order, from the last that covered it whole: a tile's after
+        // the tile before it, tileOps[start[t] .. start[t + 1]).
+        std::vector<uint32_t> tileOps;
+        std::vector<uint32_t> start;
+        std::vector<uint32_t> first;   // per tile: where its effective draws start (at the covers)
+        std::vector<uint8_t> covered;  // per tile: every pixel written whatever lay under it
     };
+    // One tile's draws, as a frame holds them.
+    struct Tile {
+        const uint32_t* ops;
+        uint32_t size, first;
+        bool covered;
+    };
+    static Tile TileOf(const Frame& frame, size_t t);
 
     void Release(Frame& frame);
     void PlaceInTiles(uint32_t index);
+    void StartTiles();
     void FinishTiles();
     void MatchLast();
     bool Same(uint32_t now, uint32_t last) const;
@@ -149,14 +158,11 @@ private:
     bool m_lastValid = false;
     int m_across = 0, m_down = 0;
     Frame m_now, m_last;
-    // Per tile and row, the pixels covered so far (a bit a column) and 1 + the earliest
-    // draw of the covers that made them so; made anew as a frame first touches the tile.
-    struct RowCover {
-        uint32_t mask = 0, since = 0;
-    };
-    std::vector<RowCover> m_cover;
-    std::vector<uint32_t> m_coverStamp;  // the frame each tile's rows were made for
-    uint32_t m_stamp = 0;
+    // While a frame is kept: each (tile, draw) a draw touches, in order, and per tile 1 +
+    // the last draw that covered it whole (0: none).
+    std::vector<uint64_t> m_touches;
+    std::vector<uint32_t> m_wholeFrom;
+    std::vector<uint32_t> m_fill;       // per tile: where its next draw goes, while the tiles are made
     std::vector<int32_t> m_match;       // per draw of this frame: the same draw of the last, or -1
     std::vector<int32_t> m_table;       // the last frame's draws by hash
     std::vector<uint32_t> m_snapCount;  // per tile: the effective draws its snapshot holds (0: none)
