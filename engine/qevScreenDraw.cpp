@@ -1088,6 +1088,21 @@ void ExecFadingLine(SDL_Surface* bb, const qevDrawKey& key, const qevRect& sciss
     int px = x1, py = y1;
     int acc = A0 * 256;
     int error = 2 * dMinor - dMajor;
+    if (steep) {
+        // Each pixel lies on a row of its own, seldom still in cache: all are asked for
+        // before the first is blended.
+        uint32_t* q = p;
+        for (int n = 0, e = error;; ++n) {
+            __builtin_prefetch(q, 1);
+            if (n == dMajor) break;
+            if (e >= 0) {
+                q += minor;
+                e -= 2 * dMajor;
+            }
+            q += major;
+            e += 2 * dMinor;
+        }
+    }
     for (int n = 0;; ++n) {
         if (whole || Inside(scissor, px, py)) {
             const uint32_t a = static_cast<uint32_t>(acc >> 8), inv = 255u - a, q = *p;
