@@ -30,44 +30,52 @@ inline uint32_t EvenPixel(uint32_t q, const EvenTerms& t) {
 }
 
 #if defined(QEV_BLEND_AVX2)
-// Eight pixels at a time; returns how many were done.
+// Eight pixels at a time, the blue and red bytes of each pixel as one pair of words and
+// the green and alpha bytes as another; returns how many were done.
 __attribute__((target("avx2"), noinline)) int EvenRowAvx2(uint32_t* d, int w, const EvenTerms& t) {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i inv = _mm256_set1_epi16(short(t.inv));
-    const __m256i add = _mm256_set1_epi64x(int64_t(uint64_t(t.tR) << 32 | uint64_t(t.tG) << 16 | t.tB));
+    const __m256i addEven = _mm256_set1_epi32(int(t.tR << 16 | t.tB)), addOdd = _mm256_set1_epi32(int(t.tG));
+    const __m256i lowBytes = _mm256_set1_epi16(0x00FF), highBytes = _mm256_set1_epi16(short(0xFF00));
     const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= w; i += 8) {
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i lo =
-            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), inv), add), 8);
-        const __m256i hi =
-            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), inv), add), 8);
-        const __m256i out = _mm256_packus_epi16(lo, hi);
+        const __m256i even =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(dv, lowBytes), inv), addEven), 8);
+        const __m256i odd =
+            _mm256_and_si256(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(dv, 8), inv), addOdd), highBytes);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                            _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
+                            _mm256_blendv_epi8(_mm256_or_si256(even, odd), dv, alphaMask));
     }
     return i;
 }
 
-// Each pixel by its own alpha; returns how many were done.
+// Each pixel by its own alpha, in the same pairs of words; returns how many were done.
 __attribute__((target("avx2"), noinline)) int MappedRowAvx2(uint32_t* d, const uint8_t* alpha, int w, qevColor c) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i colour = _mm256_set1_epi64x(int64_t(uint64_t(c.r) << 32 | uint64_t(c.g) << 16 | c.b));
+    const __m256i colourEven = _mm256_set1_epi32(int(uint32_t(c.r) << 16 | c.b));
+    const __m256i colourOdd = _mm256_set1_epi32(int(c.g));
+    const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
+    const __m256i lowBytes = _mm256_set1_epi16(0x00FF), highBytes = _mm256_set1_epi16(short(0xFF00));
     const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= w; i += 8) {
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        // Pixel k's alpha in dword k, then in the four words of that pixel as the unpacks order them.
-        const __m256i a = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + i)));
-        const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-        const __m256i aLo = _mm256_unpacklo_epi32(a2, a2), aHi = _mm256_unpackhi_epi32(a2, a2);
-        const __m256i dLo = _mm256_unpacklo_epi8(dv, zero), dHi = _mm256_unpackhi_epi8(dv, zero);
-        const __m256i lo = qevBlend::MixWords(colour, dLo, aLo);
-        const __m256i hi = qevBlend::MixWords(colour, dHi, aHi);
-        const __m256i out = _mm256_packus_epi16(lo, hi);
+        // Pixel k's alpha in both words of dword k.
+        const __m256i a1 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + i)));
+        const __m256i a = _mm256_or_si256(a1, _mm256_slli_epi32(a1, 16));
+        const __m256i inv = _mm256_sub_epi16(k255, a);
+        const __m256i even = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colourEven, a),
+                                              _mm256_mullo_epi16(_mm256_and_si256(dv, lowBytes), inv)),
+                             k127),
+            8);
+        const __m256i odd = _mm256_and_si256(
+            _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_mullo_epi16(colourOdd, a), _mm256_mullo_epi16(_mm256_srli_epi16(dv, 8), inv)),
+                k127),
+            highBytes);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
-                            _mm256_or_si256(_mm256_andnot_si256(alphaMask, out), _mm256_and_si256(alphaMask, dv)));
+                            _mm256_blendv_epi8(_mm256_or_si256(even, odd), dv, alphaMask));
     }
     return i;
 }
