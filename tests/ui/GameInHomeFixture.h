@@ -16,6 +16,8 @@
 #include "engine/qevFrameHooks.h"
 #include "engine/qevScene.h"
 #include "engine/qevScreen.h"
+#include "villagers/CVillagerManager.h"
+#include "villagers/pets/CPetManager.h"
 
 class GameInHomeTest : public ::testing::Test {
 protected:
@@ -32,6 +34,10 @@ protected:
     void TearDown() override {
         qevRemoveFrameHook(&GameInHomeTest::Hook, this);
         if (game) ShutDown();
+        // The family, the pets and the pictures their managers hold go with the game: a
+        // later test in this process would draw freed pictures.
+        g_VillagerManager = *std::make_unique<CVillagerManager>();
+        g_PetManager = *std::make_unique<CPetManager>();
         theGameState::DestroyInstance();
         qevEventManager::Destroy();
         home.reset();
