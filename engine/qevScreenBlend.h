@@ -211,6 +211,26 @@ __attribute__((target("avx2"), noinline)) inline int BoxAveragesAvx2(const uint6
     return j;
 }
 
+// The averages of boxes j..j + 7 (as NarrowBoxAveragesAvx2 below takes them) in 16-bit
+// lanes, four pixels to a vector: each lane's sum times its reciprocal, or the sum itself
+// where the reciprocal is 0.
+__attribute__((target("avx2"), always_inline)) inline void NarrowQuotientsAvx2(const uint64_t* sums, const int* index,
+                                                                               const uint64_t* magic, int j,
+                                                                               __m256i& q0, __m256i& q1) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Plain loads: cheaper than a gather of four.
+    const __m256i t0 =
+        _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]), static_cast<long long>(sums[index[j + 1]]),
+                           static_cast<long long>(sums[index[j + 2]]), static_cast<long long>(sums[index[j + 3]]));
+    const __m256i t1 =
+        _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]), static_cast<long long>(sums[index[j + 5]]),
+                           static_cast<long long>(sums[index[j + 6]]), static_cast<long long>(sums[index[j + 7]]));
+    const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
+    const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
+    q0 = _mm256_or_si256(_mm256_mulhi_epu16(t0, m0), _mm256_and_si256(t0, _mm256_cmpeq_epi16(m0, zero)));
+    q1 = _mm256_or_si256(_mm256_mulhi_epu16(t1, m1), _mm256_and_si256(t1, _mm256_cmpeq_epi16(m1, zero)));
+}
+
 // Box averages of boxes at most three columns wide and 16 pixels, eight at a time: box
 // j's sum is sums[index[j]] in the widened sums (SumColumnsAvx2), where a box of width c
 // starting at column k is sums[(c - 1) w + k]; magic[j] holds NarrowBoxReciprocal of its
@@ -218,22 +238,10 @@ __attribute__((target("avx2"), noinline)) inline int BoxAveragesAvx2(const uint6
 __attribute__((target("avx2"), noinline)) inline int NarrowBoxAveragesAvx2(const uint64_t* sums, const int* index,
                                                                            const uint64_t* magic, int n,
                                                                            uint32_t* out) {
-    const __m256i zero = _mm256_setzero_si256();
     int j = 0;
     for (; j + 8 <= n; j += 8) {
-        // Plain loads: cheaper than a gather of four.
-        const __m256i t0 =
-            _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]), static_cast<long long>(sums[index[j + 1]]),
-                               static_cast<long long>(sums[index[j + 2]]), static_cast<long long>(sums[index[j + 3]]));
-        const __m256i t1 =
-            _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]), static_cast<long long>(sums[index[j + 5]]),
-                               static_cast<long long>(sums[index[j + 6]]), static_cast<long long>(sums[index[j + 7]]));
-        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
-        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
-        const __m256i q0 =
-            _mm256_or_si256(_mm256_mulhi_epu16(t0, m0), _mm256_and_si256(t0, _mm256_cmpeq_epi16(m0, zero)));
-        const __m256i q1 =
-            _mm256_or_si256(_mm256_mulhi_epu16(t1, m1), _mm256_and_si256(t1, _mm256_cmpeq_epi16(m1, zero)));
+        __m256i q0, q1;
+        NarrowQuotientsAvx2(sums, index, magic, j, q0, q1);
         // The pack interleaves pixel pairs across the halves: 0-1, 4-5, 2-3, 6-7.
         const __m256i bytes = _mm256_packus_epi16(q0, q1);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_permute4x64_epi64(bytes, 0xD8));
@@ -251,18 +259,8 @@ __attribute__((target("avx2"), noinline)) inline int NarrowBoxOverAvx2(const uin
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int j = 0;
     for (; j + 8 <= n; j += 8) {
-        const __m256i t0 =
-            _mm256_setr_epi64x(static_cast<long long>(sums[index[j]]), static_cast<long long>(sums[index[j + 1]]),
-                               static_cast<long long>(sums[index[j + 2]]), static_cast<long long>(sums[index[j + 3]]));
-        const __m256i t1 =
-            _mm256_setr_epi64x(static_cast<long long>(sums[index[j + 4]]), static_cast<long long>(sums[index[j + 5]]),
-                               static_cast<long long>(sums[index[j + 6]]), static_cast<long long>(sums[index[j + 7]]));
-        const __m256i m0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j));
-        const __m256i m1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(magic + j + 4));
-        const __m256i q0 =
-            _mm256_or_si256(_mm256_mulhi_epu16(t0, m0), _mm256_and_si256(t0, _mm256_cmpeq_epi16(m0, zero)));
-        const __m256i q1 =
-            _mm256_or_si256(_mm256_mulhi_epu16(t1, m1), _mm256_and_si256(t1, _mm256_cmpeq_epi16(m1, zero)));
+        __m256i q0, q1;
+        NarrowQuotientsAvx2(sums, index, magic, j, q0, q1);
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + j));
         const __m256i d0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(dv));
         const __m256i d1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(dv, 1));
