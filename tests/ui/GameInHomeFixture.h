@@ -35,7 +35,8 @@ protected:
         qevRemoveFrameHook(&GameInHomeTest::Hook, this);
         if (game) ShutDown();
         // The family, the pets and the pictures their managers hold go with the game: a
-        // later test in this process would draw freed pictures.
+        // later test in this process would draw freed pictures. (Made on the heap: a
+        // manager takes megabytes.)
         g_VillagerManager = *std::make_unique<CVillagerManager>();
         g_PetManager = *std::make_unique<CPetManager>();
         theGameState::DestroyInstance();
