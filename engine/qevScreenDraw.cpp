@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
+#include "engine/qevDrawHelpers.h"
 #include "engine/qevDrawRecord.h"
 #include "engine/qevImage.h"
 #include "engine/qevScreen.h"
@@ -22,17 +24,27 @@ inline uint32_t* PixelRow(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
 }
 
-// Locks a surface for the lifetime of the guard.
+// The SDL calls a draw may make that write the surfaces' shared state (a blit's map
+// between two surfaces): one thread at a time, as the draws of a frame's bands run side by side.
+std::mutex& SdlBlits() {
+    static std::mutex* blits = new std::mutex();  // never destroyed: draws at exit may still ask
+    return *blits;
+}
+
+// Locks a surface for the lifetime of the guard, where it must be locked (locking one that
+// need not be only counts, and the count is not to be shared between threads).
 class SurfaceLock {
 public:
-    explicit SurfaceLock(SDL_Surface* s) : m_surface(s), m_ok(s && SDL_LockSurface(s) == 0) {}
+    explicit SurfaceLock(SDL_Surface* s)
+        : m_surface(s), m_locked(s && SDL_MUSTLOCK(s)), m_ok(s && (!m_locked || SDL_LockSurface(s) == 0)) {}
     ~SurfaceLock() {
-        if (m_ok) SDL_UnlockSurface(m_surface);
+        if (m_ok && m_locked) SDL_UnlockSurface(m_surface);
     }
     bool ok() const { return m_ok; }
 
 private:
     SDL_Surface* m_surface;
+    bool m_locked;
     bool m_ok;
 };
 
@@ -46,13 +58,16 @@ public:
         if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888) {
             m_surface = s;
         } else {
+            std::lock_guard<std::mutex> lock(SdlBlits());
             m_converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             m_surface = m_converted;
         }
         if (m_surface) m_swap = m_surface->format->format == SDL_PIXELFORMAT_ABGR8888;
     }
     ~BlendSource() {
-        if (m_converted) SDL_FreeSurface(m_converted);
+        if (!m_converted) return;
+        std::lock_guard<std::mutex> lock(SdlBlits());
+        SDL_FreeSurface(m_converted);
     }
     SDL_Surface* surface() const { return m_surface; }
     bool swap() const { return m_swap; }
@@ -79,12 +94,13 @@ struct Source {
 class RowReader {
 public:
     explicit RowReader(const Source& src) : m_sprite(src.sprite), m_blend(src.sprite ? nullptr : src.surface) {
-        if (!m_sprite && m_blend.surface()) m_locked = SDL_LockSurface(m_blend.surface()) == 0;
+        SDL_Surface* s = m_blend.surface();
+        if (!m_sprite && s) m_ok = !SDL_MUSTLOCK(s) || (m_locked = SDL_LockSurface(s) == 0);
     }
     ~RowReader() {
         if (m_locked) SDL_UnlockSurface(m_blend.surface());
     }
-    bool ok() const { return m_sprite || m_locked; }
+    bool ok() const { return m_sprite || m_ok; }
     bool swap() const { return !m_sprite && m_blend.swap(); }
     // Pixels left..right - 1 of row y; scratch holds right - left pixels.
     const uint32_t* Row(int y, int left, int right, uint32_t* scratch) const {
@@ -98,14 +114,14 @@ public:
 private:
     const qevSprite* m_sprite;
     BlendSource m_blend;
-    bool m_locked = false;
+    bool m_ok = false, m_locked = false;
 };
 
 bool BackBufferUsable(SDL_Surface* bb) { return bb && bb->format->format == SDL_PIXELFORMAT_ARGB8888; }
 
 // Buffers the blitters keep between calls, so that a frame of many small draws does not
-// allocate: each only ever grows. Drawing is done on one thread; no blitter calls another
-// while it holds one of these.
+// allocate: each only ever grows. A thread's own (the bands of a frame are drawn side by
+// side); no blitter calls another while it holds one of these.
 struct DrawScratch {
     std::vector<uint32_t> line, row, decoded, magic;
     std::vector<int32_t> column, colStart, colEnd, colWidth, boxIndex;
@@ -117,8 +133,9 @@ struct DrawScratch {
 };
 
 DrawScratch& Scratch() {
-    static DrawScratch scratch;
-    return scratch;
+    static DrawScratch* kept = new DrawScratch();  // never destroyed: draws at exit may still ask
+    thread_local DrawScratch helpers;
+    return qevOnDrawHelper() ? helpers : *kept;
 }
 
 // At least n elements of v, kept for the next call.
@@ -179,6 +196,7 @@ void PlainBlit(SDL_Surface* bb, SDL_Surface* src, const qevRect& r, int x, int y
     if (!bb || !src || r.Width() <= 0 || r.Height() <= 0) return;
     SDL_Rect sr{r.left, r.top, r.Width(), r.Height()};
     SDL_Rect dr{x, y, 0, 0};
+    std::lock_guard<std::mutex> lock(SdlBlits());
     SDL_BlitSurface(src, &sr, bb, &dr);
 }
 
@@ -544,10 +562,12 @@ struct Shrunk {
 constexpr size_t kShrunkKept = 48;
 constexpr int kShrunkMaxPixels = 64 * 64;
 
-// Never destroyed: pictures drawn while globals go at exit may still ask.
+// Never destroyed: pictures drawn while globals go at exit may still ask. A helper drawing
+// bands of a frame keeps its own, gone with it.
 std::vector<Shrunk>& ShrunkPictures() {
     static std::vector<Shrunk>* kept = new std::vector<Shrunk>();
-    return *kept;
+    thread_local std::vector<Shrunk> helpers;
+    return qevOnDrawHelper() ? helpers : *kept;
 }
 
 void BoxShrink(SDL_Surface* bb, const Source& source, int x, int y, const qevRect& r, int dw, int dh, int i0, int i1,
@@ -557,7 +577,7 @@ void BoxShrink(SDL_Surface* bb, const Source& source, int x, int y, const qevRec
 // one to keep.
 const Shrunk* ShrunkOf(SDL_Surface* bb, const Source& source, const qevRect& r, int dw, int dh) {
     if (!source.sprite || dw * dh > kShrunkMaxPixels) return nullptr;
-    static uint64_t clock = 0;
+    thread_local uint64_t clock = 0;
     std::vector<Shrunk>& kept = ShrunkPictures();
     for (Shrunk& k : kept)
         if (k.sprite == source.sprite && k.serial == source.sprite->Serial() && k.dw == dw && k.dh == dh &&

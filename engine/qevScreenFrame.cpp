@@ -10,11 +10,18 @@
 // where one was taken, else from its first effective draw. A tile not covered is drawn
 // again whole each frame it is touched (its draws go over what was there, as a whole
 // redraw does); one untouched keeps its pixels, as a whole redraw leaves them.
+//
+// A frame that draws many tiles again is drawn in bands of rows of tiles side by side,
+// one band a thread: a tile's draws are made in order on one thread, and no draw writes
+// outside the tiles it is cut to, so the pixels are those of drawing it on one.
 #include "engine/qevScreenFrame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
+#include "engine/qevDrawHelpers.h"
 #include "engine/qevScreen.h"
 #include "engine/qevScreenImpl.h"
 #include "engine/qevSprite.h"
@@ -84,6 +91,11 @@ qevFrameKeeper::qevFrameKeeper(qevScreenImpl* impl) : m_impl(impl) {
     m_snapCount.assign(tiles, 0);
     m_firstOp.assign(tiles, kNone);
     m_snapshot.assign(static_cast<size_t>(m_across) * kTileWidth * m_down * kTileHeight, 0);
+    m_rowCost.assign(static_cast<size_t>(m_down), 0);
+    m_rowPace.assign(static_cast<size_t>(m_down), 1e-7);
+    // Up to three helpers, leaving a core to the rest of the game where there are few.
+    const unsigned cores = std::thread::hardware_concurrency();
+    SetHelpers(cores >= 4 ? 3 : cores >= 2 ? static_cast<int>(cores) - 1 : 0, kShareFrom);
     Keepers().push_back(this);
 }
 
@@ -115,6 +127,15 @@ void qevFrameKeeper::StartTiles() {
     std::fill(m_wholeFrom.begin(), m_wholeFrom.end(), 0u);
 }
 
+void qevFrameKeeper::SetHelpers(int count, uint32_t fromCost) {
+    count = std::max(0, count);
+    m_shareFrom = fromCost;
+    m_bands.resize(static_cast<size_t>(count) + 1);
+    if (count == (m_helpers ? m_helpers->Count() : 0)) return;
+    m_helpers.reset();
+    if (count > 0) m_helpers = std::make_unique<qevDrawHelpers>(count);
+}
+
 qevFrameKeeper::Tile qevFrameKeeper::TileOf(const Frame& frame, size_t t) {
     const uint32_t at = frame.start[t];
     return Tile{frame.tileOps.data() + at, frame.start[t + 1] - at, frame.first[t], frame.covered[t] != 0};
@@ -128,17 +149,20 @@ void qevFrameKeeper::Open() {
 
 void qevFrameKeeper::Add(const qevDrawOp& in, const void* data, size_t bytes) {
     if (Empty(in.box)) return;  // writes nothing
-    m_now.ops.push_back(in);
-    m_now.covers.push_back(Empty(in.cover) ? 0 : 1);
-    qevDrawOp& op = m_now.ops.back();
-    op.key.dataBytes = static_cast<uint32_t>(bytes);
-    op.data = static_cast<uint32_t>(m_now.data.size());
+    // Made whole here and then put in the list, whose memory the helpers drawing the last
+    // frames' bands may still hold: it is written, never read back while it comes.
+    qevDrawOp made = in;
+    made.key.dataBytes = static_cast<uint32_t>(bytes);
+    made.data = static_cast<uint32_t>(m_now.data.size());
+    made.hash = Mix(0x51ED270B27D5A1F3ull, &made.key, sizeof made.key);
     if (bytes) {
         const uint8_t* p = static_cast<const uint8_t*>(data);
+        made.hash = Mix(made.hash, p, bytes);
         m_now.data.insert(m_now.data.end(), p, p + bytes);
     }
-    op.hash = Mix(0x51ED270B27D5A1F3ull, &op.key, sizeof op.key);
-    if (bytes) op.hash = Mix(op.hash, m_now.data.data() + op.data, bytes);
+    m_now.ops.push_back(made);
+    m_now.covers.push_back(Empty(in.cover) ? 0 : 1);
+    const qevDrawOp& op = m_now.ops.back();
     if (op.key.source == kSourceSprite)
         static_cast<const qevSprite*>(op.key.pixels)->Hold();
     else if (op.key.source == kSourceSurface)
@@ -390,6 +414,136 @@ void qevFrameKeeper::CheckWhole() {
         }
 }
 
+bool qevFrameKeeper::Shareable() const {
+    if (!m_helpers || m_tilesDrawn == 0) return false;
+    // Waking the helpers costs more than a light frame saves, and the work shared costs
+    // more in all than on one thread (the threads wait on the memory they share).
+    uint64_t cost = 0;
+    for (uint32_t c : m_rowCost) cost += c;
+    if (cost < m_shareFrom) return false;
+    // A surface that must be locked changes while it is (its runs are undone): one thread.
+    for (const qevDrawOp& op : m_now.ops)
+        if (op.key.source == kSourceSurface && SDL_MUSTLOCK(static_cast<const SDL_Surface*>(op.key.pixels)))
+            return false;
+    return true;
+}
+
+void qevFrameKeeper::DrawTiles() {
+    if (!Shareable()) {
+        if (m_helpers) m_helpers->Cancel();
+        Band& all = m_bands[0];
+        all.top = 0;
+        all.bottom = m_down;
+        DrawBand(all, m_captures.data(), m_captures.size());
+        m_bandsDrawn = 1;
+        return;
+    }
+    // Bands of rows of about the same time, each with its snapshots to take (in the
+    // order of their draws, as they all are). A row's time is its count of draws at the
+    // pace its band drew them in the frames shared before: draws differ (a rain drop, the
+    // night over a whole tile).
+    const int count = static_cast<int>(m_bands.size());
+    double total = 0;
+    for (size_t r = 0; r < m_rowCost.size(); ++r) total += m_rowCost[r] * m_rowPace[r];
+    double sum = 0;
+    int row = 0;
+    for (int b = 0; b < count; ++b) {
+        Band& band = m_bands[static_cast<size_t>(b)];
+        band.top = row;
+        const double upTo = total * (b + 1) / count;
+        for (; row < m_down && b < count - 1; ++row) {
+            const double time = m_rowCost[static_cast<size_t>(row)] * m_rowPace[static_cast<size_t>(row)];
+            if (sum + time / 2 >= upTo) break;
+            sum += time;
+        }
+        if (b == count - 1) row = m_down;
+        band.bottom = row;
+        band.captures.clear();
+    }
+    for (const auto& c : m_captures) {
+        const int ty = static_cast<int>(c.second) / m_across;
+        for (Band& band : m_bands)
+            if (ty < band.bottom) {
+                band.captures.push_back(c);
+                break;
+            }
+    }
+    m_helpers->Run([this](int b) {
+        using Clock = std::chrono::steady_clock;
+        Band& band = m_bands[static_cast<size_t>(b)];
+        const Clock::time_point start = Clock::now();
+        DrawBand(band, band.captures.data(), band.captures.size());
+        band.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    });
+    m_bandsDrawn = count;
+    for (const Band& band : m_bands) FollowPace(band);
+}
+
+void qevFrameKeeper::FollowPace(const Band& band) {
+    // The pace of each row that drew something follows its band's, halfway at a time.
+    uint64_t draws = 0;
+    for (int r = band.top; r < band.bottom; ++r) draws += m_rowCost[static_cast<size_t>(r)];
+    if (draws == 0) return;
+    const double pace = band.seconds / static_cast<double>(draws);
+    for (int r = band.top; r < band.bottom; ++r)
+        if (m_rowCost[static_cast<size_t>(r)] > 0)
+            m_rowPace[static_cast<size_t>(r)] = (m_rowPace[static_cast<size_t>(r)] + pace) / 2;
+}
+
+void qevFrameKeeper::DrawBand(Band& band, const std::pair<uint32_t, uint32_t>* captures, size_t count) {
+    // Each draw, in order, over the band's tiles that take it: in rectangles of whole
+    // tiles, a row of tiles at a time, rows that take it alike joined.
+    const uint32_t firstTile = static_cast<uint32_t>(band.top * m_across);
+    const uint32_t endTile = static_cast<uint32_t>(band.bottom * m_across);
+    for (auto t = std::lower_bound(m_restores.begin(), m_restores.end(), firstTile);
+         t != m_restores.end() && *t < endTile; ++t)
+        CopyTile(static_cast<int>(*t), false);
+    std::vector<int>& runs = band.runs;
+    std::vector<int>& lastRuns = band.lastRuns;
+    size_t capture = 0;
+    for (uint32_t i = 0; i < m_now.ops.size(); ++i) {
+        const qevDrawOp& op = m_now.ops[i];
+        const int ty0 = std::max(op.box.top / kTileHeight, band.top);
+        const int ty1 = std::min((op.box.bottom - 1) / kTileHeight, band.bottom - 1);
+        if (ty0 <= ty1) {
+            const uint8_t* data = m_now.data.data() + op.data;
+            const int tx0 = op.box.left / kTileWidth, tx1 = (op.box.right - 1) / kTileWidth;
+            lastRuns.clear();
+            int runsTop = ty0;
+            auto emit = [&](int bottomRow) {
+                for (size_t k = 0; k < lastRuns.size(); k += 2) {
+                    const qevRect r{lastRuns[k] * kTileWidth, runsTop * kTileHeight,
+                                    std::min(lastRuns[k + 1] * kTileWidth, m_impl->width),
+                                    std::min(bottomRow * kTileHeight, m_impl->height)};
+                    qevExecuteDraw(m_impl, op, data, Intersect(r, op.box));
+                }
+            };
+            for (int ty = ty0; ty <= ty1; ++ty) {
+                runs.clear();
+                const uint32_t* first = m_firstOp.data() + static_cast<size_t>(ty) * m_across;
+                for (int tx = tx0; tx <= tx1;) {
+                    if (first[tx] > i) {
+                        ++tx;
+                        continue;
+                    }
+                    const int start = tx;
+                    while (tx <= tx1 && first[tx] <= i) ++tx;
+                    runs.push_back(start);
+                    runs.push_back(tx);
+                }
+                if (runs != lastRuns) {
+                    emit(ty);
+                    lastRuns.swap(runs);
+                    runsTop = ty;
+                }
+            }
+            emit(ty1 + 1);
+        }
+        for (; capture < count && captures[capture].first == i; ++capture)
+            CopyTile(static_cast<int>(captures[capture].second), true);
+    }
+}
+
 void qevFrameKeeper::Close() {
     if (!m_open) return;
     m_open = false;
@@ -400,12 +554,16 @@ void qevFrameKeeper::Close() {
         return;
     }
     if (bb != m_target) Forget();  // the last frame's pixels are in another buffer
+    // A frame like the last is likely to share its tiles too: the helpers wake meanwhile.
+    if (m_helpers && m_bandsDrawn > 1) m_helpers->Wake();
     FinishTiles();
     MatchLast();
 
     // What each tile takes: kept, drawn from a snapshot, or drawn from its first draw.
     m_captures.clear();
+    m_restores.clear();
     m_tilesDrawn = m_tilesRestored = m_tilesKept = 0;
+    std::fill(m_rowCost.begin(), m_rowCost.end(), 0u);
     const size_t tiles = m_now.first.size();
     for (size_t t = 0; t < tiles; ++t) {
         const Tile now = TileOf(m_now, t);
@@ -420,6 +578,7 @@ void qevFrameKeeper::Close() {
             m_firstOp[t] = now.ops[now.first];
             m_snapCount[t] = 0;
             ++m_tilesDrawn;
+            m_rowCost[t / m_across] += kTileCost + n;
             continue;
         }
         uint32_t shared = 0;
@@ -437,7 +596,7 @@ void qevFrameKeeper::Close() {
         uint32_t from = 0;
         if (m_snapCount[t] > 0 && shared >= m_snapCount[t]) {
             from = m_snapCount[t];
-            CopyTile(static_cast<int>(t), false);
+            m_restores.push_back(static_cast<uint32_t>(t));
             ++m_tilesRestored;
         } else {
             m_snapCount[t] = 0;
@@ -449,50 +608,10 @@ void qevFrameKeeper::Close() {
             m_snapCount[t] = shared;
         }
         if (from < n) m_firstOp[t] = now.ops[now.first + from];
+        m_rowCost[t / m_across] += kTileCost + (n - from);
     }
     std::sort(m_captures.begin(), m_captures.end());
-
-    // Each draw, in order, over the tiles that take it: in rectangles of whole tiles, a
-    // row of tiles at a time, rows that take it alike joined.
-    size_t capture = 0;
-    for (uint32_t i = 0; i < m_now.ops.size(); ++i) {
-        const qevDrawOp& op = m_now.ops[i];
-        const uint8_t* data = m_now.data.data() + op.data;
-        const int tx0 = op.box.left / kTileWidth, tx1 = (op.box.right - 1) / kTileWidth;
-        const int ty0 = op.box.top / kTileHeight, ty1 = (op.box.bottom - 1) / kTileHeight;
-        m_lastRuns.clear();
-        int runsTop = ty0;
-        auto emit = [&](int bottomRow) {
-            for (size_t k = 0; k < m_lastRuns.size(); k += 2) {
-                const qevRect r{m_lastRuns[k] * kTileWidth, runsTop * kTileHeight,
-                                std::min(m_lastRuns[k + 1] * kTileWidth, m_impl->width),
-                                std::min(bottomRow * kTileHeight, m_impl->height)};
-                qevExecuteDraw(m_impl, op, data, Intersect(r, op.box));
-            }
-        };
-        for (int ty = ty0; ty <= ty1; ++ty) {
-            m_runs.clear();
-            const uint32_t* first = m_firstOp.data() + static_cast<size_t>(ty) * m_across;
-            for (int tx = tx0; tx <= tx1;) {
-                if (first[tx] > i) {
-                    ++tx;
-                    continue;
-                }
-                const int start = tx;
-                while (tx <= tx1 && first[tx] <= i) ++tx;
-                m_runs.push_back(start);
-                m_runs.push_back(tx);
-            }
-            if (m_runs != m_lastRuns) {
-                emit(ty);
-                m_lastRuns.swap(m_runs);
-                runsTop = ty;
-            }
-        }
-        emit(ty1 + 1);
-        for (; capture < m_captures.size() && m_captures[capture].first == i; ++capture)
-            CopyTile(static_cast<int>(m_captures[capture].second), true);
-    }
+    DrawTiles();
 
     if (m_check) CheckWhole();
     m_target = bb;

@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 #include "engine/qevTypes.h"
 
 class qevScreenImpl;
+class qevDrawHelpers;
 
 enum qevDrawKind : uint8_t {
     kDrawNothing,
@@ -119,6 +121,14 @@ public:
     int TilesDrawn() const { return m_tilesDrawn; }
     int TilesFromSnapshot() const { return m_tilesRestored; }
     int TilesKept() const { return m_tilesKept; }
+    // Frames whose tiles to draw again cost at least fromCost (a tile kTileCost, each of
+    // its draws 1) share them with `count` helper threads (0: none); the last Close drew
+    // this many bands side by side (1: one thread). By default a frame shares when it
+    // redraws about every tile of a 1024 x 768 screen, or many draws in fewer.
+    void SetHelpers(int count, uint32_t fromCost);
+    int BandsDrawn() const { return m_bandsDrawn; }
+    static constexpr uint32_t kTileCost = 4;
+    static constexpr uint32_t kShareFrom = 3000;
 
 private:
     struct Frame {
@@ -139,6 +149,14 @@ private:
         bool covered;
     };
     static Tile TileOf(const Frame& frame, size_t t);
+    // Rows of tiles top..bottom - 1, drawn on one thread: its snapshots to take and the
+    // runs of tiles it reuses (a cache line of its own: the bands are drawn side by side).
+    struct alignas(64) Band {
+        int top = 0, bottom = 0;
+        double seconds = 0;  // what drawing it took, the last time
+        std::vector<std::pair<uint32_t, uint32_t>> captures;
+        std::vector<int> runs, lastRuns;
+    };
 
     void Release(Frame& frame);
     void PlaceInTiles(uint32_t index);
@@ -151,6 +169,10 @@ private:
     void CopyTile(int t, bool toSnapshot);
     bool CostsMoreThanACopy(int t, const Tile& tile, uint32_t count) const;
     void CheckWhole();
+    bool Shareable() const;
+    void DrawTiles();
+    void DrawBand(Band& band, const std::pair<uint32_t, uint32_t>* captures, size_t count);
+    void FollowPace(const Band& band);
 
     qevScreenImpl* m_impl;
     const SDL_Surface* m_target = nullptr;  // the back buffer the last frame was drawn into
@@ -169,7 +191,13 @@ private:
     std::vector<uint32_t> m_firstOp;    // per tile: the first draw to make in it this frame
     std::vector<uint32_t> m_snapshot;   // pixels of the snapshots, a tile after a tile
     std::vector<std::pair<uint32_t, uint32_t>> m_captures;  // (draw, tile): snapshot after the draw
-    std::vector<int> m_runs, m_lastRuns;
+    std::vector<uint32_t> m_restores;                       // tiles drawn on from their snapshots, in order
+    std::vector<uint32_t> m_rowCost;  // per row of tiles: what drawing its tiles again costs, in draws
+    std::vector<double> m_rowPace;    // per row of tiles: seconds a draw took there, of late
+    std::vector<Band> m_bands;
+    std::unique_ptr<qevDrawHelpers> m_helpers;
+    uint32_t m_shareFrom = kShareFrom;
+    int m_bandsDrawn = 1;
     SDL_Surface* m_check = nullptr;
     int m_mismatches = 0;
     qevPoint m_firstMismatch{};

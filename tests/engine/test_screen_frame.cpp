@@ -3,7 +3,8 @@
 // screen has (moved, faded, scaled, tinted, reordered, added and taken away, the clip
 // changing, pictures written between frames and in the middle of one, pictures deleted
 // before their frame ends, the back buffer written from outside), each frame's pixels are
-// those of drawing it whole, draw by draw as asked, over the last frame's.
+// those of drawing it whole, draw by draw as asked, over the last frame's; drawn on one
+// thread or in bands side by side.
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -338,8 +339,15 @@ protected:
 }  // namespace
 
 TEST_F(FrameKeepTest, RandomSequencesOfFramesGiveThePixelsOfDrawingEachWhole) {
-    long kept = 0, fromSnapshot = 0, drawn = 0;
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    m_screen->BeginFrame();
+    m_screen->EndFrame();
+    qevFrameKeeper& keeper = *m_screen->Impl()->frames;
+    long kept = 0, fromSnapshot = 0, drawn = 0, inBands = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u}) {
+        // The last seeds draw in bands whenever a frame draws a tile again: three helpers
+        // over six rows of tiles, a band of one row or two.
+        const bool bands = seed > 6;
+        keeper.SetHelpers(bands ? 3 : 0, 0);
         std::mt19937 rng(seed);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         view = seed > 2;
@@ -397,11 +405,16 @@ TEST_F(FrameKeepTest, RandomSequencesOfFramesGiveThePixelsOfDrawingEachWhole) {
             kept += Keeper().TilesKept();
             fromSnapshot += Keeper().TilesFromSnapshot();
             drawn += Keeper().TilesDrawn();
+            if (!bands) {
+                EXPECT_EQ(Keeper().BandsDrawn(), 1);
+            }
+            if (Keeper().BandsDrawn() > 1) ++inBands;
         }
     }
-    // The frames did keep pixels, and drew some tiles on from their snapshots.
+    // The frames did keep pixels, drew some tiles on from their snapshots, and drew in bands.
     EXPECT_GT(kept, drawn);
     EXPECT_GT(fromSnapshot, 0);
+    EXPECT_GT(inBands, 100);
 }
 
 // How much a frame draws again: nothing when nothing changed, the tiles of what moved.

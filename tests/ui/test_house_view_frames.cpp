@@ -3,7 +3,8 @@
 // decorating (the tray and an object carried), a dialog opening and closing over the view,
 // the day turning to night with the house's lights, each weather, lights taken away. The
 // screen's check draws every frame whole as well, draw by draw, into a buffer of its own
-// that follows the frames: every frame's pixels must be those.
+// that follows the frames: every frame's pixels must be those, the heavy frames drawn in
+// bands side by side as the rest on one thread.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +40,7 @@ protected:
         const qevFrameKeeper& k = *screen()->Impl()->frames;
         kept += k.TilesKept();
         drawn += k.TilesDrawn();
+        if (k.BandsDrawn() > 1) ++inBands;
     }
     static qevScreen* screen() { return qevScreen::Get(); }
     void OnHookFrame() override {
@@ -53,7 +55,7 @@ protected:
         g_Weather = CWeather();
         GameInHomeTest::TearDown();
     }
-    long kept = 0, drawn = 0;
+    long kept = 0, drawn = 0, inBands = 0;
     int closeAfter = 0;
 };
 
@@ -77,6 +79,7 @@ TEST_F(HouseViewFramesTest, KeptFramesGiveThePixelsOfDrawingEachFrameWhole) {
     screen()->BeginFrame();
     screen()->EndFrame();
     screen()->Impl()->frames->SetCheck(true);
+    screen()->Impl()->frames->SetHelpers(3, qevFrameKeeper::kShareFrom);
     const int startX = g_Camera.ScrollX, startY = g_Camera.ScrollY;
     struct Step {
         const char* name;
@@ -154,6 +157,9 @@ TEST_F(HouseViewFramesTest, KeptFramesGiveThePixelsOfDrawingEachFrameWhole) {
                                           << keeper.FirstMismatch().y << ")";
         ASSERT_EQ(state->CurrentScene, eScene_Main) << step.name;
     }
-    // Most of the view stayed as it was from frame to frame, and was kept.
+    // Most of the view stayed as it was from frame to frame, and was kept; the frames that
+    // drew most of it again (the scrolling, the turns of the day) shared it, the rest not.
     EXPECT_GT(kept, drawn);
+    EXPECT_GT(inBands, 0);
+    EXPECT_LT(inBands, 100);
 }

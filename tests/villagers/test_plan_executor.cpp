@@ -459,7 +459,11 @@ protected:
         g_VillagerManager.NoteMatingCouple(*mother, *father);  // as the mating sequence does
     }
     void TearDown() override {
-        for (CVillager& m : g_VillagerManager.Villagers) m.InUse = 0;
+        // The game state goes with the test: no villager is left pointing at it.
+        for (CVillager& m : g_VillagerManager.Villagers) {
+            m.InUse = 0;
+            m.GameState = nullptr;
+        }
         ExecutorTest::TearDown();
     }
     CVillager& Member(int slot, int gender, int age) {

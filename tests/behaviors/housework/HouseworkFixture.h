@@ -39,6 +39,7 @@ protected:
         CVillager& v = g_VillagerManager.Villagers[slot];
         for (CPlanStep& s : v.Plan.Steps) s = CPlanStep{};
         v.Plan.Owner = &v;
+        v.GameState = nullptr;  // this test's game state, not one an earlier test left
         v.InUse = 1;
         v.MovedOut = 0;
         v.IsSpiritCopy = 0;
