@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,13 @@ inline void Pause() {
 }  // namespace
 
 bool qevOnDrawHelper() { return t_helper; }
+
+int qevDrawHelpers::UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 qevDrawHelpers::qevDrawHelpers(int count) : m_count(std::max(count, 0)), m_wake(static_cast<size_t>(m_count) + 1) {
     for (int k = 1; k <= m_count; ++k) m_threads.emplace_back([this, k] { Work(k); });

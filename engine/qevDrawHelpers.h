@@ -18,6 +18,8 @@ public:
     qevDrawHelpers& operator=(const qevDrawHelpers&) = delete;
 
     int Count() const { return m_count; }
+    // The cores this process may run on (those it is pinned to, where it is).
+    static int UsableCores();
     // Wakes the helpers ahead of their bands, while the caller still works out what the
     // bands are: a sleeping thread takes a while to wake. Run or Cancel follows.
     void Wake();

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "engine/qevDrawHelpers.h"
 #include "engine/qevScreen.h"
@@ -93,9 +92,8 @@ qevFrameKeeper::qevFrameKeeper(qevScreenImpl* impl) : m_impl(impl) {
     m_snapshot.assign(static_cast<size_t>(m_across) * kTileWidth * m_down * kTileHeight, 0);
     m_rowCost.assign(static_cast<size_t>(m_down), 0);
     m_rowPace.assign(static_cast<size_t>(m_down), 1e-7);
-    // Up to three helpers, leaving a core to the rest of the game where there are few.
-    const unsigned cores = std::thread::hardware_concurrency();
-    SetHelpers(cores >= 4 ? 3 : cores >= 2 ? static_cast<int>(cores) - 1 : 0, kShareFrom);
+    // Up to three helpers, one fewer than the cores where there are fewer than four.
+    SetHelpers(std::min(3, qevDrawHelpers::UsableCores() - 1), kShareFrom);
     Keepers().push_back(this);
 }
 

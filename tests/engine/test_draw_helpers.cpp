@@ -1,6 +1,7 @@
 // The helper threads that draw a frame's bands: every band once, band 0 on the caller and
 // each other on its own helper, always the same one; woken ahead and let go again.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <functional>
@@ -63,6 +64,23 @@ TEST(DrawHelpersTest, WhatTheBandsWroteIsThereWhenRunReturns) {
         });
         for (int v : cells) ASSERT_EQ(v, round);
     }
+}
+
+TEST(DrawHelpersTest, UsableCoresAreThoseThisProcessMayRunOn) {
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    EXPECT_EQ(qevDrawHelpers::UsableCores(), CPU_COUNT(&saved));
+    // Pinned to one core: no helpers would be worth it.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &saved)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(qevDrawHelpers::UsableCores(), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
 }
 
 TEST(DrawHelpersTest, GoneWhileWokenOrWithNone) {
