@@ -56,8 +56,11 @@ protected:
         CIslandEventManager::Release();
         qevEventManager::Get()->ReleaseCapture();
         g_FloatingAnim.Reset();
-        g_PetManager.Reset();
-        g_VillagerManager.ResetAll();
+        // The pictures the managers hold go with the test's image table: fresh managers
+        // (made on the heap, a manager takes megabytes), or a later test in this process
+        // draws freed pictures.
+        g_VillagerManager = *std::make_unique<CVillagerManager>();
+        g_PetManager = *std::make_unique<CPetManager>();
         qevScreen::Destroy();
         qevEventManager::Destroy();
         HouseholdTest::TearDown();
