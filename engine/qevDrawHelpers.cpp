@@ -33,7 +33,7 @@ qevDrawHelpers::qevDrawHelpers(int count) : m_count(std::max(count, 0)), m_wake(
 }
 
 qevDrawHelpers::~qevDrawHelpers() {
-    if (m_woken) Cancel();
+    Cancel();
     WaitForAll();
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -132,11 +132,16 @@ struct DrawScratch {
     std::vector<qevGlyphRun> glyphs;
 };
 
-DrawScratch& Scratch() {
-    static DrawScratch* kept = new DrawScratch();  // never destroyed: draws at exit may still ask
-    thread_local DrawScratch helpers;
-    return qevOnDrawHelper() ? helpers : *kept;
+// What a drawing thread keeps for itself: the main thread's is never destroyed (draws made
+// while globals go at exit may still ask), a helper's goes with it.
+template <class T>
+T& ThreadsOwn() {
+    static T* main = new T();
+    thread_local T helper;
+    return qevOnDrawHelper() ? helper : *main;
 }
+
+DrawScratch& Scratch() { return ThreadsOwn<DrawScratch>(); }
 
 // At least n elements of v, kept for the next call.
 template <class T>
@@ -562,13 +567,7 @@ struct Shrunk {
 constexpr size_t kShrunkKept = 48;
 constexpr int kShrunkMaxPixels = 64 * 64;
 
-// Never destroyed: pictures drawn while globals go at exit may still ask. A helper drawing
-// bands of a frame keeps its own, gone with it.
-std::vector<Shrunk>& ShrunkPictures() {
-    static std::vector<Shrunk>* kept = new std::vector<Shrunk>();
-    thread_local std::vector<Shrunk> helpers;
-    return qevOnDrawHelper() ? helpers : *kept;
-}
+std::vector<Shrunk>& ShrunkPictures() { return ThreadsOwn<std::vector<Shrunk>>(); }
 
 void BoxShrink(SDL_Surface* bb, const Source& source, int x, int y, const qevRect& r, int dw, int dh, int i0, int i1,
                int j0, int j1, bool opaqueGlobal, int A, Shrunk* store);

@@ -429,18 +429,29 @@ bool qevFrameKeeper::Shareable() const {
 void qevFrameKeeper::DrawTiles() {
     if (!Shareable()) {
         if (m_helpers) m_helpers->Cancel();
-        Band& all = m_bands[0];
-        all.top = 0;
-        all.bottom = m_down;
-        DrawBand(all, m_captures.data(), m_captures.size());
+        CutBands(1);
+        DrawBand(m_bands[0]);
         m_bandsDrawn = 1;
         return;
     }
+    const int count = static_cast<int>(m_bands.size());
+    CutBands(count);
+    m_helpers->Run([this](int b) {
+        using Clock = std::chrono::steady_clock;
+        Band& band = m_bands[static_cast<size_t>(b)];
+        const Clock::time_point start = Clock::now();
+        DrawBand(band);
+        band.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    });
+    m_bandsDrawn = count;
+    for (const Band& band : m_bands) FollowPace(band);
+}
+
+void qevFrameKeeper::CutBands(int count) {
     // Bands of rows of about the same time, each with its snapshots to take (in the
     // order of their draws, as they all are). A row's time is its count of draws at the
     // pace its band drew them in the frames shared before: draws differ (a rain drop, the
     // night over a whole tile).
-    const int count = static_cast<int>(m_bands.size());
     double total = 0;
     for (size_t r = 0; r < m_rowCost.size(); ++r) total += m_rowCost[r] * m_rowPace[r];
     double sum = 0;
@@ -460,21 +471,12 @@ void qevFrameKeeper::DrawTiles() {
     }
     for (const auto& c : m_captures) {
         const int ty = static_cast<int>(c.second) / m_across;
-        for (Band& band : m_bands)
-            if (ty < band.bottom) {
-                band.captures.push_back(c);
+        for (int b = 0; b < count; ++b)
+            if (ty < m_bands[static_cast<size_t>(b)].bottom) {
+                m_bands[static_cast<size_t>(b)].captures.push_back(c);
                 break;
             }
     }
-    m_helpers->Run([this](int b) {
-        using Clock = std::chrono::steady_clock;
-        Band& band = m_bands[static_cast<size_t>(b)];
-        const Clock::time_point start = Clock::now();
-        DrawBand(band, band.captures.data(), band.captures.size());
-        band.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    });
-    m_bandsDrawn = count;
-    for (const Band& band : m_bands) FollowPace(band);
 }
 
 void qevFrameKeeper::FollowPace(const Band& band) {
@@ -488,7 +490,7 @@ void qevFrameKeeper::FollowPace(const Band& band) {
             m_rowPace[static_cast<size_t>(r)] = (m_rowPace[static_cast<size_t>(r)] + pace) / 2;
 }
 
-void qevFrameKeeper::DrawBand(Band& band, const std::pair<uint32_t, uint32_t>* captures, size_t count) {
+void qevFrameKeeper::DrawBand(Band& band) {
     // Each draw, in order, over the band's tiles that take it: in rectangles of whole
     // tiles, a row of tiles at a time, rows that take it alike joined.
     const uint32_t firstTile = static_cast<uint32_t>(band.top * m_across);
@@ -537,8 +539,8 @@ void qevFrameKeeper::DrawBand(Band& band, const std::pair<uint32_t, uint32_t>* c
             }
             emit(ty1 + 1);
         }
-        for (; capture < count && captures[capture].first == i; ++capture)
-            CopyTile(static_cast<int>(captures[capture].second), true);
+        for (; capture < band.captures.size() && band.captures[capture].first == i; ++capture)
+            CopyTile(static_cast<int>(band.captures[capture].second), true);
     }
 }
 

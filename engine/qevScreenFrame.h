@@ -171,7 +171,8 @@ private:
     void CheckWhole();
     bool Shareable() const;
     void DrawTiles();
-    void DrawBand(Band& band, const std::pair<uint32_t, uint32_t>* captures, size_t count);
+    void CutBands(int count);
+    void DrawBand(Band& band);
     void FollowPace(const Band& band);
 
     qevScreenImpl* m_impl;

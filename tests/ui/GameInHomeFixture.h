@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FakeClock.h"
+#include "FreshManagers.h"
 #include "ScratchDir.h"
 #include "core/theGame.h"
 #include "core/theGameState.h"
@@ -34,11 +35,7 @@ protected:
     void TearDown() override {
         qevRemoveFrameHook(&GameInHomeTest::Hook, this);
         if (game) ShutDown();
-        // The family, the pets and the pictures their managers hold go with the game: a
-        // later test in this process would draw freed pictures. (Made on the heap: a
-        // manager takes megabytes.)
-        g_VillagerManager = *std::make_unique<CVillagerManager>();
-        g_PetManager = *std::make_unique<CPetManager>();
+        LeaveFreshManagers();
         theGameState::DestroyInstance();
         qevEventManager::Destroy();
         home.reset();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "FreshManagers.h"
 #include "core/CGameClock.h"
 #include "engine/qevEventManager.h"
 #include "engine/qevFrameHooks.h"
@@ -56,11 +57,7 @@ protected:
         CIslandEventManager::Release();
         qevEventManager::Get()->ReleaseCapture();
         g_FloatingAnim.Reset();
-        // The pictures the managers hold go with the test's image table: fresh managers
-        // (made on the heap, a manager takes megabytes), or a later test in this process
-        // draws freed pictures.
-        g_VillagerManager = *std::make_unique<CVillagerManager>();
-        g_PetManager = *std::make_unique<CPetManager>();
+        LeaveFreshManagers();
         qevScreen::Destroy();
         qevEventManager::Destroy();
         HouseholdTest::TearDown();
